@@ -1,0 +1,26 @@
+#include "core/error_boundary.h"
+
+#include "core/errors.h"
+#include "core/message_functions.h"
+
+namespace {
+void P_Show_Error(const QString& xcContext, const QString& xcText)
+{
+    F_Show_Message(xcContext.isEmpty() ? xcText : xcContext + QStringLiteral("\r\n") + xcText);
+}
+}  // namespace
+
+bool P_Guard(const std::function<void()>& xcWork, const QString& xcContext)
+{
+    try {
+        xcWork();
+        return true;
+    } catch (const EvnError& error) {
+        P_Show_Error(xcContext, error.aMessage());
+    } catch (const std::exception& error) {
+        P_Show_Error(xcContext, QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        P_Show_Error(xcContext, QStringLiteral("Unknown error"));
+    }
+    return false;
+}

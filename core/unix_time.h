@@ -1,0 +1,9 @@
+#pragma once
+// Unix time in this program is the local wall clock counted as if it were UTC: the whole seconds between a local
+// date and time and 1970-01-01 00:00 of the same clock, negative before it, without any time-zone conversion.
+
+#include <QDateTime>
+
+qint64 F_UnixTime_From_DateTime(const QDateTime& xcLocal);
+// The local date and time of a Unix second (the inverse of the above).
+QDateTime F_DateTime_From_UnixTime(qint64 xcUnixTime);

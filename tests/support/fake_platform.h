@@ -1,0 +1,33 @@
+#pragma once
+// A platform that records what the program asks of the desktop (launches, addresses, the file manager, the
+// trash, power-off) instead of doing it. Processes are the real ones, so tests can start a child and find,
+// test and stop it.
+
+#include "platform/system_platform.h"
+
+namespace vntest {
+
+class TFake_Platform : public TSystem_Platform
+{
+public:
+    struct TLaunch
+    {
+        QString _d_File;
+        QStringList _Arguments;
+    };
+
+    bool F_Start_Program(const QString& xcd_File, const QStringList& xcArguments) override;
+    bool F_Open_Url(const QUrl& xcUrl) override;
+    bool F_Show_In_File_Manager(const QStringList& xcPaths) override;
+    bool F_Power_Off(bool xcIs_Restart) override;
+
+    void P_Reset();
+
+    QList<TLaunch> aLaunches;
+    QList<QUrl> aOpened_Urls;
+    QList<QStringList> aShown_In_File_Manager;
+    QList<bool> aPower_Offs;  // one entry per request: whether it asked for a restart
+    bool aLaunch_Result = true;
+};
+
+}  // namespace vntest

@@ -1,0 +1,27 @@
+#pragma once
+// Every test runs in its own environment: fresh temporary HOME and XDG folders, the scripted message service, a
+// fixed clock and the recording platform, all installed before the test starts and reset between tests.
+
+#include "tests/support/fake_message_service.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/fixed_clock.h"
+
+#include <QString>
+
+namespace vntest {
+
+TFake_Message_Service& F_Messages();
+TFixed_Clock& F_Clock();
+TFake_Platform& F_Fake_Platform();
+
+// The test's own temporary folder (HOME), with "/" at the end.
+QString F_Temp_Folder();
+
+// Points the program's folder globals at a core folder inside the test's XDG data folder and creates its
+// Database folder, so that the settings and tables of a test live there.
+void P_Use_Temp_Core_Folder(const QString& xcProgram_Name = QStringLiteral("Velnor Host Manager"));
+
+// Creates the application, installs the environment listener and runs every test.
+int F_Run_All_Tests(int argc, char** argv);
+
+}  // namespace vntest

@@ -1,0 +1,12 @@
+// Test program of the controls, windows, lists, services and the application: a widget application, offscreen.
+
+#include "tests/support/test_environment.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    return vntest::F_Run_All_Tests(argc, argv);
+}
