@@ -9,3 +9,6 @@ using TForm_Census = QList<QObject*> (*)();
 
 void P_Install_Form_Census(TForm_Census xcCensus);
 QList<QObject*> F_Screen_Forms();
+
+// Whether a second form built on the base form (one that carries the frame component "vnForm_Main") is open.
+bool F_Is_Child_Form_Shown();

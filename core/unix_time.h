@@ -7,3 +7,9 @@
 qint64 F_UnixTime_From_DateTime(const QDateTime& xcLocal);
 // The local date and time of a Unix second (the inverse of the above).
 QDateTime F_DateTime_From_UnixTime(qint64 xcUnixTime);
+
+class QTime;
+
+// The Unix second of the next moment at that hour and minute: today's when it is not earlier than gNow_UnixTime,
+// else tomorrow's. Seconds of the given time are ignored.
+qint64 F_Next_UnixTime_Of_Time(const QTime& xcTime);
