@@ -26,3 +26,8 @@ QString F_Pure_File_Name(const QString& xcPath)
     }
     return name;
 }
+
+bool F_Has_Extension(const QString& xcPath)
+{
+    return xcPath.lastIndexOf(QLatin1Char('.')) > xcPath.lastIndexOf(QLatin1Char('/'));
+}

@@ -9,3 +9,6 @@ QString F_Arrange_Last_Backslash(const QString& xcPath, bool xcIs_Add);
 
 // The file name without its folder and without its extension (the text after the last dot, and the dot).
 QString F_Pure_File_Name(const QString& xcPath);
+
+// Whether the last part of the path has an extension (a dot after the last "/").
+bool F_Has_Extension(const QString& xcPath);

@@ -16,9 +16,20 @@ bool F_Execute_Program(const QString& xcd_File, const QString& xcParameters = QS
 // and its main window answers (brought to the front when asked).
 bool F_Is_Running_By_Mutex(const QString& xcProgram_Name, bool xcIs_Bring_Forward);
 
+// The process functions compare texts without case. A process is one of an executable when its executable's full
+// path equals the given text or its file name equals the given file name.
+
+// Whether a process of the executable runs; never for this program's own path, and with the own copy excluded
+// no process running from this program's own path counts.
 bool F_Is_Running_Program(const QString& xcExecutable, bool xcIs_Exclude_Own_Copy);
+// The upper-cased full path of the process's executable; empty when it cannot be read.
 QString F_Process_Path(qint64 xcProcess_ID);
+// Ends every process of the executable's file name; whether the last attempt succeeded (False when none).
 bool F_Kill_Program(const QString& xcExecutable);
+// Ends the first process of the executable's file name ("_" read as a blank) that can be ended; True when one
+// was ended or none runs.
 bool F_Terminate_Program(const QString& xcExecutable);
+// Ends every process of the executable's file name; with a new file, moves it over the target and starts the
+// target. Without the new file the target stays; a new file that cannot be moved stays where it is.
 void P_Kill_n_Replace_Program(const QString& xcExecutable, const QString& xcd_New_File = QString(),
                               const QString& xcd_Target_File = QString());

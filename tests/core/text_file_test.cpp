@@ -1,0 +1,85 @@
+#include "core/errors.h"
+#include "core/text_file.h"
+#include "tests/support/test_environment.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+QByteArray F_Read(const QString& xcd_File)
+{
+    QFile file(xcd_File);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void P_Write(const QString& xcd_File, const QByteArray& xcBytes)
+{
+    QFile file(xcd_File);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(xcBytes);
+}
+
+// The save raises EFile_Error naming the file; returns its message.
+QString F_Save_Error(const QString& xcd_File)
+{
+    try {
+        F_Save_Text_To_File(xcd_File, QStringLiteral("text"));
+    } catch (const EFile_Error& error) {
+        return error.aMessage();
+    }
+    ADD_FAILURE() << "no error for " << xcd_File.toStdString();
+    return QString();
+}
+}  // namespace
+
+TEST(Text_File, Save_Replaces_The_Whole_File_In_UTF8_Without_Byte_Order_Mark)
+{
+    const QString d_file = vntest::F_Temp_Folder() + QStringLiteral("hosts");
+    P_Write(d_file, QByteArray(100, 'x'));
+    const QString text = QStringLiteral("127.0.0.1\tlocalhost\n# 한글\n");
+    EXPECT_TRUE(F_Save_Text_To_File(d_file, text));
+    EXPECT_EQ(F_Read(d_file), text.toUtf8());
+    // Saving an empty text leaves an empty file.
+    EXPECT_TRUE(F_Save_Text_To_File(d_file, QString()));
+    EXPECT_EQ(QFileInfo(d_file).size(), 0);
+}
+
+TEST(Text_File, Save_Keeps_The_Permission_Bits_And_Leaves_No_Temporary_File)
+{
+    const QString d_folder = vntest::F_Temp_Folder() + QStringLiteral("etc/");
+    ASSERT_TRUE(QDir().mkpath(d_folder));
+    const QString d_file = d_folder + QStringLiteral("hosts");
+    P_Write(d_file, "old");
+    const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(d_file, mode));
+    F_Save_Text_To_File(d_file, QStringLiteral("new"));
+    EXPECT_EQ(QFile::permissions(d_file) & ~QFile::Permissions(0x0F00), mode);
+    EXPECT_EQ(QDir(d_folder).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("hosts")}));
+}
+
+TEST(Text_File, Save_Failure_Raises_With_The_File_Name)
+{
+    const QString d_missing = vntest::F_Temp_Folder() + QStringLiteral("no/such/folder/file.txt");
+    EXPECT_TRUE(F_Save_Error(d_missing).contains(d_missing));
+    const QString d_folder = vntest::F_Temp_Folder() + QStringLiteral("a_folder");
+    ASSERT_TRUE(QDir().mkpath(d_folder));
+    EXPECT_TRUE(F_Save_Error(d_folder).contains(d_folder));
+}
+
+TEST(Text_File, Failed_Save_Leaves_The_Old_File_Whole)
+{
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "the superuser writes into read-only folders";
+    }
+    const QString d_folder = vntest::F_Temp_Folder() + QStringLiteral("locked/");
+    ASSERT_TRUE(QDir().mkpath(d_folder));
+    const QString d_file = d_folder + QStringLiteral("hosts");
+    P_Write(d_file, "old content");
+    ASSERT_TRUE(QFile::setPermissions(d_folder, QFile::ReadOwner | QFile::ExeOwner));
+    EXPECT_TRUE(F_Save_Error(d_file).contains(d_file));
+    EXPECT_EQ(F_Read(d_file), QByteArray("old content"));
+    EXPECT_EQ(QDir(d_folder).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("hosts")}));
+    QFile::setPermissions(d_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
