@@ -21,6 +21,19 @@ QString F_Process_Name(const QString& xcd_Proc, const QString& xcd_Exe)
     }
     return QString();
 }
+
+// A process that has ended but was not yet reaped by its parent (state "Z") no longer runs.
+bool F_Is_Zombie(const QString& xcd_Proc)
+{
+    QFile stat(xcd_Proc + QStringLiteral("/stat"));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return true;
+    }
+    // The state follows the command name, which is in parentheses and may itself hold ")".
+    const QByteArray line = stat.readAll();
+    const qsizetype end_of_name = line.lastIndexOf(')');
+    return end_of_name >= 0 && line.mid(end_of_name + 2, 1) == "Z";
+}
 }  // namespace
 
 QString F_Proc_Executable_Path(qint64 xcPid)
@@ -47,7 +60,8 @@ QList<TProcess_Info> F_Proc_Processes()
         }
         const QString d_proc = QStringLiteral("/proc/") + entry;
         struct stat status{};
-        if (::stat(QFile::encodeName(d_proc).constData(), &status) != 0 || status.st_uid != own_user) {
+        if (::stat(QFile::encodeName(d_proc).constData(), &status) != 0 || status.st_uid != own_user
+            || F_Is_Zombie(d_proc)) {
             continue;
         }
         TProcess_Info info;
