@@ -1,0 +1,182 @@
+#include "core/storage/sqlite_engine.h"
+
+#include "core/errors.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+// How long a connection waits for another connection's lock before the engine reports the file busy.
+constexpr int cBusy_Timeout_ms = 5000;
+
+[[noreturn]] void P_Raise(const QString& xcMessage, int xcResult)
+{
+    if (xcResult == SQLITE_CANTOPEN || xcResult == SQLITE_NOTADB) {
+        throw ESQLite_Open_Error(xcMessage, xcResult);
+    }
+    throw ESQLite_Error(xcMessage, xcResult);
+}
+
+[[noreturn]] void P_Raise_From(sqlite3* xcHandle, int xcResult)
+{
+    P_Raise(QString::fromUtf8(sqlite3_errmsg(xcHandle)), xcResult);
+}
+
+}  // namespace
+
+TvnSQLite_Statement::~TvnSQLite_Statement()
+{
+    sqlite3_finalize(fHandle);
+}
+
+void TvnSQLite_Statement::P_Check(int xcResult)
+{
+    if (xcResult != SQLITE_OK) {
+        P_Raise_From(sqlite3_db_handle(fHandle), xcResult);
+    }
+}
+
+bool TvnSQLite_Statement::F_Step()
+{
+    if (!fHandle) {
+        return false;
+    }
+    const int result = sqlite3_step(fHandle);
+    if (result == SQLITE_ROW) {
+        return true;
+    }
+    if (result == SQLITE_DONE) {
+        sqlite3_reset(fHandle);
+        return false;
+    }
+    const QString message = QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(fHandle)));
+    sqlite3_reset(fHandle);
+    P_Raise(message, result);
+}
+
+void TvnSQLite_Statement::P_Reset()
+{
+    sqlite3_reset(fHandle);
+}
+
+QString TvnSQLite_Statement::F_Column_Text(int xcColumn) const
+{
+    const auto* text = static_cast<const QChar*>(sqlite3_column_text16(fHandle, xcColumn));
+    const int bytes = sqlite3_column_bytes16(fHandle, xcColumn);
+    return text ? QString(text, bytes / 2) : QString();
+}
+
+int TvnSQLite_Statement::F_Column_Integer(int xcColumn) const
+{
+    return sqlite3_column_int(fHandle, xcColumn);
+}
+
+qint64 TvnSQLite_Statement::F_Column_Int64(int xcColumn) const
+{
+    return sqlite3_column_int64(fHandle, xcColumn);
+}
+
+QByteArray TvnSQLite_Statement::F_Column_Blob(int xcColumn) const
+{
+    const auto* blob = static_cast<const char*>(sqlite3_column_blob(fHandle, xcColumn));
+    const int bytes = sqlite3_column_bytes(fHandle, xcColumn);
+    return blob ? QByteArray(blob, bytes) : QByteArray();
+}
+
+void TvnSQLite_Statement::P_Bind_Blob(int xcParameter, const QByteArray& xcBlob)
+{
+    P_Check(sqlite3_bind_blob(fHandle, xcParameter, xcBlob.constData(), static_cast<int>(xcBlob.size()),
+                              SQLITE_TRANSIENT));
+}
+
+void TvnSQLite_Statement::P_Bind_Zero_Blob(int xcParameter, int xcSize)
+{
+    P_Check(sqlite3_bind_zeroblob(fHandle, xcParameter, xcSize));
+}
+
+TvnSQLite_Database::~TvnSQLite_Database()
+{
+    P_Close();
+}
+
+void TvnSQLite_Database::P_Open_With(const QString& xcd_Database, int xcFlags)
+{
+    P_Close();
+    sqlite3* handle = nullptr;
+    const int result = sqlite3_open_v2(xcd_Database.toUtf8().constData(), &handle, xcFlags, nullptr);
+    if (result != SQLITE_OK) {
+        const QString message =
+            QString::fromUtf8(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(result)) + QStringLiteral(": ")
+            + xcd_Database;
+        sqlite3_close(handle);
+        throw ESQLite_Open_Error(message, result);
+    }
+    sqlite3_busy_timeout(handle, cBusy_Timeout_ms);
+    fHandle = handle;
+}
+
+void TvnSQLite_Database::P_Open(const QString& xcd_Database)
+{
+    P_Open_With(xcd_Database, SQLITE_OPEN_READWRITE);
+}
+
+void TvnSQLite_Database::P_Create(const QString& xcd_Database)
+{
+    P_Open_With(xcd_Database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+void TvnSQLite_Database::P_Close()
+{
+    // close_v2 lets a statement that is still alive keep the connection until it is finalized.
+    sqlite3_close_v2(fHandle);
+    fHandle = nullptr;
+}
+
+sqlite3* TvnSQLite_Database::F_Open_Handle() const
+{
+    if (!fHandle) {
+        throw ESQLite_Open_Error(QStringLiteral("no database file is open"), SQLITE_MISUSE);
+    }
+    return fHandle;
+}
+
+void TvnSQLite_Database::P_Execute(const QString& xcSQL)
+{
+    sqlite3* handle = F_Open_Handle();
+    char* error = nullptr;
+    const int result = sqlite3_exec(handle, xcSQL.toUtf8().constData(), nullptr, nullptr, &error);
+    if (result != SQLITE_OK) {
+        const QString message = QString::fromUtf8(error ? error : sqlite3_errmsg(handle));
+        sqlite3_free(error);
+        P_Raise(message, result);
+    }
+}
+
+std::unique_ptr<TvnSQLite_Statement> TvnSQLite_Database::F_Prepare(const QString& xcSQL)
+{
+    sqlite3* handle = F_Open_Handle();
+    const QByteArray text = xcSQL.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    const int result = sqlite3_prepare_v2(handle, text.constData(), static_cast<int>(text.size()), &statement, nullptr);
+    if (result != SQLITE_OK) {
+        P_Raise_From(handle, result);
+    }
+    return std::make_unique<TvnSQLite_Statement>(statement);
+}
+
+std::unique_ptr<TvnSQLite_Statement> TvnSQLite_Database::F_Prepare_UTF16(const QString& xcSQL)
+{
+    sqlite3* handle = F_Open_Handle();
+    sqlite3_stmt* statement = nullptr;
+    const int result = sqlite3_prepare16_v2(handle, xcSQL.utf16(), static_cast<int>(xcSQL.size() * 2), &statement,
+                                            nullptr);
+    if (result != SQLITE_OK) {
+        P_Raise_From(handle, result);
+    }
+    return std::make_unique<TvnSQLite_Statement>(statement);
+}
+
+qint64 TvnSQLite_Database::F_Last_Insert_RowID() const
+{
+    return sqlite3_last_insert_rowid(F_Open_Handle());
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The thin layer over the SQLite engine: one connection and its prepared statements, each released with its
+// object. Every failing engine call raises ESQLite_Error with the engine's own message; a file that cannot be
+// opened, a file that is no database and a connection that is not open raise ESQLite_Open_Error.
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class TvnSQLite_Statement
+{
+public:
+    explicit TvnSQLite_Statement(sqlite3_stmt* xcHandle) : fHandle(xcHandle) {}
+    ~TvnSQLite_Statement();
+    TvnSQLite_Statement(const TvnSQLite_Statement&) = delete;
+    TvnSQLite_Statement& operator=(const TvnSQLite_Statement&) = delete;
+
+    // True while a row is available. When the rows run out the statement is reset, so that it holds no lock;
+    // on an error it is reset before the error rises.
+    bool F_Step();
+    void P_Reset();
+
+    QString F_Column_Text(int xcColumn) const;
+    int F_Column_Integer(int xcColumn) const;
+    qint64 F_Column_Int64(int xcColumn) const;
+    QByteArray F_Column_Blob(int xcColumn) const;
+
+    // Parameters count from 1.
+    void P_Bind_Blob(int xcParameter, const QByteArray& xcBlob);
+    void P_Bind_Zero_Blob(int xcParameter, int xcSize);
+
+private:
+    void P_Check(int xcResult);
+
+    sqlite3_stmt* fHandle;
+};
+
+class TvnSQLite_Database
+{
+public:
+    TvnSQLite_Database() = default;
+    ~TvnSQLite_Database();
+    TvnSQLite_Database(const TvnSQLite_Database&) = delete;
+    TvnSQLite_Database& operator=(const TvnSQLite_Database&) = delete;
+
+    // Opens an existing file; P_Create also creates a missing one (its folder must exist). Either closes the
+    // previous file first and sets the busy timeout on the new connection.
+    void P_Open(const QString& xcd_Database);
+    void P_Create(const QString& xcd_Database);
+    void P_Close();
+    bool F_Is_Open() const { return fHandle != nullptr; }
+
+    // Runs every statement of the text; no result.
+    void P_Execute(const QString& xcSQL);
+    // The statement of the text's first command, handed to the engine as UTF-8 or as UTF-16.
+    std::unique_ptr<TvnSQLite_Statement> F_Prepare(const QString& xcSQL);
+    std::unique_ptr<TvnSQLite_Statement> F_Prepare_UTF16(const QString& xcSQL);
+
+    qint64 F_Last_Insert_RowID() const;
+
+private:
+    void P_Open_With(const QString& xcd_Database, int xcFlags);
+    sqlite3* F_Open_Handle() const;
+
+    sqlite3* fHandle = nullptr;
+};

@@ -1,0 +1,76 @@
+#pragma once
+// Helpers of the storage tests: a recorder of the statements the engine runs, and the rows of a query as texts.
+
+#include "core/storage/sqlite_query.h"
+
+#include <QStringList>
+#include <sqlite3.h>
+
+namespace vntest {
+
+// Records the text of every statement that the engine starts on a connection opened while the recorder lives: an
+// automatic extension installs a statement trace on each new connection.
+class TStatement_Trace
+{
+public:
+    TStatement_Trace()
+    {
+        gActive = this;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&F_Install));
+    }
+    ~TStatement_Trace()
+    {
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(&F_Install));
+        gActive = nullptr;
+    }
+    TStatement_Trace(const TStatement_Trace&) = delete;
+    TStatement_Trace& operator=(const TStatement_Trace&) = delete;
+
+    const QStringList& aStatements() const { return fStatements; }
+    void P_Clear() { fStatements.clear(); }
+    // The statements without the three pragmas that every opening of a file runs.
+    QStringList F_Statements_Besides_Opening() const
+    {
+        QStringList statements = fStatements;
+        statements.removeAll(QStringLiteral("PRAGMA synchronous=off;"));
+        statements.removeAll(QStringLiteral("PRAGMA count_changes=off;"));
+        statements.removeAll(QStringLiteral("PRAGMA legacy_file_format=off;"));
+        return statements;
+    }
+
+private:
+    static int F_Install(sqlite3* xcHandle, char**, const sqlite3_api_routines*)
+    {
+        sqlite3_trace_v2(xcHandle, SQLITE_TRACE_STMT, &F_On_Statement, nullptr);
+        return SQLITE_OK;
+    }
+    static int F_On_Statement(unsigned, void*, void*, void* xcText)
+    {
+        if (gActive) {
+            gActive->fStatements.append(QString::fromUtf8(static_cast<const char*>(xcText)));
+        }
+        return 0;
+    }
+
+    static inline TStatement_Trace* gActive = nullptr;
+    QStringList fStatements;
+};
+
+// Every row of the query on the file, its first columns joined with "|" (as stored, not decoded).
+inline QStringList F_Rows(const QString& xcd_Database, const QString& xcQuery, int xcColumn_Count = 1)
+{
+    TvnSQLite query;
+    query.P_Set_d_Database(xcd_Database);
+    query.P_Execute_Query(xcQuery);
+    QStringList rows;
+    while (query.F_Next()) {
+        QStringList columns;
+        for (int column = 0; column < xcColumn_Count; ++column) {
+            columns.append(query.aStatement()->F_Column_Text(column));
+        }
+        rows.append(columns.join(QLatin1Char('|')));
+    }
+    return rows;
+}
+
+}  // namespace vntest
