@@ -2,6 +2,7 @@
 // The data objects of list rows and records: plain classes with public fields and no behaviour.
 
 #include "core/enums.h"
+#include "core/records.h"
 
 #include <QString>
 #include <Qt>
@@ -75,17 +76,9 @@ public:
     int _Width = 0;
 };
 
-class TData_File_n_Folder
+// A file or folder entry as an object, with the fields of its record.
+class TData_File_n_Folder : public TRecord_File_n_Folder
 {
-public:
-    qint64 _Size = 0;
-    TEnum_File_o_Folder_Type _File_Type = TEnum_File_o_Folder_Type::fft_File;
-    QString _d_File_For_Orgin;
-    QString _d_File;
-    qint64 _UnixTime = 0;
-    QString _Time;
-    QString _Other;
-    bool _Is_Added = false;
 };
 
 // One key binding: a key code, whether it acts program-wide, the tab sheet it belongs to, and its handler.
