@@ -1,11 +1,11 @@
 #include "core/errors.h"
 #include "core/text_file.h"
 #include "tests/support/test_environment.h"
+#include "tests/support/without_root_rights.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 QByteArray F_Read(const QString& xcd_File)
@@ -70,15 +70,13 @@ TEST(Text_File, Save_Failure_Raises_With_The_File_Name)
 
 TEST(Text_File, Failed_Save_Leaves_The_Old_File_Whole)
 {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "the superuser writes into read-only folders";
-    }
     const QString d_folder = vntest::F_Temp_Folder() + QStringLiteral("locked/");
     ASSERT_TRUE(QDir().mkpath(d_folder));
     const QString d_file = d_folder + QStringLiteral("hosts");
     P_Write(d_file, "old content");
-    ASSERT_TRUE(QFile::setPermissions(d_folder, QFile::ReadOwner | QFile::ExeOwner));
-    EXPECT_TRUE(F_Save_Error(d_file).contains(d_file));
+    const QFile::Permissions read_only = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(d_folder, read_only));
+    vntest::P_Run_Without_Root_Rights([&] { EXPECT_TRUE(F_Save_Error(d_file).contains(d_file)); });
     EXPECT_EQ(F_Read(d_file), QByteArray("old content"));
     EXPECT_EQ(QDir(d_folder).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("hosts")}));
     QFile::setPermissions(d_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
