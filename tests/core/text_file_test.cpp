@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 namespace {
 QByteArray F_Read(const QString& xcd_File)
@@ -80,4 +81,25 @@ TEST(Text_File, Failed_Save_Leaves_The_Old_File_Whole)
     EXPECT_EQ(F_Read(d_file), QByteArray("old content"));
     EXPECT_EQ(QDir(d_folder).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("hosts")}));
     QFile::setPermissions(d_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(Text_File, A_File_Mounted_On_Its_Own_Is_Written_In_Place)
+{
+    const QString d_folder = vntest::F_Temp_Folder() + QStringLiteral("etc/");
+    ASSERT_TRUE(QDir().mkpath(d_folder));
+    const QString d_source = vntest::F_Temp_Folder() + QStringLiteral("hosts.source");
+    const QString d_file = d_folder + QStringLiteral("hosts");
+    P_Write(d_source, "old");
+    P_Write(d_file, "");
+    // A container's hosts file is mounted over the path, so it cannot be replaced by a rename.
+    if (::mount(QFile::encodeName(d_source).constData(), QFile::encodeName(d_file).constData(), nullptr, MS_BIND,
+                nullptr)
+        != 0) {
+        GTEST_SKIP() << "this user may not mount files";
+    }
+    EXPECT_NO_THROW(F_Save_Text_To_File(d_file, QStringLiteral("new text")));
+    EXPECT_EQ(F_Read(d_file), QByteArray("new text"));
+    EXPECT_EQ(QDir(d_folder).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("hosts")}));
+    ::umount2(QFile::encodeName(d_file).constData(), MNT_DETACH);
+    EXPECT_EQ(F_Read(d_source), QByteArray("new text"));
 }
