@@ -1,6 +1,7 @@
 #include "app/program_entry.h"
 
 #include "core/globals.h"
+#include "core/language_files.h"
 #include "core/registry_functions.h"
 #include "core/program_functions.h"
 #include "windows/form_census_of_widgets.h"
@@ -25,6 +26,8 @@ int F_Run_Program()
     for (const char* sub_folder : cCore_Sub_Folders) {
         F_Check_n_Create_Folder(gd_Core_Folder + QLatin1String(sub_folder));
     }
+    gd_Language_Folder = gd_Core_Folder + QStringLiteral("Language/");
+    P_Install_Language_Files();
     QTextStream(stdout) << gProgram_Name << ": core folders ready in " << gd_Core_Folder << '\n';
     return 0;
 }

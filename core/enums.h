@@ -16,6 +16,7 @@ VN_ENUM(TEnum_Table_Column_Type,
         tct_String_40, tct_String_100)
 VN_ENUM(TEnum_Overwrite_Type, ot_Overwrite, ot_Skip, ot_Continue, ot_Question)
 VN_ENUM(TEnum_XML_Encoding_Type, e_None, e_UTF_8, e_UTF_16, e_EUC_KR)
+VN_ENUM(TEnum_Mode, m_Open, m_Save)
 VN_ENUM(TEnum_Panel_Type,
         pt_Normal, pt_Border, pt_Border_Top5, pt_Left_Border5, pt_Vertical_Border, pt_Border_Without_Top)
 VN_ENUM(TEnum_IME_Mode, ime_None, ime_Han_Geul, ime_English)
@@ -135,3 +136,9 @@ VN_ENUM(TEnum_Return_Type, rt_Integer, rt_String, rt_Boolean)
 
 // The statement that the query object builds from its pending column values.
 VN_ENUM(TEnum_Query_Type, qt_Insert, qt_Update)
+
+// The kind of a skin item's value: a number, a colour or the name of a bitmap resource.
+VN_ENUM(TEnum_Skin_Item_Kind, sik_Number, sik_Color, sik_Bitmap)
+
+// The kinds of JSON values; a value's F_Self_Type_Name is its kind's name.
+VN_ENUM(TEnum_JSON_Types, json_Base, json_Number, json_String, json_Boolean, json_Null, json_List, json_Object)

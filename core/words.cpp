@@ -1,19 +1,23 @@
 #include "core/words.h"
 
-namespace {
-QHash<QString, QString>& F_Table()
-{
-    static QHash<QString, QString> table;
-    return table;
-}
-}  // namespace
-
 QString F_Word(const QString& xcWord_ID)
 {
-    return F_Table().value(xcWord_ID);
+    if (xcWord_ID.isEmpty()) {
+        return QString();
+    }
+    for (const QString& line : gsList_For_Word) {
+        const qsizetype separator = line.indexOf(QLatin1Char('='));
+        if (separator == xcWord_ID.size() && line.startsWith(xcWord_ID)) {
+            return line.mid(separator + 1);
+        }
+    }
+    return QString();
 }
 
-void P_Set_Word_Table(const QHash<QString, QString>& xcTable)
+void P_Set_Word_Table(const QList<QPair<QString, QString>>& xcWords)
 {
-    F_Table() = xcTable;
+    gsList_For_Word.clear();
+    for (const auto& [id, text] : xcWords) {
+        gsList_For_Word.append(id + QLatin1Char('=') + text);
+    }
 }

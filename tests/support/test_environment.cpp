@@ -1,5 +1,6 @@
 #include "tests/support/test_environment.h"
 
+#include "core/date_time_texts.h"
 #include "core/globals.h"
 #include "core/unix_time.h"
 #include "core/words.h"
@@ -46,7 +47,7 @@ void P_Reset_Globals()
     gNow = gClock.F_Now();
     gNow_UnixTime = F_UnixTime_From_DateTime(gNow);
     gNow_UnixTime_Text = QString::number(gNow_UnixTime);
-    gNow_Text = gNow.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    gNow_Text = F_Default_DateTime_Text(gNow);
     gAuto_Terminate_UnixTime = 0;
     gIs_Need_Table_Update = false;
     gIs_Terminating = false;

@@ -5,6 +5,7 @@
 #include "tests/support/fake_message_service.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fixed_clock.h"
+#include "tests/support/qt_printers.h"
 
 #include <QString>
 

@@ -1,0 +1,57 @@
+#include "core/language.h"
+
+#include "core/formats/xml_file.h"
+#include "core/globals.h"
+#include "core/language_info.h"
+#include "core/words.h"
+
+#include <QFileInfo>
+
+TvnLanguage::TvnLanguage(QObject* xcOwner) : QObject(xcOwner)
+{
+    gsList_For_Word.clear();
+}
+
+TvnLanguage::~TvnLanguage()
+{
+    gsList_For_Word.clear();
+}
+
+void TvnLanguage::P_Set_Language(const QString& xcLanguage)
+{
+    fLanguage = xcLanguage;
+    const QString data_name = gProgram_Name + QLatin1Char('-') + xcLanguage;
+    TvnXML xml;
+    xml.P_Set_File(gd_Language_Folder + data_name + QStringLiteral(".xml"));
+    if (!QFileInfo(xml.aFile()).isFile()) {
+        return;
+    }
+    gsList_For_Word.clear();
+    const QDomNode words = xml.F_Init_To_Open(data_name);
+    for (QDomElement word = words.firstChildElement(); !word.isNull(); word = word.nextSiblingElement()) {
+        const QString text = word.text();
+        if (!text.isEmpty()) {
+            gsList_For_Word.append(word.attribute(QStringLiteral("sN")) + QLatin1Char('=') + text);
+        }
+    }
+}
+
+QString F_Language_Key(const QString& xcLanguage, bool xcIs_With_Prefix)
+{
+    QString key = xcLanguage;
+    key.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    for (const QChar separator : {QLatin1Char(' '), QLatin1Char(','), QLatin1Char('-')}) {
+        key.replace(separator, QLatin1Char('_'));
+    }
+    return xcIs_With_Prefix ? QStringLiteral("Language_") + key : key;
+}
+
+QString F_Language_Name_From_Key(const QString& xcKey)
+{
+    for (const QString& name : F_Language_Names()) {
+        if (F_Language_Key(name) == xcKey) {
+            return name;
+        }
+    }
+    return QString();
+}
