@@ -38,30 +38,44 @@ void P_Take_Over_Attributes(QTemporaryFile& xvTemp, const QString& xcd_File)
     }
 }
 
-void P_Write_In_Place(const QString& xcd_File, const QByteArray& xcBytes)
+void P_Write_In_Place(const QString& xcd_File, const std::function<void(QIODevice&)>& xcWriter)
 {
     QFile file(xcd_File);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         P_Raise_Save_Error(xcd_File, file.errorString());
     }
-    if (file.write(xcBytes) != xcBytes.size() || !file.flush()) {
+    xcWriter(file);
+    if (!file.flush()) {
         P_Raise_Save_Error(xcd_File, file.errorString());
     }
 }
 }  // namespace
 
-bool F_Save_Text_To_File(const QString& xcd_File, const QString& xcText)
+void P_Write_Bytes(QIODevice& xvFile, const QByteArray& xcBytes)
+{
+    if (xvFile.write(xcBytes) != xcBytes.size()) {
+        const auto* file = qobject_cast<QFile*>(&xvFile);
+        P_Raise_Save_Error(file ? file->fileName() : QString(), xvFile.errorString());
+    }
+}
+
+bool F_Save_To_File(const QString& xcd_File, const std::function<void(QIODevice& xvFile)>& xcWriter)
 {
     const QFileInfo info(xcd_File);
     if (info.isDir()) {
         P_Raise_Save_Error(xcd_File, QStringLiteral("it is a folder"));
     }
-    const QByteArray bytes = xcText.toUtf8();
     QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
     if (!temp.open()) {
         P_Raise_Save_Error(xcd_File, temp.errorString());
     }
-    if (temp.write(bytes) != bytes.size() || !temp.flush()) {
+    try {
+        xcWriter(temp);
+    } catch (const EFile_Error&) {
+        // Named after the file being saved, not after its temporary stand-in.
+        P_Raise_Save_Error(xcd_File, temp.errorString());
+    }
+    if (!temp.flush()) {
         P_Raise_Save_Error(xcd_File, temp.errorString());
     }
     P_Take_Over_Attributes(temp, xcd_File);
@@ -73,6 +87,12 @@ bool F_Save_Text_To_File(const QString& xcd_File, const QString& xcText)
     if (rename_error != EBUSY && rename_error != EXDEV) {
         P_Raise_Save_Error(xcd_File, F_Errno_Text());
     }
-    P_Write_In_Place(xcd_File, bytes);
+    P_Write_In_Place(xcd_File, xcWriter);
     return true;
+}
+
+bool F_Save_Text_To_File(const QString& xcd_File, const QString& xcText)
+{
+    const QByteArray bytes = xcText.toUtf8();
+    return F_Save_To_File(xcd_File, [&bytes](QIODevice& xvFile) { P_Write_Bytes(xvFile, bytes); });
 }

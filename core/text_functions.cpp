@@ -5,8 +5,24 @@ QString F_Replace(const QString& xcText, const QString& xcOld, const QString& xc
     if (xcOld.isEmpty()) {
         return xcText;
     }
-    QString text = xcText;
-    return text.replace(xcOld, xcNew, xcIs_Case_Sensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    // Left to right, occurrences that do not overlap, without looking again at what was put in. A text without
+    // the old part comes back as it is, without a copy.
+    const Qt::CaseSensitivity sensitivity = xcIs_Case_Sensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    qsizetype at = xcText.indexOf(xcOld, 0, sensitivity);
+    if (at < 0) {
+        return xcText;
+    }
+    QString text;
+    text.reserve(xcText.size() + qMax<qsizetype>(0, xcNew.size() - xcOld.size()) * 4);
+    qsizetype from = 0;
+    while (at >= 0) {
+        text.append(QStringView(xcText).mid(from, at - from));
+        text.append(xcNew);
+        from = at + xcOld.size();
+        at = xcText.indexOf(xcOld, from, sensitivity);
+    }
+    text.append(QStringView(xcText).mid(from));
+    return text;
 }
 
 QString F_Add_Prefix(const QString& xcText, const QString& xcPrefix)

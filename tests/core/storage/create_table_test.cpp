@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "core/storage/create_table.h"
 #include "core/storage/sqlite_query.h"
-#include "tests/core/storage/storage_test_support.h"
+#include "tests/support/storage_test_support.h"
 #include "tests/support/test_environment.h"
 
 #include <QFileInfo>

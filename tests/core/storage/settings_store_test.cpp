@@ -4,7 +4,7 @@
 #include "core/storage/create_table.h"
 #include "core/storage/settings_functions.h"
 #include "core/storage/settings_store.h"
-#include "tests/core/storage/storage_test_support.h"
+#include "tests/support/storage_test_support.h"
 #include "tests/support/test_environment.h"
 
 #include <functional>

@@ -1,7 +1,7 @@
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/storage/sqlite_query.h"
-#include "tests/core/storage/storage_test_support.h"
+#include "tests/support/storage_test_support.h"
 #include "tests/support/test_environment.h"
 
 #include <QFileInfo>

@@ -1,0 +1,150 @@
+#include "app/hosts/hosts_file_text.h"
+
+#include "core/url_functions.h"
+
+namespace {
+const QString cDash_Line = QLatin1Char('#') + QString(80, QLatin1Char('-'));
+const QString cAdded_By = QStringLiteral("#\tAdded by Velnor Host Manager : ");
+const QString cEntry_Gap = QString(13, QLatin1Char(' '));
+constexpr QChar cLine_End = QLatin1Char('\n');
+
+const char* const cSample_Comment_Block[] = {
+    "# Sample hosts file of this computer.",
+    "#",
+    "# This file maps host names to IP addresses for this computer alone.",
+    "#",
+    "# It holds one mapping per line. The IP address stands in the first",
+    "# column and the host name follows it; the two are separated by at",
+    "# least one blank. Every line of this file is read before the names",
+    "# are asked of a name server, so a mapping here wins over the network's",
+    "# answer.",
+    "#",
+    "# Comments, like these, stand on lines of their own or follow a mapping;",
+    "# a comment starts with a '#' symbol.",
+    "#",
+    "# For example:",
+    "#",
+    "#      102.54.94.97     rhino.example.com        # source server",
+    "#       38.25.63.10     x.example.com            # x client host",
+    "",
+    "# localhost name resolution is handled within DNS itself.",
+    "#\t127.0.0.1       localhost",
+    "#\t::1             localhost",
+    "",
+};
+
+// Control characters (line breaks included) would cut or merge lines of the file: they become blanks.
+void P_Blank_Control_Characters(QString& xvText, qsizetype xcFrom)
+{
+    for (qsizetype index = xcFrom; index < xvText.size(); ++index) {
+        const QChar character = xvText.at(index);
+        if (character.unicode() >= 0x20 && character.unicode() < 0x7F) {
+            continue;
+        }
+        const QChar::Category category = character.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph) {
+            xvText[index] = QLatin1Char(' ');
+        }
+    }
+}
+
+// Appends one entry's line, without its line end.
+void P_Append_Entry_Line(QString& xvText, const TData_Host_Manager& xcEntry)
+{
+    const qsizetype start = xvText.size();
+    if (!xcEntry._Is_Use) {
+        xvText += QLatin1String("# ");
+    }
+    xvText += xcEntry._IP;
+    xvText += cEntry_Gap;
+    xvText += F_Domain_From_URL(xcEntry._Domain);
+    P_Blank_Control_Characters(xvText, start);
+}
+
+// The entries of one piece of the section: about 100 KB of text.
+constexpr qsizetype cEntries_Per_Piece = 2000;
+
+}  // namespace
+
+QString F_Hosts_Sample_Comment_Block()
+{
+    QString block;
+    for (const char* line : cSample_Comment_Block) {
+        block += QString::fromUtf8(line) + cLine_End;
+    }
+    return block;
+}
+
+QString F_Hosts_Entry_Line(const TData_Host_Manager& xcEntry)
+{
+    QString line;
+    P_Append_Entry_Line(line, xcEntry);
+    return line;
+}
+
+void P_Generate_Hosts_Section(const QList<const TData_Host_Manager*>& xcEntries, const QString& xcNow_Text,
+                              const std::function<void(const QString& xcPiece)>& xcSink)
+{
+    QString piece = cDash_Line + cLine_End + cAdded_By + xcNow_Text;
+    P_Blank_Control_Characters(piece, piece.size() - xcNow_Text.size());
+    piece += cLine_End + cDash_Line + cLine_End + cLine_End;
+    qsizetype in_piece = 0;
+    for (auto entry = xcEntries.crbegin(); entry != xcEntries.crend(); ++entry) {
+        P_Append_Entry_Line(piece, **entry);
+        piece += cLine_End;
+        if (++in_piece == cEntries_Per_Piece) {
+            xcSink(piece);
+            piece.truncate(0);  // keeps its room for the next piece
+            in_piece = 0;
+        }
+    }
+    xcSink(piece);
+}
+
+QString F_Hosts_Section(const QList<const TData_Host_Manager*>& xcEntries, const QString& xcNow_Text)
+{
+    QString section;
+    P_Generate_Hosts_Section(xcEntries, xcNow_Text, [&section](const QString& xcPiece) { section += xcPiece; });
+    return section;
+}
+
+qsizetype F_Hosts_Section_Start(const QByteArray& xcFile)
+{
+    const QByteArray dash_line = cDash_Line.toLatin1();
+    const QByteArray added_by = cAdded_By.toUtf8();
+    qsizetype at = xcFile.indexOf(dash_line);
+    while (at >= 0) {
+        qsizetype next_line = at + dash_line.size();
+        if (xcFile.mid(next_line, 2) == "\r\n") {
+            next_line += 2;
+        } else if (xcFile.mid(next_line, 1) == "\n") {
+            next_line += 1;
+        } else {
+            next_line = -1;
+        }
+        const bool is_line_start = at == 0 || xcFile.at(at - 1) == '\n';
+        if (is_line_start && next_line > 0 && xcFile.mid(next_line, added_by.size()) == added_by) {
+            return at;
+        }
+        at = xcFile.indexOf(dash_line, at + 1);
+    }
+    return -1;
+}
+
+QByteArray F_Hosts_Bytes_Above_Section(const QByteArray& xcFile)
+{
+    const qsizetype start = F_Hosts_Section_Start(xcFile);
+    QByteArray above = start < 0 ? xcFile : xcFile.left(start);
+    if (!above.isEmpty() && !above.endsWith('\n')) {
+        above += '\n';
+    }
+    return above;
+}
+
+QString F_Hosts_File_Text(const std::optional<QByteArray>& xcFile, const QList<const TData_Host_Manager*>& xcEntries,
+                          const QString& xcNow_Text)
+{
+    QString text = xcFile ? QString::fromUtf8(F_Hosts_Bytes_Above_Section(*xcFile)) : F_Hosts_Sample_Comment_Block();
+    return text + F_Hosts_Section(xcEntries, xcNow_Text);
+}

@@ -1,0 +1,69 @@
+#include "app/hosts/hosts_table.h"
+
+#include "core/database_types.h"
+#include "core/globals.h"
+#include "core/storage/create_table.h"
+#include "core/storage/sql_text.h"
+#include "core/storage/sqlite_query.h"
+
+namespace {
+void P_Set_Entry_Items(TvnSQLite& xvQuery, const TData_Host_Manager& xcEntry)
+{
+    xvQuery.P_Set_Item(QStringLiteral("_IP"), xcEntry._IP);
+    xvQuery.P_Set_Item(QStringLiteral("_Domain"), xcEntry._Domain);
+    xvQuery.P_Set_Item(QStringLiteral("_Is_Use"), F_Boolean_To_Text(xcEntry._Is_Use));
+}
+}  // namespace
+
+void P_Declare_Host_Manager_Table(TvnCreate_Table& xvTable)
+{
+    xvTable.P_Set_Table_Name(cHost_Manager_Table);
+    xvTable.P_Add_Unique_ID();
+    xvTable.P_Add_Char_40(QStringLiteral("_IP"), QString(), false, false);
+    xvTable.P_Add_Char_40(QStringLiteral("_Domain"), QString(), false, false);
+    xvTable.P_Add_Boolean(QStringLiteral("_Is_Use"), false, true);
+}
+
+void P_Prepare_Host_Manager_Table(const QString& xcd_Database)
+{
+    if (!gIs_Need_Table_Update) {
+        return;
+    }
+    TvnCreate_Table table;
+    table.P_Set_d_Database(xcd_Database);
+    P_Declare_Host_Manager_Table(table);
+    table.P_Create();
+}
+
+std::vector<std::unique_ptr<TData_Host_Manager>> F_Load_Host_Entries(TvnSQLite& xvQuery)
+{
+    std::vector<std::unique_ptr<TData_Host_Manager>> entries;
+    xvQuery.P_Set_Table_Name(cHost_Manager_Table);
+    xvQuery.P_Set_Where(QString());
+    xvQuery.P_Set_Order_By(QStringLiteral("_Unique_ID"));
+    xvQuery.P_Execute_For_Next();
+    while (xvQuery.F_Next()) {
+        auto entry = std::make_unique<TData_Host_Manager>();
+        entry->_Unique_ID = xvQuery.F_Text(0);
+        entry->_IP = xvQuery.F_Text(1);
+        entry->_Domain = xvQuery.F_Text(2);
+        entry->_Is_Use = xvQuery.F_Boolean(3);
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+void P_Insert_Host_Entry(TvnSQLite& xvQuery, const TData_Host_Manager& xcEntry)
+{
+    xvQuery.P_Set_Table_Name(cHost_Manager_Table);
+    xvQuery.P_Set_Item(QStringLiteral("_Unique_ID"), xcEntry._Unique_ID);
+    P_Set_Entry_Items(xvQuery, xcEntry);
+    xvQuery.P_Do_Query(TEnum_Query_Type::qt_Insert);
+}
+
+void P_Update_Host_Entry(TvnSQLite& xvQuery, const TData_Host_Manager& xcEntry)
+{
+    xvQuery.P_Set_Table_Name(cHost_Manager_Table);
+    P_Set_Entry_Items(xvQuery, xcEntry);
+    xvQuery.P_Do_Query(TEnum_Query_Type::qt_Update, QStringLiteral("_Unique_ID = ") + F_SQL_Value(xcEntry._Unique_ID));
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The table of hosts entries, vnHost_Manager in the program database: its declaration, and the statements that
+// load, insert and update entries. Every double quote inside a value is stored as a backquote; an empty value is
+// left out of an insert or update, so it never overwrites a stored one.
+
+#include "core/host_types.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class TvnCreate_Table;
+class TvnSQLite;
+
+inline const QString cHost_Manager_Table = QStringLiteral("vnHost_Manager");
+
+// Declares the table: _Unique_ID (INTEGER primary key, not null, default 0), _IP and _Domain (Char (40)),
+// _Is_Use (Boolean, not null, default 0).
+void P_Declare_Host_Manager_Table(TvnCreate_Table& xvTable);
+
+// Creates or migrates the table in the database, only on the first start of a new build (gIs_Need_Table_Update).
+void P_Prepare_Host_Manager_Table(const QString& xcd_Database);
+
+// Every entry of the table in _Unique_ID order.
+std::vector<std::unique_ptr<TData_Host_Manager>> F_Load_Host_Entries(TvnSQLite& xvQuery);
+
+// Inserts the entry (_Unique_ID, _IP, _Domain, _Is_Use).
+void P_Insert_Host_Entry(TvnSQLite& xvQuery, const TData_Host_Manager& xcEntry);
+
+// Updates _IP, _Domain and _Is_Use of the entry's row, found by its _Unique_ID.
+void P_Update_Host_Entry(TvnSQLite& xvQuery, const TData_Host_Manager& xcEntry);
