@@ -7,6 +7,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamReader>
+
+namespace {
+// The "Update" stamp of a language file's root element; 0 when the file cannot be read.
+qint64 F_Update_Stamp(const QString& xcd_File)
+{
+    QFile file(xcd_File);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    QXmlStreamReader reader(&file);
+    return reader.readNextStartElement() ? reader.attributes().value(QStringLiteral("Update")).toLongLong() : 0;
+}
+}  // namespace
 
 void P_Install_Language_Files()
 {
@@ -19,10 +33,15 @@ void P_Install_Language_Files()
     const QDir shipped(QStringLiteral(":/language"));
     for (const QString& name : shipped.entryList(QDir::Files, QDir::Name)) {
         const QString target = gd_Language_Folder + name;
+        const QString source = shipped.filePath(name);
         if (QFileInfo::exists(target)) {
-            continue;
+            // An installed file stays unless this program ships a newer one (new or changed texts).
+            if (F_Update_Stamp(target) >= F_Update_Stamp(source)) {
+                continue;
+            }
+            QFile::remove(target);
         }
-        if (!QFile::copy(shipped.filePath(name), target)) {
+        if (!QFile::copy(source, target)) {
             qWarning().noquote() << "The language file" << target << "could not be installed.";
             continue;
         }

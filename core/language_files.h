@@ -2,6 +2,8 @@
 // The language files that ship with the program: the Korean and English word files and the marker that makes
 // English an installed language. They are embedded in the program and put into the Language folder.
 
-// Copies every shipped language file that the folder gd_Language_Folder lacks into it (creating the folder); a
-// file already there, changed or not, is kept. A file that cannot be copied is reported in the log only.
+// Copies every shipped language file into the folder gd_Language_Folder (creating the folder) that the folder
+// lacks, or holds only in an older version (a smaller "Update" stamp, or no readable stamp); a file of the same or a
+// later stamp is kept, so texts the user edited stay. A file that cannot be copied is reported in the log only.
+// The shipped files' stamp is raised whenever their texts change.
 void P_Install_Language_Files();

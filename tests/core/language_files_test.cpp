@@ -68,19 +68,33 @@ TEST_F(Language_Files, Installs_The_Missing_Files)
     EXPECT_EQ(TvnLanguage_Info().asList_For_Worked_Language(), QStringList{QStringLiteral("English")});
 }
 
-TEST_F(Language_Files, Keeps_A_File_That_Is_There)
+TEST_F(Language_Files, Keeps_An_Installed_File_Unless_The_Shipped_One_Is_Newer)
 {
     QDir().mkpath(gd_Language_Folder);
     const QString d_korean = F_Language_File(QStringLiteral("Korean"));
-    {
+    const auto P_Install_Over = [&](const QByteArray& xcInstalled) {
+        QFile::remove(d_korean);
         QFile file(d_korean);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("the user's own texts");
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(xcInstalled);
+        file.close();
+        P_Install_Language_Files();
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    // The user's own texts of this version (same stamp) or of a later one stay.
+    for (const QByteArray& stamp : {QByteArray("1387403400"), QByteArray("1999999999")}) {
+        const QByteArray own = "<A Velnor_Data=\"Velnor Host Manager-Korean\" Update=\"" + stamp + "\"><W/></A>";
+        EXPECT_EQ(P_Install_Over(own), own) << stamp.constData();
     }
-    P_Install_Language_Files();
-    QFile file(d_korean);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("the user's own texts"));
+    // An older file, or one that is no language file at all, gives way to the shipped one.
+    for (const QByteArray& installed :
+         {QByteArray("<A Velnor_Data=\"Velnor Host Manager-Korean\" Update=\"1000\"><W/></A>"),
+          QByteArray("not a language file")}) {
+        const QByteArray result = P_Install_Over(installed);
+        EXPECT_NE(result, installed);
+        EXPECT_TRUE(result.contains("Update=\"1387403400\"")) << installed.constData();
+    }
     EXPECT_TRUE(QFileInfo(F_Language_File(QStringLiteral("English"))).isFile());
 }
 
