@@ -1,5 +1,6 @@
 #include "core/errors.h"
 #include "core/text_file.h"
+#include "tests/support/file_helpers.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/without_root_rights.h"
 
@@ -9,19 +10,6 @@
 #include <sys/mount.h>
 
 namespace {
-QByteArray F_Read(const QString& xcd_File)
-{
-    QFile file(xcd_File);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void P_Write(const QString& xcd_File, const QByteArray& xcBytes)
-{
-    QFile file(xcd_File);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(xcBytes);
-}
-
 // The save raises EFile_Error naming the file; returns its message.
 QString F_Save_Error(const QString& xcd_File)
 {
@@ -38,10 +26,10 @@ QString F_Save_Error(const QString& xcd_File)
 TEST(Text_File, Save_Replaces_The_Whole_File_In_UTF8_Without_Byte_Order_Mark)
 {
     const QString d_file = vntest::F_Temp_Folder() + QStringLiteral("hosts");
-    P_Write(d_file, QByteArray(100, 'x'));
+    ASSERT_TRUE(vntest::F_Write_File(d_file, QByteArray(100, 'x')));
     const QString text = QStringLiteral("127.0.0.1\tlocalhost\n# 한글\n");
     EXPECT_TRUE(F_Save_Text_To_File(d_file, text));
-    EXPECT_EQ(F_Read(d_file), text.toUtf8());
+    EXPECT_EQ(vntest::F_Read_File(d_file), text.toUtf8());
     // Saving an empty text leaves an empty file.
     EXPECT_TRUE(F_Save_Text_To_File(d_file, QString()));
     EXPECT_EQ(QFileInfo(d_file).size(), 0);
@@ -52,7 +40,7 @@ TEST(Text_File, Save_Keeps_The_Permission_Bits_And_Leaves_No_Temporary_File)
     const QString d_folder = vntest::F_Temp_Folder() + QStringLiteral("etc/");
     ASSERT_TRUE(QDir().mkpath(d_folder));
     const QString d_file = d_folder + QStringLiteral("hosts");
-    P_Write(d_file, "old");
+    ASSERT_TRUE(vntest::F_Write_File(d_file, "old"));
     const QFile::Permissions mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     ASSERT_TRUE(QFile::setPermissions(d_file, mode));
     F_Save_Text_To_File(d_file, QStringLiteral("new"));
@@ -74,11 +62,11 @@ TEST(Text_File, Failed_Save_Leaves_The_Old_File_Whole)
     const QString d_folder = vntest::F_Temp_Folder() + QStringLiteral("locked/");
     ASSERT_TRUE(QDir().mkpath(d_folder));
     const QString d_file = d_folder + QStringLiteral("hosts");
-    P_Write(d_file, "old content");
+    ASSERT_TRUE(vntest::F_Write_File(d_file, "old content"));
     const QFile::Permissions read_only = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
     ASSERT_TRUE(QFile::setPermissions(d_folder, read_only));
     vntest::P_Run_Without_Root_Rights([&] { EXPECT_TRUE(F_Save_Error(d_file).contains(d_file)); });
-    EXPECT_EQ(F_Read(d_file), QByteArray("old content"));
+    EXPECT_EQ(vntest::F_Read_File(d_file), QByteArray("old content"));
     EXPECT_EQ(QDir(d_folder).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("hosts")}));
     QFile::setPermissions(d_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -89,8 +77,8 @@ TEST(Text_File, A_File_Mounted_On_Its_Own_Is_Written_In_Place)
     ASSERT_TRUE(QDir().mkpath(d_folder));
     const QString d_source = vntest::F_Temp_Folder() + QStringLiteral("hosts.source");
     const QString d_file = d_folder + QStringLiteral("hosts");
-    P_Write(d_source, "old");
-    P_Write(d_file, "");
+    ASSERT_TRUE(vntest::F_Write_File(d_source, "old"));
+    ASSERT_TRUE(vntest::F_Write_File(d_file, ""));
     // A container's hosts file is mounted over the path, so it cannot be replaced by a rename.
     if (::mount(QFile::encodeName(d_source).constData(), QFile::encodeName(d_file).constData(), nullptr, MS_BIND,
                 nullptr)
@@ -98,8 +86,8 @@ TEST(Text_File, A_File_Mounted_On_Its_Own_Is_Written_In_Place)
         GTEST_SKIP() << "this user may not mount files";
     }
     EXPECT_NO_THROW(F_Save_Text_To_File(d_file, QStringLiteral("new text")));
-    EXPECT_EQ(F_Read(d_file), QByteArray("new text"));
+    EXPECT_EQ(vntest::F_Read_File(d_file), QByteArray("new text"));
     EXPECT_EQ(QDir(d_folder).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("hosts")}));
     ::umount2(QFile::encodeName(d_file).constData(), MNT_DETACH);
-    EXPECT_EQ(F_Read(d_source), QByteArray("new text"));
+    EXPECT_EQ(vntest::F_Read_File(d_source), QByteArray("new text"));
 }

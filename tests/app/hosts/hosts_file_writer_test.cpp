@@ -2,6 +2,7 @@
 #include "app/hosts/hosts_file_text.h"
 #include "app/hosts/hosts_file_writer.h"
 #include "core/globals.h"
+#include "tests/support/file_helpers.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/without_root_rights.h"
 
@@ -13,19 +14,6 @@ namespace {
 
 const QString cRights_Message = QStringLiteral(
     "관리자 권한이 있어야 저장이 가능합니다.\r\n본 프로그램을 관리자 권한으로 띄워 주세요.\r\n");
-
-QByteArray F_Read(const QString& xcd_File)
-{
-    QFile file(xcd_File);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void P_Write(const QString& xcd_File, const QByteArray& xcBytes)
-{
-    QFile file(xcd_File);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(xcBytes);
-}
 
 // Points "Comspec" at a command interpreter in the test's folder, so the hosts file lies there too.
 class Hosts_File_Writer : public ::testing::Test
@@ -72,19 +60,19 @@ TEST_F(Hosts_File_Writer, Writes_The_Sample_Block_And_The_Entries_When_There_Is_
     const TvnHosts_File_Writer writer;
     EXPECT_EQ(writer.ad_Host_File(), F_Hosts());
     EXPECT_TRUE(writer.P_Save_Entries({&fEntry}));
-    EXPECT_EQ(QString::fromUtf8(F_Read(F_Hosts())), F_Hosts_File_Text(std::nullopt, {&fEntry}, gNow_Text));
+    EXPECT_EQ(QString::fromUtf8(vntest::F_Read_File(F_Hosts())), F_Hosts_File_Text(std::nullopt, {&fEntry}, gNow_Text));
     EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
 }
 
 TEST_F(Hosts_File_Writer, Keeps_Foreign_Lines_And_The_File_Mode)
 {
-    P_Write(F_Hosts(), "127.0.0.1 localhost\n::1 localhost\n");
+    ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), "127.0.0.1 localhost\n::1 localhost\n"));
     ASSERT_TRUE(QFile::setPermissions(F_Hosts(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
     const TvnHosts_File_Writer writer;
     ASSERT_TRUE(writer.P_Save_Entries({&fEntry}));
     fEntry._Is_Use = false;
     ASSERT_TRUE(writer.P_Save_Entries({&fEntry}));
-    const QString text = QString::fromUtf8(F_Read(F_Hosts()));
+    const QString text = QString::fromUtf8(vntest::F_Read_File(F_Hosts()));
     EXPECT_TRUE(text.startsWith(QStringLiteral("127.0.0.1 localhost\n::1 localhost\n#---")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("\n\n# 127.0.0.1             site.example\n")));
     EXPECT_EQ(text.count(QStringLiteral("Added by")), 1);
@@ -93,27 +81,27 @@ TEST_F(Hosts_File_Writer, Keeps_Foreign_Lines_And_The_File_Mode)
 
 TEST_F(Hosts_File_Writer, A_Refused_Write_Shows_The_Rights_Message_And_Leaves_The_Old_File)
 {
-    P_Write(F_Hosts(), "127.0.0.1 localhost\n");
+    ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), "127.0.0.1 localhost\n"));
     const QString d_etc = fd_System + QStringLiteral("drivers/etc");
     ASSERT_TRUE(QFile::setPermissions(d_etc, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
     bool is_written = true;
     vntest::P_Run_Without_Root_Rights([&] { is_written = TvnHosts_File_Writer().P_Save_Entries({&fEntry}); });
     QFile::setPermissions(d_etc, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_FALSE(is_written);
-    EXPECT_EQ(F_Read(F_Hosts()), QByteArray("127.0.0.1 localhost\n"));
+    EXPECT_EQ(vntest::F_Read_File(F_Hosts()), QByteArray("127.0.0.1 localhost\n"));
     EXPECT_EQ(vntest::F_Messages().F_Texts(), QStringList{cRights_Message + F_Hosts()});
     EXPECT_EQ(QDir(d_etc).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("hosts")});
 }
 
 TEST_F(Hosts_File_Writer, An_Unreadable_Old_File_Is_Not_Overwritten)
 {
-    P_Write(F_Hosts(), "10.0.0.1 private\n");
+    ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), "10.0.0.1 private\n"));
     ASSERT_TRUE(QFile::setPermissions(F_Hosts(), QFile::WriteOwner));
     bool is_written = true;
     vntest::P_Run_Without_Root_Rights([&] { is_written = TvnHosts_File_Writer().P_Save_Entries({&fEntry}); });
     QFile::setPermissions(F_Hosts(), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_FALSE(is_written);
-    EXPECT_EQ(F_Read(F_Hosts()), QByteArray("10.0.0.1 private\n"));
+    EXPECT_EQ(vntest::F_Read_File(F_Hosts()), QByteArray("10.0.0.1 private\n"));
     EXPECT_EQ(vntest::F_Messages().F_Texts(), QStringList{cRights_Message + F_Hosts()});
 }
 
@@ -132,6 +120,6 @@ TEST_F(Hosts_File_Writer, Memo_Text_Goes_Unchanged_To_The_Chosen_File)
     const TvnHosts_File_Writer writer;
     const QString d_other = vntest::F_Temp_Folder() + QStringLiteral("hosts copy.txt");
     EXPECT_TRUE(writer.P_Write_Hosts_Text(QStringLiteral("edited by hand\n"), d_other));
-    EXPECT_EQ(F_Read(d_other), QByteArray("edited by hand\n"));
+    EXPECT_EQ(vntest::F_Read_File(d_other), QByteArray("edited by hand\n"));
     EXPECT_FALSE(QFile::exists(F_Hosts()));
 }
