@@ -1,33 +1,38 @@
 #include "app/program_entry.h"
 
-#include "core/globals.h"
+#include "app/main_window_run.h"
+#include "app/start_up_gate.h"
 #include "core/language_files.h"
-#include "core/registry_functions.h"
-#include "core/program_functions.h"
+#include "services/messenger.h"
 #include "windows/form_census_of_widgets.h"
 
-#include <QTextStream>
+#include <QFont>
+#include <QGuiApplication>
+#include <memory>
+#include <utility>
 
 namespace {
-// The family's core sub-folders, in the order in which they are ensured.
-const char* const cCore_Sub_Folders[] = {"Image", "Backup", "Data", "Download", "Database", "Language",
-                                         "Help",  "Icon",   "Sound", "Capture", "Upgrade"};
+// Every font the program creates starts from this family.
+void P_Set_Default_Font()
+{
+    QFont font = QGuiApplication::font();
+    font.setFamily(QStringLiteral("Tahoma"));
+    QGuiApplication::setFont(font);
+}
 }  // namespace
 
 int F_Run_Program()
 {
+    P_Set_Default_Font();
     P_Install_Widget_Form_Census();
-    gProgram_Name = QStringLiteral("Velnor Host Manager");
-    QString core = F_Read_Registry(TEnum_Reg_Type::rt_Common, QStringLiteral("Velnor_Folder"), QString());
-    if (core.isEmpty()) {
-        core = F_Program_Files_Folder() + QStringLiteral("/Velnor");
+    auto gate = std::make_unique<TvnJustOneExecute>(cProgram_Name, cUnixTime_Version);
+    if (gate->aIs_Need_Terminate()) {
+        return 0;
     }
-    gd_Core_Folder = core + QLatin1Char('/');
-    for (const char* sub_folder : cCore_Sub_Folders) {
-        F_Check_n_Create_Folder(gd_Core_Folder + QLatin1String(sub_folder));
-    }
-    gd_Language_Folder = gd_Core_Folder + QStringLiteral("Language/");
+    gate.reset();
     P_Install_Language_Files();
-    QTextStream(stdout) << gProgram_Name << ": core folders ready in " << gd_Core_Folder << '\n';
+    P_Run_Main_Window();
+    // The messenger goes with the data module; when no data module has freed it, it goes here.
+    delete std::exchange(gvnCommunicate_Application, nullptr);
     return 0;
 }

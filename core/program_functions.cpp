@@ -1,6 +1,7 @@
 #include "core/program_functions.h"
 
 #include "core/command_line.h"
+#include "core/globals.h"
 #include "core/path_functions.h"
 #include "platform/lock_file_mutex.h"
 #include "platform/platform.h"
@@ -28,6 +29,13 @@ QString F_Main_Window_Class(const QString& xcMutex_Name)
     QString name = xcMutex_Name;
     name.replace(QLatin1Char(' '), QLatin1Char('_'));
     return QStringLiteral("TForm_Main_") + name.mid(7);
+}
+
+// The program's file name without folder and extension, with "_" read as a blank: "Velnor Host Manager".
+QString F_Mutex_Name(const QString& xcProgram_Name)
+{
+    QString name = F_Pure_File_Name(xcProgram_Name);
+    return name.replace(QLatin1Char('_'), QLatin1Char(' '));
 }
 
 QString F_Upper_File_Name(const QString& xcPath)
@@ -88,11 +96,14 @@ bool F_Execute_Program(const QString& xcd_File, const QString& xcParameters)
 
 bool F_Is_Running_By_Mutex(const QString& xcProgram_Name, bool xcIs_Bring_Forward)
 {
-    QString mutex_name = F_Pure_File_Name(xcProgram_Name);
-    mutex_name.replace(QLatin1Char('_'), QLatin1Char(' '));
+    const QString mutex_name = F_Mutex_Name(xcProgram_Name);
     auto mutex = std::make_unique<TLock_File_Mutex>(mutex_name);
     if (mutex->aIs_Created_New()) {
-        F_Kept_Locks().push_back(std::move(mutex));
+        // The lock marks this copy as the running one of its own program. Asking about a sibling must not take the
+        // sibling's lock away from it, so that one is let go at once.
+        if (mutex_name == F_Mutex_Name(gProgram_Name)) {
+            F_Kept_Locks().push_back(std::move(mutex));
+        }
         return false;
     }
     const QString window_class = F_Main_Window_Class(mutex_name);

@@ -1,3 +1,4 @@
+#include "core/globals.h"
 #include "core/program_functions.h"
 #include "platform/lock_file_mutex.h"
 #include "tests/support/fake_window.h"
@@ -52,14 +53,24 @@ TEST(Program_Functions, Execute_Program_Passes_The_Encoded_Parameter_As_One_Argu
 
 TEST(Program_Functions, Running_By_Mutex_First_Copy_Keeps_The_Lock)
 {
+    gProgram_Name = QStringLiteral("Velnor Host Manager");
     EXPECT_FALSE(F_Is_Running_By_Mutex(QStringLiteral("Velnor Host Manager"), true));
     EXPECT_FALSE(TLock_File_Mutex(QStringLiteral("Velnor Host Manager")).aIs_Created_New());
     // With the lock taken and no main window answering, a second copy runs too.
     EXPECT_FALSE(F_Is_Running_By_Mutex(QStringLiteral("Velnor Host Manager"), true));
 }
 
+TEST(Program_Functions, Running_By_Mutex_Leaves_A_Siblings_Lock_Free)
+{
+    gProgram_Name = QStringLiteral("Velnor Host Manager");
+    EXPECT_FALSE(F_Is_Running_By_Mutex(QStringLiteral("Velnor Web Browser"), false));
+    // The sibling, started afterwards, still finds its lock free and becomes the running copy.
+    EXPECT_TRUE(TLock_File_Mutex(QStringLiteral("Velnor Web Browser")).aIs_Created_New());
+}
+
 TEST(Program_Functions, Running_By_Mutex_Finds_The_First_Copys_Window)
 {
+    gProgram_Name = QStringLiteral("Velnor Host Manager");
     ASSERT_FALSE(F_Is_Running_By_Mutex(QStringLiteral("Velnor Host Manager"), true));
     vntest::TFake_Window window(QStringLiteral("TForm_Main_Host_Manager"));
     ASSERT_TRUE(window.F_Is_Listening());

@@ -1,6 +1,7 @@
 #include "tests/support/test_environment.h"
 
 #include "core/date_time_texts.h"
+#include "core/folder_globals.h"
 #include "core/globals.h"
 #include "core/unix_time.h"
 #include "core/words.h"
@@ -111,17 +112,7 @@ QString F_Temp_Folder()
 
 void P_Use_Temp_Core_Folder(const QString& xcProgram_Name)
 {
-    gProgram_Name = xcProgram_Name;
-    gd_Core_Folder = F_Temp_Folder() + QStringLiteral("data/Velnor/");
-    gd_Data_Folder = gd_Core_Folder + QStringLiteral("Data/");
-    gd_Download_Folder = gd_Core_Folder + QStringLiteral("Download");
-    gd_Program_Data_Folder = gd_Data_Folder + xcProgram_Name + QLatin1Char('/');
-    gd_Language_Folder = gd_Core_Folder + QStringLiteral("Language/");
-    gd_Image_Folder = gd_Core_Folder + QStringLiteral("Image/");
-    gd_Sound_Folder = gd_Core_Folder + QStringLiteral("Sound/");
-    gd_Database_Folder = gd_Core_Folder + QStringLiteral("Database/");
-    gd_Upgrade_Folder = gd_Core_Folder + QStringLiteral("Upgrade/");
-    gd_Program_Database = gd_Database_Folder + xcProgram_Name + QStringLiteral(".wdb");
+    P_Set_Folder_Globals(F_Temp_Folder() + QStringLiteral("data/Velnor/"), xcProgram_Name);
     P_Make_Folder(gd_Database_Folder);
 }
 
