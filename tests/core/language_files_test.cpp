@@ -32,6 +32,17 @@ protected:
     }
 };
 
+// The Update stamp of the shipped Korean file; it is raised whenever the shipped texts change.
+QByteArray F_Shipped_Stamp()
+{
+    QFile file(QStringLiteral(":/language/Velnor Host Manager-Korean.xml"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QByteArray();
+    }
+    const QRegularExpression stamp(QStringLiteral(R"re(Update="(\d+)")re"));
+    return stamp.match(QString::fromUtf8(file.readAll())).captured(1).toLatin1();
+}
+
 // Every word id ("WD" and four digits in a string literal) that the program's sources use.
 QStringList F_Word_IDs_In_Sources()
 {
@@ -83,7 +94,7 @@ TEST_F(Language_Files, Keeps_An_Installed_File_Unless_The_Shipped_One_Is_Newer)
         return file.readAll();
     };
     // The user's own texts of this version (same stamp) or of a later one stay.
-    for (const QByteArray& stamp : {QByteArray("1387403400"), QByteArray("1999999999")}) {
+    for (const QByteArray& stamp : {F_Shipped_Stamp(), QByteArray("1999999999")}) {
         const QByteArray own = "<A Velnor_Data=\"Velnor Host Manager-Korean\" Update=\"" + stamp + "\"><W/></A>";
         EXPECT_EQ(P_Install_Over(own), own) << stamp.constData();
     }
@@ -93,7 +104,7 @@ TEST_F(Language_Files, Keeps_An_Installed_File_Unless_The_Shipped_One_Is_Newer)
           QByteArray("not a language file")}) {
         const QByteArray result = P_Install_Over(installed);
         EXPECT_NE(result, installed);
-        EXPECT_TRUE(result.contains("Update=\"1387403400\"")) << installed.constData();
+        EXPECT_TRUE(result.contains("Update=\"" + F_Shipped_Stamp() + "\"")) << installed.constData();
     }
     EXPECT_TRUE(QFileInfo(F_Language_File(QStringLiteral("English"))).isFile());
 }

@@ -1,0 +1,35 @@
+#include "controls/main_menu.h"
+
+TvnMainMenu::TvnMainMenu(QWidget* xcOwner) : QMenuBar(xcOwner), TvnMenu_Root(this)
+{
+    fForm = xcOwner && xcOwner->isWindow() ? xcOwner : nullptr;
+}
+
+void TvnMainMenu::P_Add_Separater(TvnMenuItem* xcMother_MenuItem)
+{
+    if (xcMother_MenuItem) {
+        xcMother_MenuItem->P_Add(F_New_Separator_Item(this));
+    }
+}
+
+TvnMenuItem* TvnMainMenu::F_Add_Action(TvnBasic_Action* xcAction, TvnMenuItem* xcMother_MenuItem)
+{
+    TvnMenuItem* item = F_New_Action_Item(xcAction, this);
+    if (item && xcMother_MenuItem) {
+        xcMother_MenuItem->P_Add(item);
+    } else if (item) {
+        P_Add_Menu_Item(this, item);
+    }
+    return item;
+}
+
+TvnMenuItem* TvnMainMenu::F_Insert_Action(TvnBasic_Action* xcAction, qint16 xcIndex, TvnMenuItem* xcMother_MenuItem)
+{
+    TvnMenuItem* item = F_New_Action_Item(xcAction, this);
+    if (item && xcMother_MenuItem) {
+        xcMother_MenuItem->P_Insert(xcIndex, item);
+    } else if (item) {
+        P_Insert_Menu_Item(this, xcIndex, item);
+    }
+    return item;
+}

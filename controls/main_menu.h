@@ -1,0 +1,35 @@
+#pragma once
+// The menu bar of the main window, built from actions like the context menus: top-level entries with sub-menus
+// of action entries and separators, in the look of a TvnMenuStyler and with the pictures of an image list.
+
+#include "controls/menu_root.h"
+
+#include <QMenuBar>
+
+
+class TvnMainMenu : public QMenuBar, public TvnMenu_Root
+{
+    Q_OBJECT
+
+public:
+    explicit TvnMainMenu(QWidget* xcOwner = nullptr);
+
+    // The owning form; nullptr when the owner is no form.
+    QWidget* aForm() const { return fForm; }
+    // Stored: the desktop's menus add no accelerator keys of their own.
+    bool aIs_Auto_Hotkeys() const { return fIs_Auto_Hotkeys; }
+    void P_Set_Is_Auto_Hotkeys(bool xcIs_Auto_Hotkeys) { fIs_Auto_Hotkeys = xcIs_Auto_Hotkeys; }
+
+    // A separator owned by the menu at the end of the parent; without a parent nothing is added (the bar itself
+    // holds no separators).
+    void P_Add_Separater(TvnMenuItem* xcMother_MenuItem);
+    // An entry bound to the action, owned by the menu, at the end of the parent (or of the bar); nullptr and
+    // nothing added for no action.
+    TvnMenuItem* F_Add_Action(TvnBasic_Action* xcAction, TvnMenuItem* xcMother_MenuItem = nullptr);
+    // The same, inserted at the position of the parent (or of the bar).
+    TvnMenuItem* F_Insert_Action(TvnBasic_Action* xcAction, qint16 xcIndex, TvnMenuItem* xcMother_MenuItem = nullptr);
+
+private:
+    QWidget* fForm = nullptr;
+    bool fIs_Auto_Hotkeys = true;
+};
