@@ -1,7 +1,6 @@
 #include "controls/button.h"
 
 #include "controls/basic_action.h"
-#include "controls/component_identity.h"
 #include "controls/control_hooks.h"
 #include "controls/enumeration_chooser.h"
 #include "controls/form_access.h"
@@ -104,7 +103,7 @@ TvnBasic_Action* F_New_Value_Action(QObject* xcOwner, const QString& xcWord_ID, 
 }  // namespace
 
 TvnButton::TvnButton(QWidget* xcParent)
-    : QToolButton(xcParent), fvnBlink(F_New_Blink_Animator(this))
+    : TvnLabelled(xcParent), fvnBlink(F_New_Blink_Animator(this))
 {
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     P_Set_Style();
@@ -127,28 +126,16 @@ QWidget* TvnButton::aForm() const
     return fForm ? fForm.data() : F_Form_Of(this);
 }
 
-void TvnButton::P_Set_Label(const QString& xcValue)
-{
-    fLabelled.P_Set_Label(xcValue);
-}
-
 void TvnButton::P_Set_Title(const QString& xcTitle)
 {
-    fLabelled.P_Set_Title(xcTitle);
+    TvnLabelled::P_Set_Title(xcTitle);
     setText(xcTitle);
 }
 
-QString TvnButton::aName() const
+void TvnButton::P_Apply_Name(const QString& xcName)
 {
-    return F_Component_Name(this);
-}
-
-void TvnButton::P_Set_Name(const QString& xcValue)
-{
-    if (F_Set_Component_Name(this, xcValue)) {
-        P_Set_Label(xcValue.trimmed());
-        setText(xcValue.trimmed());
-    }
+    P_Set_Label(xcName);
+    setText(xcName);
 }
 
 void TvnButton::P_Click_From(QObject* xcSender)

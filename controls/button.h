@@ -36,7 +36,7 @@ VN_ENUM(TEnum_Button_Style, bs_Button, bs_Check)
 // Raised with the button and the chosen file.
 using TEvent_For_File_Selected = std::function<void(QObject* xcSender, const QString& xcd_File)>;
 
-class TvnButton : public QToolButton, public IEnter_Target
+class TvnButton : public TvnLabelled<QToolButton>, public IEnter_Target
 {
     Q_OBJECT
 
@@ -56,15 +56,8 @@ public:
     QWidget* aForm() const;
     void P_Set_Form(QWidget* xcForm) { fForm = xcForm; }
 
-    TvnLabel* avnLabel() const { return fLabelled.avnLabel(); }
-    QString aLabel() const { return fLabelled.aLabel(); }
-    virtual void P_Set_Label(const QString& xcValue);
-    const QString& aTitle() const { return fLabelled.aTitle(); }
     // Stores the title and makes it the caption and the label's caption.
     void P_Set_Title(const QString& xcTitle);
-    QString aName() const;
-    // The naming rule (component_identity.h); the trimmed value becomes aLabel and the caption.
-    void P_Set_Name(const QString& xcValue);
 
     // What a left click runs; nullptr for nothing.
     const TNotifyEvent& OnClick() const { return fOnClick; }
@@ -212,6 +205,10 @@ public:
     void P_on_Action_Delete_Value(QObject* xcSender);
     void P_on_Action_Copy_Name_To_Clipboard(QObject* xcSender);
 
+protected:
+    // A new name becomes aLabel and the caption.
+    void P_Apply_Name(const QString& xcName) override;
+
 private:
     void P_Install_Typed_Click();
     void P_Create_Action_Delete();
@@ -261,6 +258,4 @@ private:
     QPointer<TvnImageList> fImages;
     int fImageIndex = -1;
     TRecord_Button_Look fLook;
-
-    TvnLabelled_Control fLabelled{this};
 };

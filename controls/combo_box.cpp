@@ -1,6 +1,5 @@
 #include "controls/combo_box.h"
 
-#include "controls/component_identity.h"
 #include "controls/editor_styles.h"
 #include "controls/form_access.h"
 #include "controls/text_input.h"
@@ -20,7 +19,7 @@ const QString cHistory_Delimiter = QStringLiteral("[$]");
 }
 
 TvnComboBox::TvnComboBox(QWidget* xcParent)
-    : QComboBox(xcParent)
+    : TvnLabelled(xcParent)
 {
     setEditable(true);
     // Enter adds nothing by itself; the completer keeps the case of what is typed.
@@ -42,23 +41,6 @@ TvnComboBox::~TvnComboBox() = default;
 QWidget* TvnComboBox::aForm() const
 {
     return fForm ? fForm.data() : F_Form_Of(this);
-}
-
-void TvnComboBox::P_Set_Label(const QString& xcValue)
-{
-    fLabelled.P_Set_Label(xcValue);
-}
-
-QString TvnComboBox::aName() const
-{
-    return F_Component_Name(this);
-}
-
-void TvnComboBox::P_Set_Name(const QString& xcValue)
-{
-    if (F_Set_Component_Name(this, xcValue)) {
-        P_Set_Label(xcValue.trimmed());
-    }
 }
 
 void TvnComboBox::P_Set_Is_Use_Comment_Text(bool xcValue)
@@ -280,7 +262,7 @@ void TvnComboBox::P_on_KeyPress_For_Enter(QChar& xvKey)
         return;
     }
     xvKey = QChar();
-    P_Click_Enter_Target();
+    P_Click_Enter_Target(fWinControl_For_Enter_Event, this);
     if (!fIs_Save) {
         return;
     }
@@ -298,14 +280,7 @@ void TvnComboBox::P_on_KeyPress_For_Enter(QChar& xvKey)
 void TvnComboBox::P_on_KeyDown_For_Save_Key(int xcKey, Qt::KeyboardModifiers xcModifiers)
 {
     if (fWinControl_For_Enter_Event && (xcModifiers & Qt::ControlModifier) && xcKey == Qt::Key_S) {
-        P_Click_Enter_Target();
-    }
-}
-
-void TvnComboBox::P_Click_Enter_Target()
-{
-    if (auto* target = dynamic_cast<IEnter_Target*>(fWinControl_For_Enter_Event.data())) {
-        target->P_Click_From(this);
+        P_Click_Enter_Target(fWinControl_For_Enter_Event, this);
     }
 }
 

@@ -18,7 +18,7 @@
 #include <QPointer>
 #include <functional>
 
-class TvnComboBox : public QComboBox
+class TvnComboBox : public TvnLabelled<QComboBox>
 {
     Q_OBJECT
 
@@ -30,15 +30,6 @@ public:
     // The form the combo sits on: the one set with P_Set_Form, else the window it is in (see form_access.h).
     QWidget* aForm() const;
     void P_Set_Form(QWidget* xcForm) { fForm = xcForm; }
-
-    TvnLabel* avnLabel() const { return fLabelled.avnLabel(); }
-    QString aLabel() const { return fLabelled.aLabel(); }
-    virtual void P_Set_Label(const QString& xcValue);
-    const QString& aTitle() const { return fLabelled.aTitle(); }
-    void P_Set_Title(const QString& xcTitle) { fLabelled.P_Set_Title(xcTitle); }
-    QString aName() const;
-    // The aName rule (component_identity.h), then the trimmed value becomes aLabel.
-    void P_Set_Name(const QString& xcValue);
 
     bool aIs_Use_Comment_Text() const { return fIs_Use_Comment_Text; }
     // Stores the flag; true switches the enter and exit handling on.
@@ -130,7 +121,6 @@ private:
     int F_Select_If(int xcIndex, bool xcIs_Select);
     bool F_Is_Showing_Comment() const;
     void P_Update_Font_Color();
-    void P_Click_Enter_Target();
 
     QPointer<QWidget> fForm;
     bool fIs_Use_Comment_Text = false;
@@ -147,6 +137,4 @@ private:
     bool fIs_Enter_Exit_On = false;
     bool fIs_Enter_Handler_On = false;
     bool fIs_Save_Key_Handler_On = false;
-
-    TvnLabelled_Control fLabelled{this};
 };

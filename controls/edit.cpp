@@ -1,6 +1,5 @@
 #include "controls/edit.h"
 
-#include "controls/component_identity.h"
 #include "controls/control_hooks.h"
 #include "controls/editor_styles.h"
 #include "controls/form_access.h"
@@ -50,7 +49,7 @@ bool F_Is_English_Letter(QChar xcKey)
 }  // namespace
 
 TvnEdit::TvnEdit(QWidget* xcParent)
-    : QLineEdit(xcParent)
+    : TvnLabelled(xcParent), TvnText_Input(this)
 {
     resize(200, height());
     connect(this, &QLineEdit::textChanged, this, [this] {
@@ -157,46 +156,16 @@ void TvnEdit::P_Set_Is_Not_Affect_Enable(bool xcValue)
     P_Set_Enabled(!xcValue);
 }
 
-void TvnEdit::P_Set_Label(const QString& xcValue)
+void TvnEdit::P_Apply_Name(const QString& xcName)
 {
-    fLabelled.P_Set_Label(xcValue);
-}
-
-QString TvnEdit::aName() const
-{
-    return F_Component_Name(this);
-}
-
-void TvnEdit::P_Set_Name(const QString& xcValue)
-{
-    if (F_Set_Component_Name(this, xcValue)) {
-        clear();
-        P_Set_Label(xcValue.trimmed());
-    }
+    clear();
+    P_Set_Label(xcName);
 }
 
 void TvnEdit::P_Assign_Enter_Event(QWidget* xcControl)
 {
     fWinControl_For_Enter_Event = xcControl;
     setToolTip(F_Word(QStringLiteral("WD1025")));
-}
-
-void TvnEdit::P_Set_IME_Mode(TEnum_IME_Mode xcIME_Mode)
-{
-    fIME_Mode = xcIME_Mode;
-    setInputMethodHints(F_IME_Input_Hints(inputMethodHints(), xcIME_Mode));
-}
-
-void TvnEdit::P_Set_Is_Paste_From_ClipBoard_on_MouseDown(bool xcValue)
-{
-    fIs_Paste_From_ClipBoard_on_MouseDown = xcValue;
-    fIs_Clipboard_Handler_On = xcValue;
-}
-
-void TvnEdit::P_Set_Is_Copy_To_ClipBoard_on_MouseDown(bool xcValue)
-{
-    fIs_Copy_To_ClipBoard_on_MouseDown = xcValue;
-    fIs_Clipboard_Handler_On = xcValue;
 }
 
 void TvnEdit::P_Set_Max_Length(int xcMax_Length)
@@ -409,7 +378,7 @@ void TvnEdit::P_on_KeyPress_For_Enter(QChar& xvKey)
 {
     if (fWinControl_For_Enter_Event && xvKey == cKey_Enter) {
         xvKey = QChar();
-        P_Click_Enter_Target();
+        P_Click_Enter_Target(fWinControl_For_Enter_Event, this);
         return;
     }
     P_Filter_By_Key_Lists(xvKey, fsList_For_UnPermit_Key, fsList_For_Permit_Key);
@@ -422,7 +391,7 @@ void TvnEdit::P_on_KeyDown_For_Save_Key(int xcKey, Qt::KeyboardModifiers xcModif
 {
     if (xcModifiers & Qt::ControlModifier) {
         if (xcKey == Qt::Key_S) {
-            P_Click_Enter_Target();
+            P_Click_Enter_Target(fWinControl_For_Enter_Event, this);
         }
         return;
     }
@@ -436,23 +405,9 @@ void TvnEdit::P_on_KeyDown_For_Save_Key(int xcKey, Qt::KeyboardModifiers xcModif
     }
 }
 
-void TvnEdit::P_Click_Enter_Target()
-{
-    if (auto* target = dynamic_cast<IEnter_Target*>(fWinControl_For_Enter_Event.data())) {
-        target->P_Click_From(this);
-    }
-}
-
 void TvnEdit::P_on_MouseDown_For_Clipboard(Qt::MouseButton xcButton, Qt::KeyboardModifiers xcModifiers)
 {
-    TRecord_Clipboard_Click click;
-    click._Is_Copy = fIs_Copy_To_ClipBoard_on_MouseDown;
-    click._Is_Paste = fIs_Paste_From_ClipBoard_on_MouseDown;
-    click._Text = aText();
-    click._Set_Text = [this](const QString& xcText) { setText(xcText); };
-    click._On_Copy = fOn_Copy_To_Clipboard;
-    click._On_Paste = fOn_Paste_From_Clipboard;
-    P_Clipboard_Click(xcButton, xcModifiers, click);
+    P_Clipboard_Mouse_Down(xcButton, xcModifiers, aText(), [this](const QString& xcText) { setText(xcText); });
 }
 
 void TvnEdit::focusInEvent(QFocusEvent* xcEvent)

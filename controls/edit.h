@@ -15,9 +15,11 @@
 //   et_Normal, et_Password          nothing (the password shows "*")
 // A refused character is dropped; every other character, control characters included (Ctrl+V, Enter, ...), is
 // refused by the filtering types. Keys that give no character (arrows, Delete, Home, ...) always pass.
+// The key lists (asList_For_UnPermit_Key, asList_For_Permit_Key) act while the edit has the focus.
 
 #include "controls/control_events.h"
 #include "controls/labelled_control.h"
+#include "controls/text_input.h"
 #include "core/enums.h"
 
 #include <QLineEdit>
@@ -37,7 +39,7 @@ public:
     virtual void P_Next() = 0;
 };
 
-class TvnEdit : public QLineEdit
+class TvnEdit : public TvnLabelled<QLineEdit>, public TvnText_Input
 {
     Q_OBJECT
 
@@ -65,9 +67,7 @@ public:
     void P_Set_Edit_Type(TEnum_Edit_Type xcEdit_Type);
 
     // Stored only: the comment text works whenever it is not empty.
-    bool aIs_Use_Comment_Text() const { return fIs_Use_Comment_Text; }
     void P_Set_Is_Use_Comment_Text(bool xcValue) { fIs_Use_Comment_Text = xcValue; }
-    const QString& aComment_Text() const { return fComment_Text; }
     // Shows the comment text in grey in place of any text, as the hint too; OnChange is not raised for it.
     void P_Set_Comment_Text(const QString& xcComment_Text);
 
@@ -78,7 +78,6 @@ public:
     TEnum_Browse_Type aBrowse_Type() const { return fBrowse_Type; }
     void P_Set_Browse_Type(TEnum_Browse_Type xcBrowse_Type) { fBrowse_Type = xcBrowse_Type; }
 
-    TvnLabel* avnLabel() const { return fLabelled.avnLabel(); }
     // Stored only: the label is always placed above.
     TEnum_Label_Align aLabel_Align() const { return fLabel_Align; }
     void P_Set_Label_Align(TEnum_Label_Align xcLabel_Align) { fLabel_Align = xcLabel_Align; }
@@ -87,46 +86,14 @@ public:
     // Stores the value and enables the edit when it is false, disables it when true.
     void P_Set_Is_Not_Affect_Enable(bool xcValue);
 
-    const QString& aTitle() const { return fLabelled.aTitle(); }
-    void P_Set_Title(const QString& xcTitle) { fLabelled.P_Set_Title(xcTitle); }
-    QString aLabel() const { return fLabelled.aLabel(); }
-    virtual void P_Set_Label(const QString& xcValue);
-    QString aName() const;
-    // The aName rule (component_identity.h); then the text is cleared and the trimmed value becomes aLabel.
-    void P_Set_Name(const QString& xcValue);
-
-    // The Enter target, set by P_Assign_Enter_Event.
-    QWidget* aWinControl_For_Enter_Event() const { return fWinControl_For_Enter_Event; }
-    // Enter clicks the target (an IEnter_Target, the typed button) and goes no further; with
-    // aIs_Use_Control_Save_Key, Ctrl+S clicks it too. The hint becomes the word "WD1025".
+    // Sets the Enter target (aWinControl_For_Enter_Event). Enter clicks the target (an IEnter_Target, the typed
+    // button) and goes no further; with aIs_Use_Control_Save_Key, Ctrl+S clicks it too. The hint becomes the word
+    // "WD1025".
     void P_Assign_Enter_Event(QWidget* xcControl);
-
-    // Forced on entering: ime_English asks for Latin input only.
-    TEnum_IME_Mode aIME_Mode() const { return fIME_Mode; }
-    void P_Set_IME_Mode(TEnum_IME_Mode xcIME_Mode);
-
-    const TEvent_For_String& aOn_Paste_From_Clipboard() const { return fOn_Paste_From_Clipboard; }
-    void P_Set_On_Paste_From_Clipboard(TEvent_For_String xcEvent) { fOn_Paste_From_Clipboard = std::move(xcEvent); }
-    const TEvent_For_String& aOn_Copy_To_Clipboard() const { return fOn_Copy_To_Clipboard; }
-    void P_Set_On_Copy_To_Clipboard(TEvent_For_String xcEvent) { fOn_Copy_To_Clipboard = std::move(xcEvent); }
-    // Ctrl+click pastes the clipboard's text, Ctrl+Shift+click copies the text. Switching either flag on starts
-    // listening to the mouse; switching either off stops it, whatever the other flag says.
-    bool aIs_Paste_From_ClipBoard_on_MouseDown() const { return fIs_Paste_From_ClipBoard_on_MouseDown; }
-    void P_Set_Is_Paste_From_ClipBoard_on_MouseDown(bool xcValue);
-    bool aIs_Copy_To_ClipBoard_on_MouseDown() const { return fIs_Copy_To_ClipBoard_on_MouseDown; }
-    void P_Set_Is_Copy_To_ClipBoard_on_MouseDown(bool xcValue);
 
     // Stored only.
     bool aIs_Permit_Space() const { return fIs_Permit_Space; }
     void P_Set_Is_Permit_Space(bool xcValue) { fIs_Permit_Space = xcValue; }
-
-    // One character per entry. Refused characters; and, when not empty, the only characters accepted. They act
-    // while the edit has the focus.
-    QStringList& asList_For_UnPermit_Key() { return fsList_For_UnPermit_Key; }
-    QStringList& asList_For_Permit_Key() { return fsList_For_Permit_Key; }
-
-    bool aIs_Use_Control_Save_Key() const { return fIs_Use_Control_Save_Key; }
-    void P_Set_Is_Use_Control_Save_Key(bool xcValue) { fIs_Use_Control_Save_Key = xcValue; }
 
     // The maximum text length; 0 means no limit.
     int aMax_Length() const { return fMax_Length; }
@@ -186,6 +153,8 @@ public:
     void P_on_MouseDown_For_Clipboard(Qt::MouseButton xcButton, Qt::KeyboardModifiers xcModifiers);
 
 protected:
+    // A new name clears the text, then becomes aLabel.
+    void P_Apply_Name(const QString& xcName) override;
     void focusInEvent(QFocusEvent* xcEvent) override;
     void focusOutEvent(QFocusEvent* xcEvent) override;
     void keyPressEvent(QKeyEvent* xcEvent) override;
@@ -204,26 +173,14 @@ private:
     void P_Apply_Edit_Type_On_Exit();
     // Replaces the user's text by its normalised form; the comment text is left alone.
     void P_Normalize_Text(const QString& xcNormalized);
-    void P_Click_Enter_Target();
 
     QPointer<QWidget> fForm;
     TEnum_Edit_Type fEdit_Type = TEnum_Edit_Type::et_Normal;
-    bool fIs_Use_Comment_Text = false;
-    QString fComment_Text;
     TEvent_For_None fOn_Exit;
     TEnum_Browse_Type fBrowse_Type = TEnum_Browse_Type::bt_None;
     TEnum_Label_Align fLabel_Align = TEnum_Label_Align::la_Top;
     bool fIs_Not_Affect_Enable = false;
-    QPointer<QWidget> fWinControl_For_Enter_Event;
-    TEnum_IME_Mode fIME_Mode = TEnum_IME_Mode::ime_None;
-    TEvent_For_String fOn_Paste_From_Clipboard;
-    TEvent_For_String fOn_Copy_To_Clipboard;
-    bool fIs_Paste_From_ClipBoard_on_MouseDown = false;
-    bool fIs_Copy_To_ClipBoard_on_MouseDown = false;
     bool fIs_Permit_Space = false;
-    QStringList fsList_For_UnPermit_Key;
-    QStringList fsList_For_Permit_Key;
-    bool fIs_Use_Control_Save_Key = false;
     int fMax_Length = 0;
     IRow_Mover* fvnListView_For_Move = nullptr;
     TNotifyEvent fOnChange;
@@ -231,14 +188,11 @@ private:
     // The handlers in use, switched as the original swapped its event handlers.
     TKey_Press_Handler fKey_Press_Handler = nullptr;
     bool fIs_Save_Key_Handler_On = false;
-    bool fIs_Clipboard_Handler_On = false;
     bool fIs_Key_Preview_Switched_Off = false;
     bool fIs_Change_Parked = false;
     bool fIs_Grey = false;
     // Between entering and leaving (the focus may go to another window or a popup meanwhile).
     bool fIs_Entered = false;
-
-    TvnLabelled_Control fLabelled{this};
 };
 
 // The edit's text without leading and trailing blanks.

@@ -103,3 +103,10 @@ bool TvnLabelled_Control::eventFilter(QObject* xcWatched, QEvent* xcEvent)
     }
     return false;
 }
+
+void P_Click_Enter_Target(QWidget* xcTarget, QObject* xcSender)
+{
+    if (auto* target = dynamic_cast<IEnter_Target*>(xcTarget)) {
+        target->P_Click_From(xcSender);
+    }
+}

@@ -12,35 +12,28 @@
 // - aLabel reads the label's caption; writing it sets the trimmed value. aTitle stores the title and sets the
 //   caption as given (untrimmed).
 //
-// How a labelled control uses it (the control declares Q_OBJECT, for the aName rule of component_identity.h):
+// How a labelled control uses it: it derives from TvnLabelled over its Qt widget and declares Q_OBJECT itself
+// (moc takes no template class), for the aName rule of component_identity.h:
 //
-//     class TvnSpinEdit : public QSpinBox
+//     class TvnSpinEdit : public TvnLabelled<QDoubleSpinBox>
 //     {
 //         Q_OBJECT
 //     public:
-//         explicit TvnSpinEdit(QWidget* xcParent = nullptr) : QSpinBox(xcParent) {}
-//         TvnLabel* avnLabel() const { return fLabelled.avnLabel(); }
-//         QString aLabel() const { return fLabelled.aLabel(); }
-//         virtual void P_Set_Label(const QString& xcValue) { fLabelled.P_Set_Label(xcValue); }
-//         const QString& aTitle() const { return fLabelled.aTitle(); }
-//         void P_Set_Title(const QString& xcValue) { fLabelled.P_Set_Title(xcValue); }
-//         QString aName() const { return F_Component_Name(this); }
-//         void P_Set_Name(const QString& xcValue)
-//         {
-//             if (F_Set_Component_Name(this, xcValue)) { P_Set_Label(xcValue.trimmed()); /* the control's own extras */ }
-//         }
-//     private:
-//         TvnLabelled_Control fLabelled{this};   // a member: it is made after the widget and watches it
+//         explicit TvnSpinEdit(QWidget* xcParent = nullptr) : TvnLabelled(xcParent) {}
+//     protected:
+//         void P_Apply_Name(const QString& xcName) override { P_Set_Label(xcName); clear(); }  // its own extras
 //     };
 //
 // A control that is the Enter target of an edit, a memo or a combo box (the typed button) implements
 // IEnter_Target, through which those controls click it.
 
+#include "controls/component_identity.h"
 #include "controls/label.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <utility>
 
 class QWidget;
 
@@ -84,6 +77,40 @@ private:
     QString fTitle;
 };
 
+// The labelled control over the Qt widget TWidget: it owns the label (made right after the widget, which it
+// watches) and gives the control its label, title and name.
+template <class TWidget>
+class TvnLabelled : public TWidget
+{
+public:
+    // Takes the widget's own constructor arguments.
+    template <class... TArgs>
+    explicit TvnLabelled(TArgs&&... xcArgs)
+        : TWidget(std::forward<TArgs>(xcArgs)...)
+    {
+    }
+
+    TvnLabel* avnLabel() const { return fLabelled.avnLabel(); }
+    QString aLabel() const { return fLabelled.aLabel(); }
+    virtual void P_Set_Label(const QString& xcValue) { fLabelled.P_Set_Label(xcValue); }
+    const QString& aTitle() const { return fLabelled.aTitle(); }
+    void P_Set_Title(const QString& xcTitle) { fLabelled.P_Set_Title(xcTitle); }
+    QString aName() const { return F_Component_Name(this); }
+    // The aName rule (component_identity.h), then P_Apply_Name with the trimmed value.
+    void P_Set_Name(const QString& xcValue)
+    {
+        if (F_Set_Component_Name(this, xcValue)) {
+            P_Apply_Name(xcValue.trimmed());
+        }
+    }
+
+protected:
+    // What a new name does to the control: the name becomes aLabel; a control with more to do replaces it.
+    virtual void P_Apply_Name(const QString& xcName) { P_Set_Label(xcName); }
+
+    TvnLabelled_Control fLabelled{this};
+};
+
 // A control that other controls click in place of the user (the Enter key of an edit clicks its bound button).
 class IEnter_Target
 {
@@ -92,3 +119,6 @@ public:
     // Runs the control's click handler, if it has one, as if xcSender had been clicked.
     virtual void P_Click_From(QObject* xcSender) = 0;
 };
+
+// Clicks the target, from the sender, when it is an IEnter_Target.
+void P_Click_Enter_Target(QWidget* xcTarget, QObject* xcSender);

@@ -1,6 +1,5 @@
 #include "controls/memo.h"
 
-#include "controls/component_identity.h"
 #include "controls/editor_styles.h"
 #include "controls/form_access.h"
 #include "controls/group_box.h"
@@ -15,7 +14,7 @@
 #include <QTextBlock>
 
 TvnMemo::TvnMemo(QWidget* xcParent)
-    : QPlainTextEdit(xcParent)
+    : TvnLabelled(xcParent), TvnText_Input(this)
 {
     resize(200, 200);
     QFont font_9 = font();
@@ -59,23 +58,6 @@ void TvnMemo::P_Set_Title(const QString& xcTitle)
     }
 }
 
-void TvnMemo::P_Set_Label(const QString& xcValue)
-{
-    fLabelled.P_Set_Label(xcValue);
-}
-
-QString TvnMemo::aName() const
-{
-    return F_Component_Name(this);
-}
-
-void TvnMemo::P_Set_Name(const QString& xcValue)
-{
-    if (F_Set_Component_Name(this, xcValue)) {
-        P_Set_Label(xcValue.trimmed());
-    }
-}
-
 void TvnMemo::P_Set_Is_Use_Comment_Text(bool xcValue)
 {
     fIs_Use_Comment_Text = xcValue;
@@ -107,24 +89,6 @@ void TvnMemo::P_Set_On_PressUp_With_ssCtrl_n_S(TEvent_For_None xcEvent)
     fOn_PressUp_With_ssCtrl_n_S = std::move(xcEvent);
     fKey_Down_Handler = &TvnMemo::P_on_KeyDown_For_Ctrl_Keys;
     fKey_Up_Handler = &TvnMemo::P_on_KeyUp;
-}
-
-void TvnMemo::P_Set_IME_Mode(TEnum_IME_Mode xcIME_Mode)
-{
-    fIME_Mode = xcIME_Mode;
-    setInputMethodHints(F_IME_Input_Hints(inputMethodHints(), xcIME_Mode));
-}
-
-void TvnMemo::P_Set_Is_Paste_From_ClipBoard_on_MouseDown(bool xcValue)
-{
-    fIs_Paste_From_ClipBoard_on_MouseDown = xcValue;
-    fIs_Clipboard_Handler_On = xcValue;
-}
-
-void TvnMemo::P_Set_Is_Copy_To_ClipBoard_on_MouseDown(bool xcValue)
-{
-    fIs_Copy_To_ClipBoard_on_MouseDown = xcValue;
-    fIs_Clipboard_Handler_On = xcValue;
 }
 
 QString TvnMemo::aText() const
@@ -283,7 +247,7 @@ void TvnMemo::P_on_KeyPress_For_Enter_Key(QChar& xvKey)
 {
     if (xvKey == cKey_Enter) {
         xvKey = QChar();
-        P_Click_Enter_Target();
+        P_Click_Enter_Target(fWinControl_For_Enter_Event, this);
         if (fOn_Enter_Key) {
             fOn_Enter_Key();
         }
@@ -294,7 +258,7 @@ void TvnMemo::P_on_KeyPress_For_Enter_Key(QChar& xvKey)
 void TvnMemo::P_on_KeyDown_For_Save_Key(int xcKey, Qt::KeyboardModifiers xcModifiers)
 {
     if (fWinControl_For_Enter_Event && (xcModifiers & Qt::ControlModifier) && xcKey == Qt::Key_S) {
-        P_Click_Enter_Target();
+        P_Click_Enter_Target(fWinControl_For_Enter_Event, this);
         if (fOn_Control_n_Save_Key) {
             fOn_Control_n_Save_Key();
         }
@@ -313,19 +277,9 @@ void TvnMemo::P_on_KeyDown_For_Ctrl_Keys(int xcKey, Qt::KeyboardModifiers xcModi
     }
 }
 
-void TvnMemo::P_Click_Enter_Target()
-{
-    if (auto* target = dynamic_cast<IEnter_Target*>(fWinControl_For_Enter_Event.data())) {
-        target->P_Click_From(this);
-    }
-}
-
 void TvnMemo::P_on_MouseDown_For_Clipboard(Qt::MouseButton xcButton, Qt::KeyboardModifiers xcModifiers)
 {
-    P_Clipboard_Click(xcButton, xcModifiers,
-                      {fIs_Copy_To_ClipBoard_on_MouseDown, fIs_Paste_From_ClipBoard_on_MouseDown, aText(),
-                       [this](const QString& xcText) { setPlainText(xcText); }, fOn_Copy_To_Clipboard,
-                       fOn_Paste_From_Clipboard});
+    P_Clipboard_Mouse_Down(xcButton, xcModifiers, aText(), [this](const QString& xcText) { setPlainText(xcText); });
 }
 
 void TvnMemo::focusInEvent(QFocusEvent* xcEvent)

@@ -11,13 +11,14 @@
 
 #include "controls/control_events.h"
 #include "controls/labelled_control.h"
+#include "controls/text_input.h"
 #include "core/enums.h"
 
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStringList>
 
-class TvnMemo : public QPlainTextEdit
+class TvnMemo : public TvnLabelled<QPlainTextEdit>, public TvnText_Input
 {
     Q_OBJECT
 
@@ -31,16 +32,10 @@ public:
     QWidget* aForm() const { return fForm; }
     void P_Set_Form(QWidget* xcForm) { fForm = xcForm; }
 
+    // The memo's own title: stored here, shown as the caption of the counter control, or of the bound label
+    // without one (a new name sets aLabel and leaves the text).
     const QString& aTitle() const { return fTitle; }
-    // Stores the title and shows it as the caption of the counter control, or of the bound label without one.
     void P_Set_Title(const QString& xcTitle);
-
-    TvnLabel* avnLabel() const { return fLabelled.avnLabel(); }
-    QString aLabel() const { return fLabelled.aLabel(); }
-    virtual void P_Set_Label(const QString& xcValue);
-    QString aName() const;
-    // The aName rule (component_identity.h), then the trimmed value becomes aLabel; the text stays.
-    void P_Set_Name(const QString& xcValue);
 
     // Removed (every occurrence, letters of either case) from the text before it is counted.
     const QString& aExcept_Count_String() const { return fExcept_Count_String; }
@@ -60,10 +55,8 @@ public:
     const QString& aFormat_String() const { return fFormat_String; }
     void P_Set_Format_String(const QString& xcValue) { fFormat_String = xcValue; }
 
-    bool aIs_Use_Comment_Text() const { return fIs_Use_Comment_Text; }
     // Stores the flag; true switches the enter and exit handling on (false does not switch it off).
     void P_Set_Is_Use_Comment_Text(bool xcValue);
-    const QString& aComment_Text() const { return fComment_Text; }
     // Shows the comment text in grey in place of any text, as the hint too.
     void P_Set_Comment_Text(const QString& xcComment_Text);
 
@@ -71,28 +64,12 @@ public:
     const TEvent_For_None& aOn_PressUp_With_ssCtrl_n_S() const { return fOn_PressUp_With_ssCtrl_n_S; }
     void P_Set_On_PressUp_With_ssCtrl_n_S(TEvent_For_None xcEvent);
 
-    // Forced on entering: ime_English asks for Latin input only.
-    TEnum_IME_Mode aIME_Mode() const { return fIME_Mode; }
-    void P_Set_IME_Mode(TEnum_IME_Mode xcIME_Mode);
-
     // Raised with the memo when the user leaves it (with the enter and exit handling on).
     const TNotifyEvent& aOn_Exit() const { return fOn_Exit; }
     void P_Set_On_Exit(TNotifyEvent xcEvent) { fOn_Exit = std::move(xcEvent); }
 
-    const TEvent_For_String& aOn_Paste_From_Clipboard() const { return fOn_Paste_From_Clipboard; }
-    void P_Set_On_Paste_From_Clipboard(TEvent_For_String xcEvent) { fOn_Paste_From_Clipboard = std::move(xcEvent); }
-    const TEvent_For_String& aOn_Copy_To_Clipboard() const { return fOn_Copy_To_Clipboard; }
-    void P_Set_On_Copy_To_Clipboard(TEvent_For_String xcEvent) { fOn_Copy_To_Clipboard = std::move(xcEvent); }
-    // Ctrl+click pastes the clipboard's text, Ctrl+Shift+click copies the text. Switching either flag on starts
-    // listening to the mouse; switching either off stops it, whatever the other flag says.
-    bool aIs_Paste_From_ClipBoard_on_MouseDown() const { return fIs_Paste_From_ClipBoard_on_MouseDown; }
-    void P_Set_Is_Paste_From_ClipBoard_on_MouseDown(bool xcValue);
-    bool aIs_Copy_To_ClipBoard_on_MouseDown() const { return fIs_Copy_To_ClipBoard_on_MouseDown; }
-    void P_Set_Is_Copy_To_ClipBoard_on_MouseDown(bool xcValue);
-
-    // The Enter target (an IEnter_Target, the typed button), written directly; P_Assign_Enter_Event switches the
-    // enter and exit handling on.
-    QWidget* aWinControl_For_Enter_Event() const { return fWinControl_For_Enter_Event; }
+    // Writes the Enter target (aWinControl_For_Enter_Event) directly; P_Assign_Enter_Event switches the enter
+    // and exit handling on.
     void P_Set_WinControl_For_Enter_Event(QWidget* xcControl) { fWinControl_For_Enter_Event = xcControl; }
     // Raised by Ctrl+S while an Enter target is set (after the target's click).
     const TEvent_For_None& aOn_Control_n_Save_Key() const { return fOn_Control_n_Save_Key; }
@@ -100,13 +77,6 @@ public:
     // Raised by Enter (after the target's click); with it set, Enter starts no new line.
     const TEvent_For_None& aOn_Enter_Key() const { return fOn_Enter_Key; }
     void P_Set_On_Enter_Key(TEvent_For_None xcEvent) { fOn_Enter_Key = std::move(xcEvent); }
-    bool aIs_Use_Control_Save_Key() const { return fIs_Use_Control_Save_Key; }
-    void P_Set_Is_Use_Control_Save_Key(bool xcValue) { fIs_Use_Control_Save_Key = xcValue; }
-
-    // One character per entry: refused characters, and, when not empty, the only characters accepted. They act
-    // once entering has switched the key handling on.
-    QStringList& asList_For_UnPermit_Key() { return fsList_For_UnPermit_Key; }
-    QStringList& asList_For_Permit_Key() { return fsList_For_Permit_Key; }
 
     // All lines as one text, trimmed; writing replaces all lines with the text.
     QString aText() const;
@@ -176,7 +146,6 @@ private:
     void P_Update_Font_Color();
     void P_Apply_Style_Sheet();
     void P_Show_Counter_Text(const QString& xcText);
-    void P_Click_Enter_Target();
     bool F_Has_Enter_Handling() const { return fWinControl_For_Enter_Event || fOn_Enter_Key; }
 
     QPointer<QWidget> fForm;
@@ -185,21 +154,10 @@ private:
     bool fIs_Consideration_Korean_2Byte_To_2Byte = false;
     QPointer<QWidget> fControl_For_Show_Byte;
     QString fFormat_String;
-    bool fIs_Use_Comment_Text = false;
-    QString fComment_Text;
     TEvent_For_None fOn_PressUp_With_ssCtrl_n_S;
-    TEnum_IME_Mode fIME_Mode = TEnum_IME_Mode::ime_None;
     TNotifyEvent fOn_Exit;
-    TEvent_For_String fOn_Paste_From_Clipboard;
-    TEvent_For_String fOn_Copy_To_Clipboard;
-    bool fIs_Paste_From_ClipBoard_on_MouseDown = false;
-    bool fIs_Copy_To_ClipBoard_on_MouseDown = false;
-    QPointer<QWidget> fWinControl_For_Enter_Event;
     TEvent_For_None fOn_Control_n_Save_Key;
     TEvent_For_None fOn_Enter_Key;
-    bool fIs_Use_Control_Save_Key = false;
-    QStringList fsList_For_UnPermit_Key;
-    QStringList fsList_For_Permit_Key;
     TNotifyEvent fOnChange;
 
     // The handlers in use, switched on entering and leaving; Ctrl-key and Ctrl+S handling share one key-down slot.
@@ -207,8 +165,5 @@ private:
     TKey_Press_Handler fKey_Press_Handler = nullptr;
     TKey_Down_Handler fKey_Down_Handler = nullptr;
     TKey_Up_Handler fKey_Up_Handler = nullptr;
-    bool fIs_Clipboard_Handler_On = false;
     bool fIs_Show_Line = true;
-
-    TvnLabelled_Control fLabelled{this};
 };

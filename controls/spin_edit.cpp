@@ -1,6 +1,5 @@
 #include "controls/spin_edit.h"
 
-#include "controls/component_identity.h"
 #include "controls/editor_styles.h"
 #include "controls/form_access.h"
 
@@ -16,7 +15,7 @@ constexpr double cNo_Limit_Float = 1e15;
 }  // namespace
 
 TvnSpinEdit::TvnSpinEdit(QWidget* xcParent)
-    : QDoubleSpinBox(xcParent)
+    : TvnLabelled(xcParent)
 {
     resize(200, 21);
     setStyleSheet(F_Editor_Style_Sheet(QStringLiteral("QDoubleSpinBox"), false));
@@ -36,22 +35,10 @@ QWidget* TvnSpinEdit::aForm() const
     return fForm ? fForm.data() : F_Form_Of(this);
 }
 
-void TvnSpinEdit::P_Set_Label(const QString& xcValue)
+void TvnSpinEdit::P_Apply_Name(const QString& xcName)
 {
-    fLabelled.P_Set_Label(xcValue);
-}
-
-QString TvnSpinEdit::aName() const
-{
-    return F_Component_Name(this);
-}
-
-void TvnSpinEdit::P_Set_Name(const QString& xcValue)
-{
-    if (F_Set_Component_Name(this, xcValue)) {
-        P_Set_Label(xcValue.trimmed());
-        clear();
-    }
+    P_Set_Label(xcName);
+    clear();
 }
 
 void TvnSpinEdit::P_Set_Maximum(double xcValue)

@@ -9,7 +9,7 @@
 #include <QDoubleSpinBox>
 #include <QPointer>
 
-class TvnSpinEdit : public QDoubleSpinBox
+class TvnSpinEdit : public TvnLabelled<QDoubleSpinBox>
 {
     Q_OBJECT
 
@@ -21,15 +21,6 @@ public:
     // The form the spin edit sits on: the one set with P_Set_Form, else the window it is in (see form_access.h).
     QWidget* aForm() const;
     void P_Set_Form(QWidget* xcForm) { fForm = xcForm; }
-
-    TvnLabel* avnLabel() const { return fLabelled.avnLabel(); }
-    QString aLabel() const { return fLabelled.aLabel(); }
-    virtual void P_Set_Label(const QString& xcValue);
-    const QString& aTitle() const { return fLabelled.aTitle(); }
-    void P_Set_Title(const QString& xcTitle) { fLabelled.P_Set_Title(xcTitle); }
-    QString aName() const;
-    // The aName rule (component_identity.h): the trimmed value becomes aLabel and the text is cleared.
-    void P_Set_Name(const QString& xcValue);
 
     double aMaximum() const { return fMaximum; }
     void P_Set_Maximum(double xcValue);
@@ -47,6 +38,10 @@ public:
     // The value as text: whole numbers without decimals, fractions without trailing zeros.
     QString textFromValue(double xcValue) const override;
 
+protected:
+    // A new name becomes aLabel and clears the text.
+    void P_Apply_Name(const QString& xcName) override;
+
 private:
     void P_Apply_Range();
 
@@ -55,6 +50,4 @@ private:
     double fMaximum = 0;
     double fMinimum = 0;
     TNotifyEvent fOnChange;
-
-    TvnLabelled_Control fLabelled{this};
 };

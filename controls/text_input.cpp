@@ -95,3 +95,30 @@ void P_Clipboard_Click(Qt::MouseButton xcButton, Qt::KeyboardModifiers xcModifie
         xcClick._On_Paste(pasted);
     }
 }
+
+void TvnText_Input::P_Set_IME_Mode(TEnum_IME_Mode xcIME_Mode)
+{
+    fIME_Mode = xcIME_Mode;
+    fEditor->setInputMethodHints(F_IME_Input_Hints(fEditor->inputMethodHints(), xcIME_Mode));
+}
+
+void TvnText_Input::P_Set_Is_Paste_From_ClipBoard_on_MouseDown(bool xcValue)
+{
+    fIs_Paste_From_ClipBoard_on_MouseDown = xcValue;
+    fIs_Clipboard_Handler_On = xcValue;
+}
+
+void TvnText_Input::P_Set_Is_Copy_To_ClipBoard_on_MouseDown(bool xcValue)
+{
+    fIs_Copy_To_ClipBoard_on_MouseDown = xcValue;
+    fIs_Clipboard_Handler_On = xcValue;
+}
+
+void TvnText_Input::P_Clipboard_Mouse_Down(Qt::MouseButton xcButton, Qt::KeyboardModifiers xcModifiers,
+                                           const QString& xcText,
+                                           std::function<void(const QString& xcText)> xcSet_Text) const
+{
+    P_Clipboard_Click(xcButton, xcModifiers,
+                      {fIs_Copy_To_ClipBoard_on_MouseDown, fIs_Paste_From_ClipBoard_on_MouseDown, xcText,
+                       std::move(xcSet_Text), fOn_Copy_To_Clipboard, fOn_Paste_From_Clipboard});
+}

@@ -1,6 +1,5 @@
 #include "controls/track_bar.h"
 
-#include "controls/component_identity.h"
 #include "controls/form_access.h"
 #include "controls/text_input.h"
 #include "controls/vcl_colors.h"
@@ -29,7 +28,7 @@ QLabel* F_New_End_Label(QWidget* xcParent, Qt::Alignment xcAlignment)
 }  // namespace
 
 TvnTrackBar::TvnTrackBar(QWidget* xcParent)
-    : QSlider(Qt::Horizontal, xcParent)
+    : TvnLabelled(Qt::Horizontal, xcParent)
 {
     resize(200, 21);
     setTickPosition(QSlider::NoTicks);
@@ -65,23 +64,6 @@ TvnTrackBar::~TvnTrackBar()
 QWidget* TvnTrackBar::aForm() const
 {
     return fForm ? fForm.data() : F_Form_Of(this);
-}
-
-void TvnTrackBar::P_Set_Label(const QString& xcValue)
-{
-    fLabelled.P_Set_Label(xcValue);
-}
-
-QString TvnTrackBar::aName() const
-{
-    return F_Component_Name(this);
-}
-
-void TvnTrackBar::P_Set_Name(const QString& xcValue)
-{
-    if (F_Set_Component_Name(this, xcValue)) {
-        P_Set_Label(xcValue.trimmed());
-    }
 }
 
 void TvnTrackBar::P_Set_Is_Align_Center_Label(bool xcValue)

@@ -14,7 +14,7 @@
 #include <QPointer>
 #include <QSlider>
 
-class TvnTrackBar : public QSlider
+class TvnTrackBar : public TvnLabelled<QSlider>
 {
     Q_OBJECT
 
@@ -27,13 +27,6 @@ public:
     // The form the track bar sits on: the one set with P_Set_Form, else the window it is in (see form_access.h).
     QWidget* aForm() const;
     void P_Set_Form(QWidget* xcForm) { fForm = xcForm; }
-
-    TvnLabel* avnLabel() const { return fLabelled.avnLabel(); }
-    QString aLabel() const { return fLabelled.aLabel(); }
-    virtual void P_Set_Label(const QString& xcValue);
-    QString aName() const;
-    // The aName rule (component_identity.h), then the trimmed value becomes aLabel.
-    void P_Set_Name(const QString& xcValue);
 
     // The labels of the minimum and the maximum; nullptr once deleted elsewhere.
     QLabel* aLabel_Min() const { return fLabel_Min; }
@@ -94,6 +87,4 @@ private:
     QPointer<QLabel> fLabel_Min;
     QPointer<QLabel> fLabel_Max;
     TNotifyEvent fOnChange;
-
-    TvnLabelled_Control fLabelled{this};
 };
