@@ -1,0 +1,41 @@
+#pragma once
+// TvnListItem: one row of a TvnListView. The row owns its data object (TData_ListItem) and, through it, the
+// object held in the data's _Extra_Data: both are freed with the row.
+//
+// The row's image (ImageIndex) is an index into the view's small image list; its state image (StateIndex) is kept
+// with the row; -1 means none.
+
+#include "core/data_classes.h"
+
+#include <QTreeWidgetItem>
+#include <memory>
+
+class TvnListItem : public QTreeWidgetItem
+{
+public:
+    TvnListItem();
+    ~TvnListItem() override;
+    TvnListItem(const TvnListItem&) = delete;
+    TvnListItem& operator=(const TvnListItem&) = delete;
+
+    // The row's data object; nullptr once the view has freed it.
+    TData_ListItem* aData() const { return fData.get(); }
+    void P_Set_Data(std::unique_ptr<TData_ListItem> xcData);
+    // Frees the extra data (the field cleared first) and then the data object.
+    void P_Free_Data();
+
+    int aImageIndex() const { return fImageIndex; }
+    // The icon of the caption column comes from the view's small image list.
+    void P_Set_ImageIndex(int xcImageIndex);
+    int aStateIndex() const { return fStateIndex; }
+    void P_Set_StateIndex(int xcStateIndex) { fStateIndex = xcStateIndex; }
+
+    // A copy of the row: captions, sub-items, check state, images and a copy of the data fields. The extra data
+    // stays with the original row (each row owns what it holds).
+    QTreeWidgetItem* clone() const override;
+
+private:
+    std::unique_ptr<TData_ListItem> fData;
+    int fImageIndex = -1;
+    int fStateIndex = -1;
+};
