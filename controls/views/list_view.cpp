@@ -5,6 +5,7 @@
 #include "controls/form_access.h"
 #include "controls/image_list.h"
 #include "controls/vcl_colors.h"
+#include "core/globals.h"
 #include "core/number_functions.h"
 #include "core/storage/settings_functions.h"
 #include "core/storage/settings_store.h"
@@ -49,27 +50,6 @@ public:
     }
 };
 
-// Runs the action with the view's change event parked, unless a bulk fill has parked it already.
-template <typename TAction>
-void P_With_Change_Parked(TvnListView& xvView, TAction xcAction)
-{
-    const bool is_parking = !xvView.aIs_On_Init();
-    if (is_parking) {
-        xvView.P_Null_on_Change();
-    }
-    try {
-        xcAction();
-    } catch (...) {
-        if (is_parking) {
-            xvView.P_Assign_on_Change();
-        }
-        throw;
-    }
-    if (is_parking) {
-        xvView.P_Assign_on_Change();
-    }
-}
-
 }  // namespace
 
 TvnListView::TvnListView(QWidget* xcParent)
@@ -100,6 +80,12 @@ TvnListView::TvnListView(QWidget* xcParent)
     connect(header(), &QHeaderView::sectionResized, this, [this] {
         if (fIs_Header_Pressed) {
             fIs_Header_Resized_While_Pressed = true;
+        }
+    });
+    header()->setSectionsClickable(true);
+    connect(header(), &QHeaderView::sectionClicked, this, [this](int xcColumn) {
+        if (fIs_Column_Sort) {
+            P_on_Column_Click(this, xcColumn);
         }
     });
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { P_On_Selection_Changed(); });
@@ -623,6 +609,7 @@ void TvnListView::P_On_Selection_Changed()
     }
     const QList<QTreeWidgetItem*> selected = selectedItems();
     if (!selected.isEmpty()) {
+        fIs_Ready_To_Execute_Click = false;
         auto* row = dynamic_cast<TvnListItem*>(currentItem() && currentItem()->isSelected() ? currentItem()
                                                                                           : selected.first());
         if (!fLast_ListItem) {
@@ -736,9 +723,13 @@ void TvnListView::P_Show_Total(QWidget* xcControl, const QString& xcTitle, int x
 
 void TvnListView::mousePressEvent(QMouseEvent* xcEvent)
 {
+    fUnixTime_For_Left_Click = 0;
     ++fUser_Input_Depth;
-    QTreeWidget::mousePressEvent(xcEvent);
+    if (!F_Ctrl_Gesture(xcEvent)) {
+        QTreeWidget::mousePressEvent(xcEvent);
+    }
     --fUser_Input_Depth;
+    viewport()->update();
 }
 
 void TvnListView::mouseReleaseEvent(QMouseEvent* xcEvent)
@@ -746,12 +737,22 @@ void TvnListView::mouseReleaseEvent(QMouseEvent* xcEvent)
     ++fUser_Input_Depth;
     QTreeWidget::mouseReleaseEvent(xcEvent);
     --fUser_Input_Depth;
+    P_Run_Click(xcEvent);
+    fIs_Ready_To_Execute_Click = true;
 }
 
 void TvnListView::mouseDoubleClickEvent(QMouseEvent* xcEvent)
 {
+    // As the second press of a double click, after the double-click action: a double click right after a
+    // Ctrl+left-click action (within the same second) runs nothing.
+    if (aAction_DoubleClick && fUnixTime_For_Left_Click + 1 < gNow_UnixTime) {
+        aAction_DoubleClick->trigger();
+    }
+    fUnixTime_For_Left_Click = 0;
     ++fUser_Input_Depth;
-    QTreeWidget::mouseDoubleClickEvent(xcEvent);
+    if (!F_Ctrl_Gesture(xcEvent)) {
+        QTreeWidget::mouseDoubleClickEvent(xcEvent);
+    }
     --fUser_Input_Depth;
 }
 
@@ -761,7 +762,11 @@ void TvnListView::keyPressEvent(QKeyEvent* xcEvent)
         aAction_Save->trigger();
     }
     ++fUser_Input_Depth;
-    QTreeWidget::keyPressEvent(xcEvent);
+    if (xcEvent->key() == Qt::Key_A && xcEvent->modifiers() == Qt::ControlModifier) {
+        selectAll();
+    } else {
+        QTreeWidget::keyPressEvent(xcEvent);
+    }
     --fUser_Input_Depth;
 }
 
@@ -779,18 +784,6 @@ void TvnListView::P_Save_Last_Select()
     const QString section = F_Settings_Section();
     P_Write_Component_String(section, cKey_Last_Selected_Item_Name, fLast_Selected_Item_Name);
     P_Write_Component_Integer(section, cKey_Last_SelectedIndex, fLast_SelectedIndex);
-}
-
-void TvnListView::P_Select_n_Scroll(TvnListItem* xcListItem)
-{
-    if (!xcListItem) {
-        return;
-    }
-    scrollToItem(xcListItem);
-    if (selectionMode() != QAbstractItemView::SingleSelection) {
-        clearSelection();
-    }
-    setCurrentItem(xcListItem);
 }
 
 TvnListItem* TvnListView::F_Last_Selected()

@@ -13,6 +13,7 @@
 // The check event (aOn_Item_Checked) is raised only when the user switches a row's check box (mouse or space
 // bar); filling, inserting, renaming or renumbering rows and checking them from the program raise nothing.
 
+#include "controls/edit.h"
 #include "controls/views/list_item.h"
 #include "core/data_classes.h"
 #include "core/enums.h"
@@ -32,7 +33,7 @@ using TEvent_For_Object_n_ListItem = std::function<void(QObject* xcSender, TvnLi
 using TEvent_For_Object_n_ListItem_n_Boolean =
     std::function<void(QObject* xcSender, TvnListItem* xcListItem, bool xcIs)>;
 
-class TvnListView : public QTreeWidget
+class TvnListView : public QTreeWidget, public IRow_Mover
 {
     Q_OBJECT
 
@@ -40,8 +41,26 @@ public:
     explicit TvnListView(QWidget* xcParent = nullptr);
     ~TvnListView() override;
 
-    // Triggered by Ctrl+S on the view; nothing when not set.
+    // Gesture slots: the action triggered by the gesture; nothing when not set. The Ctrl and Ctrl+Shift mouse
+    // gestures act on the clicked row, which becomes the only selected row first.
+    QPointer<QAction> aAction_Left_with_Ctrl_on_MouseDown;
+    QPointer<QAction> aAction_Right_with_Ctrl_on_MouseDown;
+    QPointer<QAction> aAction_Left_with_Ctrl_n_Shift_on_MouseDown;
+    QPointer<QAction> aAction_Right_with_Ctrl_n_Shift_on_MouseDown;
+    // Not run while the clock stands at most one second past a Ctrl+left-click action.
+    QPointer<QAction> aAction_DoubleClick;
+    QPointer<QAction> aAction_Return_with_Ctrl_on_KeyUp;
+    QPointer<QAction> aAction_Delete_on_KeyUp;
+    QPointer<QAction> aAction_F2_on_KeyUp_For_Edit;
+    QPointer<QAction> aAction_Return_on_KeyUp;
+    // A click on a row that was already selected (a click that selects another row runs nothing).
+    QPointer<QAction> aAction_Click;
+    QPointer<QAction> aAction_F5;
+    // Triggered by Ctrl+S on the view.
     QPointer<QAction> aAction_Save;
+    QPointer<QAction> aAction_Insert_on_KeyUp;
+    // Run after a header click has sorted the rows.
+    std::function<void(QObject* xcSender, int xcColumn)> On_Column_Click_After;
 
     // Naming (the rule of component_identity.h) and the first half of the settings section: the name given, or
     // else the name of the form the view sits on (then kept).
@@ -193,7 +212,95 @@ public:
     void P_Save_Checked();
     void P_Load_Checked();
 
+    // ---- Selection and scrolling ----
+    // Makes the row the selection (nullptr clears it) and raises the change event.
+    void P_Selected(TvnListItem* xcListItem);
+    // Scrolls the row into view and makes it the only selected row; nothing for nullptr.
+    void P_Select_n_Scroll(TvnListItem* xcListItem);
+    // The row at the index, else the one before it.
+    void P_Select(int xIndex);
+    void P_Select_First_Item();
+    void P_Select_Last_Item();
+    void P_Next() override;
+    void P_Before() override;
+    // The row after the given one, else the one before it, else nullptr.
+    TvnListItem* F_Next_ListItem(const TvnListItem* xcListItem) const;
+    void P_Unselect_All();
+    // Makes visible the row whose index is the distance between the top row's index and the index.
+    void P_Scroll_Item_to_Top(int xcIndex);
+    // Selects the row (with the focus mark) and brings it to the top of the view; nothing on an empty view.
+    void P_Scroll(TvnListItem* Value);
+
+    // ---- Search: column 0 the caption, n > 0 sub-item n - 1, -1 any sub-item ----
+    // Equal texts, case ignored.
+    TvnListItem* F_Search(const QString& xcKey, int xColumn) const;
+    // The text contains the key (case-sensitive).
+    TvnListItem* F_Search_Include(const QString& xcKey, int xColumn) const;
+    TvnListItem* F_Search_n_Select(const QString& xcKey, int xColumn, bool xcIs_Message);
+    TvnListItem* F_Search_on_Data(const QString& xcKey, bool xcIs_Select = false);
+    TvnListItem* F_Search_By_Unique_ID(const QString& xcUnique_ID, bool xcIs_Select);
+    TvnListItem* F_Search_By_ID(const QString& xcID, bool xcIs_Select);
+    TvnListItem* F_Search_on_Other_Text(const QString& xcKey) const;
+    // -1: any sub-item; n >= 0: sub-item n itself.
+    void P_Search_on_vnListView(const QString& S, int Index);
+    // The name followed by the first number that no row's data name has.
+    QString F_Unigue_Alias_Name(const QString& aName_);
+
+    // ---- Editing ----
+    bool aIs_Item_Multi_Exist() const { return fIs_Item_Multi_Exist; }
+    void P_Set_Is_Item_Multi_Exist(bool xcValue) { fIs_Item_Multi_Exist = xcValue; }
+    bool F_Rename(const QString& Target_Name, const QString& Alias_Name);
+    void P_Change_Text(const QString& Before, const QString& After, int Column);
+    void P_Change_Icon(TvnListItem* /*ListItem*/) {}
+
+    // ---- Checks ----
+    void P_Check_All();
+    void P_UnCheck_All();
+    void P_UnCheked_All() { P_UnCheck_All(); }
+    void P_Select_By_sList(const QStringList& xcsList);
+
+    // ---- Sorting ----
+    // A header click: the first click on a column sorts it descending, each further click reverses the order.
+    void P_on_Column_Click(QObject* Sender, int Column);
+    // Sorts once by the column, ascending, text compared without case.
+    void P_Column_Sort(int Index);
+    int aSorted_Column() const { return fSorted_Column; }
+    bool aIs_Descending() const { return fIs_Descending; }
+
+    // ---- Deleting (with the question when xcIs_Message) ----
+    // Deletes the given row, or the selected rows when the given row is one of them; false on No, for nullptr,
+    // or when a row could not be removed.
+    bool F_Delete_Common(TvnListItem* xcListItem, bool xcIs_Message);
+    // nullptr: the selected rows.
+    bool F_Delete(TvnListItem* xcListItem, bool xcIs_Message);
+    bool F_Delete(int xcListItem_Index, bool xcIs_Message);
+    // The row whose data name is the name.
+    bool F_Delete(const QString& xcListItem_Name, bool xcIs_Message);
+    bool F_Delete_Selected(bool xcIs_Message);
+    // True when the rows were removed.
+    bool F_Delete_All(bool xcIs_Message);
+    // Removes all rows.
+    void P_Update_ListView();
+
+    // ---- Lists of rows, in row order ----
+    QStringList F_Checked_Index_sList() const;
+    QStringList F_SelectedIndex_sList() const;
+    QList<TvnListItem*> F_List_Of_Selected_ListItem() const;
+    QStringList F_sList_of_Checked_Item_Name() const;
+    QStringList F_sList_of_Checked_Unique_ID() const;
+    QStringList F_sList_of_Item_Name() const;
+    QStringList F_sList_of_Unique_ID() const;
+
+    // ---- Moving: the row with its contents and check state; returns it at its new place, nullptr when it
+    // cannot move ----
+    TvnListItem* F_Move_Up(TvnListItem* xcListItem, bool xcIs_Select);
+    TvnListItem* F_Move_Down(TvnListItem* xcListItem, bool xcIs_Select);
+    // To the top; returns the first row.
+    TvnListItem* F_Move_Upper(TvnListItem* xcListItem, bool xcIs_Select);
+
 protected:
+    void keyReleaseEvent(QKeyEvent* xcEvent) override;
+    void leaveEvent(QEvent* xcEvent) override;
     void mousePressEvent(QMouseEvent* xcEvent) override;
     void mouseReleaseEvent(QMouseEvent* xcEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* xcEvent) override;
@@ -208,9 +315,17 @@ private:
     void P_Save_Column_Info();
     void P_On_Selection_Changed();
     void P_On_Item_Changed(QTreeWidgetItem* xcItem, int xcColumn);
-    void P_Select_n_Scroll(TvnListItem* xcListItem);
+    TvnListItem* F_Move_To(TvnListItem* xcListItem, int xcIndex, bool xcIs_Select);
+    void P_Sort_Rows(const std::function<bool(const QTreeWidgetItem*, const QTreeWidgetItem*)>& xcIs_Less);
+    bool F_Ctrl_Gesture(QMouseEvent* xcEvent);
+    void P_Run_Click(QMouseEvent* xcEvent);
 
     QString fForm_Name;
+    bool fIs_Item_Multi_Exist = false;
+    int fSorted_Column = 0;
+    bool fIs_Descending = false;
+    qint64 fUnixTime_For_Left_Click = 0;
+    bool fIs_Ready_To_Execute_Click = true;
     QPointer<QWidget> fControl_For_Show_Total;
     std::vector<std::unique_ptr<TData_Column>> foList_for_Column;
     TvnImageList* fHeader_ImageList = nullptr;
@@ -243,3 +358,24 @@ private:
     int fLast_SelectedIndex = -1;
     TvnListItem* fLast_Selected_ListItem = nullptr;
 };
+
+// Runs the action with the view's change event parked, unless a bulk fill has parked it already.
+template <typename TAction>
+void P_With_Change_Parked(TvnListView& xvView, TAction xcAction)
+{
+    const bool is_parking = !xvView.aIs_On_Init();
+    if (is_parking) {
+        xvView.P_Null_on_Change();
+    }
+    try {
+        xcAction();
+    } catch (...) {
+        if (is_parking) {
+            xvView.P_Assign_on_Change();
+        }
+        throw;
+    }
+    if (is_parking) {
+        xvView.P_Assign_on_Change();
+    }
+}

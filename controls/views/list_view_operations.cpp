@@ -1,0 +1,691 @@
+// The operations of TvnListView on rows already shown: gestures, selection, search, editing, checks, sorting,
+// deleting, lists of rows and moving rows.
+
+#include "controls/views/list_view.h"
+
+#include "controls/form_access.h"
+#include "core/globals.h"
+#include "core/message_functions.h"
+#include "core/words.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+constexpr int cNumber_Column_Tag = 10;
+
+void P_Trigger(const QPointer<QAction>& xcAction)
+{
+    if (xcAction) {
+        xcAction->trigger();
+    }
+}
+
+// A number column's text: thousands separators removed; an empty or unreadable text counts 0.
+qint64 F_Column_Number(const QString& xcText)
+{
+    return QString(xcText).remove(QLatin1Char(',')).trimmed().toLongLong();
+}
+
+}  // namespace
+
+// ---- Gestures ----
+
+// Ctrl and Ctrl+Shift presses act on the clicked row: it becomes the only selected row (Qt would toggle it off),
+// then the gesture's action runs. Answers whether the press was handled here.
+bool TvnListView::F_Ctrl_Gesture(QMouseEvent* xcEvent)
+{
+    const Qt::KeyboardModifiers modifiers = xcEvent->modifiers();
+    const Qt::MouseButton button = xcEvent->button();
+    if (!(modifiers & Qt::ControlModifier) || (button != Qt::LeftButton && button != Qt::RightButton)) {
+        return false;
+    }
+    auto* clicked = dynamic_cast<TvnListItem*>(itemAt(xcEvent->position().toPoint()));
+    if (clicked) {
+        P_Select_n_Scroll(clicked);
+    }
+    if (selectedItems().isEmpty()) {
+        return clicked != nullptr;
+    }
+    const bool is_left = button == Qt::LeftButton;
+    if (modifiers & Qt::ShiftModifier) {
+        P_Trigger(is_left ? aAction_Left_with_Ctrl_n_Shift_on_MouseDown : aAction_Right_with_Ctrl_n_Shift_on_MouseDown);
+    } else if (is_left) {
+        if (aAction_Left_with_Ctrl_on_MouseDown) {
+            aAction_Left_with_Ctrl_on_MouseDown->trigger();
+            fUnixTime_For_Left_Click = gNow_UnixTime;
+        }
+    } else {
+        P_Trigger(aAction_Right_with_Ctrl_on_MouseDown);
+    }
+    return true;
+}
+
+// A left click on a row runs the click action unless the press selected the row; with no row selected
+// afterwards the change event tells of it.
+void TvnListView::P_Run_Click(QMouseEvent* xcEvent)
+{
+    if (xcEvent->button() != Qt::LeftButton) {
+        return;
+    }
+    if (itemAt(xcEvent->position().toPoint()) && fIs_Ready_To_Execute_Click) {
+        P_Trigger(aAction_Click);
+    }
+    if (selectedItems().isEmpty() && fOn_Change) {
+        fOn_Change(this, nullptr);
+    }
+}
+
+void TvnListView::leaveEvent(QEvent* xcEvent)
+{
+    QTreeWidget::leaveEvent(xcEvent);
+    fIs_Ready_To_Execute_Click = true;
+}
+
+void TvnListView::keyReleaseEvent(QKeyEvent* xcEvent)
+{
+    QTreeWidget::keyReleaseEvent(xcEvent);
+    if (xcEvent->isAutoRepeat()) {
+        return;
+    }
+    const bool is_selected = !selectedItems().isEmpty();
+    switch (xcEvent->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (is_selected) {
+            if ((xcEvent->modifiers() & Qt::ControlModifier) && aAction_Return_with_Ctrl_on_KeyUp) {
+                aAction_Return_with_Ctrl_on_KeyUp->trigger();
+            } else {
+                P_Trigger(aAction_Return_on_KeyUp);
+            }
+        }
+        break;
+    case Qt::Key_Insert:
+        P_Trigger(aAction_Insert_on_KeyUp);
+        break;
+    case Qt::Key_Delete:
+        if (is_selected) {
+            P_Trigger(aAction_Delete_on_KeyUp);
+        }
+        break;
+    case Qt::Key_F2:
+        if (is_selected) {
+            P_Trigger(aAction_F2_on_KeyUp_For_Edit);
+        }
+        break;
+    case Qt::Key_F5:
+        P_Trigger(aAction_F5);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Selection and scrolling ----
+
+void TvnListView::P_Selected(TvnListItem* xcListItem)
+{
+    P_With_Change_Parked(*this, [&] {
+        if (xcListItem) {
+            setCurrentItem(xcListItem);
+            xcListItem->setSelected(true);
+        } else {
+            clearSelection();
+        }
+    });
+    if (fOn_Change) {
+        fOn_Change(this, xcListItem);
+    }
+}
+
+void TvnListView::P_Select_n_Scroll(TvnListItem* xcListItem)
+{
+    if (!xcListItem) {
+        return;
+    }
+    scrollToItem(xcListItem);
+    if (selectionMode() != QAbstractItemView::SingleSelection) {
+        P_Unselect_All();
+    }
+    P_Selected(xcListItem);
+}
+
+void TvnListView::P_Select(int xIndex)
+{
+    TvnListItem* row = F_Item(xIndex);
+    P_Select_n_Scroll(row ? row : F_Item(xIndex - 1));
+}
+
+void TvnListView::P_Select_First_Item()
+{
+    P_Select_n_Scroll(F_Item(0));
+}
+
+void TvnListView::P_Select_Last_Item()
+{
+    P_Select_n_Scroll(F_Item(F_Count() - 1));
+}
+
+void TvnListView::P_Next()
+{
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    if (!selected.isEmpty()) {
+        P_Select_n_Scroll(F_Item(indexOfTopLevelItem(selected.first()) + 1));
+    }
+}
+
+void TvnListView::P_Before()
+{
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    if (!selected.isEmpty()) {
+        P_Select_n_Scroll(F_Item(indexOfTopLevelItem(selected.first()) - 1));
+    }
+}
+
+TvnListItem* TvnListView::F_Next_ListItem(const TvnListItem* xcListItem) const
+{
+    if (!xcListItem) {
+        return nullptr;
+    }
+    const int index = indexOfTopLevelItem(const_cast<TvnListItem*>(xcListItem));
+    if (index < 0) {
+        return nullptr;
+    }
+    TvnListItem* next = F_Item(index + 1);
+    return next ? next : F_Item(index - 1);
+}
+
+void TvnListView::P_Unselect_All()
+{
+    P_With_Change_Parked(*this, [this] { clearSelection(); });
+}
+
+void TvnListView::P_Scroll_Item_to_Top(int xcIndex)
+{
+    const int top = indexOfTopLevelItem(itemAt(0, 0));
+    P_With_Change_Parked(*this, [&] {
+        if (TvnListItem* row = F_Item(std::abs(std::max(top, 0) - xcIndex))) {
+            scrollToItem(row);
+        }
+    });
+}
+
+void TvnListView::P_Scroll(TvnListItem* Value)
+{
+    if (F_Count() == 0 || !Value) {
+        return;
+    }
+    setCurrentItem(Value);
+    scrollToItem(Value, QAbstractItemView::PositionAtTop);
+}
+
+// ---- Search ----
+
+namespace {
+
+// The texts of a row that a search with the column compares: 0 the caption, n > 0 sub-item n - 1, -1 every
+// sub-item the row has up to the view's column count.
+QStringList F_Search_Texts(const QTreeWidgetItem& xcRow, int xcColumn_Count, int xcColumn)
+{
+    if (xcColumn >= 0) {
+        return xcColumn < xcColumn_Count ? QStringList{xcRow.text(xcColumn)} : QStringList{};
+    }
+    QStringList texts;
+    const int last = std::min(xcColumn_Count, xcRow.columnCount());
+    for (int column = 1; column < last; ++column) {
+        texts << xcRow.text(column);
+    }
+    return texts;
+}
+
+}  // namespace
+
+TvnListItem* TvnListView::F_Search(const QString& xcKey, int xColumn) const
+{
+    for (int index = 0; index < F_Count(); ++index) {
+        for (const QString& text : F_Search_Texts(*topLevelItem(index), columnCount(), xColumn)) {
+            if (text.compare(xcKey, Qt::CaseInsensitive) == 0) {
+                return F_Item(index);
+            }
+        }
+    }
+    return nullptr;
+}
+
+TvnListItem* TvnListView::F_Search_Include(const QString& xcKey, int xColumn) const
+{
+    for (int index = 0; index < F_Count(); ++index) {
+        for (const QString& text : F_Search_Texts(*topLevelItem(index), columnCount(), xColumn)) {
+            if (text.contains(xcKey, Qt::CaseSensitive)) {
+                return F_Item(index);
+            }
+        }
+    }
+    return nullptr;
+}
+
+TvnListItem* TvnListView::F_Search_n_Select(const QString& xcKey, int xColumn, bool xcIs_Message)
+{
+    if (xcKey.isEmpty()) {
+        if (xcIs_Message) {
+            F_Show_Message(QStringLiteral("조회 단어를 넣어주시겠습니까 ?"), F_Form_Of(this), false);
+        }
+        return nullptr;
+    }
+    TvnListItem* row = F_Search(xcKey, xColumn);
+    if (row) {
+        P_Select_n_Scroll(row);
+    } else if (xcIs_Message) {
+        F_Show_Message(QStringLiteral("조회 결과가 없습니다."), F_Form_Of(this), false);
+    }
+    return row;
+}
+
+namespace {
+
+template <typename TMatch>
+TvnListItem* F_Search_Data(const TvnListView& xcView, TMatch xcIs_Match)
+{
+    for (int index = 0; index < xcView.F_Count(); ++index) {
+        TvnListItem* row = xcView.F_Item(index);
+        if (row->aData() && xcIs_Match(*row->aData())) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TvnListItem* TvnListView::F_Search_on_Data(const QString& xcKey, bool xcIs_Select)
+{
+    TvnListItem* row = F_Search_Data(*this, [&](const TData_ListItem& xcData) { return xcData._Name == xcKey; });
+    if (xcIs_Select) {
+        P_Select_n_Scroll(row);
+    }
+    return row;
+}
+
+TvnListItem* TvnListView::F_Search_By_Unique_ID(const QString& xcUnique_ID, bool xcIs_Select)
+{
+    TvnListItem* row =
+        F_Search_Data(*this, [&](const TData_ListItem& xcData) { return xcData._Unique_ID == xcUnique_ID; });
+    if (xcIs_Select) {
+        P_Select_n_Scroll(row);
+    }
+    return row;
+}
+
+TvnListItem* TvnListView::F_Search_By_ID(const QString& xcID, bool xcIs_Select)
+{
+    TvnListItem* row = F_Search_Data(*this, [&](const TData_ListItem& xcData) { return xcData._ID == xcID; });
+    if (xcIs_Select) {
+        P_Select_n_Scroll(row);
+    }
+    return row;
+}
+
+TvnListItem* TvnListView::F_Search_on_Other_Text(const QString& xcKey) const
+{
+    return F_Search_Data(*this, [&](const TData_ListItem& xcData) {
+        return xcData._Other_Text.compare(xcKey, Qt::CaseInsensitive) == 0;
+    });
+}
+
+void TvnListView::P_Search_on_vnListView(const QString& S, int Index)
+{
+    for (int index = 0; index < F_Count(); ++index) {
+        const QStringList texts =
+            F_Search_Texts(*topLevelItem(index), columnCount(), Index < 0 ? -1 : Index + 1);
+        if (texts.contains(S, Qt::CaseInsensitive)) {
+            if (Index < 0) {
+                setFocus();
+                P_Select_n_Scroll(F_Item(index));
+            } else {
+                P_Select_n_Scroll(F_Item(index));
+                setFocus();
+            }
+            return;
+        }
+    }
+}
+
+QString TvnListView::F_Unigue_Alias_Name(const QString& aName_)
+{
+    for (int number = 0;; ++number) {
+        const QString candidate = aName_ + QString::number(number);
+        if (!F_Search_on_Data(candidate)) {
+            return candidate;
+        }
+    }
+}
+
+// ---- Editing ----
+
+bool TvnListView::F_Rename(const QString& Target_Name, const QString& Alias_Name)
+{
+    if (Target_Name.isEmpty() && Alias_Name.isEmpty()) {
+        return false;
+    }
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    auto* row = selected.isEmpty() ? nullptr : dynamic_cast<TvnListItem*>(selected.first());
+    if (!row || !row->aData()) {
+        F_Show_Message(QStringLiteral("대상을 선택해 주시겠습니까 ?"), F_Form_Of(this), false);
+        return false;
+    }
+    if (!fIs_Item_Multi_Exist && F_Search_on_Data(Target_Name)) {
+        F_Show_Message(QStringLiteral("동일한 이름의 항목이 존재합니다 !"), F_Form_Of(this), false);
+        return false;
+    }
+    row->aData()->_Name = Target_Name;
+    if (!Alias_Name.isEmpty()) {
+        row->aData()->_Alias = Alias_Name;
+    }
+    return true;
+}
+
+void TvnListView::P_Change_Text(const QString& Before, const QString& After, int Column)
+{
+    for (int index = 0; index < F_Count(); ++index) {
+        QTreeWidgetItem* row = topLevelItem(index);
+        const int first = Column < 0 ? 1 : Column;
+        const int last = Column < 0 ? std::min(columnCount(), row->columnCount()) : std::min(Column + 1, columnCount());
+        for (int column = first; column < last; ++column) {
+            row->setText(column, row->text(column).replace(Before, After, Qt::CaseInsensitive));
+        }
+    }
+}
+
+// ---- Checks ----
+
+void TvnListView::P_Check_All()
+{
+    for (int index = 0; index < F_Count(); ++index) {
+        P_Set_Checked(F_Item(index), true);
+    }
+}
+
+void TvnListView::P_UnCheck_All()
+{
+    for (int index = 0; index < F_Count(); ++index) {
+        P_Set_Checked(F_Item(index), false);
+    }
+}
+
+void TvnListView::P_Select_By_sList(const QStringList& xcsList)
+{
+    P_UnCheck_All();
+    for (const QString& number : xcsList) {
+        bool is_number = false;
+        const int index = number.toInt(&is_number);
+        if (is_number) {
+            P_Set_Checked(F_Item(index), true);
+        }
+    }
+}
+
+// ---- Sorting ----
+
+void TvnListView::P_Sort_Rows(const std::function<bool(const QTreeWidgetItem*, const QTreeWidgetItem*)>& xcIs_Less)
+{
+    QTreeWidgetItem* current = currentItem();
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    P_With_Change_Parked(*this, [&] {
+        QList<QTreeWidgetItem*> rows;
+        while (topLevelItemCount() > 0) {
+            rows << takeTopLevelItem(0);
+        }
+        std::stable_sort(rows.begin(), rows.end(), xcIs_Less);
+        addTopLevelItems(rows);
+        setCurrentItem(current);
+        for (QTreeWidgetItem* row : selected) {
+            row->setSelected(true);
+        }
+    });
+}
+
+void TvnListView::P_on_Column_Click(QObject* Sender, int Column)
+{
+    if (Column < 0 || Column > aLast_Column_Index()) {
+        return;
+    }
+    if (Column == fSorted_Column) {
+        fIs_Descending = !fIs_Descending;
+    } else {
+        fSorted_Column = Column;
+        fIs_Descending = true;
+    }
+    const bool is_number = F_Column_Tag(Column) == cNumber_Column_Tag;
+    P_Sort_Rows([this, Column, is_number](const QTreeWidgetItem* xcA, const QTreeWidgetItem* xcB) {
+        int order = 0;
+        if (is_number) {
+            const qint64 a = F_Column_Number(xcA->text(Column));
+            const qint64 b = F_Column_Number(xcB->text(Column));
+            order = a < b ? -1 : (a > b ? 1 : 0);
+        } else {
+            order = xcA->text(Column).compare(xcB->text(Column), Qt::CaseInsensitive);
+        }
+        return fIs_Descending ? order > 0 : order < 0;
+    });
+    if (On_Column_Click_After) {
+        On_Column_Click_After(Sender, Column);
+    }
+}
+
+void TvnListView::P_Column_Sort(int Index)
+{
+    P_Sort_Rows([Index](const QTreeWidgetItem* xcA, const QTreeWidgetItem* xcB) {
+        return xcA->text(Index).compare(xcB->text(Index), Qt::CaseInsensitive) < 0;
+    });
+}
+
+// ---- Deleting ----
+
+bool TvnListView::F_Delete_Common(TvnListItem* xcListItem, bool xcIs_Message)
+{
+    if (!xcListItem || indexOfTopLevelItem(xcListItem) < 0) {
+        return false;
+    }
+    QList<TvnListItem*> rows = F_List_Of_Selected_ListItem();
+    if (!rows.contains(xcListItem)) {
+        rows = {xcListItem};
+    }
+    if (xcIs_Message) {
+        TRecord_Message record;
+        record._Mother_Form = F_Form_Of(this);
+        record._Message_Type = TEnum_Message_Type::mt_Warning;
+        record._Text = F_Word(rows.size() > 1 ? QStringLiteral("WD0922") : QStringLiteral("WD0814"));
+        if (!F_Show_Question_Record(record)) {
+            return false;
+        }
+    }
+    bool is_all_removed = true;
+    setUpdatesEnabled(false);
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
+        if (!(*row)->aData()) {
+            is_all_removed = false;
+            continue;
+        }
+        const int index = indexOfTopLevelItem(*row);
+        P_With_Change_Parked(*this, [&] {
+            if (fLast_ListItem == *row) {
+                fLast_ListItem = nullptr;
+            }
+            if (fLast_Selected_ListItem == *row) {
+                fLast_Selected_ListItem = nullptr;
+            }
+            delete *row;
+            clearSelection();
+        });
+        if (!fIs_On_Init && index > 0 && F_Count() > 0) {
+            TvnListItem* above = F_Item(index - 1);
+            P_With_Change_Parked(*this, [&] { setCurrentItem(above); });
+            if (fOn_Change) {
+                fOn_Change(this, above);
+            }
+        }
+    }
+    setUpdatesEnabled(true);
+    return is_all_removed;
+}
+
+bool TvnListView::F_Delete(TvnListItem* xcListItem, bool xcIs_Message)
+{
+    if (!xcListItem && selectedItems().isEmpty()) {
+        if (xcIs_Message) {
+            F_Show_Message(QStringLiteral("삭제할 대상을 선택해 주시겠습니까 ?"), F_Form_Of(this), false);
+        }
+        return false;
+    }
+    return F_Delete_Common(xcListItem ? xcListItem : dynamic_cast<TvnListItem*>(selectedItems().first()),
+                           xcIs_Message);
+}
+
+bool TvnListView::F_Delete(int xcListItem_Index, bool xcIs_Message)
+{
+    return F_Delete_Common(F_Item(xcListItem_Index), xcIs_Message);
+}
+
+bool TvnListView::F_Delete(const QString& xcListItem_Name, bool xcIs_Message)
+{
+    if (xcListItem_Name.isEmpty()) {
+        if (xcIs_Message) {
+            F_Show_Message(QStringLiteral("삭제할 대상 문자를 지정해 주시겠습니까 ?"), F_Form_Of(this), false);
+        }
+        return false;
+    }
+    return F_Delete_Common(F_Search_on_Data(xcListItem_Name), xcIs_Message);
+}
+
+bool TvnListView::F_Delete_Selected(bool xcIs_Message)
+{
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    return !selected.isEmpty() && F_Delete_Common(dynamic_cast<TvnListItem*>(selected.first()), xcIs_Message);
+}
+
+bool TvnListView::F_Delete_All(bool xcIs_Message)
+{
+    if (xcIs_Message && !F_Show_Delete_Question(nullptr, 0)) {
+        return false;
+    }
+    P_Free_Data_with_No_Warning();
+    return true;
+}
+
+void TvnListView::P_Update_ListView()
+{
+    P_Free_Data_with_No_Warning();
+}
+
+// ---- Lists of rows ----
+
+QStringList TvnListView::F_Checked_Index_sList() const
+{
+    QStringList indexes;
+    for (int index = 0; index < F_Count(); ++index) {
+        if (F_Is_Checked(index)) {
+            indexes << QString::number(index);
+        }
+    }
+    return indexes;
+}
+
+QStringList TvnListView::F_SelectedIndex_sList() const
+{
+    QStringList indexes;
+    for (const TvnListItem* row : F_List_Of_Selected_ListItem()) {
+        indexes << QString::number(indexOfTopLevelItem(const_cast<TvnListItem*>(row)));
+    }
+    return indexes;
+}
+
+QList<TvnListItem*> TvnListView::F_List_Of_Selected_ListItem() const
+{
+    QList<TvnListItem*> rows;
+    for (int index = 0; index < F_Count(); ++index) {
+        if (topLevelItem(index)->isSelected()) {
+            rows << F_Item(index);
+        }
+    }
+    return rows;
+}
+
+namespace {
+
+QStringList F_Data_Texts(const TvnListView& xcView, bool xcIs_Checked_Only, QString TData_ListItem::*xcField)
+{
+    QStringList texts;
+    for (int index = 0; index < xcView.F_Count(); ++index) {
+        const TData_ListItem* data = xcView.F_Item(index)->aData();
+        if (data && (!xcIs_Checked_Only || xcView.F_Is_Checked(index))) {
+            texts << data->*xcField;
+        }
+    }
+    return texts;
+}
+
+}  // namespace
+
+QStringList TvnListView::F_sList_of_Checked_Item_Name() const
+{
+    return F_Data_Texts(*this, true, &TData_ListItem::_Name);
+}
+
+QStringList TvnListView::F_sList_of_Checked_Unique_ID() const
+{
+    return F_Data_Texts(*this, true, &TData_ListItem::_Unique_ID);
+}
+
+QStringList TvnListView::F_sList_of_Item_Name() const
+{
+    return F_Data_Texts(*this, false, &TData_ListItem::_Name);
+}
+
+QStringList TvnListView::F_sList_of_Unique_ID() const
+{
+    return F_Data_Texts(*this, false, &TData_ListItem::_Unique_ID);
+}
+
+// ---- Moving ----
+
+// The row, with its texts, images, data and check state, taken out and put in at the index; nullptr when there
+// is no row at the index.
+TvnListItem* TvnListView::F_Move_To(TvnListItem* xcListItem, int xcIndex, bool xcIs_Select)
+{
+    const int from = xcListItem ? indexOfTopLevelItem(xcListItem) : -1;
+    if (from < 0 || !F_Item(xcIndex)) {
+        if (xcIs_Select) {
+            P_Unselect_All();
+        }
+        return nullptr;
+    }
+    P_With_Change_Parked(*this, [&] {
+        takeTopLevelItem(from);
+        insertTopLevelItem(xcIndex, xcListItem);
+    });
+    if (xcIs_Select) {
+        P_Select_n_Scroll(xcListItem);
+    }
+    return xcListItem;
+}
+
+TvnListItem* TvnListView::F_Move_Up(TvnListItem* xcListItem, bool xcIs_Select)
+{
+    return F_Move_To(xcListItem, indexOfTopLevelItem(xcListItem) - 1, xcIs_Select);
+}
+
+TvnListItem* TvnListView::F_Move_Down(TvnListItem* xcListItem, bool xcIs_Select)
+{
+    return F_Move_To(xcListItem, indexOfTopLevelItem(xcListItem) + 1, xcIs_Select);
+}
+
+TvnListItem* TvnListView::F_Move_Upper(TvnListItem* xcListItem, bool xcIs_Select)
+{
+    if (indexOfTopLevelItem(xcListItem) <= 0) {
+        return xcListItem;
+    }
+    return F_Move_To(xcListItem, 0, xcIs_Select);
+}
