@@ -271,15 +271,7 @@ void TvnImage::P_on_Action_Clear(QObject*)
 
 TRecord_File_Dialog TvnImage::F_Dialog_Record()
 {
-    TRecord_File_Dialog dialog;
-    dialog._Owner = this;
-    dialog._Default_Extension = cDefault_Extension;
-    dialog._Filter = fFilter_For_Normal;
-    dialog._Is_Overwrite_Prompt = true;
-    dialog._Is_Hide_ReadOnly = true;
-    dialog._Is_Path_Must_Exist = true;
-    dialog._Is_Sizable = true;
-    return dialog;
+    return F_File_Dialog_Record(this, fFilter_For_Normal, cDefault_Extension);
 }
 
 void TvnImage::P_on_Action_Load(QObject*)
