@@ -433,13 +433,8 @@ void TvnEdit::keyPressEvent(QKeyEvent* xcEvent)
     if (fIs_Save_Key_Handler_On) {
         P_on_KeyDown_For_Save_Key(xcEvent->key(), xcEvent->modifiers());
     }
-    QChar key = F_Typed_Character(xcEvent);
-    if (!key.isNull() && fKey_Press_Handler) {
-        (this->*fKey_Press_Handler)(key);
-        if (key.isNull()) {
-            xcEvent->accept();
-            return;
-        }
+    if (F_Is_Key_Swallowed(this, fKey_Press_Handler, xcEvent)) {
+        return;
     }
     QLineEdit::keyPressEvent(xcEvent);
 }

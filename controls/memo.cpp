@@ -308,13 +308,8 @@ void TvnMemo::keyPressEvent(QKeyEvent* xcEvent)
         xcEvent->accept();
         return;
     }
-    QChar key = F_Typed_Character(xcEvent);
-    if (!key.isNull() && fKey_Press_Handler) {
-        (this->*fKey_Press_Handler)(key);
-        if (key.isNull()) {
-            xcEvent->accept();
-            return;
-        }
+    if (F_Is_Key_Swallowed(this, fKey_Press_Handler, xcEvent)) {
+        return;
     }
     QPlainTextEdit::keyPressEvent(xcEvent);
 }

@@ -6,13 +6,13 @@
 #include "core/enums.h"
 
 #include <QChar>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QStringList>
 #include <Qt>
 #include <functional>
 
 class QFocusEvent;
-class QKeyEvent;
 class QWidget;
 
 inline constexpr QChar cKey_Backspace(8);
@@ -22,6 +22,23 @@ inline constexpr QChar cKey_Enter(13);
 // character, Backspace, Enter and Escape theirs; a key that types nothing (arrows, Delete, ...) gives the null
 // character.
 QChar F_Typed_Character(const QKeyEvent* xcEvent);
+
+// Runs the control's key-press handler, when it has one, on the character the key types. Whether the handler
+// swallowed the key (made it the null character); the event is then accepted and goes no further.
+template <class TControl>
+bool F_Is_Key_Swallowed(TControl* xcControl, void (TControl::*xcHandler)(QChar&), QKeyEvent* xvEvent)
+{
+    QChar key = F_Typed_Character(xvEvent);
+    if (key.isNull() || !xcHandler) {
+        return false;
+    }
+    (xcControl->*xcHandler)(key);
+    if (!key.isNull()) {
+        return false;
+    }
+    xvEvent->accept();
+    return true;
+}
 
 // The key lists of a text control (one character per entry): a character in the refused list becomes the null
 // character, and so does one missing from a non-empty accepted list. The null character stays as it is.
