@@ -4,6 +4,7 @@
 #include "app/start_up_gate.h"
 #include "core/language_files.h"
 #include "services/messenger.h"
+#include "windows/blink_animator.h"
 #include "windows/form_census_of_widgets.h"
 
 #include <QFont>
@@ -25,6 +26,7 @@ int F_Run_Program()
 {
     P_Set_Default_Font();
     P_Install_Widget_Form_Census();
+    P_Install_vnBlink();
     auto gate = std::make_unique<TvnJustOneExecute>(cProgram_Name, cUnixTime_Version);
     if (gate->aIs_Need_Terminate()) {
         return 0;

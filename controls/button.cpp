@@ -109,6 +109,9 @@ TvnButton::TvnButton(QWidget* xcParent)
     P_Set_Style();
     resize(cDefault_Width, height());
     connect(this, &QToolButton::clicked, this, [this] {
+        if (fModalResult != 0) {
+            P_Set_Form_Modal_Result(aForm(), fModalResult);
+        }
         if (fOnClick) {
             P_Guard([this] { fOnClick(this); }, objectName());
         }

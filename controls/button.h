@@ -62,6 +62,9 @@ public:
     // What a left click runs; nullptr for nothing.
     const TNotifyEvent& OnClick() const { return fOnClick; }
     void setOnClick(TNotifyEvent xcOnClick) { fOnClick = std::move(xcOnClick); }
+    // The result a click hands to the button's form before the click handler runs (mrNone: none).
+    int aModalResult() const { return fModalResult; }
+    void P_Set_ModalResult(int xcModal_Result) { fModalResult = xcModal_Result; }
     // Runs the click handler with the sender (the Enter key of an edit clicks its bound button this way).
     void P_Click_From(QObject* xcSender) override;
 
@@ -257,5 +260,6 @@ private:
     TNotifyEvent fOnClick;
     QPointer<TvnImageList> fImages;
     int fImageIndex = -1;
+    int fModalResult = 0;
     TRecord_Button_Look fLook;
 };

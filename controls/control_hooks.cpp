@@ -7,6 +7,7 @@ IBalloon_Hint* gInstalled_Balloon_Hint = nullptr;
 IStay_On_Top* gInstalled_Stay_On_Top = nullptr;
 IFile_Dialogs* gInstalled_File_Dialogs = nullptr;
 IFolder_Dialog* gInstalled_Folder_Dialog = nullptr;
+IFile_Inserter* gInstalled_File_Inserter = nullptr;
 IDateTime_Picker* gInstalled_DateTime_Picker = nullptr;
 IBlink_Animator_Maker* gInstalled_Blink_Animator_Maker = nullptr;
 
@@ -105,6 +106,16 @@ void P_Install_Folder_Dialog(IFolder_Dialog* xcFolder_Dialog)
 bool F_Execute_Folder_Dialog(TRecord_Folder_Dialog& xvDialog)
 {
     return gInstalled_Folder_Dialog && gInstalled_Folder_Dialog->F_Execute_Folder_Dialog(xvDialog);
+}
+
+void P_Install_File_Inserter(IFile_Inserter* xcFile_Inserter)
+{
+    gInstalled_File_Inserter = xcFile_Inserter;
+}
+
+int F_Insert_Files_With_Report(const TRecord_Insert_Files& xcRecord)
+{
+    return gInstalled_File_Inserter ? gInstalled_File_Inserter->F_Insert_Files_With_Report(xcRecord) : 0;
 }
 
 TStay_On_Top_Suspension::TStay_On_Top_Suspension(QWidget* xcForm)

@@ -6,6 +6,7 @@
 #include "core/enums.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QWidget;
@@ -108,6 +109,30 @@ public:
 // Installs the folder dialog (not owned); nullptr removes it. Without one every dialog counts as cancelled.
 void P_Install_Folder_Dialog(IFolder_Dialog* xcFolder_Dialog);
 bool F_Execute_Folder_Dialog(TRecord_Folder_Dialog& xvDialog);
+
+// The message unit's inserter of files into a file list or a file tree: it filters the paths, fills the view and
+// reports what it skipped, what already existed and what failed.
+struct TRecord_Insert_Files
+{
+    QStringList _sList;
+    bool _Is_Just_Extension = false;
+    bool _Is_Clear = false;
+    bool _Is_Message = false;
+    // The file list or file tree to fill.
+    QWidget* _View = nullptr;
+};
+
+class IFile_Inserter
+{
+public:
+    virtual ~IFile_Inserter() = default;
+    // The number of entries inserted.
+    virtual int F_Insert_Files_With_Report(const TRecord_Insert_Files& xcRecord) = 0;
+};
+
+// Installs the inserter (not owned); nullptr removes it. Without one nothing is inserted.
+void P_Install_File_Inserter(IFile_Inserter* xcFile_Inserter);
+int F_Insert_Files_With_Report(const TRecord_Insert_Files& xcRecord);
 
 // Takes the form out of the stay-on-top band while a dialog is open, and puts it back as it was; nothing for no
 // form.

@@ -36,3 +36,10 @@ void P_Set_Form_Show_Hint(QWidget* xcForm, bool xcValue)
         xcForm->setProperty(cShow_Hint_Property, xcValue);
     }
 }
+
+void P_Set_Form_Modal_Result(QWidget* xcForm, int xcModal_Result)
+{
+    if (auto* form = dynamic_cast<IModal_Form*>(xcForm)) {
+        form->P_Set_ModalResult(xcModal_Result);
+    }
+}

@@ -142,3 +142,12 @@ VN_ENUM(TEnum_Skin_Item_Kind, sik_Number, sik_Color, sik_Bitmap)
 
 // The kinds of JSON values; a value's F_Self_Type_Name is its kind's name.
 VN_ENUM(TEnum_JSON_Types, json_Base, json_Number, json_String, json_Boolean, json_Null, json_List, json_Object)
+
+// Which buttons a window's title bar shows: all three, or the close button alone.
+VN_ENUM(TEnum_Show_Button_Type, sbt_All, sbt_Close)
+
+// The kind of one title-bar button.
+VN_ENUM(TEnum_TitleBar_Button_Type, tbt_Max, tbt_Min, tbt_Close)
+
+// Where a title-bar section stands: from the left, from the right, or stretched over the room between.
+VN_ENUM(TvnTitleBar_Button_Align, tba_Left, tba_Right, tba_Client)

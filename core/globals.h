@@ -8,6 +8,8 @@
 
 class QWidget;
 class TvnDM;
+class TvnForm;
+class TvnLogo_Banner;
 class TvnMediaPlayer;
 
 inline QString gProgram_Name;
@@ -37,6 +39,9 @@ inline QString gNow_Text;
 
 inline TvnDM* gvnDM = nullptr;
 inline QWidget* gForm_Mother_Main = nullptr;
+// The main window's frame (its title bar shows the title texts) and its logo banner; nullptr while there is none.
+inline TvnForm* gvnForm_Main = nullptr;
+inline TvnLogo_Banner* gvnLogo_Banner = nullptr;
 inline TvnMediaPlayer* gvnMediaPlayer = nullptr;
 
 // Unix second of a scheduled close; 0 for none.

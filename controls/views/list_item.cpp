@@ -38,6 +38,12 @@ void TvnListItem::P_Set_ImageIndex(int xcImageIndex)
     setIcon(0, list_view ? list_view->F_Small_Image(xcImageIndex) : QIcon());
 }
 
+void TvnListItem::P_Set_Image(int xcImageIndex, const QIcon& xcIcon)
+{
+    fImageIndex = xcImageIndex;
+    setIcon(0, xcIcon);
+}
+
 QTreeWidgetItem* TvnListItem::clone() const
 {
     auto* copy = new TvnListItem;

@@ -27,6 +27,8 @@ public:
     int aImageIndex() const { return fImageIndex; }
     // The icon of the caption column comes from the view's small image list.
     void P_Set_ImageIndex(int xcImageIndex);
+    // An image that does not come from the view's list (the desktop's icon of a file): the index and its icon.
+    void P_Set_Image(int xcImageIndex, const QIcon& xcIcon);
     int aStateIndex() const { return fStateIndex; }
     void P_Set_StateIndex(int xcStateIndex) { fStateIndex = xcStateIndex; }
 

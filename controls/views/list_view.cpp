@@ -4,6 +4,7 @@
 #include "controls/component_identity.h"
 #include "controls/form_access.h"
 #include "controls/image_list.h"
+#include "controls/popup_menu.h"
 #include "controls/vcl_colors.h"
 #include "core/globals.h"
 #include "core/number_functions.h"
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+#include <utility>
 
 namespace {
 
@@ -76,6 +78,8 @@ TvnListView::TvnListView(QWidget* xcParent)
     }
     setPalette(look);
 
+    // The hand cursor and the row hints follow the mouse without a button held.
+    viewport()->setMouseTracking(true);
     header()->viewport()->installEventFilter(this);
     connect(header(), &QHeaderView::sectionResized, this, [this] {
         if (fIs_Header_Pressed) {
@@ -103,6 +107,8 @@ TvnListView::~TvnListView()
     }
     fOn_Change = nullptr;
     fOn_Item_Checked = nullptr;
+    delete std::exchange(fOther_PopUp, nullptr);
+    delete std::exchange(fItem_PopUp, nullptr);
     P_Free_Column_with_No_Warning();
     P_Free_Data_with_No_Warning();
 }
@@ -250,7 +256,7 @@ void TvnListView::P_Create_Column()
         header()->setStretchLastSection(true);
     }
     setUpdatesEnabled(true);
-    fIs_Column_Sort = true;
+    P_Set_Is_Column_Sort(true);
 }
 
 int TvnListView::F_Declared_Index(int xcVisible_Column) const
@@ -333,7 +339,15 @@ void TvnListView::P_Free_Column_with_No_Warning()
 void TvnListView::P_Set_Is_Show_Column_Headers(bool xcValue)
 {
     setHeaderHidden(!xcValue);
+    P_Set_Is_Column_Sort(xcValue);
+}
+
+void TvnListView::P_Set_Is_Column_Sort(bool xcValue)
+{
     fIs_Column_Sort = xcValue;
+    if (xcValue) {
+        fIs_Text_Sort = false;
+    }
 }
 
 void TvnListView::P_Assign_DM_Mother_vnImageList_For_Header()
@@ -416,7 +430,17 @@ TvnListItem* TvnListView::F_New_Row(int xcIndex)
     if (fImageIndex_for_UnSelect >= 0) {
         row->P_Set_ImageIndex(fImageIndex_for_UnSelect);
     }
+    P_Place_By_Sort(row);
     return row;
+}
+
+QList<TvnListItem*> TvnListView::F_Rows() const
+{
+    QList<TvnListItem*> rows;
+    for (int index = 0; index < F_Count(); ++index) {
+        rows << F_Item(index);
+    }
+    return rows;
 }
 
 TvnListItem* TvnListView::F_Add(const QString& xcUnique_ID, int xcIndex)
@@ -490,6 +514,12 @@ void TvnListView::P_Init(TEnum_Clear_Type xcClear_Type)
 
 void TvnListView::P_Finish(bool xcIs_Show_Total, TEnum_Serial_Type xcShow_Serial)
 {
+    // The rows of the fill take their places in the order of the last header click.
+    if (fIs_Text_Sort) {
+        P_Sort_Rows([this](const QTreeWidgetItem* xcA, const QTreeWidgetItem* xcB) {
+            return F_Is_Header_Sorted_Before(xcA, xcB);
+        });
+    }
     if (xcIs_Show_Total) {
         P_Show_Total(nullptr, QString(), -1, -1);
     }
@@ -516,6 +546,7 @@ void TvnListView::P_Free_Data_with_No_Warning()
 
 void TvnListView::P_Show_Serial_on_Caption(TEnum_Serial_Type xcSerial_Type)
 {
+    fIs_Text_Sort = false;
     P_With_Change_Parked(*this, [this, xcSerial_Type] {
         setSortingEnabled(false);
         const int count = topLevelItemCount();
@@ -528,16 +559,18 @@ void TvnListView::P_Show_Serial_on_Caption(TEnum_Serial_Type xcSerial_Type)
 
 void TvnListView::P_Re_Serial(bool xcIs_Ascending)
 {
-    const int count = topLevelItemCount();
-    for (int row = 0; row < count; ++row) {
-        topLevelItem(row)->setText(0, QString::number(xcIs_Ascending ? row + 1 : count - row));
+    const QList<TvnListItem*> rows = F_Rows();
+    const auto count = rows.size();
+    for (qsizetype row = 0; row < count; ++row) {
+        rows[row]->setText(0, QString::number(xcIs_Ascending ? row + 1 : count - row));
     }
 }
 
 void TvnListView::P_Sort_Number()
 {
-    for (int row = 0; row < topLevelItemCount(); ++row) {
-        topLevelItem(row)->setText(0, F_Number_With_Comma(row + 1, false));
+    const QList<TvnListItem*> rows = F_Rows();
+    for (int row = 0; row < rows.size(); ++row) {
+        rows[row]->setText(0, F_Number_With_Comma(row + 1, false));
     }
 }
 
@@ -672,6 +705,9 @@ void TvnListView::P_Set_On_Item_Checked(TEvent_For_Object_n_ListItem_n_Boolean x
 // box made by the user counts as a check.
 void TvnListView::P_On_Item_Changed(QTreeWidgetItem* xcItem, int xcColumn)
 {
+    if (xcColumn == fSorted_Column) {
+        P_Place_By_Sort(dynamic_cast<TvnListItem*>(xcItem));
+    }
     if (xcColumn != 0) {
         return;
     }
@@ -724,9 +760,14 @@ void TvnListView::P_Show_Total(QWidget* xcControl, const QString& xcTitle, int x
 void TvnListView::mousePressEvent(QMouseEvent* xcEvent)
 {
     fUnixTime_For_Left_Click = 0;
+    const QPoint point = xcEvent->position().toPoint();
+    fIs_Drag_Armed = xcEvent->button() == Qt::LeftButton && (xcEvent->modifiers() & Qt::AltModifier) &&
+                     itemAt(point) != nullptr;
+    fDrag_Start_Point = point;
     ++fUser_Input_Depth;
     if (!F_Ctrl_Gesture(xcEvent)) {
         QTreeWidget::mousePressEvent(xcEvent);
+        F_PopupMenu(xcEvent->button(), point.x(), point.y());
     }
     --fUser_Input_Depth;
     viewport()->update();
@@ -734,6 +775,7 @@ void TvnListView::mousePressEvent(QMouseEvent* xcEvent)
 
 void TvnListView::mouseReleaseEvent(QMouseEvent* xcEvent)
 {
+    fIs_Drag_Armed = false;
     ++fUser_Input_Depth;
     QTreeWidget::mouseReleaseEvent(xcEvent);
     --fUser_Input_Depth;

@@ -2,7 +2,13 @@
 // TvnListView: the framework's report-style list view. Its visible columns are built from a list of declared
 // columns (TData_Column) whose widths and visibility are remembered per form and view; every row (TvnListItem)
 // owns one data object that ties it to its record through _Unique_ID. Bulk fills park the events; serial numbers
-// can be written into the row captions; a check-box count is shown as a total in a caption.
+// can be written into the row captions; a check-box count is shown as a total in a caption. Rows may stand for
+// files (list_view_files.cpp); a row menu and an empty-area menu open on a right click (list_view_actions.cpp);
+// rows are dragged within and between views and files dropped from the desktop (list_view_drag_drop.cpp); the
+// rows are saved to and loaded from an XML file (list_view_xml.cpp).
+//
+// After a header click the rows keep that order: a row added later, or whose sorted text changes, takes its place,
+// until serial numbers are written into the captions.
 //
 // Settings (component section: the form's name, "-" and the view's component name):
 //   "_W" + declared index        column width            "_Is_Show" + declared index   "1"/"0"
@@ -13,6 +19,7 @@
 // The check event (aOn_Item_Checked) is raised only when the user switches a row's check box (mouse or space
 // bar); filling, inserting, renaming or renumbering rows and checking them from the program raise nothing.
 
+#include "controls/control_events.h"
 #include "controls/edit.h"
 #include "controls/views/list_item.h"
 #include "core/data_classes.h"
@@ -20,18 +27,38 @@
 #include "core/records.h"
 
 #include <QAction>
+#include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <QTreeWidget>
+#include <array>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
+class QMimeData;
+class TvnBasic_Action;
 class TvnImageList;
+class TvnPopUpMenu;
 
 using TEvent_For_Object_n_ListItem = std::function<void(QObject* xcSender, TvnListItem* xcListItem)>;
 using TEvent_For_Object_n_ListItem_n_Boolean =
     std::function<void(QObject* xcSender, TvnListItem* xcListItem, bool xcIs)>;
+// The rows a drag carries.
+using TEvent_on_Drag_In_n_Outside = std::function<void(QList<TvnListItem*>& xvList)>;
+using TEvent_on_Drag_In = std::function<void(QObject* Source, QList<TvnListItem*>& xvList)>;
+using TEvent_on_ListItem_n_ListItem =
+    std::function<void(TvnListItem* xcListItem_Drag, TvnListItem* xcListItem_Over)>;
+using TvnSave_XML_Event = std::function<void(QObject* Sender, const QString& xcd_File)>;
+// Which of the view's own actions P_Assign_Action makes.
+using TSet_of_Action = std::set<TEnum_Action>;
+
+// A visible column of the view, as the flag-toggling column sort takes it.
+struct TvnListColumn
+{
+    int _Index = 0;
+};
 
 class TvnListView : public QTreeWidget, public IRow_Mover
 {
@@ -103,7 +130,8 @@ public:
     // Also switches the column sort to the same value.
     void P_Set_Is_Show_Column_Headers(bool xcValue);
     bool aIs_Column_Sort() const { return fIs_Column_Sort; }
-    void P_Set_Is_Column_Sort(bool xcValue) { fIs_Column_Sort = xcValue; }
+    // True installs the header-click sort, with no order kept yet.
+    void P_Set_Is_Column_Sort(bool xcValue);
     TvnImageList* aHeader_ImageList() const { return fHeader_ImageList; }
     void P_Set_Header_ImageList(TvnImageList* xcImageList) { fHeader_ImageList = xcImageList; }
     void P_Assign_DM_Mother_vnImageList_For_Header();
@@ -116,6 +144,104 @@ public:
     void P_Set_Is_Auto_Save_Column_Info(bool xcValue) { fIs_Auto_Save_Column_Info = xcValue; }
     // Single selection, or many rows with Ctrl and Shift.
     void P_Set_Is_Multi_Select(bool xcValue);
+
+    // ---- File rows: the data name holds the full path ----
+    bool aIs_Just_Extension() const { return fIs_Just_Extension; }
+    void P_Set_Is_Just_Extension(bool xcValue) { fIs_Just_Extension = xcValue; }
+    bool aIs_Omit_Path() const { return fIs_Omit_Path; }
+    void P_Set_Is_Omit_Path(bool xcValue) { fIs_Omit_Path = xcValue; }
+    bool aIs_Show_File_Size() const { return fIs_Show_File_Size; }
+    void P_Set_Is_Show_File_Size(bool xcValue) { fIs_Show_File_Size = xcValue; }
+    bool aIs_Check_Missing_File() const { return fIs_Check_Missing_File; }
+    void P_Set_Is_Check_Missing_File(bool xcValue) { fIs_Check_Missing_File = xcValue; }
+    // The small image of a missing file.
+    int aImageIndex_for_Missing() const { return fImageIndex_for_Missing; }
+    void P_Set_ImageIndex_for_Missing(int xcValue) { fImageIndex_for_Missing = xcValue; }
+    // The accepted extensions, each with its dot (".mp3"); empty accepts every file.
+    const QStringList& asList_For_Filter() const { return fsList_For_Filter; }
+    void P_Set_sList_For_Filter(const QStringList& xcsList) { fsList_For_Filter = xcsList; }
+    // A new file row, or nullptr for a filtered extension or a path already listed. Its caption is the path, the
+    // file name or the extension as the options say; its image the desktop's icon of the path (the generic folder
+    // icon for a folder), or the missing image for a missing file when that is checked; one sub-item with the
+    // size, or one empty sub-item per visible column.
+    TvnListItem* F_Insert_File(const QString& xcFile, int xcIndex, bool xcIs_Message);
+    // Hands the paths to the installed file inserter (control_hooks.h), which fills the view and reports what it
+    // skipped.
+    void P_Insert_Files(const QStringList& xcsList, bool xcIs_Clear, bool xcIs_Message);
+    // A row for each line that no row's data name has (case ignored), appended: the image given when 0 or more,
+    // else with xcIs_File the desktop's icon of the line.
+    void P_Insert_By_StringList(const QStringList& xcList, bool xcIs_File, int xcImageIndex);
+    // True when the captions differ from the lines: another count, or another text in sorted order (the texts
+    // compared exactly).
+    bool F_Is_Change_By_Compare_With_sList(const QStringList& xcsList) const;
+    // The upper-case extension of every row's data name, in row order.
+    QStringList F_sList_of_File_Extension() const;
+    // The selected row's data name; empty when nothing is selected.
+    QString aCurrent_d_File() const;
+
+    // ---- Context menus: rebuilt by their handler at each opening ----
+    TvnPopUpMenu* aItem_PopUp() const { return fItem_PopUp; }
+    TvnPopUpMenu* aOther_PopUp() const { return fOther_PopUp; }
+    // Creates the row menu / the empty-area menu with the handler as its opening handler.
+    void P_Init_Item_PopUp(const TNotifyEvent& xcEvent);
+    void P_Init_Other_PopUp(const TNotifyEvent& xcEvent);
+    // Parks the menu's opening handler / gives it back.
+    void P_Null_Item_PopUp();
+    void P_Null_Other_PopUp();
+    void P_ReAssign_Item_PopUp();
+    void P_ReAssign_Other_PopUp();
+    // Both menus with PP_on_Popup as their opening handler.
+    void P_Assign_PopUp();
+    // The view's own entries: with rows, a separator, the delete action when a row is selected and the
+    // delete-all action (those P_Assign_Action made).
+    void PP_on_Popup(QObject* Sender);
+    // A right click: on a row, the row becomes the selection, the row menu opens and the row is returned;
+    // elsewhere the empty-area menu opens and nullptr is returned. A menu that was not created does not open.
+    TvnListItem* F_PopupMenu(Qt::MouseButton Button, int X, int Y);
+
+    // ---- Hint of a row ----
+    bool aIs_Use_Hint() const { return fIs_Use_Hint; }
+    void P_Set_Is_Use_Hint(bool xcValue) { fIs_Use_Hint = xcValue; }
+    // The data hint of the row at the point, when it has one, shown at the cursor.
+    void P_Hint(int X, int Y);
+
+    // ---- Drag and drop (rows dragged with Alt and the left button; files from the desktop) ----
+    bool aIs_DragDrop_Itself() const { return fIs_DragDrop_Itself; }
+    void P_Set_Is_DragDrop_Itself(bool xcValue) { fIs_DragDrop_Itself = xcValue; }
+    // The controls whose drags are accepted.
+    QList<QPointer<QWidget>>& aList_For_DragDrop() { return fList_For_DragDrop; }
+    bool aIs_Use_Drag_In() const { return fIs_Use_Drag_In; }
+    // True makes the view accept drops.
+    void P_Set_Is_Use_Drag_In(bool xcValue);
+    bool aIs_Use_Drag_Out() const { return fIs_Use_Drag_Out; }
+    // True makes the end of a drag from the view raise aOn_Drag_Inside or aOn_Drag_Outside.
+    void P_Set_Is_Use_Drag_Out(bool xcValue) { fIs_Use_Drag_Out = xcValue; }
+    TEvent_on_Drag_In_n_Outside aOn_Drag_Outside;
+    TEvent_on_Drag_In_n_Outside aOn_Drag_Inside;
+    TEvent_on_Drag_In aOn_Drag_In;
+    TEvent_on_ListItem_n_ListItem aOn_Swap_ListItem;
+    // Whether a drag from the source may drop here: the view itself when aIs_DragDrop_Itself, a control of
+    // aList_For_DragDrop that is no tree view, or local files.
+    bool F_Is_Drop_Accepted(QObject* Source, const QMimeData* xcMimeData) const;
+    // A drop at the point of the view's viewport: the view's own rows move before the row there (or to the end);
+    // another list view's selected rows go to aOn_Drag_In; local files to P_Insert_Files.
+    void P_Drop(QObject* Source, const QMimeData* xcMimeData, const QPoint& xcPoint);
+    // The end of a drag from the view, the cursor given in the view's coordinates: the selected rows to
+    // aOn_Drag_Inside when the cursor lies on the view (edges included), else to aOn_Drag_Outside.
+    void P_End_Drag(const QPoint& xcCursor);
+
+    // ---- XML: under the root "A" of the program's XML layout the element "Rows" holds one "Row" per row ----
+    const QString& ad_XML_File() const { return fd_XML_File; }
+    void P_Set_d_XML_File(const QString& xcd_File) { fd_XML_File = xcd_File; }
+    TvnSave_XML_Event aOn_Save_XML;
+    // aOn_Save_XML when assigned, else F_Save_To_XML_File with the view's own file.
+    void P_on_Save_XML(QObject* Sender, const QString& xcd_File);
+    // Writes every row (caption, sub-items, images, check state, data fields) to the file (ad_XML_File when
+    // empty). Raises EFile_Error when it cannot be written.
+    bool F_Save_To_XML_File(const QString& xcd_File);
+    // Replaces the rows by those of the file (ad_XML_File when empty). A missing file answers false and leaves
+    // the rows; a file that fails the open check answers false with the view emptied.
+    bool F_Load_From_XML_File(const QString& xcd_File);
 
     // ---- Rows ----
     static TData_ListItem* F_Data(const QTreeWidgetItem* xcListItem);
@@ -264,6 +390,22 @@ public:
     void P_on_Column_Click(QObject* Sender, int Column);
     // Sorts once by the column, ascending, text compared without case.
     void P_Column_Sort(int Index);
+    // Sorts by the column (0 to 2), ascending when its order flag is set, else descending, then inverts the flag;
+    // other columns are left alone.
+    void P_Column_Sort(TvnListColumn Column);
+    // The order flag of the flag-toggling sort of a column (0 to 2); false for any other.
+    bool F_Is_Sort_Order(int xcColumn) const;
+    // Whether rows are kept in the order of the last header click (until serial numbers are written).
+    bool aIs_Text_Sort() const { return fIs_Text_Sort; }
+
+    // ---- The view's own actions ----
+    // Makes the actions of the set, each owned by the view; insert, delete and modify are bound to their key
+    // slots.
+    void P_Assign_Action(const TSet_of_Action& xcSet_of_Action);
+    TvnBasic_Action* Action_Delete_ListItem = nullptr;
+    TvnBasic_Action* Action_Delete_All_ListItem = nullptr;
+    TvnBasic_Action* Action_Modify_ListItem = nullptr;
+    TvnBasic_Action* Action_Insert_ListItem = nullptr;
     int aSorted_Column() const { return fSorted_Column; }
     bool aIs_Descending() const { return fIs_Descending; }
 
@@ -299,6 +441,10 @@ public:
     TvnListItem* F_Move_Upper(TvnListItem* xcListItem, bool xcIs_Select);
 
 protected:
+    void mouseMoveEvent(QMouseEvent* xcEvent) override;
+    void dragEnterEvent(QDragEnterEvent* xcEvent) override;
+    void dragMoveEvent(QDragMoveEvent* xcEvent) override;
+    void dropEvent(QDropEvent* xcEvent) override;
     void keyReleaseEvent(QKeyEvent* xcEvent) override;
     void leaveEvent(QEvent* xcEvent) override;
     void mousePressEvent(QMouseEvent* xcEvent) override;
@@ -309,6 +455,8 @@ protected:
 
 private:
     QString F_Settings_Section();
+    // The rows in their present order.
+    QList<TvnListItem*> F_Rows() const;
     TvnListItem* F_New_Row(int xcIndex);
     void P_Copy_Column(int xcFrom, int xcTo);
     void P_Add_Visible_Column(int xcVisible_Index, const TData_Column& xcColumn, int xcDeclared_Index, int xcWidth);
@@ -317,6 +465,14 @@ private:
     void P_On_Item_Changed(QTreeWidgetItem* xcItem, int xcColumn);
     TvnListItem* F_Move_To(TvnListItem* xcListItem, int xcIndex, bool xcIs_Select);
     void P_Sort_Rows(const std::function<bool(const QTreeWidgetItem*, const QTreeWidgetItem*)>& xcIs_Less);
+    // The order of the last header click.
+    bool F_Is_Header_Sorted_Before(const QTreeWidgetItem* xcA, const QTreeWidgetItem* xcB) const;
+    // A row whose sorted text changed (or that was added) moves to its place while the header sort holds.
+    void P_Place_By_Sort(TvnListItem* xcListItem);
+    void P_Move_Rows_Before(const QList<TvnListItem*>& xcRows, TvnListItem* xcTarget);
+    TvnPopUpMenu* F_New_PopUp(const TNotifyEvent& xcEvent);
+    TvnBasic_Action* F_New_Action(const QString& xcWord_ID, int xcImageIndex, const TNotifyEvent& xcEvent);
+    void P_Start_Drag();
     bool F_Ctrl_Gesture(QMouseEvent* xcEvent);
     void P_Run_Click(QMouseEvent* xcEvent);
 
@@ -357,6 +513,33 @@ private:
     QString fLast_Selected_Item_Name;
     int fLast_SelectedIndex = -1;
     TvnListItem* fLast_Selected_ListItem = nullptr;
+
+    bool fIs_Text_Sort = false;
+    bool fIs_Placing = false;
+    std::array<bool, 3> fIs_Sort_Order{};
+
+    bool fIs_Just_Extension = false;
+    bool fIs_Omit_Path = false;
+    bool fIs_Show_File_Size = false;
+    bool fIs_Check_Missing_File = false;
+    int fImageIndex_for_Missing = -1;
+    QStringList fsList_For_Filter;
+    bool fIs_Use_Hint = false;
+
+    TvnPopUpMenu* fItem_PopUp = nullptr;
+    TvnPopUpMenu* fOther_PopUp = nullptr;
+    TNotifyEvent fOnPopup_For_Item;
+    TNotifyEvent fOnPopup_For_Other;
+
+    bool fIs_DragDrop_Itself = false;
+    QList<QPointer<QWidget>> fList_For_DragDrop;
+    bool fIs_Use_Drag_In = false;
+    bool fIs_Use_Drag_Out = false;
+    // An Alt+left press on a row arms a drag that starts once the mouse has moved 10 pixels from the point.
+    bool fIs_Drag_Armed = false;
+    QPoint fDrag_Start_Point;
+
+    QString fd_XML_File;
 };
 
 // Runs the action with the view's change event parked, unless a bulk fill has parked it already.

@@ -389,8 +389,8 @@ bool TvnListView::F_Rename(const QString& Target_Name, const QString& Alias_Name
 
 void TvnListView::P_Change_Text(const QString& Before, const QString& After, int Column)
 {
-    for (int index = 0; index < F_Count(); ++index) {
-        QTreeWidgetItem* row = topLevelItem(index);
+    // Over the rows as they stand: a changed row may move to its sorted place.
+    for (QTreeWidgetItem* row : F_Rows()) {
         const int first = Column < 0 ? 1 : Column;
         const int last = Column < 0 ? std::min(columnCount(), row->columnCount()) : std::min(Column + 1, columnCount());
         for (int column = first; column < last; ++column) {
@@ -458,21 +458,61 @@ void TvnListView::P_on_Column_Click(QObject* Sender, int Column)
         fSorted_Column = Column;
         fIs_Descending = true;
     }
-    const bool is_number = F_Column_Tag(Column) == cNumber_Column_Tag;
-    P_Sort_Rows([this, Column, is_number](const QTreeWidgetItem* xcA, const QTreeWidgetItem* xcB) {
-        int order = 0;
-        if (is_number) {
-            const qint64 a = F_Column_Number(xcA->text(Column));
-            const qint64 b = F_Column_Number(xcB->text(Column));
-            order = a < b ? -1 : (a > b ? 1 : 0);
-        } else {
-            order = xcA->text(Column).compare(xcB->text(Column), Qt::CaseInsensitive);
-        }
-        return fIs_Descending ? order > 0 : order < 0;
+    P_Sort_Rows([this](const QTreeWidgetItem* xcA, const QTreeWidgetItem* xcB) {
+        return F_Is_Header_Sorted_Before(xcA, xcB);
     });
+    // Rows added or renamed from now on take their place in this order.
+    fIs_Text_Sort = true;
     if (On_Column_Click_After) {
         On_Column_Click_After(Sender, Column);
     }
+}
+
+// The number column compares the values (thousands separators aside), the others the texts without case.
+bool TvnListView::F_Is_Header_Sorted_Before(const QTreeWidgetItem* xcA, const QTreeWidgetItem* xcB) const
+{
+    int order = 0;
+    if (F_Column_Tag(fSorted_Column) == cNumber_Column_Tag) {
+        const qint64 a = F_Column_Number(xcA->text(fSorted_Column));
+        const qint64 b = F_Column_Number(xcB->text(fSorted_Column));
+        order = a < b ? -1 : (a > b ? 1 : 0);
+    } else {
+        order = xcA->text(fSorted_Column).compare(xcB->text(fSorted_Column), Qt::CaseInsensitive);
+    }
+    return fIs_Descending ? order > 0 : order < 0;
+}
+
+void TvnListView::P_Place_By_Sort(TvnListItem* xcListItem)
+{
+    if (!fIs_Text_Sort || fIs_Placing || fIs_On_Init || !xcListItem) {
+        return;
+    }
+    const int from = indexOfTopLevelItem(xcListItem);
+    if (from < 0) {
+        return;
+    }
+    const QTreeWidgetItem* above = topLevelItem(from - 1);
+    const QTreeWidgetItem* below = topLevelItem(from + 1);
+    if ((!above || !F_Is_Header_Sorted_Before(xcListItem, above)) &&
+        (!below || !F_Is_Header_Sorted_Before(below, xcListItem))) {
+        return;
+    }
+    fIs_Placing = true;
+    const bool is_current = currentItem() == xcListItem;
+    const bool is_selected = xcListItem->isSelected();
+    P_With_Change_Parked(*this, [&] {
+        takeTopLevelItem(from);
+        int to = 0;
+        while (to < F_Count() && !F_Is_Header_Sorted_Before(xcListItem, topLevelItem(to))) {
+            ++to;
+        }
+        insertTopLevelItem(to, xcListItem);
+        if (is_current) {
+            setCurrentItem(xcListItem);
+        }
+        xcListItem->setSelected(is_selected);
+    });
+    fIs_Placing = false;
 }
 
 void TvnListView::P_Column_Sort(int Index)
@@ -480,6 +520,25 @@ void TvnListView::P_Column_Sort(int Index)
     P_Sort_Rows([Index](const QTreeWidgetItem* xcA, const QTreeWidgetItem* xcB) {
         return xcA->text(Index).compare(xcB->text(Index), Qt::CaseInsensitive) < 0;
     });
+}
+
+void TvnListView::P_Column_Sort(TvnListColumn Column)
+{
+    const int index = Column._Index;
+    if (index < 0 || index >= static_cast<int>(fIs_Sort_Order.size())) {
+        return;
+    }
+    const bool is_ascending = fIs_Sort_Order[index];
+    P_Sort_Rows([index, is_ascending](const QTreeWidgetItem* xcA, const QTreeWidgetItem* xcB) {
+        const int order = xcA->text(index).compare(xcB->text(index), Qt::CaseInsensitive);
+        return is_ascending ? order < 0 : order > 0;
+    });
+    fIs_Sort_Order[index] = !is_ascending;
+}
+
+bool TvnListView::F_Is_Sort_Order(int xcColumn) const
+{
+    return xcColumn >= 0 && xcColumn < static_cast<int>(fIs_Sort_Order.size()) && fIs_Sort_Order[xcColumn];
 }
 
 // ---- Deleting ----

@@ -6,6 +6,7 @@
 #include "core/data_classes.h"
 #include "core/enum_names.h"
 
+#include <QObject>
 #include <QTreeWidgetItem>
 #include <memory>
 
@@ -28,6 +29,16 @@ public:
 struct TParameter_Node : TParameter_ListItem
 {
     TEnum_Node_Type _Node_Type = TEnum_Node_Type::nt_Root;
+};
+
+// The file entry of a node of a file tree, kept as the node's _Extra_Data. The tree creates it as its own child
+// object, so it lives as long as the tree.
+class TData_File_Node : public QObject, public TData_File_n_Folder
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
 };
 
 class TvnTreeNode : public QTreeWidgetItem
@@ -66,3 +77,10 @@ private:
 
 // The type of a node's data; nt_None for no node or a node without data.
 TEnum_Node_Type F_Node_Type(const QTreeWidgetItem* xcTreeNode);
+// The file entry of a node of a file tree; nullptr for no node or a node without one.
+TData_File_n_Folder* F_File_Data(const QTreeWidgetItem* xcTreeNode);
+bool F_Is_Item_Node(const QTreeWidgetItem* xcTreeNode);
+// The _Name of a node's data; empty for no node or a node without data.
+QString F_Node_Name(const QTreeWidgetItem* xcTreeNode);
+// Whether the node is the ancestor itself or lies below it.
+bool F_Is_Node_Inside(const QTreeWidgetItem* xcNode, const QTreeWidgetItem* xcAncestor);

@@ -7,7 +7,6 @@
 #include "controls/vcl_colors.h"
 #include "core/message_functions.h"
 #include "core/number_functions.h"
-#include "core/storage/settings_functions.h"
 
 #include <QCollator>
 #include <QFileInfo>
@@ -15,28 +14,16 @@
 
 namespace {
 
-const QString cKey_Last_Selected_Name = QStringLiteral("_Last_Selected_Name");
-
-bool F_Is_Item(const TvnTreeNode* xcNode)
-{
-    return F_Node_Type(xcNode) == TEnum_Node_Type::nt_Item;
-}
-
-QString F_Name_Of(const TvnTreeNode* xcNode)
-{
-    return xcNode && xcNode->aData() ? xcNode->aData()->_Name : QString();
-}
-
 // Items before (xcIs_Item_First) or after the other nodes; names compared with the user's locale, ignoring case.
 int F_Compare(const TvnTreeNode* xcNode1, const TvnTreeNode* xcNode2, bool xcIs_Item_First, bool xcIs_A_Z)
 {
-    const bool is_item1 = F_Is_Item(xcNode1);
-    if (is_item1 != F_Is_Item(xcNode2)) {
+    const bool is_item1 = F_Is_Item_Node(xcNode1);
+    if (is_item1 != F_Is_Item_Node(xcNode2)) {
         return is_item1 == xcIs_Item_First ? -1 : 1;
     }
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    const int order = collator.compare(F_Name_Of(xcNode1), F_Name_Of(xcNode2));
+    const int order = collator.compare(F_Node_Name(xcNode1), F_Node_Name(xcNode2));
     return xcIs_A_Z ? order : -order;
 }
 
@@ -152,7 +139,7 @@ void TvnTreeView::P_Change_Icon(TvnTreeNode* xcTreeNode)
     QColor color = fRoot_Text_Color;
     int image = fRoot_ImageIndex;
     int selected = fRoot_SelectedIndex;
-    if (F_Is_Item(xcTreeNode)) {
+    if (F_Is_Item_Node(xcTreeNode)) {
         color = fItem_Text_Color;
         image = fItem_ImageIndex;
         selected = fItem_SelectedIndex;
@@ -176,13 +163,13 @@ void TvnTreeView::P_Change_Icon(TvnTreeNode* xcTreeNode)
 void TvnTreeView::P_on_Change_For_Root_Icon(QObject* /*xcSender*/, TvnTreeNode* xcNode)
 {
     for (TvnTreeNode* node : F_Nodes()) {
-        if (node != xcNode && !F_Is_Item(node) && fRoot_ImageIndex >= 0) {
+        if (node != xcNode && !F_Is_Item_Node(node) && fRoot_ImageIndex >= 0) {
             node->P_Set_ImageIndex(fRoot_ImageIndex);
             node->P_Set_SelectedIndex(fRoot_ImageIndex);
             P_Apply_Images(node);
         }
     }
-    TvnTreeNode* marked = F_Is_Item(xcNode) ? xcNode->F_Parent() : xcNode;
+    TvnTreeNode* marked = F_Is_Item_Node(xcNode) ? xcNode->F_Parent() : xcNode;
     if (marked && fRoot_SelectedIndex >= 0) {
         marked->P_Set_ImageIndex(fRoot_SelectedIndex);
         marked->P_Set_SelectedIndex(fRoot_SelectedIndex);
@@ -247,7 +234,7 @@ void TvnTreeView::P_Set_Is_Multi_Select(bool xcValue)
 
 // ---- Adding ----
 
-void TvnTreeView::P_Refuse(const QString& xcText, bool xcIs_Message)
+void TvnTreeView::P_Show_Message(const QString& xcText, bool xcIs_Message)
 {
     if (xcIs_Message) {
         F_Show_Message(xcText, aForm());
@@ -259,20 +246,20 @@ bool TvnTreeView::F_Is_Refused(const TParameter_Node& xcParameter, bool xcIs_Mes
     const TEnum_Node_Type type = xcParameter._Node_Type;
     const TvnTreeNode* selected = F_Selected();
     if (type == TEnum_Node_Type::nt_Item && fMax_Items > 0 && F_Nodes().size() - 1 >= fMax_Items) {
-        P_Refuse(QStringLiteral("현재 허용된 최대치를 사용하고 계십니다."), xcIs_Message);
+        P_Show_Message(QStringLiteral("현재 허용된 최대치를 사용하고 계십니다."), xcIs_Message);
         return true;
     }
     if (fMax_Group_Depth > 0 && selected && selected->F_Level() - 1 >= fMax_Group_Depth) {
-        P_Refuse(QStringLiteral("더 깊이 그룹을 생성하실 수 없습니다."), xcIs_Message);
+        P_Show_Message(QStringLiteral("더 깊이 그룹을 생성하실 수 없습니다."), xcIs_Message);
         return true;
     }
     if (type == TEnum_Node_Type::nt_Group || type == TEnum_Node_Type::nt_Item) {
         if (topLevelItemCount() == 0) {
-            P_Refuse(QStringLiteral("그룹을 먼저 추가해 주셔야 합니다."), xcIs_Message);
+            P_Show_Message(QStringLiteral("그룹을 먼저 추가해 주셔야 합니다."), xcIs_Message);
             return true;
         }
         if (!selected) {
-            P_Refuse(QStringLiteral("대상 Group 을 선택해 주시겠습니까 ?"), xcIs_Message);
+            P_Show_Message(QStringLiteral("대상 Group 을 선택해 주시겠습니까 ?"), xcIs_Message);
             return true;
         }
     }
@@ -283,12 +270,12 @@ bool TvnTreeView::F_Is_Refused(const TParameter_Node& xcParameter, bool xcIs_Mes
         return false;
     }
     if (type == TEnum_Node_Type::nt_Group && F_Search_on_Group(xcParameter._Name)) {
-        P_Refuse(QStringLiteral("이미 해당 그룹에 존재하는 이름입니다.\r\n") + xcParameter._Name, xcIs_Message);
+        P_Show_Message(QStringLiteral("이미 해당 그룹에 존재하는 이름입니다.\r\n") + xcParameter._Name, xcIs_Message);
         return true;
     }
     if ((type == TEnum_Node_Type::nt_Root || type == TEnum_Node_Type::nt_Item)
         && F_Search_on_Data(xcParameter._Name)) {
-        P_Refuse(QStringLiteral("이미 존재하는 이름입니다.\r\n") + xcParameter._Name, xcIs_Message);
+        P_Show_Message(QStringLiteral("이미 존재하는 이름입니다.\r\n") + xcParameter._Name, xcIs_Message);
         return true;
     }
     return false;
@@ -318,7 +305,7 @@ TvnTreeNode* TvnTreeView::F_Add(const TParameter_Node& xcParameter, bool xcIs_Fi
     TvnTreeNode* parent = nullptr;
     if (type != TEnum_Node_Type::nt_Root && topLevelItemCount() > 0) {
         parent = F_Selected();
-        if (F_Is_Item(parent)) {
+        if (F_Is_Item_Node(parent)) {
             parent = parent->F_Parent();
         }
     }
@@ -415,8 +402,8 @@ void TvnTreeView::P_Free_Data_with_No_Warning(bool xcIs_on_Free)
     if (is_parking) {
         P_Null_on_Change();
     }
-    fLast_Selected_TreeNode = nullptr;
     const QList<TvnTreeNode*> nodes = F_Nodes();
+    P_Forget(nullptr);
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
         (*node)->P_Free_Data();
     }
@@ -676,66 +663,6 @@ TvnTreeNode* TvnTreeView::F_TreeNode_Hit_on_TreeView(int X, int Y) const
     return static_cast<TvnTreeNode*>(itemAt(X, Y));
 }
 
-// ---- Searches used when adding ----
-
-TvnTreeNode* TvnTreeView::F_Search_on_Data(const QString& xcKey) const
-{
-    for (TvnTreeNode* node : F_Nodes()) {
-        if (F_Name_Of(node).compare(xcKey, Qt::CaseInsensitive) == 0) {
-            return node;
-        }
-    }
-    return nullptr;
-}
-
-TvnTreeNode* TvnTreeView::F_Search_on_Group(const QString& xcKey) const
-{
-    if (xcKey.isEmpty()) {
-        return nullptr;
-    }
-    const TvnTreeNode* selected = F_Selected();
-    const QTreeWidgetItem* siblings = invisibleRootItem();
-    if (selected) {
-        const TEnum_Node_Type type = F_Node_Type(selected);
-        const bool is_container = type == TEnum_Node_Type::nt_Root || type == TEnum_Node_Type::nt_Group;
-        siblings = is_container ? selected : (selected->parent() ? selected->parent() : invisibleRootItem());
-    }
-    for (int index = 0; index < siblings->childCount(); ++index) {
-        auto* node = static_cast<TvnTreeNode*>(siblings->child(index));
-        if (F_Name_Of(node) == xcKey) {
-            return node;
-        }
-    }
-    return nullptr;
-}
-
-TvnTreeNode* TvnTreeView::F_Search_on_Group(const TvnTreeNode* xcTreeNode, const QString& xcKey) const
-{
-    if (!xcTreeNode) {
-        return nullptr;
-    }
-    for (int index = 0; index < xcTreeNode->childCount(); ++index) {
-        TvnTreeNode* child = xcTreeNode->F_Child(index);
-        if (F_Name_Of(child) == xcKey) {
-            return child;
-        }
-    }
-    return nullptr;
-}
-
-TvnTreeNode* TvnTreeView::F_Search_on_Root(const QString& xcKey) const
-{
-    if (xcKey.isEmpty()) {
-        return nullptr;
-    }
-    for (TvnTreeNode* node : F_Nodes()) {
-        if (F_Node_Type(node) == TEnum_Node_Type::nt_Root && F_Name_Of(node) == xcKey) {
-            return node;
-        }
-    }
-    return nullptr;
-}
-
 // ---- Change event and selection memory ----
 
 void TvnTreeView::P_Null_on_Change()
@@ -754,55 +681,23 @@ void TvnTreeView::P_Assign_on_Change()
     }
 }
 
+// The tree's own change handling: a change to an item may switch the root icons; a change of the selected node is
+// reported once per node (and makes the click that caused it no click), a change to no node always.
 void TvnTreeView::P_On_Current_Changed(QTreeWidgetItem* xcCurrent)
 {
     auto* node = static_cast<TvnTreeNode*>(xcCurrent);
-    if (node && fIs_Change_ImageIndex && fRoot_ImageIndex >= 0 && F_Is_Item(node)) {
+    if (node && fIs_Change_ImageIndex && fRoot_ImageIndex >= 0 && F_Is_Item_Node(node)) {
         P_on_Change_For_Root_Icon(this, node);
     }
-    if (fOn_Change) {
-        fOn_Change(this, node);
-    }
-}
-
-void TvnTreeView::P_Save_Last_Select()
-{
-    if (topLevelItemCount() > 0 && fIs_Use_Last_Select) {
-        if (TvnTreeNode* selected = F_Selected()) {
-            fLast_Selected_TreeNode = selected;
-            fLast_Selected_Name = F_Name_Of(selected);
+    if (!node) {
+        if (fOn_Change) {
+            fOn_Change(this, nullptr);
         }
-    }
-    P_Write_Component_String(F_Settings_Section(), cKey_Last_Selected_Name, fLast_Selected_Name);
-}
-
-bool TvnTreeView::F_Select_Last_Selected()
-{
-    const QString name = F_Read_Component_String(F_Settings_Section(), cKey_Last_Selected_Name, QString());
-    fLast_Selected_TreeNode = name.isEmpty() ? nullptr : F_Search_on_Data(name);
-    if (fLast_Selected_TreeNode) {
-        P_Select_n_Scroll(fLast_Selected_TreeNode);
-        return true;
-    }
-    P_Select_Last_Item();
-    return false;
-}
-
-void TvnTreeView::P_Select_Last_Item()
-{
-    const QList<TvnTreeNode*> nodes = F_Nodes();
-    const auto last_item = std::find_if(nodes.rbegin(), nodes.rend(), F_Is_Item);
-    if (last_item != nodes.rend()) {
-        P_Select_n_Scroll(*last_item);
-    }
-}
-
-void TvnTreeView::P_Select_n_Scroll(TvnTreeNode* xcTreeNode)
-{
-    if (!xcTreeNode) {
         return;
     }
-    setCurrentItem(xcTreeNode);
-    xcTreeNode->setSelected(true);
-    scrollToItem(xcTreeNode);
+    fIs_Ready_To_Execute_Click = false;
+    if (fOn_Change && node != fLast_TreeNode) {
+        fOn_Change(this, node);
+    }
+    fLast_TreeNode = node;
 }

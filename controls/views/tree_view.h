@@ -7,21 +7,31 @@
 // Settings (component section: the form's name, "-" and the tree's component name):
 //   "_Last_Selected_Name"   _Name of the node selected at the last save
 //
-// Bulk fills (P_Init ... P_Finish) park the change event and suspend repainting.
+// Bulk fills (P_Init ... P_Finish) park the change event and suspend repainting. Messages and questions go to the
+// user through the message functions, with the tree's form as their parent.
 
+#include "controls/control_events.h"
 #include "controls/views/tree_node.h"
 #include "core/enums.h"
 
+#include <QAction>
 #include <QColor>
 #include <QPointer>
+#include <QStringList>
 #include <QTreeWidget>
 #include <functional>
 
 class TvnImageList;
+class TvnListItem;
 class TvnListView;
+class TvnPopUpMenu;
 
 using TEvent_For_Object_n_TreeNode = std::function<void(QObject* xcSender, TvnTreeNode* xcTreeNode)>;
 using TEvent_For_Save_XML = std::function<void(QObject* xcSender, const QString& xd_File)>;
+// Asked while a node is dragged over the target node: the handler sets whether the drop is accepted.
+using TEvent_For_Verify_Drag_Accept = std::function<void(TvnTreeNode* xcTarget_TreeNode, bool& xvIs_Accept)>;
+// List-view rows dropped on the tree: the source list view and its selected rows.
+using TEvent_For_Drag_In = std::function<void(TvnListView* xcSource, QList<TvnListItem*>& xvList)>;
 
 class TvnTreeView : public QTreeWidget
 {
@@ -30,6 +40,24 @@ class TvnTreeView : public QTreeWidget
 public:
     explicit TvnTreeView(QWidget* xcParent = nullptr);
     ~TvnTreeView() override;
+
+    // Gesture slots: the action triggered by the gesture; nothing when not set. The two Ctrl-only mouse actions
+    // are never triggered by the tree.
+    QPointer<QAction> aAction_Left_with_Ctrl_on_MouseDown;
+    QPointer<QAction> aAction_Right_with_Ctrl_on_MouseDown;
+    QPointer<QAction> aAction_Left_with_Ctrl_n_Shift_on_MouseDown;
+    QPointer<QAction> aAction_Right_with_Ctrl_n_Shift_on_MouseDown;
+    QPointer<QAction> aAction_DoubleClick;
+    // A click on a node that was already selected (a click that selects another node runs nothing).
+    QPointer<QAction> aAction_Click;
+    QPointer<QAction> aAction_Return_with_Ctrl_on_KeyUp;
+    QPointer<QAction> aAction_Delete_on_KeyUp;
+    QPointer<QAction> aAction_F2_on_KeyUp_For_Edit;
+    QPointer<QAction> aAction_Return_on_KeyUp;
+    QPointer<QAction> aAction_F5;
+    // Triggered by Ctrl+S on the tree.
+    QPointer<QAction> aAction_Save;
+    QPointer<QAction> aAction_Insert_on_KeyUp;
 
     // Naming (the rule of component_identity.h) and the first half of the settings section: the name given, or
     // else the name of the form the tree sits on (then kept).
@@ -172,14 +200,48 @@ public:
     bool F_Is_Collaps_All() const;
     TvnTreeNode* F_TreeNode_Hit_on_TreeView(int X, int Y) const;
 
-    // ---- Searches used when adding ----
-    // The first node in tree order whose _Name matches, without regard to case.
+    // ---- Searches (nullptr on an empty tree); names, ids and unique ids are compared without case ----
+    // The first node in tree order whose _Name matches.
     TvnTreeNode* F_Search_on_Data(const QString& xcKey) const;
+    TvnTreeNode* F_Search_By_Unique_ID(const QString& xcUnique_ID) const;
+    TvnTreeNode* F_Search_By_ID(const QString& xcID) const;
+    // Every node whose _Name matches, in tree order.
+    QList<TvnTreeNode*> F_Search_Multi(const QString& xcKey) const;
     // Among the siblings a new group would join: the top-level nodes when nothing is selected, the children of a
     // selected root or group, the siblings of a selected item; the first whose _Name equals the key.
     TvnTreeNode* F_Search_on_Group(const QString& xcKey) const;
+    // The first direct child of the node whose _Name equals the key.
     TvnTreeNode* F_Search_on_Group(const TvnTreeNode* xcTreeNode, const QString& xcKey) const;
+    // The first root-type node whose _Name equals the key; nullptr for an empty key.
     TvnTreeNode* F_Search_on_Root(const QString& xcKey) const;
+    // The first node whose _Alias equals the key; nullptr for an empty key.
+    TvnTreeNode* F_Search_on_Alias(const QString& xcKey) const;
+    // Among the non-item nodes named xcParent (case ignored), the first direct child named xcChild.
+    TvnTreeNode* F_Search_Root_n_Child(const QString& xcParent, const QString& xcChild) const;
+    // Selects and shows the node F_Search_on_Data finds; "no key" and "nothing found" messages when asked.
+    bool F_Search_n_Select(const QString& xcKey, bool xcIs_Message);
+    // The name followed by the first number from 0 that no node has as its alias.
+    QString F_Unigue_Alias_Name(const QString& xName, const QString& Default = QString()) const;
+    // The _Name of every top-level node from the topmost one shown onwards.
+    QStringList F_sList_Of_Root_Node_Name() const;
+
+    // ---- Renaming and deleting (messages and questions only when xcIs_Message) ----
+    // The selected node gets the name (and the alias when one is given); refused when another node, or the node
+    // itself, has that name, unless equal names are allowed.
+    bool F_Rename(const QString& xcTarget_Name, const QString& xc_Alias_Name);
+    // Deletes the node with its children after the question its kind needs (an item: the delete question; a root
+    // or group with children: the group question; an empty root or group: none); false on No or for nullptr.
+    bool F_Delete_Common(TvnTreeNode* xcTreeNode, bool xcIs_Message);
+    // The given node, or the selected one when none is given.
+    bool F_Delete(TvnTreeNode* xcTreeNode, bool xcIs_Message);
+    // The node at that index in tree order; false and nothing deleted for an index outside the tree.
+    bool F_Delete(int xcNode_Index, bool xcIs_Message);
+    // Every node of that name (asking once more when several match).
+    bool F_Delete(const QString& xc_Node_Name, bool xcIs_Message);
+    bool F_Delete_All(bool xcIs_Message);
+    bool F_Delete_Selected(bool xcIs_Message);
+    // The node's children, one after another, until none is left or a deletion is refused.
+    bool F_Delete_SubItem(TvnTreeNode* xcTreeNode, bool xcIs_Message);
 
     // ---- Change event and selection memory ----
     const TEvent_For_Object_n_TreeNode& aOn_Change() const { return fOn_Change; }
@@ -194,16 +256,157 @@ public:
     bool F_Select_Last_Selected();
     void P_Select_Last_Item();
     void P_Select_n_Scroll(TvnTreeNode* xcTreeNode);
+    // The node at that index in tree order; nullptr outside the tree.
+    TvnTreeNode* F_Node_At(int xcNode_Index) const;
+    // The node's index in tree order; -1 for a node not in the tree.
+    int F_Absolute_Index(const TvnTreeNode* xcTreeNode) const;
+
+    // ---- Selection lists and neighbours ----
+    // The node after it in tree order, else the one before it, else nullptr.
+    TvnTreeNode* F_Next_TreeNode(const TvnTreeNode* xcTreeNode) const;
+    // The neighbouring item to select after the node goes (see the definition).
+    TvnTreeNode* F_TreeNode_Next_o_Prev(const TvnTreeNode* xcTreeNode, bool xcIs_Next) const;
+    // The selected nodes in tree order, and their indexes in tree order as decimal texts.
+    QList<TvnTreeNode*> F_List_Of_Selected_TreeNode() const;
+    QStringList F_SelectedIndex_sList() const;
+    // Leaves the selection as it is; the change event is parked meanwhile.
+    void P_Unselect_All();
+    // Names (xcIs_File false): whether the item names differ from the list (sorted in place). Files: whether the
+    // added files differ from the list.
+    bool F_Is_Change_By_Compare_With_sList(QStringList& xvsList, bool xcIs_File) const;
+
+    // ---- Mouse and keys ----
+    bool aIs_No_Popup() const { return fIs_No_Popup; }
+    void P_Set_Is_No_Popup(bool xcValue) { fIs_No_Popup = xcValue; }
+    // The node's hint shows at the pointer while it moves over the node.
+    bool aIs_Use_Hint() const { return fIs_Use_Hint; }
+    void P_Set_Is_Use_Hint(bool xcValue);
+    // The control the tree mirrors (stored).
+    QWidget* aSource_Conrtrol() const { return fSource_Conrtrol; }
+    void P_Set_Source_Conrtrol(QWidget* xcControl) { fSource_Conrtrol = xcControl; }
+    TvnTreeNode* aLast_TreeNode() const { return fLast_TreeNode; }
+
+    // ---- Context menus: built by their handler each time they open ----
+    void P_Init_Root_PopUp(const TNotifyEvent& xcEvent);
+    void P_Init_Group_PopUp(const TNotifyEvent& xcEvent);
+    void P_Init_Item_PopUp(const TNotifyEvent& xcEvent);
+    // The menu of a place beside every node.
+    void P_Init_Other_PopUp(const TNotifyEvent& xcEvent);
+    TvnPopUpMenu* aRoot_PopUp() const { return fRoot_PopUp; }
+    TvnPopUpMenu* aGroup_PopUp() const { return fGroup_PopUp; }
+    TvnPopUpMenu* aItem_PopUp() const { return fItem_PopUp; }
+    TvnPopUpMenu* aOther_PopUp() const { return fOther_PopUp; }
+    // Park the menu's handler and empty the menu; the ReAssign ones give the parked handler back.
+    void P_Null_Root_PopUp();
+    void P_Null_Group_PopUp();
+    void P_Null_Item_PopUp();
+    void P_Null_Other_PopUp();
+    void P_ReAssign_Root_PopUp();
+    void P_ReAssign_Group_PopUp();
+    void P_ReAssign_Item_PopUp();
+    void P_ReAssign_Other_PopUp();
+    // The menu for the kind of node at the point (right button only); that node is selected and returned. Beside
+    // every node the other-place menu opens 30 pixels right of the point and nullptr is returned.
+    TvnTreeNode* F_PopupMenu(Qt::MouseButton xcButton, int X, int Y);
+    // The menu F_PopupMenu opens for a node (nullptr: a place beside every node).
+    TvnPopUpMenu* F_PopUp_For(const TvnTreeNode* xcTreeNode) const;
+
+    // ---- Drag and drop ----
+    bool aIs_Use_Drag() const { return fIs_Use_Drag; }
+    void P_Set_Is_Use_Drag(bool xcValue);
+    // Nodes dragged inside the tree and list-view rows may be dropped on it.
+    bool aIs_Use_Drag_In() const { return fIs_Use_Drag_In; }
+    void P_Set_Is_Use_Drag_In(bool xcValue);
+    bool aIs_Use_Drag_Out() const { return fIs_Use_Drag_Out; }
+    void P_Set_Is_Use_Drag_Out(bool xcValue) { fIs_Use_Drag_Out = xcValue; }
+    bool aIs_Can_Drag_Itself_Root() const { return fIs_Can_Drag_Itself_Root; }
+    void P_Set_Is_Can_Drag_Itself_Root(bool xcValue) { fIs_Can_Drag_Itself_Root = xcValue; }
+    bool aIs_Need_Copy() const { return fIs_Need_Copy; }
+    TvnTreeNode* aCurrent_Target_Node() const { return fCurrent_Target_Node; }
+    // The foreign controls whose drags the tree accepts.
+    QList<QPointer<QObject>> aList_For_DragDrop;
+    TEvent_For_Verify_Drag_Accept aOn_Verify_Drag_Accept;
+    TNotifyEvent aOn_Drag_Outside;
+    TNotifyEvent aOn_Drag_Inside;
+    TEvent_For_Drag_In aOn_Drag_In;
+    // Drag over: whether a drag of the source may be dropped at the point (which makes the node there the
+    // current target).
+    bool F_Is_Drag_Accepted(QObject* xcSource, const QPoint& xcPoint);
+    // A drop of the source: the selected rows of a list view go to aOn_Drag_In.
+    void P_Drag_Drop(QObject* xcSource);
+    // The end of a drag of the selected nodes with the pointer at the point (xcIs_Copy: Shift was held at the
+    // start): outside the tree aOn_Drag_Outside; inside, each selected node is dropped, then aOn_Drag_Inside.
+    void P_End_Drag(const QPoint& xcPoint, bool xcIs_Copy);
+    // One node dropped at the point; the new target, or nullptr when refused.
+    TvnTreeNode* F_Drop_TreeNode(TvnTreeNode* xcTreeNode, const QPoint& xcPoint, bool xcIs_Copy);
+
+    // ---- Moving and cloning ----
+    // Last sibling of xcTo_TreeNode (xcIs_Add), else just before it.
+    void P_Move_TreeNode_To(TvnTreeNode* xcFrom_TreeNode, TvnTreeNode* xcTo_TreeNode, bool xcIs_Add);
+    void P_Move_TreeNode_To_First_o_Last(TvnTreeNode* xcFrom_TreeNode, bool xcIs_First);
+    // Copies the source's nodes with their data: as the whole tree without a target node, else under it.
+    void P_Clone_From_TreeView(const TvnTreeView& xSource_TreeView, TvnTreeNode* xTarget_TreeNode);
+
+    // ---- File tree: a drive node, folder groups and file items named by their paths ----
+    bool aIs_Just_Extension() const { return fIs_Just_Extension; }
+    void P_Set_Is_Just_Extension(bool xcValue) { fIs_Just_Extension = xcValue; }
+    bool aIs_Check_Missing_File() const { return fIs_Check_Missing_File; }
+    void P_Set_Is_Check_Missing_File(bool xcValue) { fIs_Check_Missing_File = xcValue; }
+    int aImageIndex_for_Missing = -1;
+    int aImageIndex_for_Check = -1;
+    // The node of the path, with the nodes of its drive and folders; nullptr when the path was inserted before.
+    TvnTreeNode* F_Insert_File(const TRecord_File_n_Folder& xcRecord_File_n_Folder, bool xcIs_StateIcon);
+    // Hands the paths to the installed file inserter (control_hooks.h), which fills the tree through F_Insert_File
+    // and reports what it skipped (tree_view_insert_files.cpp).
+    void P_Insert_Files(const QStringList& xcsList, bool xcIs_Clear, bool xcIs_Message);
+    int F_File_Amount() const;
+    int F_Folder_Amount() const;
+    int F_File_o_Folder_Amount() const;
+    // The names of the inserted nodes that are existing folders; of the inserted files.
+    QStringList F_sList_Upper_Folder() const;
+    QStringList F_sList_File() const;
+    TvnTreeNode* F_Search_Folder_o_File(const QString& xcd_File) const;
+    bool F_Search_n_Change_on_Folder_o_File(const QString& xcd_Old_File, const QString& xcd_New_File);
+    bool F_Delete_Sub_Folder(TvnTreeNode* xcTreeNode, bool xcIs_Message);
+    // The selected nodes, each with the chain of folders it leaves empty.
+    bool F_Delete_Selected_Sub_Folder(bool xcIs_Message);
+
+    // ---- List-view mirror ----
+    // The linked list view shows "..." (when the selected node has a parent) and the selected node's children.
+    void P_Update_vnListView();
+
+protected:
+    void keyPressEvent(QKeyEvent* xcEvent) override;
+    void keyReleaseEvent(QKeyEvent* xcEvent) override;
+    void mousePressEvent(QMouseEvent* xcEvent) override;
+    void mouseReleaseEvent(QMouseEvent* xcEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* xcEvent) override;
+    void mouseMoveEvent(QMouseEvent* xcEvent) override;
+    void leaveEvent(QEvent* xcEvent) override;
+    void dragEnterEvent(QDragEnterEvent* xcEvent) override;
+    void dragMoveEvent(QDragMoveEvent* xcEvent) override;
+    void dropEvent(QDropEvent* xcEvent) override;
 
 private:
     QString F_Settings_Section();
     TvnTreeNode* F_Add_With_Image(TEnum_Node_Type xcNode_Type, const QString& xcTitle, int xcImageIndex);
     bool F_Is_Refused(const TParameter_Node& xcParameter, bool xcIs_Message);
-    void P_Refuse(const QString& xcText, bool xcIs_Message);
     QString F_Caption(const TData_TreeNode& xcData, const QString& xcSuffix) const;
     void P_Number_Children(TvnTreeNode* xcGroup);
     void P_Sort_Children(QTreeWidgetItem* xcParent);
     void P_On_Current_Changed(QTreeWidgetItem* xcCurrent);
+    void P_Show_Lines_By_Count();
+    // Drops every remembered reference to the node or its descendants (to any node for nullptr).
+    void P_Forget(const TvnTreeNode* xcTreeNode);
+    bool F_Delete_Node_n_Children(TvnTreeNode* xcTreeNode);
+    void P_Show_Message(const QString& xcText, bool xcIs_Message);
+    TvnTreeNode* F_Copy_Of(const TvnTreeNode* xcTreeNode) const;
+    TvnPopUpMenu* F_New_PopUp(const TNotifyEvent& xcEvent);
+    void P_Null_PopUp(TvnPopUpMenu* xcPopUp, TNotifyEvent& xvParked);
+    void P_ReAssign_PopUp(TvnPopUpMenu* xcPopUp, TNotifyEvent& xvParked);
+    void P_Start_Drag();
+    TvnTreeNode* F_File_Piece_Node(const QString& xcName, TEnum_Node_Type xcNode_Type, const QString& xcCaption,
+                                   const TRecord_File_n_Folder& xcFile);
 
     QString fForm_Name;
     QPointer<QWidget> fControl_For_Show_Total;
@@ -247,4 +450,31 @@ private:
     bool fIs_Use_Last_Select = false;
     QString fLast_Selected_Name;
     TvnTreeNode* fLast_Selected_TreeNode = nullptr;
+
+    bool fIs_No_Popup = false;
+    bool fIs_Use_Hint = false;
+    QPointer<QWidget> fSource_Conrtrol;
+    bool fIs_Ready_To_Execute_Click = true;
+    TvnTreeNode* fLast_TreeNode = nullptr;
+
+    TvnPopUpMenu* fRoot_PopUp = nullptr;
+    TvnPopUpMenu* fGroup_PopUp = nullptr;
+    TvnPopUpMenu* fItem_PopUp = nullptr;
+    TvnPopUpMenu* fOther_PopUp = nullptr;
+    TNotifyEvent fOnPopup_For_Root;
+    TNotifyEvent fOnPopup_For_Group;
+    TNotifyEvent fOnPopup_For_Item;
+    TNotifyEvent fOnPopup_For_Other;
+
+    bool fIs_Use_Drag = false;
+    bool fIs_Use_Drag_In = false;
+    bool fIs_Use_Drag_Out = false;
+    bool fIs_Can_Drag_Itself_Root = false;
+    bool fIs_Need_Copy = false;
+    TvnTreeNode* fCurrent_Target_Node = nullptr;
+    TvnTreeNode* fDrag_TreeNode = nullptr;
+    QPoint fDrag_Start;
+
+    bool fIs_Just_Extension = false;
+    bool fIs_Check_Missing_File = false;
 };

@@ -1,0 +1,183 @@
+#pragma once
+// TvnObjectList: a list of records (TData_Work_Mother descendants) bound to one table of one SQLite file and to
+// one panel view that shows them as list-view rows or tree-view nodes. The base loads, fills, adds, updates and
+// deletes; a descendant supplies the reading of rows into records and the writing of records into rows and
+// columns. Every addition and change is written to the table at once; there is no bulk save.
+//
+// Rows and nodes carry only the record's _Unique_ID, never a pointer to it. The list owns its records.
+// New records get their id from F_New_Unique_ID: strictly increasing, so two records made within one second (or
+// after the clock went back) still get ids of their own.
+
+#include "core/enums.h"
+#include "lists/object_list_panel_view.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class QTreeWidgetItem;
+class TData_Work_Mother;
+class TvnListItem;
+class TvnSQLite;
+class TvnTreeNode;
+
+// The main window's inner panel: hidden until the first load of the object list ends (set by the main window).
+inline QPointer<QWidget> gvnPanel_Main_Over;
+
+class TvnObjectList
+{
+public:
+    TvnObjectList();
+    // Frees the records and the data of the view's rows. The view's event hook is let go first: the descendant
+    // that receives the events is gone by then.
+    virtual ~TvnObjectList();
+    TvnObjectList(const TvnObjectList&) = delete;
+    TvnObjectList& operator=(const TvnObjectList&) = delete;
+
+    // ---- Configuration, set by the owner before PP_Prepare ----
+    const QString& ad_Database() const { return fd_Database; }
+    void P_Set_d_Database(const QString& xcd_Database) { fd_Database = xcd_Database; }
+    const QString& aTable_Name() const { return fTable_Name; }
+    // Also switches the clearing of the table by a delete-all on.
+    void P_Set_Table_Name(const QString& xcTable_Name);
+    bool aIs_Use_Import_n_Export() const { return fIs_Use_Import_n_Export; }
+    void P_Set_Is_Use_Import_n_Export(bool xcValue) { fIs_Use_Import_n_Export = xcValue; }
+    QWidget* aForm() const { return fForm; }
+    void P_Set_Form(QWidget* xcForm) { fForm = xcForm; }
+    const QString& aName() const { return fName; }
+    void P_Set_Name(const QString& xcName) { fName = xcName; }
+    QWidget* aWinControl_For_Parent() const { return fWinControl_For_Parent; }
+    void P_Set_WinControl_For_Parent(QWidget* xcParent) { fWinControl_For_Parent = xcParent; }
+    QWidget* aTabSheet() const { return fTabSheet; }
+    void P_Set_TabSheet(QWidget* xcTabSheet) { fTabSheet = xcTabSheet; }
+    bool aIs_vnGroupBox_Parent() const { return fIs_vnGroupBox_Parent; }
+    void P_Set_Is_vnGroupBox_Parent(bool xcValue) { fIs_vnGroupBox_Parent = xcValue; }
+    TEnum_TreeView_o_ListView_Type aView_Type() const { return fView_Type; }
+    bool aIs_Use_Key_Event() const { return fIs_Use_Key_Event; }
+    void P_Set_Is_Use_Key_Event(bool xcValue) { fIs_Use_Key_Event = xcValue; }
+    // On: the unique id is written as column _Unique_ID on insert and is the condition of an update.
+    bool aIs_Use_Unique_ID_Query() const { return fIs_Use_Unique_ID_Query; }
+    void P_Set_Is_Use_Unique_ID_Query(bool xcValue) { fIs_Use_Unique_ID_Query = xcValue; }
+    bool aIs_Clear_Table_Record_When_Delete_All() const { return fIs_Clear_Table_Record_When_Delete_All; }
+    void P_Set_Is_Clear_Table_Record_When_Delete_All(bool xcValue) { fIs_Clear_Table_Record_When_Delete_All = xcValue; }
+
+    // The panel view made by PP_Prepare; nullptr before it, and once its form has freed it.
+    IObjectList_Panel_View* avnPV() const;
+    bool aIs_Finished_First_Load() const { return fIs_Finished_First_Load; }
+
+    // ---- Records, in list order ----
+    int F_Count() const { return static_cast<int>(foList.size()); }
+    TData_Work_Mother* F_Item(int xcIndex) const;
+    // Appends the record (the list takes it over) and returns it.
+    TData_Work_Mother* F_Append(std::unique_ptr<TData_Work_Mother> xcData);
+    // The first record whose _Unique_ID is exactly the text; nullptr when none.
+    TData_Work_Mother* FF_Data_By_Unique_ID(const QString& xcUnique_ID) const;
+
+    // The id of a new record: the larger of the clock's Unix second and one more than the largest id issued,
+    // loaded or saved so far, as decimal text.
+    QString F_New_Unique_ID();
+
+    // ---- Operations ----
+    // Makes the panel view (through the installed factory) and points its event hook at PP_on_ObjectList_Event.
+    // Called once by the owner after form, parent, database and table are set; a descendant calls it first and
+    // then configures the view.
+    virtual void PP_Prepare();
+    // Inserts the record into the table. When the insert fails, the record and its row (already added by the
+    // caller) are taken out again, so nothing is shown that is not stored, and the error is shown; the record is
+    // freed then.
+    virtual void PP_Save_Data(TData_Work_Mother* xcData);
+    // Rewrites the record's row or node and updates its table row.
+    virtual void PP_Update_Data(TData_Work_Mother* xcData);
+    // Runs the pending insert, or the update of the record's row by its id (only with aIs_Use_Unique_ID_Query;
+    // otherwise an update runs nothing). A descendant sets its columns and then calls this.
+    virtual void PP_Query(TData_Work_Mother* xcData, TvnSQLite& xvSQLite, TEnum_Query_Type xcType);
+    // Abstract.
+    virtual void PP_Add_o_Modify(TData_Work_Mother* xData, TEnum_Edit_Mode xcEdit_Mode);
+    // Frees the records and the data of the view's rows or nodes (events 9 and 10 around it).
+    virtual void PP_Free_Datas();
+    // Refills the view from the records, newest (last) on top; nothing when there are none.
+    virtual void PP_Fill();
+    // Delete-all: clears the table (when set so), frees records and rows; False when there were no records.
+    virtual bool FF_Delete_Datas();
+    // Deletes every row of the named table (empty: the own table); nothing without a database or a name.
+    virtual void PP_Clear_Table_Records(const QString& xTable_Name);
+    // Abstract: the row of the record (list form), made by the descendant, at xcIndex.
+    virtual TvnListItem* FF_Add(TData_Work_Mother* xcData, TvnListItem* xcListItem, int xcIndex);
+    // Abstract: the node of the record (tree form).
+    virtual TvnTreeNode* FF_Add(TData_Work_Mother* xcData, bool xcIs_Select);
+    // Removes and frees the last record with exactly this id (event 8 first); False when none has it.
+    virtual bool FF_Delete_OJ_Data_By_Unique_ID(const QString& xcUnique_ID);
+    // Abstract.
+    virtual TData_Work_Mother* FF_Data_By_Current_Selected();
+    // Frees every record, last to first, raising event 8 for each; the view's rows are not touched.
+    virtual void PP_Free_o_List();
+    // Abstract.
+    virtual void PP_Fill_TreeNode(TData_Work_Mother* xcData, TvnTreeNode* xcTreeNode);
+    // Abstract: writes the record into its row.
+    virtual void PP_Fill_ListItem(TData_Work_Mother* xcData, TvnListItem* xcListItem);
+    // Abstract.
+    virtual TvnListItem* FF_ListItem_By_Unique_ID(const QString& xcUnique_ID, bool xcIs_Select);
+    // Abstract.
+    virtual TvnTreeNode* FF_TreeNode_By_Unique_ID(const QString& xcUnique_ID);
+    // Reads the table and appends records; True when it appended one. The base loads nothing.
+    virtual bool FF_Load_Datas(TvnSQLite& xvSQLite);
+    // Abstract: the receiver of the object-list events.
+    virtual void PP_on_ObjectList_Event(const TRecord_Event& xcRecord_Event, TData_Work_Mother* xcData);
+
+    // Runs the view's refresh action when it has a handler, else P_on_Action_Refresh; then event 2, the
+    // first-load flag and the main window's inner panel shown.
+    void PP_First_Load();
+    // Frees the records, loads them from the table and fills the view; a load that yields nothing leaves the
+    // view as it was. Errors are shown, not raised.
+    void P_on_Action_Refresh(QObject* xcSender);
+    // The panel view's deletion callbacks.
+    void P_On_Delete_OJ_Datas(bool& xvResult);
+    void P_On_Delete_Data_By_Unique_ID(const QString& xcUnique_ID);
+    void PP_Show_Refresh_Button();
+    void PP_Message_For_Not_Found();
+    // Whether a record other than the one with xcUnique_ID has exactly this _URL; with xcIs_Message it says so.
+    bool FF_Is_Exist_URL(const QString& xcURL, const QString& xcUnique_ID, bool xcIs_Message);
+
+protected:
+    void P_Set_View_Type(TEnum_TreeView_o_ListView_Type xcView_Type) { fView_Type = xcView_Type; }
+    // The panel view; raises EvnError before PP_Prepare or once the form has freed it.
+    IObjectList_Panel_View& F_PV() const;
+    // Raises the event through the panel view's hook with a fresh event record; nothing while no hook is set.
+    void P_Raise_Event(TEnum_ObjectList_Event xcEvent, TData_Work_Mother* xcData = nullptr,
+                       const QString& xcUnique_ID = QString(), QTreeWidgetItem* xcListItem = nullptr,
+                       QTreeWidgetItem* xcTreeNode = nullptr);
+    [[noreturn]] static void P_Raise_Abstract(const char* xcOperation);
+
+private:
+    // A query object on the list's database and table.
+    std::unique_ptr<TvnSQLite> F_New_Query() const;
+    // Keeps the id as the largest one issued when it is larger (ids that are no number are passed over).
+    void P_Note_Unique_ID(const QString& xcUnique_ID);
+    void P_Fill_ListView();
+    void P_Fill_TreeView();
+    // Takes a record whose insert failed out of the view and the list again.
+    void P_Withdraw_Unsaved(TData_Work_Mother* xcData);
+    void P_Free_Record_At(std::size_t xcIndex);
+
+    std::vector<std::unique_ptr<TData_Work_Mother>> foList;
+    QString fd_Database;
+    QString fTable_Name;
+    bool fIs_Use_Import_n_Export = false;
+    QPointer<QWidget> fForm;
+    QString fName;
+    QPointer<QWidget> fWinControl_For_Parent;
+    IObjectList_Panel_View* fvnPV = nullptr;
+    QPointer<QWidget> fvnPV_Widget;
+    QPointer<QWidget> fTabSheet;
+    bool fIs_vnGroupBox_Parent = true;
+    bool fIs_Finished_First_Load = false;
+    TEnum_TreeView_o_ListView_Type fView_Type = TEnum_TreeView_o_ListView_Type::tlt_ListView;
+    bool fIs_Use_Key_Event = false;
+    bool fIs_Use_Unique_ID_Query = false;
+    bool fIs_Clear_Table_Record_When_Delete_All = false;
+    qint64 fLast_Unique_ID = 0;
+    // Callbacks handed to the panel view hold this token and run only while the list lives.
+    std::shared_ptr<bool> fAlive = std::make_shared<bool>(true);
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The window framework's program-wide state: the main window's page control, the hooks the data module installs
+// for the main window's first load and for the program-wide key bindings, and whether the main window has run its
+// delayed set-up.
+
+#include <QWidget>
+#include <functional>
+
+class QKeyEvent;
+class TvnPageControl;
+
+// The main window's page control (its first page control named "vnPageControl_Main"); nullptr before.
+inline TvnPageControl* gPageControl_Main = nullptr;
+// Set once the main window's delayed set-up has started.
+inline bool gIs_Main_Form_Started = false;
+// Run by the main window's delayed set-up instead of showing its inner panel (the program's first load).
+inline std::function<void()> gOn_First_Load;
+// The program-wide key bindings: every key pressed without Ctrl on a base form goes here first.
+// Returns whether it consumed the key.
+inline std::function<bool(QWidget* xcForm, QKeyEvent* xcEvent)> gOn_Key_Down_For_Bindings;
+// The text-to-speech relay: every message text goes here before it is shown.
+inline std::function<void(const QString& xcText)> gOn_Send_Text_To_Speech;
