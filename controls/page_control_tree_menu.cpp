@@ -91,12 +91,7 @@ void TvnPageControl::P_Fill_For_vnTreeView(QWidget* xcControl)
     total._Item_Total = -1;
     P_Show_Total_on_Control(total);
 
-    QPointer<TvnPageControl> self(this);
-    tree->P_Set_On_Change([self](QObject*, TvnTreeNode* xcTreeNode) {
-        if (self && xcTreeNode && xcTreeNode->aData()) {
-            self->F_Search_n_Select(xcTreeNode->aData()->_Name);
-        }
-    });
+    tree->P_Set_Change_for_PageControl();
     P_Select_Tree_Node_At(had_Nodes ? 1 : 0);
     tree->setVisible(true);
 }

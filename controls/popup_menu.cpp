@@ -269,3 +269,11 @@ TvnPopUpMenu* F_Control_PopupMenu(const QWidget* xcControl)
     const TvnControl_PopupMenu_Link* link = F_Control_PopupMenu_Link(xcControl);
     return link ? link->aMenu() : nullptr;
 }
+
+TvnPopUpMenu* F_New_PopUp_For(QWidget* xcOwner, const TNotifyEvent& xcOn_Popup)
+{
+    auto* popup = new TvnPopUpMenu(xcOwner);
+    popup->F_Init_MenuItem();
+    popup->P_Set_On_Popup(xcOn_Popup);
+    return popup;
+}

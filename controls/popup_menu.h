@@ -114,3 +114,5 @@ void P_Set_MenuItem_Check_Image(TvnMenuItem* xMenuItem, bool xIs_Checked);
 // removes it.
 void P_Set_Control_PopupMenu(QWidget* xcControl, TvnPopUpMenu* xcMenu);
 TvnPopUpMenu* F_Control_PopupMenu(const QWidget* xcControl);
+// A new pop-up owned by the control, with its first item and the handler that fills it at each opening.
+TvnPopUpMenu* F_New_PopUp_For(QWidget* xcOwner, const TNotifyEvent& xcOn_Popup);

@@ -82,10 +82,7 @@ void TvnListView::P_Assign_Action(const TSet_of_Action& xcSet_of_Action)
 
 TvnPopUpMenu* TvnListView::F_New_PopUp(const TNotifyEvent& xcEvent)
 {
-    auto* menu = new TvnPopUpMenu(this);
-    menu->F_Init_MenuItem();
-    menu->P_Set_On_Popup(xcEvent);
-    return menu;
+    return F_New_PopUp_For(this, xcEvent);
 }
 
 void TvnListView::P_Init_Item_PopUp(const TNotifyEvent& xcEvent)

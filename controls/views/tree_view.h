@@ -284,6 +284,13 @@ public:
     // The control the tree mirrors (stored).
     QWidget* aSource_Conrtrol() const { return fSource_Conrtrol; }
     void P_Set_Source_Conrtrol(QWidget* xcControl) { fSource_Conrtrol = xcControl; }
+    // When the source control is a page control, a change of node activates the page named like the node (in
+    // place of the tree's own change handling).
+    void P_Set_Change_for_PageControl();
+    // Deletes the group node (with xcIs_Recursive its folders below too) and the mirrored list view's rows of its
+    // files: a file node's row by its path, a folder node's rows of the files directly in that folder. No message.
+    void P_Delete_In_Group_With_vnListView(TvnTreeNode* xcGroup_TreeNode, bool xcIs_Recursive);
+    void P_on_Change_For_PageControl(TvnTreeNode* xcTreeNode);
     TvnTreeNode* aLast_TreeNode() const { return fLast_TreeNode; }
 
     // ---- Context menus: built by their handler each time they open ----

@@ -7,10 +7,7 @@
 
 TvnPopUpMenu* TvnTreeView::F_New_PopUp(const TNotifyEvent& xcEvent)
 {
-    auto* popup = new TvnPopUpMenu(this);
-    popup->F_Init_MenuItem();
-    popup->P_Set_On_Popup(xcEvent);
-    return popup;
+    return F_New_PopUp_For(this, xcEvent);
 }
 
 void TvnTreeView::P_Init_Root_PopUp(const TNotifyEvent& xcEvent)

@@ -25,6 +25,8 @@ public:
         fButton_Refresh->hide();
         if (xcSetup._View_Type == TEnum_TreeView_o_ListView_Type::tlt_ListView) {
             fListView = new TvnListView(this);
+            // The hosts list's three columns: serial number, IP and domain.
+            fListView->setColumnCount(3);
             fAction.P_Set_vnListView(fListView);
         } else {
             fTreeView = new TvnTreeView(this);

@@ -143,3 +143,23 @@ TEST_F(Tree_View_File_Tree, Deleting_A_Files_Takes_The_Chain_Of_Folders_It_Empti
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Tree_View_File_Tree, Deleting_A_Group_With_Its_List_Rows_Asks_Nothing_And_Removes_The_Folder)
+{
+    const QString folder = vntest::F_Temp_Folder() + "music";
+    F_Insert(F_Make_File(folder + "/a.mp3"));
+    F_Insert(F_Make_File(vntest::F_Temp_Folder() + "other/b.mp3"));
+    TvnTreeNode* group = fTree->F_Search_Folder_o_File(folder);
+    ASSERT_NE(group, nullptr);
+
+    fTree->P_Delete_In_Group_With_vnListView(group, true);
+
+    EXPECT_EQ(fTree->F_Search_Folder_o_File(folder), nullptr);
+    EXPECT_EQ(fTree->F_Search_Folder_o_File(folder + "/a.mp3"), nullptr);
+    EXPECT_NE(fTree->F_Search_Folder_o_File(vntest::F_Temp_Folder() + "other/b.mp3"), nullptr);
+    EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
+}
+
+}  // namespace
