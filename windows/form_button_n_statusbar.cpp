@@ -12,6 +12,7 @@
 #include "core/words.h"
 #include "windows/button_row_layout.h"
 #include "windows/input_check.h"
+#include "windows/statusbar/framework_status_bar.h"
 
 namespace {
 
@@ -28,6 +29,36 @@ TvnButton* TvnForm_Button_n_StatusBar::avnButton_Option() const { return fvnButt
 TvnButton* TvnForm_Button_n_StatusBar::avnButton_Save() const { return fvnButton_Save; }
 TvnButton* TvnForm_Button_n_StatusBar::avnButton_Cancel() const { return fvnButton_Cancel; }
 TvnButton* TvnForm_Button_n_StatusBar::avnButton_For_Other_1() const { return fvnButton_For_Other_1; }
+TvnStatusBar* TvnForm_Button_n_StatusBar::avnStatusBar_1() const { return fvnStatusBar_1; }
+TvnStatusBar* TvnForm_Button_n_StatusBar::avnStatusBar_2() const { return fvnStatusBar_2; }
+TvnStatusBar* TvnForm_Button_n_StatusBar::avnStatusBar_3() const { return fvnStatusBar_3; }
+
+TvnStatusBar* TvnForm_Button_n_StatusBar::F_New_StatusBar()
+{
+    auto* bar = new TvnStatusBar(fWinControl_For_Parent);
+    bar->setImages(fImageList);
+    bar->P_Set_Form(fForm);
+    bar->show();
+    return bar;
+}
+
+void TvnForm_Button_n_StatusBar::P_Create_vnStatusBar_1()
+{
+    fvnStatusBar_1 = F_New_StatusBar();
+    P_on_FormResize();
+}
+
+void TvnForm_Button_n_StatusBar::P_Create_vnStatusBar_2()
+{
+    fvnStatusBar_2 = F_New_StatusBar();
+    P_on_FormResize();
+}
+
+void TvnForm_Button_n_StatusBar::P_Create_vnStatusBar_3()
+{
+    fvnStatusBar_3 = F_New_StatusBar();
+    P_on_FormResize();
+}
 
 TvnButton* TvnForm_Button_n_StatusBar::F_New_Row_Button(int xcModalResult)
 {

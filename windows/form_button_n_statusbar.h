@@ -101,9 +101,9 @@ private:
     QPointer<TvnButton> fvnButton_Cancel;
     QPointer<TvnButton> fvnButton_Save;
     QPointer<TvnButton> fvnButton_For_Other_1;
-    QPointer<QWidget> fvnStatusBar_1;
-    QPointer<QWidget> fvnStatusBar_2;
-    QPointer<QWidget> fvnStatusBar_3;
+    QPointer<TvnStatusBar> fvnStatusBar_1;
+    QPointer<TvnStatusBar> fvnStatusBar_2;
+    QPointer<TvnStatusBar> fvnStatusBar_3;
     TvnImageList* fImageList = nullptr;
     QPointer<QWidget> fvnPanel_Main;
     QList<QWidget*> fList_Of_WinControl;

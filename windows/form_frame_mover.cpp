@@ -91,7 +91,8 @@ bool TvnForm_Mover::F_Handle_Window_Mouse(QEvent* xcEvent)
         return true;
     }
     case QEvent::MouseMove:
-        if (aIs_Following_Mouse()) {
+        // Qt sends a mouse move of its own when the window moves under the pointer; only the user's moves count.
+        if (aIs_Following_Mouse() && xcEvent->spontaneous()) {
             if (mouse->buttons().testFlag(Qt::LeftButton)) {
                 P_Follow_Mouse(global_pos);
             } else {

@@ -10,6 +10,7 @@
 #include "tests/support/test_environment.h"
 #include "windows/button_row_layout.h"
 #include "windows/input_check.h"
+#include "windows/statusbar/framework_status_bar.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -98,6 +99,20 @@ TEST_F(Form_Button_Row, lays_out_the_created_buttons_on_resize)
     fRow.avnButton_Cancel()->hide();
     fRow.P_on_FormResize();
     EXPECT_EQ(save->geometry(), QRect(5, 174, 290, 21));
+}
+
+TEST_F(Form_Button_Row, a_status_bar_lifts_the_buttons_and_sets_the_body_type)
+{
+    fForm.show();
+    auto* body = new QWidget(&fForm);
+    fRow.P_Set_vnPanel_Main(body);
+    TvnButton* save = fRow.F_Create_vnButton_Save(mrNone);
+    fRow.P_Create_vnStatusBar_1();
+    ASSERT_NE(fRow.avnStatusBar_1(), nullptr);
+    EXPECT_EQ(fRow.avnStatusBar_1()->parentWidget(), &fForm);
+    EXPECT_EQ(save->geometry().top(), 200 - 26 - 24);
+    fRow.P_Set_Panel_Main_Height();
+    EXPECT_EQ(body->height(), 200 - 34 - 48);
 }
 
 TEST_F(Form_Button_Row, lists_an_empty_domain_field_and_focuses_it)

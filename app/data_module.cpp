@@ -1,0 +1,259 @@
+#include "app/data_module.h"
+
+#include "app/auto_terminate.h"
+#include "app/data_module_services.h"
+#include "app/one_second_tick.h"
+#include "app/program_info.h"
+#include "app/program_terminate.h"
+#include "app/shell_service_seams.h"
+#include "controls/basic_action.h"
+#include "core/configuration_records.h"
+#include "core/enum_names.h"
+#include "core/errors.h"
+#include "core/event_sounds.h"
+#include "core/file_functions.h"
+#include "core/globals.h"
+#include "core/language.h"
+#include "core/number_functions.h"
+#include "core/storage/create_table.h"
+#include "core/storage/settings_functions.h"
+#include "core/storage/settings_store.h"
+#include "core/timer.h"
+#include "core/words.h"
+#include "lists/key_event.h"
+#include "lists/object_list.h"
+#include "services/messenger.h"
+#include "services/program_catalog.h"
+#include "windows/statusbar/main_status_bar.h"
+#include "windows/window_globals.h"
+
+#include <QDir>
+#include <QWidget>
+#include <utility>
+
+namespace {
+// Frees the object of a service global, clearing the global first.
+template <class T>
+void P_Free_Global(T*& xvGlobal)
+{
+    delete std::exchange(xvGlobal, nullptr);
+}
+
+void P_Ensure_Folder(const QString& xcd_Folder)
+{
+    QDir().mkpath(xcd_Folder);
+}
+}  // namespace
+
+TvnDM::TvnDM(QObject* xcOwner) : QObject(xcOwner)
+{
+    P_Set_Clock_Globals();
+    gIs_Terminating = false;
+    gIs_Close_Allowed = true;
+    gd_Developer_Folder = QDir::homePath() + QStringLiteral("/Develop/Velnor/");
+    gsList_For_Title.clear();
+    gTitle_Index = 0;
+    gTitle_Tick = 0;
+    QString documents = F_Documents_Folder(false);
+    if (documents.isEmpty()) {
+        documents = QDir::homePath() + QLatin1Char('/');
+    }
+    gd_Documents_Program_Folder = documents + QStringLiteral("Velnor/") + gProgram_Name + QLatin1Char('/');
+    fvnTimer_For_Auto_Execute_In_Each_Second =
+        std::make_unique<TvnTimer>(1000, [this](TvnTimer*) { P_on_Timer_Each_Second(); });
+    f60_After_Program_Start = gNow_UnixTime + 60;
+    f120_After_Start = gNow_UnixTime + 120;
+    P_Check_Build_Stamp();
+    gvnCreate_Table = new TvnCreate_Table;
+    gvnCreate_Table->P_Create_Core_Tables();
+    P_Store_Build_Stamp();
+    P_Read_Program_Skin();
+    gvnProgram_Info = new TvnProgram_Info;
+    gvnProgram_Info->P_Set_Program_Name(gProgram_Name);
+    gvnLanguage = new TvnLanguage;
+    gvnLanguage->P_Set_Language(
+        F_Read_Common_Configuration_String(QStringLiteral("_Default_Language"), QStringLiteral("Korean")));
+    P_Load_Configuration();
+    gvnProgram_Terminate = new TvnProgram_Terminate(this);
+    F_Create_gvnKey_Event(this);
+    gsList_For_Data_Backup.clear();
+    P_Create_Auto_Execute_Action();
+    gOn_Send_Text_To_Speech = [](const QString& xcText) { F_Send_Text_To_Speech_Program(xcText); };
+}
+
+TvnDM::~TvnDM()
+{
+    gOn_Send_Text_To_Speech = nullptr;
+    gOn_First_Load = nullptr;
+    gOn_Show_o_Hide_Form_Main = nullptr;
+    P_Free_Global(gvnCreate_Table);
+    if (fBalloon_Hint) {
+        gBalloonHint = nullptr;
+        P_Install_Balloon_Hint(nullptr);
+        fBalloon_Hint.reset();
+    }
+    if (fStay_On_Top) {
+        P_Install_Stay_On_Top(nullptr);
+        fStay_On_Top.reset();
+    }
+    Auto_Execute_on_Program_Start.reset();
+    fvnTimer_For_Auto_Execute_In_Each_Second.reset();
+    gsList_For_Title.clear();
+    // The key bindings clear their global and the base forms' hook themselves.
+    delete gvnKey_Event;
+    gsList_For_Data_Backup.clear();
+    P_Free_Global(gvnVelnor_Programs);
+    P_Free_Global(gvnProgram_Terminate);
+    P_Free_Global(gvnCommunicate_Application);
+    P_Free_Global(gvnAuto_Terminate);
+    P_Free_Global(gvnProgram_Info);
+    P_Free_Global(gvnLanguage);
+}
+
+void TvnDM::P_Check_Build_Stamp()
+{
+    try {
+        gIs_Need_Table_Update =
+            F_Read_Configuration_Integer(cLast_Modified_Version_Key, 0) != cBuild_UnixTime_Version;
+    } catch (const EvnError&) {
+        // No settings table yet (or an unreadable stamp): the tables are created or migrated.
+        gIs_Need_Table_Update = true;
+    }
+}
+
+void TvnDM::P_Store_Build_Stamp()
+{
+    // Stored only once the tables exist, so that a start that fails before them tries again next time.
+    if (gIs_Need_Table_Update) {
+        P_Write_Configuration_Integer(cLast_Modified_Version_Key, cBuild_UnixTime_Version);
+    }
+}
+
+void TvnDM::P_Read_Program_Skin()
+{
+    gCommon_Configuration = TRecord_Common_Configuration{};
+    TvnSQLite_INI store;
+    store.P_Set_DB_Type(TEnum_DB_Type::dt_Common_Configuration);
+    const QString skin = store.F_Read(QStringLiteral("_Program_Skin"), F_Enum_Name(TEnum_Program_Skin::ps_White_Snow));
+    gCommon_Configuration._Program_Skin = F_Enum_Value(skin, TEnum_Program_Skin::ps_White_Snow);
+}
+
+void TvnDM::P_Create_Auto_Execute_Action()
+{
+    Auto_Execute_on_Program_Start = std::make_unique<TvnBasic_Action>();
+    const QString caption = F_Word(QStringLiteral("WD0171"));
+    Auto_Execute_on_Program_Start->P_Set_Caption(caption);
+    Auto_Execute_on_Program_Start->P_Set_Hint(caption);
+    Auto_Execute_on_Program_Start->P_Set_On_Execute([this](QObject*) {
+        bool& is_Auto_Execute = gBasic_Configuration._Is_Auto_Execute_on_Program_Start;
+        is_Auto_Execute = !is_Auto_Execute;
+        Auto_Execute_on_Program_Start->P_Set_Checked(is_Auto_Execute);
+        P_Write_Configuration_Boolean(QStringLiteral("_Is_Auto_Execute_on_Program_Start"), is_Auto_Execute);
+    });
+}
+
+void TvnDM::P_Prepare()
+{
+    if (gForm_Mother_Main) {
+        gForm_Mother_Main->setAcceptDrops(true);
+    }
+    fBalloon_Hint = std::make_unique<TvnBalloon_Hint>();
+    gBalloonHint = fBalloon_Hint.get();
+    P_Install_Balloon_Hint(gBalloonHint);
+    fStay_On_Top = std::make_unique<TvnStay_On_Top>();
+    P_Install_Stay_On_Top(fStay_On_Top.get());
+    P_Init();
+    P_Create_vnStatusBar_Main();
+    P_Create_Main_Menu();
+    gOn_Show_o_Hide_Form_Main = [this](bool xcIs_Show) { P_Show_o_Hide_Form_Main(xcIs_Show); };
+    P_Set_Is_Auto_Execute_In_Each_Second(true);
+    gOn_First_Load = [this] { P_on_Delay_Execute_For_Form_Main(); };
+    if (TvnCommunicate_Application* messenger = gvnCommunicate_Application) {
+        messenger->P_Init();
+        messenger->P_Set_Target_Type(TEnum_Application_Target::at_All);
+        messenger->P_Set_Application_Event(TEnum_Application_Event::ae_Hi_I_m_Started);
+        messenger->F_Send();
+    }
+}
+
+void TvnDM::P_Init()
+{
+    gvnVelnor_Programs = new TvnVelnor_Programs;
+    P_Add_Title_Text(gProgram_Name);
+    P_Add_Title_Text(QStringLiteral("v. ") + F_Version_Text(cBuild_UnixTime_Version, true));
+    P_Load_Sound_Datas();
+    P_Create_Shell_Actions();
+    P_Load_Basic_Configuration();
+    P_Load_Common_Configuration();
+    P_Ensure_Program_Folders();
+    gvnAuto_Terminate = new TvnAuto_Terminate;
+}
+
+void TvnDM::P_Ensure_Program_Folders()
+{
+    gd_Buddy_Folder = gd_Database_Folder + QStringLiteral("Buddy/");
+    gd_Database_Database_Folder = gd_Database_Folder + QStringLiteral("Database/");
+    gd_Buddy_Map = gd_Buddy_Folder + QStringLiteral("Map");
+    P_Ensure_Folder(gd_Documents_Program_Folder);
+    P_Ensure_Folder(gd_Buddy_Map);
+}
+
+void TvnDM::P_on_Delay_Execute_For_Form_Main()
+{
+    if (gOn_Delay_Execute_For_DM_Main) {
+        gOn_Delay_Execute_For_DM_Main();
+    } else if (gvnPanel_Main_Over) {
+        gvnPanel_Main_Over->show();
+    }
+}
+
+void TvnDM::P_Set_Is_Auto_Execute_In_Each_Second(bool xcIs_Auto_Execute)
+{
+    fIs_Auto_Execute_In_Each_Second = xcIs_Auto_Execute;
+    fvnTimer_For_Auto_Execute_In_Each_Second->setEnabled(xcIs_Auto_Execute);
+}
+
+void TvnDM::P_Create_vnStatusBar_Main()
+{
+    if (!gForm_Mother_Main) {
+        return;
+    }
+    auto* bar = new TvnStatusBar_Main_For_This(gForm_Mother_Main);
+    bar->P_Set_Form(gForm_Mother_Main);
+    bar->P_Set_Is_Assign_DM_Mother_vnImageList(true);
+    bar->P_Prepare();
+    bar->P_Set_StatusBar_Type(TEnum_StatusBar_Type::sbt_This_Program);
+    bar->P_Set_Visible(false);
+    gvnStatusBar_Main = bar;
+}
+
+void TvnDM::P_Show_o_Hide_Form_Main(bool xcIs_Show)
+{
+    QWidget* form = gForm_Mother_Main;
+    if (!form) {
+        return;
+    }
+    if (xcIs_Show) {
+        P_Play_System_Sound(2);
+        if (form->isMinimized()) {
+            form->showNormal();
+        }
+        form->show();
+        form->raise();
+        form->activateWindow();
+    } else {
+        form->showMinimized();
+        form->hide();
+    }
+}
+
+void TvnDM::P_Set_Stay_on_The_Top(bool xcIs_On_Top)
+{
+    P_Show_Stay_on_The_Top_Action(xcIs_On_Top);
+    ::P_Set_Stay_on_The_Top(gForm_Mother_Main, xcIs_On_Top);
+}
+
+QString TvnDM::F_Program_Name_n_Version(const QString& xcProgram_Name, qint64 xcVersion)
+{
+    return xcProgram_Name + QStringLiteral(" (") + F_Version_Text(xcVersion, true) + QLatin1Char(')');
+}

@@ -1,0 +1,103 @@
+#pragma once
+// TvnDM: the program-wide data module (gvnDM). The program entry creates it before any window exists; the main
+// window's creation prepares it (P_Prepare) and the main window's close frees it. It sets the clock globals,
+// decides whether the tables must be created or migrated, holds the long-lived services, loads the configuration
+// records (app/configuration_load.cpp), runs the one-second tick (app/one_second_tick.cpp) and offers the small
+// services of app/data_module_services.h.
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class TvnBalloon_Hint;
+class TvnBasic_Action;
+class TvnCreate_Table;
+class TvnProgram_Info;
+class TvnStay_On_Top;
+class TvnTimer;
+
+// The program's build stamp (Unix seconds), stored under "_Last_Modified_Version" once the tables exist.
+constexpr qint32 cBuild_UnixTime_Version = 1387403400;
+inline const QString cLast_Modified_Version_Key = QStringLiteral("_Last_Modified_Version");
+
+// The services the data module creates and frees.
+inline TvnCreate_Table* gvnCreate_Table = nullptr;
+inline TvnProgram_Info* gvnProgram_Info = nullptr;
+// The data files and folders of the automatic backup.
+inline QStringList gsList_For_Data_Backup;
+// Set by the program's own data module: its first load (instead of showing the main window's inner panel) and its
+// per-second handler.
+inline std::function<void()> gOn_Delay_Execute_For_DM_Main;
+inline std::function<void(qint64 xcUnixTime)> gOn_Each_Second_For_DM_Main;
+// Shows or hides the main window; installed by the data module, called by nothing in this program.
+inline std::function<void(bool xcIs_Show)> gOn_Show_o_Hide_Form_Main;
+
+class TvnDM : public QObject
+{
+public:
+    // Sets the clock globals and the flags, checks the build stamp, creates the settings tables (when needed),
+    // reads the skin and the language, creates the terminator and the action Auto_Execute_on_Program_Start. It
+    // touches no window.
+    explicit TvnDM(QObject* xcOwner = nullptr);
+    // Frees the services in their order; each global is cleared before its object is freed.
+    ~TvnDM() override;
+    TvnDM(const TvnDM&) = delete;
+    TvnDM& operator=(const TvnDM&) = delete;
+
+    // Run once by the main window's creation, after the main-window globals are set: the balloon hint, P_Init, the
+    // main status bar, the main menu, the hooks, the one-second tick and the start-up broadcast.
+    void P_Prepare();
+    // The catalog, the title texts, the shell actions, the configuration records, the folders and the scheduled
+    // close.
+    void P_Init();
+
+    // Runs gOn_Delay_Execute_For_DM_Main when set, else shows the main window's inner panel.
+    void P_on_Delay_Execute_For_Form_Main();
+    bool aIs_Auto_Execute_In_Each_Second() const { return fIs_Auto_Execute_In_Each_Second; }
+    // Stores the flag and starts or stops the one-second tick.
+    void P_Set_Is_Auto_Execute_In_Each_Second(bool xcIs_Auto_Execute);
+    // The main status bar, owned and parented by the main window, prepared, of type sbt_This_Program and hidden.
+    void P_Create_vnStatusBar_Main();
+    // Show: the main window restored, visible and in front; hide: minimised and hidden.
+    void P_Show_o_Hide_Form_Main(bool xcIs_Show);
+    // Puts the main window into the stay-on-top band or takes it out, and checks the stay-on-top action to match.
+    void P_Set_Stay_on_The_Top(bool xcIs_On_Top);
+
+    // The configuration records (app/configuration_load.cpp).
+    void P_Load_Basic_Configuration();
+    void P_Load_Common_Configuration();
+    void P_Save_Basic_Configuration();
+    void P_Save_Common_Configuration();
+
+    // The tick (app/one_second_tick.cpp).
+    void P_on_Timer_Each_Second();
+    qint64 a60_After_Program_Start() const { return f60_After_Program_Start; }
+
+    // Run after a date/time display choice.
+    std::function<void()> aOn_Show_DateTime;
+    // Flips the stored auto-execute setting.
+    std::unique_ptr<TvnBasic_Action> Auto_Execute_on_Program_Start;
+
+    // "name (yyyy.m.d)".
+    static QString F_Program_Name_n_Version(const QString& xcProgram_Name, qint64 xcVersion);
+
+private:
+    // Reads "_Last_Modified_Version": a different stamp (or a failed read) sets gIs_Need_Table_Update.
+    void P_Check_Build_Stamp();
+    // Stores this build's stamp once the settings tables exist.
+    void P_Store_Build_Stamp();
+    void P_Read_Program_Skin();
+    void P_Create_Auto_Execute_Action();
+    void P_Ensure_Program_Folders();
+    // The title change one minute after the start: the program name without the family word.
+    void P_Shorten_Title_Once();
+
+    qint64 f60_After_Program_Start = 0;
+    qint64 f120_After_Start = 0;
+    bool fIs_Title_Shortened = false;
+    std::unique_ptr<TvnTimer> fvnTimer_For_Auto_Execute_In_Each_Second;
+    bool fIs_Auto_Execute_In_Each_Second = false;
+    std::unique_ptr<TvnBalloon_Hint> fBalloon_Hint;
+    std::unique_ptr<TvnStay_On_Top> fStay_On_Top;
+};

@@ -1,0 +1,114 @@
+#include "app/one_second_tick.h"
+
+#include "app/auto_terminate.h"
+#include "app/data_module.h"
+#include "app/shell_service_seams.h"
+#include "core/clock.h"
+#include "core/configuration_records.h"
+#include "core/date_time_texts.h"
+#include "core/globals.h"
+#include "core/unix_time.h"
+#include "windows/form_frame.h"
+#include "windows/logo_banner.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+namespace {
+// The countdown of a scheduled close, in seconds.
+constexpr int cAuto_Terminate_Seconds = 60;
+// The family word and the blank after it, which the title drops one minute after the start.
+constexpr int cFamily_Word_Length = 7;
+
+qsizetype F_Title_Index_Of(const QString& xcTitle_Text)
+{
+    for (qsizetype index = 0; index < gsList_For_Title.size(); ++index) {
+        if (gsList_For_Title.at(index).compare(xcTitle_Text, Qt::CaseInsensitive) == 0) {
+            return index;
+        }
+    }
+    return -1;
+}
+}  // namespace
+
+QString F_Title_Text(const QString& xcText)
+{
+    return QString(xcText).replace(QStringLiteral(" n "), QStringLiteral(" & "));
+}
+
+void P_Add_Title_Text(const QString& xcText)
+{
+    const QString title_Text = F_Title_Text(xcText);
+    if (F_Title_Index_Of(title_Text) < 0) {
+        gsList_For_Title.append(title_Text);
+    }
+}
+
+void P_Remove_Title_Text(const QString& xcText)
+{
+    const qsizetype index = F_Title_Index_Of(F_Title_Text(xcText));
+    if (index >= 0) {
+        gsList_For_Title.removeAt(index);
+    }
+}
+
+void P_Rotate_Title()
+{
+    if (gTitle_Tick % 4 == 0) {
+        if (gTitle_Index >= gsList_For_Title.size()) {
+            gTitle_Index = 0;
+        }
+        if (gvnForm_Main && gTitle_Index < gsList_For_Title.size()) {
+            gvnForm_Main->P_Set_Title(gsList_For_Title.at(gTitle_Index));
+        }
+        ++gTitle_Index;
+        gTitle_Tick = 0;
+    }
+    ++gTitle_Tick;
+}
+
+void P_Set_Clock_Globals()
+{
+    gNow = F_Now();
+    gNow_UnixTime = F_UnixTime_From_DateTime(gNow);
+    gNow_UnixTime_Text = QString::number(gNow_UnixTime);
+    gNow_Text = F_Default_DateTime_Text(gNow);
+}
+
+void TvnDM::P_on_Timer_Each_Second()
+{
+    if (gIs_Terminating) {
+        return;
+    }
+    P_Set_Clock_Globals();
+    QCoreApplication::processEvents();
+    TvnAuto_Terminate* auto_Terminate = gvnAuto_Terminate;
+    if (gBasic_Configuration._Is_Auto_Terminate && gAuto_Terminate_UnixTime < gNow_UnixTime + cAuto_Terminate_Seconds
+        && auto_Terminate && !auto_Terminate->aIs_Terminating()) {
+        auto_Terminate->P_Set_Terminate_Type(TEnum_Auto_Terminate_Type::att_Program);
+        auto_Terminate->P_Start_CountDown(cAuto_Terminate_Seconds);
+    }
+    if (gBasic_Configuration._Is_Auto_Backup_Data && gNow_UnixTime % 10 == 0) {
+        P_Data_Backup_In_Each_Second(gNow_UnixTime);
+    }
+    if (gOn_Each_Second_For_DM_Main) {
+        gOn_Each_Second_For_DM_Main(gNow_UnixTime);
+    }
+    if (auto_Terminate) {
+        auto_Terminate->P_Check_n_Close();
+    }
+    if (!fIs_Title_Shortened && gNow_UnixTime >= f60_After_Program_Start) {
+        P_Shorten_Title_Once();
+    }
+    P_Rotate_Title();
+}
+
+void TvnDM::P_Shorten_Title_Once()
+{
+    fIs_Title_Shortened = true;
+    P_Remove_Title_Text(gProgram_Name);
+    P_Add_Title_Text(gProgram_Name.mid(cFamily_Word_Length));
+    if (gvnLogo_Banner) {
+        gvnLogo_Banner->hide();
+    }
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The services of the application shell that the data module reaches but that are built elsewhere: the data
+// backup, the configuration dialog, the sound table and the shell actions with the main menu. Each is an abstract
+// class that its service installs; until one is installed, its free functions do nothing (and its questions answer
+// False).
+
+#include <QString>
+
+class IData_Backup_Service
+{
+public:
+    virtual ~IData_Backup_Service() = default;
+    // The automatic backup's check, run on every tick whose Unix second is a multiple of ten.
+    virtual void P_Data_Backup_In_Each_Second(qint64 xcUnixTime) = 0;
+    // Registers a data file or folder for the backup (once) and ensures its folder.
+    virtual void P_Add_Data_File_o_Folder(const QString& xcd_File_o_Folder) = 0;
+};
+
+class IConfiguration_Dialog_Service
+{
+public:
+    virtual ~IConfiguration_Dialog_Service() = default;
+    // Opens this program's configuration store.
+    virtual void P_Load_Configuration() = 0;
+    // Whether the configuration dialog exists (a running countdown pauses meanwhile).
+    virtual bool F_Is_Configuration_Open() = 0;
+};
+
+class ISound_Table_Service
+{
+public:
+    virtual ~ISound_Table_Service() = default;
+    // Loads the sound table's rows.
+    virtual void P_Load_Datas() = 0;
+    // Plays the file through the media player.
+    virtual void P_Play_Sound_File(const QString& xcd_File) = 0;
+};
+
+class IShell_Actions_Service
+{
+public:
+    virtual ~IShell_Actions_Service() = default;
+    // The shell actions of the data module, with their captions, images and handlers.
+    virtual void P_Create_Shell_Actions() = 0;
+    // The main menu, its styler on the main window's menu tool bar, and the snap setting applied.
+    virtual void P_Create_Main_Menu() = 0;
+    // Marks the current date/time display choices of gBasic_Configuration on their actions, without saving.
+    virtual void P_Show_DateTime_Choices() = 0;
+    // Checks the stay-on-top action to match.
+    virtual void P_Show_Stay_on_The_Top(bool xcIs_On_Top) = 0;
+};
+
+void P_Install_Data_Backup_Service(IData_Backup_Service* xcService);
+void P_Data_Backup_In_Each_Second(qint64 xcUnixTime);
+void P_Add_Data_File_o_Folder(const QString& xcd_File_o_Folder);
+
+void P_Install_Configuration_Dialog_Service(IConfiguration_Dialog_Service* xcService);
+void P_Load_Configuration();
+bool F_Is_Configuration_Open();
+
+void P_Install_Sound_Table_Service(ISound_Table_Service* xcService);
+void P_Load_Sound_Datas();
+void P_Play_Sound_File(const QString& xcd_File);
+
+void P_Install_Shell_Actions_Service(IShell_Actions_Service* xcService);
+void P_Create_Shell_Actions();
+void P_Create_Main_Menu();
+void P_Show_DateTime_Choices();
+void P_Show_Stay_on_The_Top_Action(bool xcIs_On_Top);
