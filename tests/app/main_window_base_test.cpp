@@ -1,0 +1,68 @@
+#include "app/main_window_base.h"
+
+#include "controls/panel.h"
+
+#include "core/configuration_records.h"
+#include "windows/form_frame.h"
+#include "core/globals.h"
+#include "core/storage/create_table.h"
+#include "tests/controls/active_form.h"
+#include "tests/support/test_environment.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Main_Window_Base : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The main window reads its saved placement from the settings tables.
+        vntest::P_Use_Temp_Core_Folder();
+        gIs_Need_Table_Update = true;
+        TvnCreate_Table().P_Create_Core_Tables();
+        fWindow = std::make_unique<TForm_Mother_Main>();
+        fWindow->FormCreate();
+    }
+    void TearDown() override
+    {
+        gIs_Close_Allowed = false;
+        gBasic_Configuration._Escape_Key_Do_Type = TEnum_Escape_Key_Do_Type::ekdt_No_Use;
+    }
+    std::unique_ptr<TForm_Mother_Main> fWindow;
+};
+
+TEST_F(Main_Window_Base, becomes_the_main_form_with_its_title_and_no_button_row)
+{
+    EXPECT_EQ(gForm_Mother_Main, fWindow.get());
+    EXPECT_FALSE(fWindow->mvnForm_Button_n_StatusBar);
+    EXPECT_EQ(fWindow->vnForm_Main->aTitle(), gProgram_Name);
+    EXPECT_FALSE(gProgram_Name.isEmpty());
+    EXPECT_TRUE(fWindow->vnPanel_Main_Over->isHidden()) << "the inner panel shows after the first load";
+}
+
+TEST_F(Main_Window_Base, refuses_to_close_while_closing_is_not_allowed)
+{
+    ASSERT_TRUE(F_Show_Active(*fWindow));
+    gIs_Close_Allowed = false;
+    EXPECT_FALSE(fWindow->close());
+    EXPECT_TRUE(fWindow->isVisible());
+    gIs_Close_Allowed = true;
+    EXPECT_TRUE(fWindow->close());
+}
+
+TEST_F(Main_Window_Base, escape_minimises_only_when_the_setting_asks_for_it)
+{
+    ASSERT_TRUE(F_Show_Active(*fWindow));
+    QTRY_VERIFY(fWindow->mIs_Finished_Load && !fWindow->aIs_Delay_Execute_Pending());
+    QTest::keyClick(fWindow.get(), Qt::Key_Escape);
+    EXPECT_FALSE(fWindow->aIs_Escape_Key());
+
+    gBasic_Configuration._Escape_Key_Do_Type = TEnum_Escape_Key_Do_Type::ekdt_Hide;
+    QTest::keyClick(fWindow.get(), Qt::Key_Escape);
+    EXPECT_TRUE(fWindow->aIs_Escape_Key());
+}
+
+}  // namespace
