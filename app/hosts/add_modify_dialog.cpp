@@ -1,0 +1,104 @@
+#include "app/hosts/add_modify_dialog.h"
+
+#include "app/hosts/host_manager_object_list.h"
+#include "controls/font_size_button.h"
+#include "controls/image_list.h"
+#include "controls/memo.h"
+#include "controls/speed_button_strip.h"
+#include "app/hosts/ipv4_panel.h"
+#include "controls/button.h"
+#include "controls/edit.h"
+#include "controls/group_box.h"
+#include "core/host_types.h"
+#include "windows/form_button_n_statusbar.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int cField_Width = 232;
+
+}  // namespace
+
+TForm_Add_o_Modify::TForm_Add_o_Modify(QWidget* xcParent)
+    : TForm_Mother_GroupBox(xcParent)
+{
+    setObjectName("Form_Add_o_Modify");
+    P_Set_Form_Title("Add");
+    vnPanel_IP_1 = new TvnPanel_IP(vnGroupBox_Main);
+    vnPanel_IP_1->P_Set_Name("1");
+    vnPanel_IP_1->setGeometry(0, 30, cField_Width, vnPanel_IP_1->height());
+    vnEdit_Domain = new TvnEdit(vnGroupBox_Main);
+    vnEdit_Domain->P_Set_Name("Domain");
+    vnEdit_Domain->P_Set_Label("Domain");
+    vnEdit_Domain->setGeometry(0, 75, cField_Width, vnEdit_Domain->height());
+}
+
+void TForm_Add_o_Modify::FormCreate()
+{
+    P_Prepare_Size(200, 170, 0, 170);
+    TForm_Mother_GroupBox::FormCreate();
+    P_Set_Bottom_Type(TEnum_Body_Type::bt_Auto);
+}
+
+bool TForm_Add_o_Modify::F_ShowModal(QWidget* xcMother_Form, TvnHost_Manager_ObjectList* xcObject,
+                                     TData_Host_Manager* xvData, TEnum_Edit_Mode xcEdit_Mode)
+{
+    const bool is_insert = xcEdit_Mode == TEnum_Edit_Mode::em_Insert;
+    std::unique_ptr<TData_Host_Manager> new_entry(is_insert ? xvData : nullptr);
+    auto dialog = std::make_unique<TForm_Add_o_Modify>();
+    gForm_Add_o_Modify = dialog.get();
+    dialog->FormCreate();
+    dialog->P_Set_Mother_Form(xcMother_Form);
+    dialog->PP_Set_Position(TEnum_Form_Position_Style::fps_Child_Center_over_Mother,
+                            TEnum_Form_Do_Position_Mode::fdpm_First);
+    dialog->P_Set_Edit_Mode(xcEdit_Mode);
+    dialog->fData = xvData;
+    if (auto* row = dialog->mvnForm_Button_n_StatusBar.get()) {
+        row->aList_Of_WinControl().append(dialog->vnEdit_Domain);
+    }
+
+    const bool is_ok = dialog->TForm_Mother::F_ShowModal() == mrOk;
+    if (is_ok && xcObject && xvData) {
+        xvData->_IP = dialog->vnPanel_IP_1->aIP();
+        xvData->_Domain = dialog->vnEdit_Domain->aText();
+        if (is_insert) {
+            xvData->_Is_Use = true;
+            xcObject->F_Append(std::move(new_entry));
+            xcObject->FF_Add(xvData, nullptr, 0);
+            xcObject->PP_Save_Data(xvData);
+        } else {
+            xcObject->PP_Update_Data(xvData);
+        }
+        xcObject->P_Save_To_d_Hosts();
+    }
+    dialog->fData = nullptr;
+    gForm_Add_o_Modify = nullptr;
+    return is_ok;
+}
+
+void TForm_Add_o_Modify::PP_Delay_Execute()
+{
+    if (aEdit_Mode() == TEnum_Edit_Mode::em_Modify && fData) {
+        vnPanel_IP_1->P_Set_IP(fData->_IP);
+    }
+    vnEdit_Domain->P_Set_Title("도메인");
+    vnEdit_Domain->P_Set_Edit_Type(TEnum_Edit_Type::et_Homepage);
+    vnEdit_Domain->P_Set_IME_Mode(TEnum_IME_Mode::ime_English);
+    if (aEdit_Mode() == TEnum_Edit_Mode::em_Modify && fData) {
+        vnEdit_Domain->P_Set_Text(fData->_Domain);
+    }
+    vnPanel_IP_1->F_Set_Focus();
+}
+
+void TForm_Add_o_Modify::PP_on_Click_Save()
+{
+    TvnForm_Button_n_StatusBar* row = mvnForm_Button_n_StatusBar.get();
+    if (row && row->avnButton_Save()) {
+        row->avnButton_Save()->setFocus();
+    }
+    if (row && !row->F_Is_Ready()) {
+        return;
+    }
+    TForm_Mother_GroupBox::PP_on_Click_Save();
+}

@@ -1,0 +1,362 @@
+#include "app/hosts/host_manager_object_list.h"
+
+#include "app/hosts/hosts_file_path.h"
+#include "app/hosts/hosts_table.h"
+#include "controls/basic_action.h"
+#include "controls/control_align.h"
+#include "controls/control_hooks.h"
+#include "controls/font_size_button.h"
+#include "controls/memo.h"
+#include "controls/speed_button_strip.h"
+#include "controls/views/list_item.h"
+#include "controls/views/list_view.h"
+#include "core/globals.h"
+#include "core/program_executable.h"
+#include "core/program_functions.h"
+#include "core/shell_functions.h"
+#include "core/storage/sqlite_query.h"
+#include "lists/panel_view.h"
+#include "lists/standard_actions.h"
+#include "services/messenger.h"
+#include "services/sibling_programs.h"
+#include "windows/statusbar/main_status_bar.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+namespace {
+constexpr int cColumn_Width_Number = 35;
+constexpr int cColumn_Width_IP = 90;
+constexpr int cColumn_Width_URL = 150;
+constexpr int cImage_Go_To_Web_With_Recreate = 60;
+constexpr int cImage_Open_n_Select_File = 13;
+
+TData_Host_Manager* F_Host(TData_Work_Mother* xcData)
+{
+    return dynamic_cast<TData_Host_Manager*>(xcData);
+}
+}  // namespace
+
+TvnHost_Manager_ObjectList::TvnHost_Manager_ObjectList()
+    : Action_Open_n_Select_File(std::make_unique<TvnBasic_Action>()),
+      Action_Go_To_Web_With_Recreate(std::make_unique<TvnBasic_Action>()),
+      fd_Host_File(F_Hosts_File_Path()),
+      fHosts_File_Writer(fd_Host_File)
+{
+    Action_Open_n_Select_File->setText(QString());
+    Action_Open_n_Select_File->P_Set_Hint(QStringLiteral("파일 열고 선택 : ") + fd_Host_File);
+    Action_Open_n_Select_File->P_Set_ImageIndex(cImage_Open_n_Select_File);
+    Action_Open_n_Select_File->P_Set_On_Execute(
+        [this](QObject* xcSender) { P_on_Action_Open_n_Select_File(xcSender); });
+    Action_Go_To_Web_With_Recreate->setText(QString());
+    Action_Go_To_Web_With_Recreate->P_Set_ImageIndex(cImage_Go_To_Web_With_Recreate);
+    Action_Go_To_Web_With_Recreate->P_Set_On_Execute(
+        [this](QObject* xcSender) { P_on_Action_Go_To_Web_With_Recreate(xcSender); });
+}
+
+TvnHost_Manager_ObjectList::~TvnHost_Manager_ObjectList() = default;
+
+TvnPanel_SpeedButton* TvnHost_Manager_ObjectList::avnPanel_SpeedButton() const
+{
+    return fvnPanel_SpeedButton;
+}
+
+TvnButton_Font_Size* TvnHost_Manager_ObjectList::avnButton_Font_Size() const
+{
+    return fvnButton_Font_Size;
+}
+
+void TvnHost_Manager_ObjectList::PP_Prepare()
+{
+    TvnListView_ObjectList::PP_Prepare();
+    P_Prepare_Host_Manager_Table(ad_Database());
+    P_Set_Is_Use_Unique_ID_Query(true);
+
+    auto* panel_View = dynamic_cast<TvnPanel_View*>(avnPV());
+    if (panel_View != nullptr) {
+        P_Set_Align(panel_View, TAlign::alClient);
+        panel_View->P_Set_Serial_Type(TEnum_Serial_Type::st_Decending);
+        panel_View->P_Set_vnStatusBar(gvnStatusBar_Main);
+        panel_View->P_Set_Is_Clear_Hint_on_StatusBar_After_Delete_All_o_No_Exist_Data(true);
+    }
+    P_Wire_Actions();
+    P_Prepare_ListView();
+    P_Prepare_File_Tab();
+    P_Load_Memo_From_Hosts_File();
+
+    if (gvnCommunicate_Application != nullptr) {
+        auto handler = std::make_unique<TData_Communicate_Application>();
+        handler->aFrom_Application = cVelnor_Web_Browser;
+        handler->aEvent_ID = cWeb_Browser_Event_ID;
+        handler->aOn_Receive = [this](const TRecord_Application_Protocol& xcRecord) {
+            P_on_Receive_From_Web_Browser(xcRecord);
+        };
+        gvnCommunicate_Application->P_Add_Event(std::move(handler));
+    }
+}
+
+void TvnHost_Manager_ObjectList::P_Wire_Actions()
+{
+    TvnAction& actions = *avnPV()->avnAction();
+    auto* panel_View = dynamic_cast<TvnPanel_View*>(avnPV());
+    actions.Action_Add->P_Set_On_Execute([this](QObject* xcSender) { P_on_Action_Add(xcSender); });
+    actions.Action_Edit->P_Set_On_Execute([this](QObject* xcSender) { P_on_Action_Edit(xcSender); });
+    if (panel_View != nullptr) {
+        actions.Action_Delete->P_Set_On_Execute(
+            [panel_View](QObject* xcSender) { panel_View->P_on_Action_Delete(xcSender); });
+        actions.Action_Delete_All->P_Set_On_Execute(
+            [panel_View](QObject* xcSender) { panel_View->P_on_Action_Delete_All(xcSender); });
+    }
+    actions.Action_Save->P_Set_On_Execute([this](QObject* xcSender) { P_on_Action_Save(xcSender); });
+    actions.Action_Save->setVisible(false);
+    actions.Action_Save_As->P_Set_On_Execute([this](QObject* xcSender) { P_on_Action_Save_As(xcSender); });
+    actions.Action_Save_As->setVisible(false);
+    actions.Action_Go_To_Web->P_Set_On_Execute([this](QObject* xcSender) { P_on_Action_Go_To_Web(xcSender); });
+}
+
+void TvnHost_Manager_ObjectList::P_Prepare_ListView()
+{
+    TvnAction& actions = *avnPV()->avnAction();
+    TvnListView& list_View = F_ListView();
+    list_View.P_Assign_DM_Mother_vnImageList_For_Header();
+    list_View.P_Set_Is_Checkboxes(true);
+    list_View.F_Add_Column_For_Number(cColumn_Width_Number);
+    list_View.F_Add_Column_For_IP(cColumn_Width_IP);
+    list_View.F_Add_Column_For_URL(cColumn_Width_URL);
+    list_View.P_Create_Column();
+    list_View.P_Set_On_Item_Checked([this](QObject* xcSender, TvnListItem* xcListItem, bool xcIs_Checked) {
+        P_on_Item_Checked(xcSender, xcListItem, xcIs_Checked);
+    });
+
+    list_View.aAction_Left_with_Ctrl_n_Shift_on_MouseDown = actions.Action_Edit;
+    list_View.aAction_Insert_on_KeyUp = actions.Action_Add;
+    list_View.aAction_Delete_on_KeyUp = actions.Action_Delete;
+    list_View.aAction_DoubleClick = actions.Action_Go_To_Web;
+    list_View.aAction_Return_on_KeyUp = actions.Action_Go_To_Web;
+    list_View.aAction_Left_with_Ctrl_on_MouseDown = Action_Go_To_Web_With_Recreate.get();
+    list_View.P_Set_On_Change(
+        [this](QObject* xcSender, TvnListItem* xcListItem) { P_on_Change_ListItem(xcSender, xcListItem); });
+}
+
+void TvnHost_Manager_ObjectList::P_Prepare_File_Tab()
+{
+    if (fTabSheet_Document == nullptr) {
+        return;
+    }
+    TvnAction& actions = *avnPV()->avnAction();
+    fvnPanel_SpeedButton = new TvnPanel_SpeedButton(fTabSheet_Document);
+    fvnPanel_SpeedButton->setObjectName(QStringLiteral("SpeedButton"));
+    fvnPanel_SpeedButton->P_Set_Form(aForm());
+    fvnPanel_SpeedButton->F_Create_vnButton(Action_Open_n_Select_File.get(), 23, false);
+    fvnButton_Font_Size = fvnPanel_SpeedButton->F_Create_vnButton_Font_Size(45, false);
+    fvnButton_Font_Size->P_Set_On_Select([this](int xcSize) { P_on_Font_Size_Select(xcSize); });
+    fvnButton_Font_Size->P_Prepare(QStringLiteral("vnMemo_Document"));
+    fvnButton_Font_Size->P_Read_n_Set_Size();
+    fvnPanel_SpeedButton->F_Create_vnButton(actions.Action_Save, 23, false);
+    fvnPanel_SpeedButton->F_Create_vnButton(actions.Action_Save_As, 23, false);
+}
+
+bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
+{
+    bool is_Read = false;
+    for (auto& entry : F_Load_Host_Entries(xvSQLite)) {
+        F_Append(std::move(entry));
+        is_Read = true;
+    }
+    return is_Read;
+}
+
+void TvnHost_Manager_ObjectList::PP_Query(TData_Work_Mother* xcData, TvnSQLite& xvSQLite, TEnum_Query_Type xcType)
+{
+    if (const TData_Host_Manager* entry = F_Host(xcData)) {
+        xvSQLite.P_Set_Item(QStringLiteral("_IP"), entry->_IP);
+        xvSQLite.P_Set_Item(QStringLiteral("_Domain"), entry->_Domain);
+        xvSQLite.P_Set_Item(QStringLiteral("_Is_Use"), entry->_Is_Use ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    TvnListView_ObjectList::PP_Query(xcData, xvSQLite, xcType);
+}
+
+TvnListItem* TvnHost_Manager_ObjectList::FF_Add(TData_Work_Mother* xcData, TvnListItem* /*xcListItem*/, int xcIndex)
+{
+    TvnListItem* row = F_ListView().F_Add(xcData->_Unique_ID, xcIndex);
+    row->setText(1, QString());
+    row->setText(2, QString());
+    return TvnListView_ObjectList::FF_Add(xcData, row, xcIndex);
+}
+
+void TvnHost_Manager_ObjectList::PP_Fill_ListItem(TData_Work_Mother* xcData, TvnListItem* xcListItem)
+{
+    const TData_Host_Manager* entry = F_Host(xcData);
+    if (entry == nullptr || xcListItem == nullptr) {
+        return;
+    }
+    F_ListView().P_Set_Checked(xcListItem, entry->_Is_Use);
+    xcListItem->setText(1, entry->_IP);
+    xcListItem->setText(2, entry->_Domain);
+}
+
+void TvnHost_Manager_ObjectList::PP_on_ObjectList_Event(const TRecord_Event& xcRecord_Event,
+                                                        TData_Work_Mother* /*xcData*/)
+{
+    // A deleted mapping must not stay in force in the hosts file.
+    if (xcRecord_Event._Event == TEnum_ObjectList_Event::oe_After_Delete_PV_Item
+        || xcRecord_Event._Event == TEnum_ObjectList_Event::oe_After_Delete_All_From_PV) {
+        P_Save_To_d_Hosts();
+    }
+}
+
+void TvnHost_Manager_ObjectList::P_on_Action_Add(QObject* /*xcSender*/)
+{
+    if (!aOn_Show_Add_o_Modify) {
+        return;
+    }
+    // The dialog owns the new entry until it stores it, and frees it when it is not confirmed.
+    auto* entry = new TData_Host_Manager();
+    entry->_Unique_ID = F_New_Unique_ID();
+    aOn_Show_Add_o_Modify(entry, TEnum_Edit_Mode::em_Insert);
+}
+
+void TvnHost_Manager_ObjectList::P_on_Action_Edit(QObject* /*xcSender*/)
+{
+    TData_Host_Manager* entry = F_Selected_Entry();
+    if (entry != nullptr && aOn_Show_Add_o_Modify) {
+        aOn_Show_Add_o_Modify(entry, TEnum_Edit_Mode::em_Modify);
+    }
+}
+
+void TvnHost_Manager_ObjectList::P_on_Item_Checked(QObject* /*xcSender*/, TvnListItem* xcListItem, bool xcIs_Checked)
+{
+    TData_Host_Manager* entry = F_Host(FF_Data_By_ListItem(xcListItem));
+    if (entry == nullptr) {
+        return;
+    }
+    entry->_Is_Use = xcIs_Checked;
+    PP_Update_Data(entry);
+    P_Save_To_d_Hosts();
+}
+
+void TvnHost_Manager_ObjectList::P_Save_To_d_Hosts()
+{
+    QList<const TData_Host_Manager*> entries;
+    for (int index = 0; index < F_Count(); ++index) {
+        if (const TData_Host_Manager* entry = F_Host(F_Item(index))) {
+            entries.append(entry);
+        }
+    }
+    fHosts_File_Writer.P_Save_Entries(entries);
+    P_Load_Memo_From_Hosts_File();
+}
+
+bool TvnHost_Manager_ObjectList::P_Write_Hosts_Text(const QString& xcText, const QString& xcd_File) const
+{
+    return fHosts_File_Writer.P_Write_Hosts_Text(xcText, xcd_File);
+}
+
+void TvnHost_Manager_ObjectList::P_Load_Memo_From_Hosts_File()
+{
+    if (fvnMemo_Document == nullptr) {
+        return;
+    }
+    QFile file(fd_Host_File);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    const auto encoding = QStringConverter::encodingForData(bytes);
+    QStringDecoder decoder(encoding.value_or(QStringConverter::System));
+    fvnMemo_Document->P_Set_Text(decoder.decode(bytes));
+}
+
+TData_Host_Manager* TvnHost_Manager_ObjectList::F_Selected_Entry()
+{
+    return F_Host(FF_Data_By_Current_Selected());
+}
+
+void TvnHost_Manager_ObjectList::P_on_Change_ListItem(QObject* /*xcSender*/, TvnListItem* xcListItem)
+{
+    if (gvnStatusBar_Main != nullptr && (xcListItem == nullptr || !FF_Is_Current_Selected_ListItem(xcListItem))) {
+        gvnStatusBar_Main->P_Clear_Hint(false);
+    }
+}
+
+void TvnHost_Manager_ObjectList::P_on_Action_Open_n_Select_File(QObject* /*xcSender*/)
+{
+    P_Open_Explorer_n_Select(fd_Host_File);
+}
+
+void TvnHost_Manager_ObjectList::P_on_Action_Go_To_Web(QObject* /*xcSender*/)
+{
+    if (const TData_Host_Manager* entry = F_Selected_Entry()) {
+        F_Send_URL_To_Web_Browser(entry->_Domain);
+    }
+}
+
+void TvnHost_Manager_ObjectList::P_on_Action_Go_To_Web_With_Recreate(QObject* xcSender)
+{
+    if (F_Selected_Entry() == nullptr) {
+        return;
+    }
+    if (F_Is_Running_By_Mutex(cVelnor_Web_Browser, false)) {
+        F_Kill_Program(F_d_Executable(cVelnor_Web_Browser));
+    }
+    P_on_Action_Go_To_Web(xcSender);
+}
+
+bool TvnHost_Manager_ObjectList::F_Send_URL_To_Web_Browser(const QString& xcURL)
+{
+    if (gvnCommunicate_Application == nullptr) {
+        return false;
+    }
+    TvnCommunicate_Application& messenger = *gvnCommunicate_Application;
+    messenger.P_Init();
+    messenger.P_Set_Target_Type(TEnum_Application_Target::at_Target_Application);
+    messenger.P_Set_Application_Event(TEnum_Application_Event::ae_Need_On_Received);
+    messenger.P_Set_To(cVelnor_Web_Browser);
+    messenger.P_Set_Is_Need_Execute(true);
+    messenger.P_Set_Event_ID(cWeb_Browser_Event_ID);
+    if (gForm_Mother_Main != nullptr) {
+        const QRect frame = gForm_Mother_Main->frameGeometry();
+        messenger.P_Set_X(frame.left() + frame.width());
+        messenger.P_Set_Y(frame.top());
+    }
+    messenger.P_Set_Json(F_Web_Browser_Payload(xcURL));
+    return messenger.F_Send();
+}
+
+void TvnHost_Manager_ObjectList::P_on_Receive_From_Web_Browser(const TRecord_Application_Protocol& /*xcRecord*/)
+{
+    P_on_Action_Go_To_Web(nullptr);
+}
+
+void TvnHost_Manager_ObjectList::P_on_Action_Save(QObject* /*xcSender*/)
+{
+    if (fvnMemo_Document == nullptr || fvnMemo_Document->toPlainText().isEmpty()) {
+        return;
+    }
+    P_Write_Hosts_Text(fvnMemo_Document->toPlainText());
+}
+
+void TvnHost_Manager_ObjectList::P_on_Action_Save_As(QObject* /*xcSender*/)
+{
+    if (fvnMemo_Document == nullptr || fvnMemo_Document->toPlainText().isEmpty()) {
+        return;
+    }
+    TRecord_File_Dialog dialog = F_File_Dialog_Record(aForm(), QStringLiteral("All Files (*.*)|*.*"), QString());
+    const QFileInfo hosts_File(fd_Host_File);
+    dialog._File_Name = hosts_File.completeBaseName();
+    dialog._Initial_Folder = hosts_File.absolutePath();
+    if (F_Execute_Save_Dialog(dialog)) {
+        P_Write_Hosts_Text(fvnMemo_Document->toPlainText(), dialog._File_Name);
+    }
+}
+
+void TvnHost_Manager_ObjectList::P_on_Font_Size_Select(int xcSize)
+{
+    if (fvnMemo_Document == nullptr) {
+        return;
+    }
+    QFont font = fvnMemo_Document->font();
+    font.setPointSize(xcSize);
+    fvnMemo_Document->setFont(font);
+}

@@ -1,0 +1,109 @@
+#pragma once
+// TvnHost_Manager_ObjectList: the hosts list. It binds the hosts entries (TData_Host_Manager) to the list tab's
+// list view (serial number, IP, domain; the check box is the entry's use), to the table vnHost_Manager and to the
+// file tab's memo, which shows the hosts file. Every change of the entries that reaches the table (a check-box
+// switch, a deletion of one or all entries, and the add/modify dialog's OK) rewrites the hosts file, so a deleted
+// or switched-off mapping never stays in force; the memo is then reloaded from the file.
+
+#include "app/hosts/hosts_file_writer.h"
+#include "core/host_types.h"
+#include "lists/object_list_list_view.h"
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+class QObject;
+class TvnBasic_Action;
+class TvnButton_Font_Size;
+class TvnMemo;
+class TvnPanel;
+class TvnPanel_SpeedButton;
+struct TRecord_Application_Protocol;
+
+class TvnHost_Manager_ObjectList : public TvnListView_ObjectList
+{
+public:
+    // Fixes the hosts file's path and makes the go-to-web-with-restart action.
+    TvnHost_Manager_ObjectList();
+    ~TvnHost_Manager_ObjectList() override;
+
+    std::unique_ptr<TvnBasic_Action> Action_Open_n_Select_File;
+    std::unique_ptr<TvnBasic_Action> Action_Go_To_Web_With_Recreate;
+
+    const QString& ad_Host_File() const { return fd_Host_File; }
+    TvnMemo* avnMemo_Document() const { return fvnMemo_Document; }
+    void P_Set_vnMemo_Document(TvnMemo* xcMemo) { fvnMemo_Document = xcMemo; }
+    TvnPanel* avnPanel_Client_on_List() const { return fvnPanel_Client_on_List; }
+    void P_Set_vnPanel_Client_on_List(TvnPanel* xcPanel) { fvnPanel_Client_on_List = xcPanel; }
+    QWidget* aTabSheet_Document() const { return fTabSheet_Document; }
+    void P_Set_TabSheet_Document(QWidget* xcTabSheet) { fTabSheet_Document = xcTabSheet; }
+    TvnPanel_SpeedButton* avnPanel_SpeedButton() const;
+    TvnButton_Font_Size* avnButton_Font_Size() const;
+
+    // Shows the add/modify dialog for the entry in the mode (set by the dialog; nothing happens while unset).
+    // The dialog stores the entry and rewrites the hosts file on OK; on an insert without OK it frees the entry.
+    std::function<void(TData_Host_Manager* xcData, TEnum_Edit_Mode xcEdit_Mode)> aOn_Show_Add_o_Modify;
+
+    // The base preparation, the table (created or migrated on a new build), the panel view and its actions, the
+    // columns and gestures, the file tab's strip and memo, and the web browser's receive handler.
+    void PP_Prepare() override;
+    // Every row of the table in _Unique_ID order; True when one was read.
+    bool FF_Load_Datas(TvnSQLite& xvSQLite) override;
+    // Sets _IP, _Domain and _Is_Use ("1"/"0"), then the base query.
+    void PP_Query(TData_Work_Mother* xcData, TvnSQLite& xvSQLite, TEnum_Query_Type xcType) override;
+    using TvnListView_ObjectList::FF_Add;
+    // A new row at the index carrying the entry's id, with two empty sub-items, filled by the base.
+    TvnListItem* FF_Add(TData_Work_Mother* xcData, TvnListItem* xcListItem, int xcIndex) override;
+    // Check box = _Is_Use, sub-item 0 = _IP, sub-item 1 = _Domain.
+    void PP_Fill_ListItem(TData_Work_Mother* xcData, TvnListItem* xcListItem) override;
+    // Rewrites the hosts file after one or all entries were deleted; every other event is ignored.
+    void PP_on_ObjectList_Event(const TRecord_Event& xcRecord_Event, TData_Work_Mother* xcData) override;
+
+    void P_on_Action_Add(QObject* xcSender);
+    void P_on_Action_Edit(QObject* xcSender);
+    // The row's entry takes the check state, is updated in its row and the table, then the hosts file is rewritten.
+    void P_on_Item_Checked(QObject* xcSender, TvnListItem* xcListItem, bool xcIs_Checked);
+    // Rewrites the hosts file from the entries, then reloads the memo from the file when it exists (after a failed
+    // write too).
+    void P_Save_To_d_Hosts();
+    // Writes the text to the file (the hosts file when none is given); a failure is shown. Whether it was written.
+    bool P_Write_Hosts_Text(const QString& xcText, const QString& xcd_File = QString()) const;
+    // Another row than the selected one changed (or none): the main status bar's hint is cleared.
+    void P_on_Change_ListItem(QObject* xcSender, TvnListItem* xcListItem);
+    // Shows the hosts file selected in the file manager.
+    void P_on_Action_Open_n_Select_File(QObject* xcSender);
+    // Sends the selected entry's domain to the web browser; nothing without a selection.
+    void P_on_Action_Go_To_Web(QObject* xcSender);
+    // Ends a running web browser first, so it starts anew with the domain.
+    void P_on_Action_Go_To_Web_With_Recreate(QObject* xcSender);
+    // Sends {"URL": text} to "Velnor Web Browser" (started when it does not run), placed at the main window's
+    // right edge. The messenger reports no success: always False.
+    bool F_Send_URL_To_Web_Browser(const QString& xcURL);
+    // The browser asks again once started: the selected domain is sent once more.
+    void P_on_Receive_From_Web_Browser(const TRecord_Application_Protocol& xcRecord);
+    // The memo's text, unless empty, written to the hosts file.
+    void P_on_Action_Save(QObject* xcSender);
+    // The memo's text, unless empty, written to a file chosen in the save dialog.
+    void P_on_Action_Save_As(QObject* xcSender);
+    void P_on_Font_Size_Select(int xcSize);
+
+private:
+    void P_Wire_Actions();
+    void P_Prepare_ListView();
+    void P_Prepare_File_Tab();
+    // The memo shows the hosts file (a byte-order mark decides the encoding, else the system's); nothing when the
+    // file does not exist or there is no memo.
+    void P_Load_Memo_From_Hosts_File();
+    TData_Host_Manager* F_Selected_Entry();
+
+    QString fd_Host_File;
+    TvnHosts_File_Writer fHosts_File_Writer;
+    QPointer<TvnMemo> fvnMemo_Document;
+    QPointer<TvnPanel> fvnPanel_Client_on_List;
+    QPointer<QWidget> fTabSheet_Document;
+    QPointer<TvnPanel_SpeedButton> fvnPanel_SpeedButton;
+    QPointer<TvnButton_Font_Size> fvnButton_Font_Size;
+};
+
+inline TvnHost_Manager_ObjectList* gvnHost_Manager_ObjectList = nullptr;

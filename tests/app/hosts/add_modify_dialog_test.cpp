@@ -1,0 +1,120 @@
+#include "app/hosts/add_modify_dialog.h"
+
+#include "app/hosts/ipv4_panel.h"
+#include "controls/button.h"
+#include "controls/edit.h"
+#include "controls/font_size_button.h"
+#include "controls/image_list.h"
+#include "controls/memo.h"
+#include "controls/speed_button_strip.h"
+#include "controls/views/list_view.h"
+#include "core/globals.h"
+#include "core/host_types.h"
+#include "core/storage/create_table.h"
+#include "lists/object_list_panel_view.h"
+#include "lists/panel_view.h"
+#include "tests/app/hosts/hosts_list_fixture.h"
+#include "windows/form_button_n_statusbar.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The hosts list over the fixture's form, its Add and Edit opening the dialog.
+class Add_Modify_Dialog : public Hosts_List_Fixture
+{
+protected:
+    void SetUp() override
+    {
+        Hosts_List_Fixture::SetUp();
+        fList->aOn_Show_Add_o_Modify = [this](TData_Host_Manager* xcData, TEnum_Edit_Mode xcEdit_Mode) {
+            fIs_Confirmed = TForm_Add_o_Modify::F_ShowModal(&fForm, fList.get(), xcData, xcEdit_Mode);
+        };
+    }
+
+    // Runs the step in the open dialog once its delayed set-up is done (polled, so that nothing blocks while the
+    // dialog is still being built).
+    static void P_In_Dialog(std::function<void(TForm_Add_o_Modify&)> xcStep)
+    {
+        auto* poll = new QTimer();
+        poll->setInterval(10);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, xcStep] {
+            if (gForm_Add_o_Modify && gForm_Add_o_Modify->isVisible() && gForm_Add_o_Modify->mIs_Finished_Load &&
+                !gForm_Add_o_Modify->aIs_Delay_Execute_Pending()) {
+                poll->stop();
+                poll->deleteLater();
+                xcStep(*gForm_Add_o_Modify);
+            }
+        });
+        poll->start();
+    }
+
+    static void P_Fill_n_Save(TForm_Add_o_Modify& xvDialog, const QString& xcIP, const QString& xcDomain)
+    {
+        xvDialog.vnPanel_IP_1->P_Set_IP(xcIP);
+        xvDialog.vnEdit_Domain->P_Set_Text(xcDomain);
+        xvDialog.mvnForm_Button_n_StatusBar->avnButton_Save()->click();
+    }
+
+    static QStringList F_Table_Rows() { return F_Stored(QStringLiteral("_IP, _Domain, _Is_Use"), 3); }
+
+    bool fIs_Confirmed = false;
+};
+
+TEST_F(Add_Modify_Dialog, ok_stores_a_new_entry_on_top_and_rewrites_the_hosts_file)
+{
+    P_In_Dialog([](TForm_Add_o_Modify& xvDialog) { P_Fill_n_Save(xvDialog, "10.0.0.1", "first.example"); });
+    fList->P_on_Action_Add(nullptr);
+    ASSERT_TRUE(fIs_Confirmed);
+    P_In_Dialog([](TForm_Add_o_Modify& xvDialog) { P_Fill_n_Save(xvDialog, "10.0.0.2", "second.example"); });
+    fList->P_on_Action_Add(nullptr);
+
+    EXPECT_EQ(F_Table_Rows().size(), 2) << "two entries in one second both saved";
+    TvnListView* view = fList->avnPV()->avnListView();
+    ASSERT_EQ(view->F_Count(), 2);
+    EXPECT_EQ(view->topLevelItem(0)->text(2).contains("second.example"), true);
+    const QString hosts = F_Hosts_Text();
+    EXPECT_LT(hosts.indexOf("second.example"), hosts.indexOf("first.example"));
+    EXPECT_TRUE(fMemo->toPlainText().contains("first.example")) << "the file tab reloads after a rewrite";
+}
+
+TEST_F(Add_Modify_Dialog, an_empty_domain_is_refused_with_the_check_naming_the_field)
+{
+    P_In_Dialog([](TForm_Add_o_Modify& xvDialog) {
+        P_Fill_n_Save(xvDialog, "10.0.0.1", QString());
+        EXPECT_TRUE(xvDialog.isVisible());
+        xvDialog.close();
+    });
+    fList->P_on_Action_Add(nullptr);
+    EXPECT_FALSE(fIs_Confirmed);
+    ASSERT_FALSE(vntest::F_Messages().aShown().isEmpty());
+    const TRecord_Message& message = vntest::F_Messages().aShown().first();
+    ASSERT_EQ(message._List.size(), 1);
+    EXPECT_EQ(message._List.first()._CaptionText, "도메인");
+    EXPECT_TRUE(F_Table_Rows().isEmpty());
+}
+
+TEST_F(Add_Modify_Dialog, modify_updates_the_entry_by_its_id_and_keeps_missing_ip_parts)
+{
+    P_In_Dialog([](TForm_Add_o_Modify& xvDialog) { P_Fill_n_Save(xvDialog, "10.0.0.1", "site.example"); });
+    fList->P_on_Action_Add(nullptr);
+    P_In_Dialog([](TForm_Add_o_Modify& xvDialog) {
+        EXPECT_EQ(xvDialog.vnPanel_IP_1->aIP(), "10.0.0.1");
+        xvDialog.vnPanel_IP_1->avnEdit(3)->P_Set_Text(QString());
+        xvDialog.vnPanel_IP_1->avnEdit(4)->P_Set_Text(QString());
+        xvDialog.mvnForm_Button_n_StatusBar->avnButton_Save()->click();
+    });
+    fList->P_on_Action_Edit(nullptr);
+
+    const QStringList rows = F_Table_Rows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows.first().startsWith("10.0..|site.example")) << rows.first().toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "tests/app/hosts/hosts_list_fixture.h"
+
+#include "controls/basic_action.h"
+#include "controls/memo.h"
+#include "controls/views/list_item.h"
+#include "controls/views/list_view.h"
+#include "core/globals.h"
+#include "core/message_functions.h"
+#include "core/storage/create_table.h"
+#include "core/storage/sqlite_query.h"
+#include "lists/panel_view.h"
+#include "lists/standard_actions.h"
+#include "services/messenger.h"
+#include "services/sibling_programs.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/storage_test_support.h"
+#include "tests/support/test_environment.h"
+
+#include <QDir>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString cTable = QStringLiteral("vnHost_Manager");
+
+// The hosts list over the fixture's form, with a seeded table when asked.
+class Host_Manager_ObjectList : public Hosts_List_Fixture
+{
+protected:
+    // Seeds A (101, in use), B (102, off) and C (103, in use), then loads them.
+    void P_Seed_n_Load()
+    {
+        TvnSQLite query;
+        query.P_Set_d_Database(gd_Program_Database);
+        query.P_Execute(QStringLiteral("INSERT INTO vnHost_Manager VALUES (101, '10.0.0.1', 'a.example', 1), "
+                                       "(102, '10.0.0.2', 'http://b.example/', 0), "
+                                       "(103, '10.0.0.3', 'c.example', 1);"));
+        fList->PP_First_Load();
+    }
+
+    TvnListView& F_View() const { return *fList->avnPV()->avnListView(); }
+    // The rows from the top: id, check state, IP and domain.
+    QStringList F_Rows_Shown() const
+    {
+        QStringList rows;
+        for (int index = 0; index < F_View().F_Count(); ++index) {
+            auto* row = static_cast<TvnListItem*>(F_View().topLevelItem(index));
+            rows.append(QStringList{F_View().F_Is_Checked(index) ? "1" : "0", row->text(1), row->text(2)}.join('|'));
+        }
+        return rows;
+    }
+
+};
+
+TEST_F(Host_Manager_ObjectList, Loads_The_Table_Newest_First_With_Check_Boxes_And_Writes_No_File)
+{
+    P_Seed_n_Load();
+    EXPECT_TRUE(F_View().aIs_Checkboxes());
+    EXPECT_EQ(F_Rows_Shown(), (QStringList{"1|10.0.0.3|c.example", "0|10.0.0.2|http://b.example/",
+                                           "1|10.0.0.1|a.example"}));
+    EXPECT_EQ(F_View().topLevelItem(0)->text(0), QStringLiteral("3"));
+    EXPECT_FALSE(QFile::exists(F_Hosts()));
+}
+
+TEST_F(Host_Manager_ObjectList, Switching_A_Check_Box_Updates_The_Table_And_Rewrites_The_Hosts_File)
+{
+    P_Seed_n_Load();
+    // B is switched on by the user (space on its row).
+    auto* row_B = F_View().F_Search_By_Unique_ID(QStringLiteral("102"), true);
+    ASSERT_NE(row_B, nullptr);
+    F_View().setCurrentItem(row_B);
+    QTest::keyClick(&F_View(), Qt::Key_Space);
+
+    EXPECT_TRUE(F_View().F_Is_Checked(1));
+    EXPECT_EQ(F_Stored()[1], QStringLiteral("102|10.0.0.2|http://b.example/|1"));
+    const QString text = F_Hosts_Text();
+    EXPECT_TRUE(text.contains(QStringLiteral("\n10.0.0.3             c.example\n10.0.0.2             b.example\n"
+                                             "10.0.0.1             a.example\n")))
+        << text.toStdString();
+    EXPECT_EQ(fMemo->toPlainText(), text);
+}
+
+TEST_F(Host_Manager_ObjectList, Deleting_One_Or_All_Takes_The_Lines_Out_Of_The_Hosts_File)
+{
+    P_Seed_n_Load();
+    auto* panel_View = dynamic_cast<TvnPanel_View*>(fList->avnPV());
+    ASSERT_NE(panel_View, nullptr);
+
+    F_View().F_Search_By_Unique_ID(QStringLiteral("103"), true);
+    vntest::F_Messages().P_Queue_Answers({mrOk});
+    ASSERT_TRUE(panel_View->avnAction()->Action_Delete->F_Execute());
+    EXPECT_EQ(vntest::F_Messages().aShown().size(), 1);
+    EXPECT_EQ(F_Rows_Shown(), (QStringList{"0|10.0.0.2|http://b.example/", "1|10.0.0.1|a.example"}));
+    EXPECT_EQ(F_Stored(), (QStringList{"101|10.0.0.1|a.example|1", "102|10.0.0.2|http://b.example/|0"}));
+    EXPECT_FALSE(F_Hosts_Text().contains(QStringLiteral("c.example")));
+    EXPECT_TRUE(F_Hosts_Text().contains(QStringLiteral("# 10.0.0.2             b.example\n")));
+    EXPECT_EQ(fMemo->toPlainText(), F_Hosts_Text());
+
+    vntest::F_Messages().P_Queue_Answers({mrOk});
+    ASSERT_TRUE(panel_View->avnAction()->Action_Delete_All->F_Execute());
+    EXPECT_EQ(F_View().F_Count(), 0);
+    EXPECT_TRUE(F_Stored().isEmpty());
+    EXPECT_FALSE(F_Hosts_Text().contains(QStringLiteral("10.0.0.")));
+    EXPECT_TRUE(F_Hosts_Text().endsWith(QStringLiteral("-\n\n")));
+}
+
+TEST_F(Host_Manager_ObjectList, Save_Writes_The_Memo_Text_Unchanged_And_An_Empty_Memo_Writes_Nothing)
+{
+    P_Seed_n_Load();
+    auto* actions = fList->avnPV()->avnAction();
+    EXPECT_FALSE(actions->Action_Save->isVisible());
+
+    fMemo->P_Set_Text(QString());
+    fList->P_on_Action_Save(nullptr);
+    EXPECT_FALSE(QFile::exists(F_Hosts()));
+
+    fMemo->P_Set_Text(QStringLiteral("127.0.0.1 localhost\n"));
+    fList->P_on_Action_Save(nullptr);
+    EXPECT_EQ(F_Hosts_Text(), QStringLiteral("127.0.0.1 localhost\n"));
+    EXPECT_TRUE(F_Stored().size() == 3);
+}
+
+TEST_F(Host_Manager_ObjectList, A_Failed_Write_Is_Shown_And_The_Memo_Keeps_The_File)
+{
+    P_Seed_n_Load();
+    ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), "old\n"));
+    fList->P_Save_To_d_Hosts();
+    const QString written = F_Hosts_Text();
+    EXPECT_EQ(fMemo->toPlainText(), written);
+
+    ASSERT_TRUE(QDir(fd_System + QStringLiteral("drivers/etc")).removeRecursively());
+    fList->P_Save_To_d_Hosts();
+    EXPECT_EQ(vntest::F_Messages().aShown().size(), 1);
+    EXPECT_EQ(fMemo->toPlainText(), written);
+}
+
+TEST_F(Host_Manager_ObjectList, Go_To_Web_Sends_The_Selected_Domain_Escaped_To_The_Web_Browser)
+{
+    TvnCommunicate_Application messenger;
+    gvnCommunicate_Application = &messenger;
+    TvnSQLite query;
+    query.P_Set_d_Database(gd_Program_Database);
+    query.P_Execute(QStringLiteral("INSERT INTO vnHost_Manager VALUES (104, '10.0.0.4', 'a.example/\"q\"', 1);"));
+    P_Seed_n_Load();
+
+    F_View().F_Search_By_Unique_ID(QStringLiteral("104"), true);
+    fList->P_on_Action_Go_To_Web(nullptr);
+    gvnCommunicate_Application = nullptr;
+    EXPECT_EQ(messenger.aTo(), cVelnor_Web_Browser);
+    EXPECT_EQ(messenger.aEvent_ID(), cWeb_Browser_Event_ID);
+    EXPECT_EQ(messenger.aApplication_Event(), TEnum_Application_Event::ae_Need_On_Received);
+    // The quotes inside the domain are escaped, so the payload stays one JSON object.
+    EXPECT_EQ(messenger.aJson(), QStringLiteral(R"({"URL":"a.example\/\"q\""})"));
+}
+
+TEST_F(Host_Manager_ObjectList, Open_n_Select_Shows_The_Hosts_File_In_The_File_Manager)
+{
+    P_Seed_n_Load();
+    fList->P_Save_To_d_Hosts();
+    ASSERT_TRUE(fList->Action_Open_n_Select_File->F_Execute());
+    ASSERT_EQ(vntest::F_Fake_Platform().aShown_In_File_Manager.size(), 1);
+    EXPECT_EQ(vntest::F_Fake_Platform().aShown_In_File_Manager[0], QStringList{F_Hosts()});
+}
+
+}  // namespace

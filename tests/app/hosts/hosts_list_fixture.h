@@ -1,0 +1,75 @@
+#pragma once
+// A form with the list and file tabs, the hosts list on them, and the hosts file in the test's folder ("Comspec"
+// points there).
+
+#include "app/hosts/host_manager_object_list.h"
+#include "controls/memo.h"
+#include "core/globals.h"
+#include "core/storage/create_table.h"
+#include "lists/object_list_panel_view.h"
+#include "lists/panel_view.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/storage_test_support.h"
+#include "tests/support/test_environment.h"
+
+#include <QDir>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+class Hosts_List_Fixture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        vntest::P_Use_Temp_Core_Folder();
+        gIs_Need_Table_Update = true;
+        TvnCreate_Table().P_Create_Core_Tables();
+        gNow_Text = QStringLiteral("2013-12-19 14:30:00");
+        fd_System = vntest::F_Temp_Folder() + QStringLiteral("Windows/system32/");
+        ASSERT_TRUE(QDir().mkpath(fd_System + QStringLiteral("drivers/etc")));
+        qputenv("COMSPEC", (fd_System + QStringLiteral("cmd.exe")).toUtf8());
+        P_Install_Panel_View_Factory(&F_New_Panel_View);
+
+        fForm.resize(640, 480);
+        fTabs = new QTabWidget(&fForm);
+        fList_Tab = new QWidget;
+        fFile_Tab = new QWidget;
+        fTabs->addTab(fList_Tab, QString());
+        fTabs->addTab(fFile_Tab, QString());
+        fMemo = new TvnMemo(fFile_Tab);
+
+        fList = std::make_unique<TvnHost_Manager_ObjectList>();
+        fList->P_Set_Form(&fForm);
+        fList->P_Set_WinControl_For_Parent(fList_Tab);
+        fList->P_Set_d_Database(gd_Program_Database);
+        fList->P_Set_Table_Name(QStringLiteral("vnHost_Manager"));
+        fList->P_Set_TabSheet_Document(fFile_Tab);
+        fList->P_Set_vnMemo_Document(fMemo);
+        fList->PP_Prepare();
+        ASSERT_NE(fList->avnPV(), nullptr);
+    }
+    void TearDown() override
+    {
+        fList.reset();
+        P_Install_Panel_View_Factory(nullptr);
+        qunsetenv("COMSPEC");
+    }
+
+    QString F_Hosts() const { return fd_System + QStringLiteral("drivers/etc/hosts"); }
+    QString F_Hosts_Text() const { return QString::fromUtf8(vntest::F_Read_File(F_Hosts())); }
+    // The table's rows, first columns joined with "|".
+    static QStringList F_Stored(const QString& xcColumns = QStringLiteral("*"), int xcColumn_Count = 4)
+    {
+        return vntest::F_Rows(gd_Program_Database,
+                              "SELECT " + xcColumns + " FROM vnHost_Manager ORDER BY _Unique_ID", xcColumn_Count);
+    }
+
+    QWidget fForm;
+    QTabWidget* fTabs = nullptr;
+    QWidget* fList_Tab = nullptr;
+    QWidget* fFile_Tab = nullptr;
+    TvnMemo* fMemo = nullptr;
+    QString fd_System;
+    std::unique_ptr<TvnHost_Manager_ObjectList> fList;
+};
