@@ -13,9 +13,6 @@
 #include <algorithm>
 
 namespace {
-// The largest id issued or noted in this run.
-qint64 gLast_Unique_ID = 0;
-
 // The hint window's style sheet for the look.
 QString F_Style_Sheet(TEnum_Balloon_Hint_Style xcStyle)
 {
@@ -25,21 +22,6 @@ QString F_Style_Sheet(TEnum_Balloon_Hint_Style xcStyle)
                : QStringLiteral("QLabel { background: #FFFFE1; border: 1px solid #767676; padding: 3px; }");
 }
 }  // namespace
-
-QString F_New_Unique_ID()
-{
-    gLast_Unique_ID = std::max(gNow_UnixTime, gLast_Unique_ID + 1);
-    return QString::number(gLast_Unique_ID);
-}
-
-void P_Note_Unique_ID(const QString& xcUnique_ID)
-{
-    bool is_Number = false;
-    const qint64 unique_ID = xcUnique_ID.toLongLong(&is_Number);
-    if (is_Number) {
-        gLast_Unique_ID = std::max(gLast_Unique_ID, unique_ID);
-    }
-}
 
 bool F_Send_Text_To_Speech_Program(const QString& xcText)
 {

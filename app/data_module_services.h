@@ -1,5 +1,5 @@
 #pragma once
-// The data module's small services: new record ids, the text-to-speech relay, the balloon hint (installed as the
+// The data module's small services (new record ids are core/unique_id.h): the text-to-speech relay, the balloon hint (installed as the
 // controls' balloon-hint seam), the stay-on-top band (installed as the controls' stay-on-top seam) and the sound
 // relays.
 
@@ -13,14 +13,6 @@ class QAction;
 class QLabel;
 class QTimer;
 class QWidget;
-
-// The id of a new record, as decimal text: the larger of the tick's Unix second (gNow_UnixTime) and one more than
-// the largest id issued or noted so far, so that ids stay strictly increasing within one second and after the
-// clock went back.
-QString F_New_Unique_ID();
-// Notes an id that was loaded or saved (a list's rows): later new ids lie above it. A text that is no decimal
-// integer is passed over.
-void P_Note_Unique_ID(const QString& xcUnique_ID);
 
 // Sends the text to "Velnor TTS" (event ae_TTS, payload {"Text": text} with the text escaped). The send result.
 bool F_Send_Text_To_Speech_Program(const QString& xcText);

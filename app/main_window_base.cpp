@@ -63,6 +63,12 @@ TForm_Mother_Main::~TForm_Mother_Main()
     if (gForm_Mother_Main == this) {
         gForm_Mother_Main = nullptr;
     }
+    if (gvnToolBar_SpeedButton == vnToolBar_SpeedButton) {
+        gvnToolBar_SpeedButton = nullptr;
+    }
+    if (gvnPanel_SpeedButton != nullptr && gvnPanel_SpeedButton->window() == this) {
+        gvnPanel_SpeedButton = nullptr;
+    }
 }
 
 void TForm_Mother_Main::FormCreate()
@@ -72,10 +78,12 @@ void TForm_Mother_Main::FormCreate()
     vnPanel_Main_Over->hide();
     mIs_Main_Form = true;
     vnToolBar_SpeedButton->P_Set_Images(F_vnImageList_Mother());
+    gvnToolBar_SpeedButton = vnToolBar_SpeedButton;
 
     auto* speed_strip = new TvnPanel_SpeedButton(vnPanel_Main);
     speed_strip->setObjectName("vnPanel_SpeedButton");
     speed_strip->hide();
+    gvnPanel_SpeedButton = speed_strip;
 
     fvnHTMLabel = new TvnHTMLabel(vnForm_Main);
     fvnHTMLabel->P_Set_Line_Spacing(100);

@@ -3,13 +3,12 @@
 #include "controls/basic_action.h"
 #include "controls/views/list_view.h"
 #include "controls/views/tree_view.h"
-#include "core/clock.h"
 #include "core/data_classes.h"
 #include "core/errors.h"
 #include "core/message_functions.h"
 #include "core/storage/sql_text.h"
 #include "core/storage/sqlite_query.h"
-#include "core/unix_time.h"
+#include "core/unique_id.h"
 #include "core/words.h"
 #include "lists/standard_actions.h"
 
@@ -99,21 +98,6 @@ TData_Work_Mother* TvnObjectList::FF_Data_By_Unique_ID(const QString& xcUnique_I
     const auto found = std::find_if(foList.begin(), foList.end(),
                                     [&](const auto& xcData) { return xcData->_Unique_ID == xcUnique_ID; });
     return found != foList.end() ? found->get() : nullptr;
-}
-
-QString TvnObjectList::F_New_Unique_ID()
-{
-    fLast_Unique_ID = std::max(F_UnixTime_From_DateTime(F_Now()), fLast_Unique_ID + 1);
-    return QString::number(fLast_Unique_ID);
-}
-
-void TvnObjectList::P_Note_Unique_ID(const QString& xcUnique_ID)
-{
-    bool is_Number = false;
-    const qint64 unique_ID = xcUnique_ID.toLongLong(&is_Number);
-    if (is_Number) {
-        fLast_Unique_ID = std::max(fLast_Unique_ID, unique_ID);
-    }
 }
 
 void TvnObjectList::P_Raise_Event(TEnum_ObjectList_Event xcEvent, TData_Work_Mother* xcData,

@@ -75,10 +75,6 @@ public:
     // The first record whose _Unique_ID is exactly the text; nullptr when none.
     TData_Work_Mother* FF_Data_By_Unique_ID(const QString& xcUnique_ID) const;
 
-    // The id of a new record: the larger of the clock's Unix second and one more than the largest id issued,
-    // loaded or saved so far, as decimal text.
-    QString F_New_Unique_ID();
-
     // ---- Operations ----
     // Makes the panel view (through the installed factory) and points its event hook at PP_on_ObjectList_Event.
     // Called once by the owner after form, parent, database and table are set; a descendant calls it first and
@@ -153,8 +149,6 @@ protected:
 private:
     // A query object on the list's database and table.
     std::unique_ptr<TvnSQLite> F_New_Query() const;
-    // Keeps the id as the largest one issued when it is larger (ids that are no number are passed over).
-    void P_Note_Unique_ID(const QString& xcUnique_ID);
     void P_Fill_ListView();
     void P_Fill_TreeView();
     // Takes a record whose insert failed out of the view and the list again.
@@ -177,7 +171,6 @@ private:
     bool fIs_Use_Key_Event = false;
     bool fIs_Use_Unique_ID_Query = false;
     bool fIs_Clear_Table_Record_When_Delete_All = false;
-    qint64 fLast_Unique_ID = 0;
     // Callbacks handed to the panel view hold this token and run only while the list lives.
     std::shared_ptr<bool> fAlive = std::make_shared<bool>(true);
 };

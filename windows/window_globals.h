@@ -8,9 +8,14 @@
 
 class QKeyEvent;
 class TvnPageControl;
+class TvnPanel_SpeedButton;
+class TvnToolBar;
 
 // The main window's page control (its first page control named "vnPageControl_Main"); nullptr before.
 inline TvnPageControl* gPageControl_Main = nullptr;
+// The main window's speed-button tool bar and its hidden speed-button strip; nullptr before the main window.
+inline TvnToolBar* gvnToolBar_SpeedButton = nullptr;
+inline TvnPanel_SpeedButton* gvnPanel_SpeedButton = nullptr;
 // Set once the main window's delayed set-up has started.
 inline bool gIs_Main_Form_Started = false;
 // Run by the main window's delayed set-up instead of showing its inner panel (the program's first load).

@@ -8,6 +8,7 @@
 #include "controls/font_size_button.h"
 #include "controls/memo.h"
 #include "controls/speed_button_strip.h"
+#include "controls/tool_bar.h"
 #include "controls/views/list_item.h"
 #include "controls/views/list_view.h"
 #include "core/globals.h"
@@ -15,17 +16,20 @@
 #include "core/program_functions.h"
 #include "core/shell_functions.h"
 #include "core/storage/sqlite_query.h"
+#include "core/unique_id.h"
 #include "lists/panel_view.h"
 #include "lists/standard_actions.h"
 #include "services/messenger.h"
 #include "services/sibling_programs.h"
 #include "windows/statusbar/main_status_bar.h"
+#include "windows/window_globals.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
+constexpr int cWidth_Add_Button = 24;
 constexpr int cColumn_Width_Number = 35;
 constexpr int cColumn_Width_IP = 90;
 constexpr int cColumn_Width_URL = 150;
@@ -82,6 +86,13 @@ void TvnHost_Manager_ObjectList::PP_Prepare()
     }
     P_Wire_Actions();
     P_Prepare_ListView();
+    if (gvnToolBar_SpeedButton != nullptr) {
+        gvnToolBar_SpeedButton->F_Create_vnButton(avnPV()->avnAction()->Action_Add, cWidth_Add_Button, false);
+    }
+    if (gvnStatusBar_Main != nullptr) {
+        gvnStatusBar_Main->P_Set_StatusBar_Type(TEnum_StatusBar_Type::sbt_This_Program);
+        gvnStatusBar_Main->P_Set_Visible(true);
+    }
     P_Prepare_File_Tab();
     P_Load_Memo_From_Hosts_File();
 

@@ -6,6 +6,8 @@
 // or switched-off mapping never stays in force; the memo is then reloaded from the file.
 
 #include "app/hosts/hosts_file_writer.h"
+#include "controls/memo.h"
+#include "controls/panel.h"
 #include "core/host_types.h"
 #include "lists/object_list_list_view.h"
 
@@ -16,8 +18,6 @@
 class QObject;
 class TvnBasic_Action;
 class TvnButton_Font_Size;
-class TvnMemo;
-class TvnPanel;
 class TvnPanel_SpeedButton;
 struct TRecord_Application_Protocol;
 

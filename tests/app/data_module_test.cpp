@@ -269,24 +269,6 @@ TEST_F(TData_Module_Test, CommonSaveWritesTheLanguageAndTheLoadedFields)
     EXPECT_EQ(gCommon_Configuration._Disappear_Alpha, 55);
 }
 
-TEST(TData_Module_Services, NewIdsStayStrictlyIncreasingWithinOneSecondAfterTheClockWentBackAndAboveNotedIds)
-{
-    const qint64 first = F_New_Unique_ID().toLongLong();
-    const qint64 second = F_New_Unique_ID().toLongLong();
-    EXPECT_GE(first, gNow_UnixTime);
-    EXPECT_EQ(second, first + 1);
-
-    gNow_UnixTime -= 3600;
-    EXPECT_EQ(F_New_Unique_ID().toLongLong(), second + 1);
-
-    P_Note_Unique_ID(QString::number(second + 1000));
-    P_Note_Unique_ID(QStringLiteral("not a number"));
-    EXPECT_EQ(F_New_Unique_ID().toLongLong(), second + 1001);
-
-    gNow_UnixTime = second + 5000;
-    EXPECT_EQ(F_New_Unique_ID().toLongLong(), second + 5000);
-}
-
 TEST(TData_Module_Services, TheSpeechRelayEscapesTheTextInItsPayload)
 {
     vntest::P_Use_Temp_Core_Folder();

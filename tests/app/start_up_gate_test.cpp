@@ -9,6 +9,7 @@
 #include "platform/registry_file.h"
 #include "platform/runtime_folder.h"
 #include "platform/window_listener.h"
+#include "platform/window_probe.h"
 #include "services/messenger.h"
 #include "tests/services/peer_process.h"
 #include "tests/support/fake_window.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -242,13 +244,20 @@ TEST_F(Start_Up_Gate, A_Second_Copy_Ends_Only_When_The_First_Copys_Window_Answer
     EXPECT_EQ(main_window.F_Kinds(), QList<quint32>{2});
 }
 
-// The running program and a second start of the real program beside it.
+// The running program and a start of the real program beside it. The real program's hosts file lies in the test's
+// folder ("Comspec" points there).
 class Start_Up_Gate_Processes : public Start_Up_Gate
 {
 protected:
-    static QString F_Ready_Line()
+    void SetUp() override
     {
-        return cProgram_Name + QStringLiteral(": core folders ready in ") + gd_Core_Folder;
+        Start_Up_Gate::SetUp();
+        qputenv("COMSPEC", (vntest::F_Temp_Folder() + QStringLiteral("Windows/system32/cmd.exe")).toUtf8());
+    }
+    void TearDown() override
+    {
+        qunsetenv("COMSPEC");
+        Start_Up_Gate::TearDown();
     }
 };
 
@@ -264,7 +273,7 @@ TEST_F(Start_Up_Gate_Processes, A_Second_Start_Brings_The_First_Forward_And_Ends
     vntest::TPeer_Process second(QStringLiteral(VELNOR_PROGRAM_FILE), {});
     ASSERT_TRUE(second.F_Wait_For_End());
     EXPECT_EQ(second.F_Exit_Code(), 0);
-    EXPECT_FALSE(second.F_Lines().contains(F_Ready_Line())) << second.F_Lines().join('\n').toStdString();
+    // Had it gone on past the gate, its main window would keep it running.
     EXPECT_EQ(front_requests, 1);
 }
 
@@ -284,10 +293,12 @@ TEST_F(Start_Up_Gate_Processes, What_A_Killed_Copy_Leaves_Behind_Does_Not_Block_
     EXPECT_TRUE(next.F_Wait_For_Line(QStringLiteral("ready"))) << next.F_Lines().join('\n').toStdString();
     next.P_Kill();
 
-    // The program itself starts too, and so does this test program's own gate and window afterwards.
+    // The program itself starts too, up to its main window; killed, it leaves nothing that blocks this test
+    // program's own gate and window afterwards.
     vntest::TPeer_Process program(QStringLiteral(VELNOR_PROGRAM_FILE), {});
-    ASSERT_TRUE(program.F_Wait_For_End());
-    EXPECT_TRUE(program.F_Lines().contains(F_Ready_Line())) << program.F_Lines().join('\n').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([] { return F_Find_Window(QStringLiteral("TForm_Main_Host_Manager")); }, 20000))
+        << program.F_Lines().join('\n').toStdString();
+    program.P_Kill();
     const TvnJustOneExecute gate(cProgram_Name, cUnixTime_Version);
     EXPECT_FALSE(gate.aIs_Need_Terminate());
     EXPECT_TRUE(TWindow_Listener(QStringLiteral("TForm_Main_Host_Manager")).F_Listen());

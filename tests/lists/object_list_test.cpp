@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/storage/sqlite_query.h"
+#include "core/unique_id.h"
 #include "core/unix_time.h"
 #include "tests/lists/fake_panel_view.h"
 #include "tests/support/storage_test_support.h"
@@ -218,12 +219,15 @@ TEST_F(Object_List, New_Ids_Are_Strictly_Increasing)
         {"loaded id ahead of the clock", {100}, {0, 0}, {101, 102}},
         {"loaded ids behind the clock", {-50}, {0}, {0}},
     };
+    // Ids are issued program-wide and never repeat, so each case starts a million seconds after the one before.
+    qint64 base = fNow;
     for (const TCase& test_Case : cases) {
         SCOPED_TRACE(test_Case._Name);
-        const QDateTime start = vntest::F_Clock().F_Now();
+        base += 1000000;
+        gNow_UnixTime = base;
         QStringList seeded;
         for (qint64 offset : test_Case._Seeded) {
-            seeded << F_ID(offset);
+            seeded << QString::number(base + offset);
         }
         P_Seed(seeded);
         THost_Test_List list;
@@ -234,17 +238,16 @@ TEST_F(Object_List, New_Ids_Are_Strictly_Increasing)
         list.PP_First_Load();
         QStringList ids;
         for (qint64 step : test_Case._Clock_Steps) {
-            vntest::F_Clock().P_Advance_Seconds(step);
+            gNow_UnixTime += step;
             ids << list.F_Add_Entry(QStringLiteral("10.2.2.2"))->_Unique_ID;
         }
         QStringList expected;
         for (qint64 offset : test_Case._Expected) {
-            expected << F_ID(offset);
+            expected << QString::number(base + offset);
         }
         EXPECT_EQ(ids, expected);
         EXPECT_TRUE(vntest::F_Messages().F_Texts().isEmpty());
         EXPECT_EQ(list.F_Count(), test_Case._Seeded.size() + test_Case._Clock_Steps.size());
-        vntest::F_Clock().P_Set(start);
         F_SQLite_Clear_Table_Records(gd_Program_Database, cHost_Manager_Table);
     }
 }
