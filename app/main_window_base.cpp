@@ -90,8 +90,11 @@ void TForm_Mother_Main::FormCreate()
     fvnHTMLabel->setText(F_Word("WD1140"));
     fvnHTMLabel->lower();
 
-    auto* logo_banner = new TvnLogo_Banner(vnForm_Main);
-    logo_banner->setGeometry(0, vnForm_Main->F_Body_Rect().top(), vnForm_Main->width(), logo_banner->height());
+    // The banner stands directly under the title bar, above the tool bars.
+    auto* logo_banner = new TvnLogo_Banner(vnPanel_Main);
+    logo_banner->move(0, 0);
+    vnDockPanel_Main->move(0, logo_banner->height());
+    P_Realign(vnPanel_Main);
     gvnLogo_Banner = logo_banner;
 
     TForm_Mother::FormCreate();

@@ -3,6 +3,7 @@
 #include "app/data_module.h"
 #include "app/hosts/dm_main.h"
 #include "app/hosts/main_window.h"
+#include "controls/file_dialogs.h"
 #include "core/globals.h"
 #include "lists/object_list_panel_view.h"
 #include "lists/panel_view.h"
@@ -18,6 +19,9 @@ void P_Run_Main_Window()
     P_Install_Message_Window();
     P_Install_Panel_View_Factory(&F_New_Panel_View);
     P_Install_File_List_Insertion();
+    TvnFile_Dialogs file_Dialogs;
+    P_Install_File_Dialogs(&file_Dialogs);
+    P_Install_Folder_Dialog(&file_Dialogs);
 
     gvnDM = new TvnDM;
     auto dm_Main = std::make_unique<TDM_Main>();
@@ -30,4 +34,6 @@ void P_Run_Main_Window()
     dm_Main.reset();
     delete std::exchange(gvnDM, nullptr);
     P_Install_Panel_View_Factory(nullptr);
+    P_Install_File_Dialogs(nullptr);
+    P_Install_Folder_Dialog(nullptr);
 }

@@ -28,7 +28,7 @@ TForm_Main_Host_Manager::TForm_Main_Host_Manager(QWidget* xcParent)
     vnPanel_Main_Over->setContentsMargins(cPage_Control_Margin, cPage_Control_Margin, cPage_Control_Margin,
                                           cPage_Control_Margin);
     vnPageControl_Main = new TvnPageControl(vnPanel_Main_Over);
-    vnPageControl_Main->P_Set_Name(QStringLiteral("vnPageControl_Main"));
+    vnPageControl_Main->setObjectName(QStringLiteral("vnPageControl_Main"));
     TabSheet_List = new QWidget;
     TabSheet_List->setObjectName(QStringLiteral("TabSheet_List"));
     TabSheet_Document = new QWidget;

@@ -1,0 +1,228 @@
+// The program from its start to its close, worked through its own widgets: every test checks the table, the list
+// view and the hosts file after what it did.
+
+#include "tests/app/hosts/end_to_end_fixture.h"
+
+#include "app/hosts/ipv4_panel.h"
+#include "controls/button.h"
+#include "controls/edit.h"
+#include "controls/memo.h"
+#include "controls/page_control.h"
+#include "controls/tool_bar.h"
+#include "lists/standard_actions.h"
+#include "platform/window_probe.h"
+#include "windows/form_button_n_statusbar.h"
+#include "windows/form_frame.h"
+#include "windows/statusbar/main_status_bar.h"
+#include "windows/title_bar.h"
+#include "windows/window_globals.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+
+namespace {
+
+const QString cSystem_Lines = QStringLiteral("127.0.0.1 localhost\n::1 localhost\n");
+
+class End_To_End : public End_To_End_Fixture
+{
+protected:
+    // Seeds A (101, in use), B (102, off) and C (103, in use).
+    static void P_Seed_Three()
+    {
+        P_Seed({QStringLiteral("101|10.0.0.1|a.example|1"), QStringLiteral("102|10.0.0.2|b.example|0"),
+                QStringLiteral("103|10.0.0.3|c.example|1")});
+    }
+};
+
+TEST_F(End_To_End, Starts_Into_The_Main_Window_With_The_Entries_Newest_First_And_The_Hosts_File_On_Its_Tab)
+{
+    ASSERT_TRUE(vntest::F_Write_File(F_Hosts_File(), cSystem_Lines.toUtf8()));
+    P_Seed_Three();
+    P_Start();
+
+    EXPECT_EQ(fForm->objectName(), QStringLiteral("Form_Main_Host_Manager"));
+    EXPECT_EQ(gPageControl_Main, fForm->vnPageControl_Main);
+    ASSERT_EQ(fForm->vnPageControl_Main->count(), 2);
+    for (int tab = 0; tab < 2; ++tab) {
+        EXPECT_TRUE(fForm->vnPageControl_Main->tabText(tab).isEmpty());
+        EXPECT_FALSE(fForm->vnPageControl_Main->tabIcon(tab).isNull());
+    }
+    EXPECT_EQ(fForm->vnPageControl_Main->currentWidget(), fForm->TabSheet_List);
+    EXPECT_TRUE(fForm->vnPanel_Main_Over->isVisible());
+    EXPECT_EQ(F_Rows_Shown(), (QStringList{"1|10.0.0.3|c.example", "0|10.0.0.2|b.example", "1|10.0.0.1|a.example"}));
+    EXPECT_EQ(F_View().topLevelItem(0)->text(0), QStringLiteral("3")) << "serial numbers count down";
+    EXPECT_TRUE(F_View().topLevelItem(0)->isSelected());
+    EXPECT_EQ(fForm->vnMemo_Document->toPlainText(), cSystem_Lines);
+    EXPECT_EQ(F_Hosts_Text(), cSystem_Lines) << "a start writes nothing";
+    EXPECT_EQ(F_Table_Rows().size(), 3);
+
+    EXPECT_TRUE(gvnStatusBar_Main->isVisible());
+    EXPECT_EQ(gvnStatusBar_Main->aStatusBar_Type(), TEnum_StatusBar_Type::sbt_This_Program);
+    EXPECT_TRUE(F_Find_Window(QStringLiteral("TForm_Main_Host_Manager"))) << "the family finds the main window";
+    // The title bar is not covered by anything laid over the frame.
+    const TvnTitleBar* title_Bar = fForm->vnForm_Main->aTitleBar();
+    ASSERT_NE(title_Bar, nullptr);
+    QWidget* at_Title = fForm->childAt(title_Bar->mapTo(fForm.get(), title_Bar->rect().center()));
+    EXPECT_TRUE(at_Title == title_Bar || title_Bar->isAncestorOf(at_Title))
+        << (at_Title ? at_Title->metaObject()->className() : "nothing");
+}
+
+TEST_F(End_To_End, Insert_Opens_The_Add_Dialog_Whose_Digits_Move_On_And_Ok_Stores_The_Entry_On_Top)
+{
+    ASSERT_TRUE(vntest::F_Write_File(F_Hosts_File(), cSystem_Lines.toUtf8()));
+    P_Seed_Three();
+    P_Start();
+    QString typed_IP;
+    P_In_Dialog([&typed_IP](TForm_Add_o_Modify& xvDialog) {
+        // Three digits in a top-row part move on to the next part.
+        QTest::keyClicks(xvDialog.vnPanel_IP_1->avnEdit(1), QStringLiteral("192"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("168"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        typed_IP = xvDialog.vnPanel_IP_1->aIP();
+        QTest::keyClicks(xvDialog.vnEdit_Domain, QStringLiteral("new.example"));
+        QTest::mouseClick(xvDialog.mvnForm_Button_n_StatusBar->avnButton_Save(), Qt::LeftButton);
+    });
+    F_View().setFocus();
+    QTest::keyClick(&F_View(), Qt::Key_Insert);
+
+    EXPECT_EQ(typed_IP, QStringLiteral("192.168.100.7"));
+    EXPECT_EQ(F_Table_Rows(), (QStringList{"10.0.0.1|a.example|1", "10.0.0.2|b.example|0", "10.0.0.3|c.example|1",
+                                           "192.168.100.7|new.example|1"}));
+    EXPECT_EQ(F_Rows_Shown().value(0), QStringLiteral("1|192.168.100.7|new.example"));
+    EXPECT_EQ(F_View().F_Count(), 4);
+    EXPECT_TRUE(F_View().topLevelItem(0)->isSelected());
+    EXPECT_TRUE(F_Hosts_Text().startsWith(cSystem_Lines)) << "the lines above the section are kept";
+    EXPECT_EQ(F_Section_Lines(), (QStringList{F_Line("192.168.100.7", "new.example"), F_Line("10.0.0.3", "c.example"),
+                                              F_Line("10.0.0.2", "b.example", false),
+                                              F_Line("10.0.0.1", "a.example")}));
+    EXPECT_EQ(fForm->vnMemo_Document->toPlainText(), F_Hosts_Text()) << "the file tab follows the rewrite";
+}
+
+TEST_F(End_To_End, An_Empty_Domain_Is_Refused_Naming_The_Field_And_A_Cancelled_Dialog_Stores_Nothing)
+{
+    P_Start();
+    bool is_Still_Open = false;
+    P_In_Dialog([&is_Still_Open](TForm_Add_o_Modify& xvDialog) {
+        xvDialog.vnPanel_IP_1->P_Set_IP(QStringLiteral("10.1.1.1"));
+        QTest::mouseClick(xvDialog.mvnForm_Button_n_StatusBar->avnButton_Save(), Qt::LeftButton);
+        is_Still_Open = xvDialog.isVisible();
+        xvDialog.close();
+    });
+    // The tool bar's Add button.
+    const QList<TvnButton*> buttons = gvnToolBar_SpeedButton->findChildren<TvnButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    QTest::mouseClick(buttons.last(), Qt::LeftButton);
+
+    EXPECT_TRUE(is_Still_Open);
+    ASSERT_EQ(vntest::F_Messages().aShown().size(), 1);
+    const TRecord_Message& message = vntest::F_Messages().aShown().first();
+    ASSERT_EQ(message._List.size(), 1);
+    EXPECT_EQ(message._List.first()._CaptionText, QStringLiteral("도메인"));
+    EXPECT_TRUE(F_Table_Rows().isEmpty());
+    EXPECT_EQ(F_View().F_Count(), 0);
+    EXPECT_FALSE(QFileInfo::exists(F_Hosts_File())) << "nothing changed, nothing written";
+}
+
+TEST_F(End_To_End, Two_Adds_Within_One_Second_Both_Stay)
+{
+    P_Start();
+    for (const char* domain : {"one.example", "two.example"}) {
+        P_In_Dialog([domain](TForm_Add_o_Modify& xvDialog) {
+            xvDialog.vnPanel_IP_1->P_Set_IP(QStringLiteral("10.5.5.5"));
+            xvDialog.vnEdit_Domain->P_Set_Text(QString::fromLatin1(domain));
+            QTest::mouseClick(xvDialog.mvnForm_Button_n_StatusBar->avnButton_Save(), Qt::LeftButton);
+        });
+        F_View().setFocus();
+        QTest::keyClick(&F_View(), Qt::Key_Insert);
+    }
+
+    EXPECT_EQ(F_Table_Rows(), (QStringList{"10.5.5.5|one.example|1", "10.5.5.5|two.example|1"}));
+    const QStringList ids = F_Table_IDs();
+    ASSERT_EQ(ids.size(), 2);
+    EXPECT_EQ(ids[1].toLongLong(), ids[0].toLongLong() + 1);
+    EXPECT_TRUE(vntest::F_Messages().F_Texts().isEmpty()) << "no insert failed";
+    EXPECT_EQ(F_Rows_Shown(), (QStringList{"1|10.5.5.5|two.example", "1|10.5.5.5|one.example"}));
+    EXPECT_EQ(F_Section_Lines(), (QStringList{F_Line("10.5.5.5", "two.example"), F_Line("10.5.5.5", "one.example")}));
+}
+
+TEST_F(End_To_End, Ctrl_Shift_Click_Modifies_The_Entry_In_Place_By_Its_Id)
+{
+    P_Seed_Three();
+    P_Start();
+    QString shown_IP;
+    QString shown_Domain;
+    P_In_Dialog([&](TForm_Add_o_Modify& xvDialog) {
+        shown_IP = xvDialog.vnPanel_IP_1->aIP();
+        shown_Domain = xvDialog.vnEdit_Domain->aText();
+        xvDialog.vnPanel_IP_1->P_Set_IP(QStringLiteral("10.0.0.22"));
+        xvDialog.vnEdit_Domain->P_Set_Text(QStringLiteral("b2.example"));
+        QTest::mouseClick(xvDialog.mvnForm_Button_n_StatusBar->avnButton_Save(), Qt::LeftButton);
+    });
+    QTest::mouseClick(F_View().viewport(), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, F_Row_Centre(1));
+
+    EXPECT_EQ(shown_IP, QStringLiteral("10.0.0.2"));
+    EXPECT_EQ(shown_Domain, QStringLiteral("b.example"));
+    EXPECT_EQ(vntest::F_Rows(gd_Program_Database,
+                             QStringLiteral("SELECT * FROM vnHost_Manager ORDER BY _Unique_ID"), 4),
+              (QStringList{"101|10.0.0.1|a.example|1", "102|10.0.0.22|b2.example|0", "103|10.0.0.3|c.example|1"}));
+    EXPECT_EQ(F_Rows_Shown(), (QStringList{"1|10.0.0.3|c.example", "0|10.0.0.22|b2.example", "1|10.0.0.1|a.example"}));
+    EXPECT_EQ(F_Section_Lines(), (QStringList{F_Line("10.0.0.3", "c.example"), F_Line("10.0.0.22", "b2.example", false),
+                                              F_Line("10.0.0.1", "a.example")}));
+}
+
+TEST_F(End_To_End, Switching_A_Check_Box_Updates_The_Row_And_Rewrites_The_Hosts_File_At_Once)
+{
+    P_Seed_Three();
+    P_Start();
+    QTest::mouseClick(F_View().viewport(), Qt::LeftButton, {}, F_Check_Box_Centre(1));
+
+    EXPECT_EQ(F_Table_Rows(), (QStringList{"10.0.0.1|a.example|1", "10.0.0.2|b.example|1", "10.0.0.3|c.example|1"}));
+    EXPECT_EQ(F_Rows_Shown().value(1), QStringLiteral("1|10.0.0.2|b.example"));
+    EXPECT_EQ(F_Section_Lines(), (QStringList{F_Line("10.0.0.3", "c.example"), F_Line("10.0.0.2", "b.example"),
+                                              F_Line("10.0.0.1", "a.example")}));
+    EXPECT_EQ(fForm->vnMemo_Document->toPlainText(), F_Hosts_Text());
+
+    QTest::mouseClick(F_View().viewport(), Qt::LeftButton, {}, F_Check_Box_Centre(0));
+    EXPECT_EQ(F_Table_Rows().value(2), QStringLiteral("10.0.0.3|c.example|0"));
+    EXPECT_EQ(F_Section_Lines().value(0), F_Line("10.0.0.3", "c.example", false));
+}
+
+TEST_F(End_To_End, Delete_Asks_And_Only_A_Yes_Takes_The_Entry_Out_Of_List_Table_And_Hosts_File)
+{
+    P_Seed_Three();
+    P_Start();
+    // No: nothing changes and nothing is written.
+    vntest::F_Messages().P_Queue_Answers({mrCancel});
+    F_View().setFocus();
+    QTest::keyClick(&F_View(), Qt::Key_Delete);
+    EXPECT_EQ(vntest::F_Messages().aShown().size(), 1);
+    EXPECT_EQ(F_View().F_Count(), 3);
+    EXPECT_EQ(F_Table_Rows().size(), 3);
+    EXPECT_FALSE(QFileInfo::exists(F_Hosts_File()));
+
+    vntest::F_Messages().P_Queue_Answers({mrOk});
+    QTest::keyClick(&F_View(), Qt::Key_Delete);
+    EXPECT_EQ(F_Rows_Shown(), (QStringList{"0|10.0.0.2|b.example", "1|10.0.0.1|a.example"}));
+    EXPECT_EQ(F_Table_Rows(), (QStringList{"10.0.0.1|a.example|1", "10.0.0.2|b.example|0"}));
+    EXPECT_EQ(F_Section_Lines(), (QStringList{F_Line("10.0.0.2", "b.example", false), F_Line("10.0.0.1", "a.example")}));
+    EXPECT_EQ(fForm->vnMemo_Document->toPlainText(), F_Hosts_Text());
+}
+
+TEST_F(End_To_End, Delete_All_Empties_List_Table_And_The_Programs_Section)
+{
+    ASSERT_TRUE(vntest::F_Write_File(F_Hosts_File(), cSystem_Lines.toUtf8()));
+    P_Seed_Three();
+    P_Start();
+    vntest::F_Messages().P_Queue_Answers({mrOk});
+    ASSERT_TRUE(F_Actions().Action_Delete_All->F_Execute());
+
+    EXPECT_EQ(F_View().F_Count(), 0);
+    EXPECT_TRUE(F_Table_Rows().isEmpty());
+    EXPECT_TRUE(F_Hosts_Text().startsWith(cSystem_Lines));
+    EXPECT_TRUE(F_Section_Lines().isEmpty()) << F_Section_Lines().join('\n').toStdString();
+}
+
+}  // namespace
