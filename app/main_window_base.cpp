@@ -162,6 +162,11 @@ bool TForm_Mother_Main::FormCloseQuery()
     if (gvnProgram_Terminate) {
         if (!gvnProgram_Terminate->aIs_Need_Terminate()) {
             gvnProgram_Terminate->P_Set_Is_Need_Terminate(true);
+            // Other forms had to close: the poll closes the main window once they are gone, so that a dialog's own
+            // loop has ended before the lists and the data module go.
+            if (!gvnProgram_Terminate->aIs_Can_Terminate_Flag()) {
+                return false;
+            }
         }
         if (!gvnProgram_Terminate->aIs_Can_Terminate()) {
             return false;

@@ -5,6 +5,12 @@
 TvnBasic_Action::TvnBasic_Action(QObject* xcOwner) : QAction(xcOwner)
 {
     connect(this, &QAction::triggered, this, &TvnBasic_Action::P_on_Triggered);
+    // Qt disables an action while it is hidden; the state it had when it was visible is the action's own.
+    connect(this, &QAction::enabledChanged, this, [this](bool xcIs_Enabled) {
+        if (isVisible()) {
+            fIs_Enabled_When_Visible = xcIs_Enabled;
+        }
+    });
 }
 
 void TvnBasic_Action::P_Set_Caption(const QString& xcCaption)
@@ -40,7 +46,8 @@ void TvnBasic_Action::P_Set_On_Execute(TNotifyEvent xcOn_Execute)
 
 bool TvnBasic_Action::F_Execute()
 {
-    if (!isEnabled() || !fOn_Execute) {
+    const bool is_Enabled = isVisible() ? isEnabled() : fIs_Enabled_When_Visible;
+    if (!is_Enabled || !fOn_Execute) {
         return false;
     }
     fOn_Execute(this);

@@ -32,8 +32,9 @@ public:
     void P_Set_On_Execute(TNotifyEvent xcOn_Execute);
     bool F_Has_Execute_Handler() const { return static_cast<bool>(fOn_Execute); }
 
-    // Runs the handler when the action is enabled and has one; whether it ran. An error of the handler rises to
-    // the caller. A click on the action (QAction::triggered) runs it inside the error boundary.
+    // Runs the handler when the action is enabled and has one; whether it ran. A hidden action keeps the enabled
+    // state it had while it was shown, so a program can still run an operation it keeps out of sight. An error of
+    // the handler rises to the caller. A click on the action (QAction::triggered) runs it inside the error boundary.
     virtual bool F_Execute();
 
 private:
@@ -41,6 +42,7 @@ private:
 
     int fImageIndex = -1;
     TNotifyEvent fOn_Execute;
+    bool fIs_Enabled_When_Visible = true;
 };
 
 // Whether a context menu offers the action: it has a handler and its veto, when one is given, answers True. The

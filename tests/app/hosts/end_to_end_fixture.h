@@ -12,6 +12,7 @@
 #include "app/hosts/main_window.h"
 #include "controls/views/list_item.h"
 #include "controls/views/list_view.h"
+#include "core/form_census.h"
 #include "core/globals.h"
 #include "core/storage/sqlite_query.h"
 #include "lists/object_list_panel_view.h"
@@ -21,6 +22,7 @@
 #include "tests/support/file_helpers.h"
 #include "tests/support/storage_test_support.h"
 #include "tests/support/test_environment.h"
+#include "windows/form_census_of_widgets.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -51,6 +53,7 @@ protected:
         delete std::exchange(gvnDM, nullptr);
         delete std::exchange(gvnCommunicate_Application, nullptr);
         P_Install_Panel_View_Factory(nullptr);
+        P_Install_Form_Census(nullptr);
         gIs_Close_Allowed = false;
         qunsetenv("COMSPEC");
     }
@@ -70,6 +73,7 @@ protected:
     // Starts the program as its entry does, shows the main window and waits for the end of the first load.
     void P_Start()
     {
+        P_Install_Widget_Form_Census();
         gvnCommunicate_Application = new TvnCommunicate_Application;
         P_Install_Panel_View_Factory(&F_New_Panel_View);
         gvnDM = new TvnDM;

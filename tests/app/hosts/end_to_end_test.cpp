@@ -9,8 +9,14 @@
 #include "controls/memo.h"
 #include "controls/page_control.h"
 #include "controls/tool_bar.h"
+#include "core/command_line.h"
 #include "lists/standard_actions.h"
+#include "platform/lock_file_mutex.h"
 #include "platform/window_probe.h"
+#include "services/application_protocol.h"
+#include "services/sibling_programs.h"
+#include "tests/controls/control_fakes.h"
+#include "tests/services/recording_window.h"
 #include "windows/form_button_n_statusbar.h"
 #include "windows/form_frame.h"
 #include "windows/statusbar/main_status_bar.h"
@@ -19,6 +25,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTextCursor>
+#include <thread>
 
 
 namespace {
@@ -223,6 +231,123 @@ TEST_F(End_To_End, Delete_All_Empties_List_Table_And_The_Programs_Section)
     EXPECT_TRUE(F_Table_Rows().isEmpty());
     EXPECT_TRUE(F_Hosts_Text().startsWith(cSystem_Lines));
     EXPECT_TRUE(F_Section_Lines().isEmpty()) << F_Section_Lines().join('\n').toStdString();
+}
+
+TEST_F(End_To_End, Return_Sends_The_Selected_Domain_To_The_Running_Web_Browser)
+{
+    P_Seed_Three();
+    P_Start();
+    const TLock_File_Mutex browser_Lock(cVelnor_Web_Browser);
+    ASSERT_TRUE(browser_Lock.aIs_Created_New());
+    vntest::TRecording_Window browser(cVelnor_Web_Browser);
+    ASSERT_TRUE(browser.F_Is_Listening());
+
+    F_View().setFocus();
+    QTest::mouseClick(F_View().viewport(), Qt::LeftButton, {}, F_Row_Centre(1));
+    QTest::keyClick(&F_View(), Qt::Key_Return);
+
+    ASSERT_EQ(browser.F_Records().size(), 1);
+    const TRecord_Application_Protocol record = browser.F_Records().first();
+    EXPECT_EQ(record._Application_Event, TEnum_Application_Event::ae_Need_On_Received);
+    EXPECT_EQ(record._Event_ID, cWeb_Browser_Event_ID);
+    EXPECT_EQ(F_Payload(record), QStringLiteral(R"({"URL":"b.example"})"));
+    EXPECT_EQ(record._X, fForm->x() + fForm->width());
+    EXPECT_TRUE(vntest::F_Fake_Platform().aLaunches.isEmpty());
+    // Going to the web changes no entry.
+    EXPECT_EQ(F_Table_Rows().size(), 3);
+    EXPECT_EQ(F_View().F_Count(), 3);
+    EXPECT_FALSE(QFileInfo::exists(F_Hosts_File()));
+}
+
+TEST_F(End_To_End, A_Missing_Web_Browser_Is_Started_And_Gets_The_Domain_When_It_Asks_Again)
+{
+    P_Seed_Three();
+    P_Start();
+    F_View().setFocus();
+    QTest::keyClick(&F_View(), Qt::Key_Return);
+
+    const auto& launches = vntest::F_Fake_Platform().aLaunches;
+    ASSERT_EQ(launches.size(), 1);
+    EXPECT_EQ(launches[0]._d_File, gd_Core_Folder + cVelnor_Web_Browser);
+    ASSERT_EQ(launches[0]._Arguments.size(), 1);
+    EXPECT_TRUE(F_Decode_Command_Line(launches[0]._Arguments[0]).contains(QStringLiteral("\"Event_ID\":\"10001\"")))
+        << launches[0]._Arguments[0].toStdString();
+
+    // The browser has started and asks again, over the family's message socket of the main window.
+    const TLock_File_Mutex browser_Lock(cVelnor_Web_Browser);
+    vntest::TRecording_Window browser(cVelnor_Web_Browser);
+    TRecord_Application_Protocol question;
+    question._Application_Event = TEnum_Application_Event::ae_Need_On_Received;
+    question._From_Application = cVelnor_Web_Browser;
+    question._Event_ID = cWeb_Browser_Event_ID;
+    quint32 result = 1;
+    bool is_Answered = false;
+    std::thread asker([&] {
+        is_Answered = F_Send_Copy_Data(QStringLiteral("TForm_Main_Host_Manager"), 0,
+                                       F_Application_Protocol_Bytes(question), result);
+    });
+    const bool is_Sent = QTest::qWaitFor([&browser] { return !browser.F_Records().isEmpty(); }, 5000);
+    asker.join();
+
+    EXPECT_TRUE(is_Answered);
+    ASSERT_TRUE(is_Sent);
+    EXPECT_EQ(F_Payload(browser.F_Records().first()), QStringLiteral(R"({"URL":"c.example"})"));
+    EXPECT_EQ(launches.size(), 1) << "started once";
+    EXPECT_EQ(F_Table_Rows().size(), 3);
+    EXPECT_FALSE(QFileInfo::exists(F_Hosts_File()));
+}
+
+TEST_F(End_To_End, The_File_Tabs_Save_Operations_Write_The_Edited_Text)
+{
+    ASSERT_TRUE(vntest::F_Write_File(F_Hosts_File(), cSystem_Lines.toUtf8()));
+    P_Seed_Three();
+    P_Start();
+    fForm->vnPageControl_Main->setCurrentWidget(fForm->TabSheet_Document);
+    TvnMemo* memo = fForm->vnMemo_Document;
+    ASSERT_TRUE(memo->isVisible());
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::End);
+    QTest::keyClicks(memo, QStringLiteral("10.9.9.9 typed.example"));
+    QTest::keyClick(memo, Qt::Key_Return);
+    const QString edited = cSystem_Lines + QStringLiteral("10.9.9.9 typed.example\n");
+    ASSERT_EQ(memo->toPlainText(), edited);
+
+    ASSERT_TRUE(F_Actions().Action_Save->F_Execute());
+    EXPECT_EQ(F_Hosts_Text(), edited);
+
+    vntest::TFake_File_Dialogs dialogs;
+    dialogs.aAnswer = vntest::F_Temp_Folder() + QStringLiteral("hosts.copy");
+    ASSERT_TRUE(F_Actions().Action_Save_As->F_Execute());
+    ASSERT_EQ(dialogs.aFile_Dialogs.size(), 1);
+    EXPECT_EQ(dialogs.aFile_Dialogs[0]._File_Name, QStringLiteral("hosts")) << "the dialog proposes the hosts file";
+    EXPECT_EQ(dialogs.aFile_Dialogs[0]._Initial_Folder, fd_System + QStringLiteral("drivers/etc"));
+    EXPECT_EQ(QString::fromUtf8(vntest::F_Read_File(dialogs.aAnswer)), edited);
+    // The list and the table are not the file's: they stay as they were.
+    EXPECT_EQ(F_Table_Rows().size(), 3);
+    EXPECT_EQ(F_View().F_Count(), 3);
+}
+
+TEST_F(End_To_End, Closing_The_Main_Window_With_A_Dialog_Open_Closes_The_Dialog_First_And_Stores_Nothing)
+{
+    P_Seed_Three();
+    P_Start();
+    bool is_Refused_At_First = false;
+    P_In_Dialog([this, &is_Refused_At_First](TForm_Add_o_Modify& xvDialog) {
+        xvDialog.vnEdit_Domain->P_Set_Text(QStringLiteral("half.example"));
+        // The user closes the main window while the dialog is open.
+        is_Refused_At_First = !fForm->close();
+    });
+    F_View().setFocus();
+    QTest::keyClick(&F_View(), Qt::Key_Insert);
+
+    EXPECT_TRUE(is_Refused_At_First) << "the dialog closes first";
+    EXPECT_EQ(gForm_Add_o_Modify, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !fForm->isVisible(); }, 2000)) << "the main window follows";
+    EXPECT_EQ(gvnDM, nullptr) << "the close freed the data module";
+    EXPECT_EQ(gvnHost_Manager_ObjectList, nullptr);
+    EXPECT_EQ(F_Table_Rows().size(), 3);
+    EXPECT_FALSE(QFileInfo::exists(F_Hosts_File()));
+    EXPECT_TRUE(vntest::F_Messages().F_Texts().isEmpty());
 }
 
 }  // namespace
