@@ -1,12 +1,9 @@
 #include "app/hosts/add_modify_dialog.h"
 
 #include "app/hosts/host_manager_object_list.h"
-#include "controls/font_size_button.h"
-#include "controls/image_list.h"
-#include "controls/memo.h"
-#include "controls/speed_button_strip.h"
 #include "app/hosts/ipv4_panel.h"
 #include "controls/button.h"
+#include "controls/control_align.h"
 #include "controls/edit.h"
 #include "controls/group_box.h"
 #include "core/host_types.h"
@@ -17,6 +14,10 @@
 namespace {
 
 constexpr int cField_Width = 232;
+// The dialog's designed size: the fields and the group box's margins across, the fields and the button row down.
+constexpr int cForm_Width = 262;
+constexpr int cForm_Height = 170;
+constexpr Qt::Edges cField_Anchors = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge;
 
 }  // namespace
 
@@ -39,6 +40,10 @@ void TForm_Add_o_Modify::FormCreate()
     P_Prepare_Size(200, 170, 0, 170);
     TForm_Mother_GroupBox::FormCreate();
     P_Set_Bottom_Type(TEnum_Body_Type::bt_Auto);
+    resize(cForm_Width, cForm_Height);
+    // The fields widen with the dialog.
+    P_Set_Anchors(vnPanel_IP_1, cField_Anchors);
+    P_Set_Anchors(vnEdit_Domain, cField_Anchors);
 }
 
 bool TForm_Add_o_Modify::F_ShowModal(QWidget* xcMother_Form, TvnHost_Manager_ObjectList* xcObject,

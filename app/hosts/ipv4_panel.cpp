@@ -46,6 +46,8 @@ void TvnPanel_IP::P_Set_Name(const QString& xcValue)
     for (int i = 0; i < 4; ++i) {
         if (TvnEdit* edit = fvnEdits[static_cast<size_t>(i)]) {
             edit->P_Set_Name(xcValue + QString::number(i + 1));
+            // A name gives an edit its label; the parts keep theirs: the title (or "IP") on part 1, none after.
+            edit->P_Set_Label(i == 0 ? (fTitle.isEmpty() ? QStringLiteral("IP") : fTitle) : QString());
         }
     }
 }

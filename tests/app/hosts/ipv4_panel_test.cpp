@@ -43,6 +43,17 @@ TEST_F(IPv4_Panel, parts_share_the_panel_width_on_its_parent)
     EXPECT_EQ(fPanel->avnEdit(3)->aName(), "Address3");
 }
 
+TEST_F(IPv4_Panel, naming_the_parts_keeps_ip_on_the_first_and_no_label_on_the_others)
+{
+    EXPECT_EQ(fPanel->avnEdit(1)->aLabel(), "IP");
+    for (int part = 2; part <= 4; ++part) {
+        EXPECT_EQ(fPanel->avnEdit(part)->aLabel(), QString()) << part;
+    }
+    fPanel->P_Set_Title("Server");
+    fPanel->P_Set_Name("Other");
+    EXPECT_EQ(fPanel->avnEdit(1)->aLabel(), "Server");
+}
+
 TEST_F(IPv4_Panel, the_value_joins_and_splits_on_dots)
 {
     struct TCase
