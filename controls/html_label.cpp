@@ -4,6 +4,7 @@
 #include "controls/component_identity.h"
 #include "core/error_boundary.h"
 
+#include <QMouseEvent>
 #include <QTextDocumentFragment>
 
 namespace {
@@ -73,6 +74,14 @@ void TvnHTMLabel::P_on_DblClick_For_Action()
 {
     if (aAction_Double_Click) {
         aAction_Double_Click->F_Execute();
+    }
+}
+
+void TvnHTMLabel::mousePressEvent(QMouseEvent* xcEvent)
+{
+    QLabel::mousePressEvent(xcEvent);
+    if (aAction_Double_Click) {
+        xcEvent->accept();
     }
 }
 

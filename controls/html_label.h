@@ -44,6 +44,9 @@ public:
     void P_on_DblClick_For_Action();
 
 protected:
+    // With a double-click action the label keeps its presses, so that the surface under it (which may move the
+    // window on a press) never takes the first click of a double click.
+    void mousePressEvent(QMouseEvent* xcEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* xcEvent) override;
 
 private:

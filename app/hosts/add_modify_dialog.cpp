@@ -41,9 +41,6 @@ void TForm_Add_o_Modify::FormCreate()
     TForm_Mother_GroupBox::FormCreate();
     P_Set_Bottom_Type(TEnum_Body_Type::bt_Auto);
     resize(cForm_Width, cForm_Height);
-    // The fields widen with the dialog.
-    P_Set_Anchors(vnPanel_IP_1, cField_Anchors);
-    P_Set_Anchors(vnEdit_Domain, cField_Anchors);
 }
 
 bool TForm_Add_o_Modify::F_ShowModal(QWidget* xcMother_Form, TvnHost_Manager_ObjectList* xcObject,
@@ -84,6 +81,9 @@ bool TForm_Add_o_Modify::F_ShowModal(QWidget* xcMother_Form, TvnHost_Manager_Obj
 
 void TForm_Add_o_Modify::PP_Delay_Execute()
 {
+    // Laid out on the screen now, the fields widen with the dialog from here on.
+    P_Set_Anchors(vnPanel_IP_1, cField_Anchors);
+    P_Set_Anchors(vnEdit_Domain, cField_Anchors);
     if (aEdit_Mode() == TEnum_Edit_Mode::em_Modify && fData) {
         vnPanel_IP_1->P_Set_IP(fData->_IP);
     }

@@ -3,6 +3,7 @@
 #include "controls/basic_action.h"
 
 #include <QImage>
+#include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -94,6 +95,32 @@ TEST(HTMLabel, A_Double_Click_Runs_The_Action_When_One_Is_Set)
     label.aAction_Double_Click = &action;
     QTest::mouseDClick(&label, Qt::LeftButton);
     EXPECT_EQ(runs, 1);
+}
+
+// Counts the presses that reach a widget.
+class TPress_Counter : public QWidget
+{
+public:
+    int aPresses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++aPresses; }
+};
+
+TEST(HTMLabel, With_A_Double_Click_Action_Presses_Stay_With_The_Label)
+{
+    TPress_Counter surface;
+    surface.resize(200, 100);
+    auto* label = new TvnHTMLabel(&surface);
+    label->resize(200, 100);
+    surface.show();
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(surface.aPresses, 1) << "without an action the press reaches the surface under the label";
+
+    TvnBasic_Action action;
+    label->aAction_Double_Click = &action;
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(surface.aPresses, 1);
 }
 
 TEST(HTMLabel, Is_Named_By_The_Naming_Rule)

@@ -16,6 +16,7 @@
 #include "tests/app/hosts/hosts_list_fixture.h"
 #include "windows/form_button_n_statusbar.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTabWidget>
@@ -82,6 +83,20 @@ TEST_F(Add_Modify_Dialog, ok_stores_a_new_entry_on_top_and_rewrites_the_hosts_fi
     const QString hosts = F_Hosts_Text();
     EXPECT_LT(hosts.indexOf("second.example"), hosts.indexOf("first.example"));
     EXPECT_TRUE(fMemo->toPlainText().contains("first.example")) << "the file tab reloads after a rewrite";
+}
+
+TEST_F(Add_Modify_Dialog, opens_at_its_designed_size_and_its_fields_widen_with_it)
+{
+    QList<int> widths;
+    P_In_Dialog([&widths](TForm_Add_o_Modify& xvDialog) {
+        widths << xvDialog.vnPanel_IP_1->width() << xvDialog.vnEdit_Domain->width();
+        xvDialog.resize(xvDialog.width() + 100, xvDialog.height());
+        QApplication::processEvents();
+        widths << xvDialog.vnPanel_IP_1->width() << xvDialog.vnEdit_Domain->width();
+        xvDialog.close();
+    });
+    fList->P_on_Action_Add(nullptr);
+    EXPECT_EQ(widths, (QList<int>{232, 232, 332, 332}));
 }
 
 TEST_F(Add_Modify_Dialog, an_empty_domain_is_refused_with_the_check_naming_the_field)
