@@ -1,6 +1,7 @@
 #include "app/main_window_base.h"
 
 #include "app/data_module.h"
+#include "app/data_module_services.h"
 #include "app/program_terminate.h"
 #include "controls/control_align.h"
 #include "controls/control_hooks.h"
@@ -8,6 +9,7 @@
 #include "controls/image_list.h"
 #include "controls/page_control.h"
 #include "controls/panel.h"
+#include "controls/popup_menu.h"
 #include "controls/speed_button_strip.h"
 #include "controls/tool_bar.h"
 #include "core/configuration_records.h"
@@ -23,12 +25,44 @@
 #include "windows/window_globals.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int cSpeed_Strip_Gap = 5;
 constexpr int cOut_Of_Sight = 1000000;
+
+// Shows the hint of the entry under the pointer in the hint menu (gvnPopUpMenu_For_Hint) through the balloon hint.
+// The hint menu can be any menu of the program, so the relay watches every menu that opens.
+class TMenu_Hint_Relay : public QObject
+{
+public:
+    explicit TMenu_Hint_Relay(QObject* xcOwner)
+        : QObject(xcOwner)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* xcWatched, QEvent* xcEvent) override
+    {
+        TvnPopUpMenu* menu = gvnPopUpMenu_For_Hint;
+        if (xcEvent->type() == QEvent::Show && menu != nullptr && xcWatched == static_cast<QObject*>(menu) &&
+            !fHooked_Menus.contains(menu)) {
+            fHooked_Menus.append(menu);
+            connect(menu, &QMenu::hovered, this, [menu](QAction* xcMenuItem) {
+                if (gBalloonHint != nullptr && menu == gvnPopUpMenu_For_Hint) {
+                    gBalloonHint->P_Show_MenuItem_Hint(xcMenuItem);
+                }
+            });
+        }
+        return false;
+    }
+
+private:
+    QList<QPointer<QMenu>> fHooked_Menus;
+};
 
 }  // namespace
 
@@ -136,6 +170,8 @@ void TForm_Mother_Main::FormCreate()
         activateWindow();
     };
     fWindow_Listener->F_Listen();
+
+    new TMenu_Hint_Relay(this);
 }
 
 void TForm_Mother_Main::FormActivate()

@@ -1,6 +1,9 @@
 #include "app/main_window_base.h"
 
+#include "app/data_module_services.h"
+#include "controls/basic_action.h"
 #include "controls/panel.h"
+#include "controls/popup_menu.h"
 
 #include "core/configuration_records.h"
 #include "windows/form_frame.h"
@@ -63,6 +66,36 @@ TEST_F(Main_Window_Base, escape_minimises_only_when_the_setting_asks_for_it)
     gBasic_Configuration._Escape_Key_Do_Type = TEnum_Escape_Key_Do_Type::ekdt_Hide;
     QTest::keyClick(fWindow.get(), Qt::Key_Escape);
     EXPECT_TRUE(fWindow->aIs_Escape_Key());
+}
+
+TEST_F(Main_Window_Base, the_hint_menus_entry_under_the_pointer_shows_its_hint_in_the_balloon)
+{
+    TvnBalloon_Hint balloon;
+    gBalloonHint = &balloon;
+    TvnPopUpMenu menu;
+    TvnBasic_Action action;
+    action.P_Set_Caption(QStringLiteral("Entry"));
+    action.P_Set_Hint(QStringLiteral("What the entry does"));
+    menu.addAction(&action);
+    TvnPopUpMenu other_Menu;
+    TvnBasic_Action other_Action;
+    other_Action.P_Set_Hint(QStringLiteral("Not shown"));
+    other_Menu.addAction(&other_Action);
+
+    other_Menu.popup(QPoint(10, 10));
+    other_Menu.setActiveAction(&other_Action);
+    EXPECT_FALSE(balloon.aIs_Showing()) << "only the hint menu shows hints";
+    other_Menu.hide();
+
+    menu.P_Set_Is_Show_Hint(true);
+    menu.popup(QPoint(100, 200));
+    menu.setActiveAction(&action);
+    EXPECT_TRUE(balloon.aIs_Showing());
+    EXPECT_EQ(balloon.aDescription(), QStringLiteral("What the entry does"));
+    EXPECT_EQ(balloon.aHide_After(), 2000);
+    menu.hide();
+    menu.P_Set_Is_Show_Hint(false);
+    gBalloonHint = nullptr;
 }
 
 }  // namespace
