@@ -14,78 +14,29 @@
 #include "app/hosts/hosts_file_text.h"
 #include "app/hosts/hosts_file_writer.h"
 #include "app/hosts/hosts_table.h"
+#include "bench/bench_support.h"
 #include "core/globals.h"
 #include "core/storage/sqlite_query.h"
 #include "core/text_file.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
 #include <deque>
-#include <functional>
-#include <sqlite3.h>
 
 namespace {
 
 int gRuns = 7;
 
-double F_Median_ms(const std::function<void()>& xcWork)
-{
-    std::vector<double> times;
-    for (int run = 0; run < gRuns; ++run) {
-        QElapsedTimer clock;
-        clock.start();
-        xcWork();
-        times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 std::deque<TData_Host_Manager> F_Entries(int xcCount)
 {
     std::deque<TData_Host_Manager> entries;
     for (int index = 0; index < xcCount; ++index) {
-        TData_Host_Manager& entry = entries.emplace_back();
-        entry._Unique_ID = QString::number(1387463400LL + index);
-        entry._IP = QStringLiteral("10.%1.%2.%3").arg(index >> 16 & 255).arg(index >> 8 & 255).arg(index & 255);
-        entry._Domain = index % 4 == 0 ? QStringLiteral("http://host%1.example.com/").arg(index)
-                                       : QStringLiteral("host%1.example.com").arg(index);
-        entry._Is_Use = index % 3 != 0;
+        entries.push_back(F_Bench_Entry(index));
     }
     return entries;
-}
-
-void P_Plain_Write(const QString& xcd_File, const QByteArray& xcBytes)
-{
-    QFile file(xcd_File);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(xcBytes) != xcBytes.size()) {
-        qFatal("plain write failed");
-    }
-}
-
-// A bare SELECT of the rows: every column read as text, nothing kept.
-void P_Bare_Select(const QString& xcd_Database)
-{
-    sqlite3* handle = nullptr;
-    sqlite3_open(QFile::encodeName(xcd_Database).constData(), &handle);
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(handle, "SELECT * FROM vnHost_Manager ORDER BY _Unique_ID", -1, &statement, nullptr);
-    size_t bytes = 0;
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-        for (int column = 0; column < 4; ++column) {
-            sqlite3_column_text(statement, column);
-            bytes += static_cast<size_t>(sqlite3_column_bytes(statement, column));
-        }
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(handle);
-    if (bytes == 0) {
-        qFatal("no rows");
-    }
 }
 
 void P_Fill_Table(const QString& xcd_Database, const std::deque<TData_Host_Manager>& xcEntries)
@@ -133,16 +84,18 @@ int main(int argc, char** argv)
         const QString text = F_Hosts_File_Text(old_text, list, gNow_Text);
         const QByteArray bytes = text.toUtf8();
 
-        const double build = F_Median_ms([&] {
+        const double build = F_Median_ms(gRuns, [&] {
             qsizetype encoded = 0;
             P_Generate_Hosts_Section(list, gNow_Text, [&](const QString& xcPiece) { encoded += xcPiece.toUtf8().size(); });
             if (encoded == 0) {
                 qFatal("no text");
             }
         });
-        const double write = F_Median_ms([&] { F_Save_To_File(d_hosts, [&](QIODevice& xvFile) { P_Write_Bytes(xvFile, bytes); }); });
-        const double floor = F_Median_ms([&] { P_Plain_Write(d_floor, bytes); });
-        const double rewrite = F_Median_ms([&] {
+        const double write = F_Median_ms(gRuns, [&] {
+            F_Save_To_File(d_hosts, [&](QIODevice& xvFile) { P_Write_Bytes(xvFile, bytes); });
+        });
+        const double floor = F_Median_ms(gRuns, [&] { P_Plain_Write(d_floor, bytes); });
+        const double rewrite = F_Median_ms(gRuns, [&] {
             if (!writer.P_Save_Entries(list)) {
                 qFatal("rewrite failed");
             }
@@ -151,8 +104,8 @@ int main(int argc, char** argv)
         P_Fill_Table(d_database, entries);
         TvnSQLite query;
         query.P_Set_d_Database(d_database);
-        const double load = F_Median_ms([&] { F_Load_Host_Entries(query); });
-        const double select = F_Median_ms([&] { P_Bare_Select(d_database); });
+        const double load = F_Median_ms(gRuns, [&] { F_Load_Host_Entries(query); });
+        const double select = F_Median_ms(gRuns, [&] { P_Bare_Select(d_database); });
 
         out << qSetFieldWidth(9) << count << QString::number(bytes.size() / 1e6, 'f', 2)
             << QString::number(build, 'f', 2) << QString::number(write, 'f', 2) << QString::number(floor, 'f', 2)

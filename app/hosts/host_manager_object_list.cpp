@@ -27,6 +27,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int cWidth_Add_Button = 24;
@@ -39,6 +43,49 @@ constexpr int cImage_Open_n_Select_File = 13;
 TData_Host_Manager* F_Host(TData_Work_Mother* xcData)
 {
     return dynamic_cast<TData_Host_Manager*>(xcData);
+}
+
+// The text as a memo holds it: each line end (CR LF, CR or LF) is one character.
+QString F_Text_As_Memo_Holds_It(const QString& xcText)
+{
+    if (!xcText.contains(QLatin1Char('\r'))) {
+        return xcText;
+    }
+    QString text = xcText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+// Turns the document, which holds xcOld (as a memo holds it), into xcNew: the part between their common head and
+// common tail is replaced, without an undo step and with the document unmodified, as after a whole new text.
+void P_Replace_Changed_Part(QTextDocument& xvDocument, QStringView xcOld, QStringView xcNew)
+{
+    if (xcOld == xcNew) {
+        return;
+    }
+    const qsizetype shorter = std::min(xcOld.size(), xcNew.size());
+    qsizetype head = std::mismatch(xcOld.begin(), xcOld.begin() + shorter, xcNew.begin()).first - xcOld.begin();
+    // The part starts and ends between characters, never inside a surrogate pair.
+    const auto is_Inside_Pair = [](QStringView xcText, qsizetype xcAt) {
+        return xcAt > 0 && xcAt < xcText.size() && xcText[xcAt].isLowSurrogate();
+    };
+    if (is_Inside_Pair(xcOld, head) || is_Inside_Pair(xcNew, head)) {
+        --head;
+    }
+    qsizetype tail = std::mismatch(xcOld.rbegin(), xcOld.rbegin() + (shorter - head), xcNew.rbegin()).first
+                     - xcOld.rbegin();
+    if (tail > 0 && xcOld[xcOld.size() - tail].isLowSurrogate()) {
+        --tail;
+    }
+    const bool is_Undo = xvDocument.isUndoRedoEnabled();
+    xvDocument.setUndoRedoEnabled(false);
+    QTextCursor cursor(&xvDocument);
+    cursor.setPosition(static_cast<int>(head));
+    cursor.setPosition(static_cast<int>(xcOld.size() - tail), QTextCursor::KeepAnchor);
+    cursor.insertText(xcNew.mid(head, xcNew.size() - tail - head).toString());
+    xvDocument.setUndoRedoEnabled(is_Undo);
+    xvDocument.setModified(false);
 }
 }  // namespace
 
@@ -273,10 +320,36 @@ void TvnHost_Manager_ObjectList::P_Load_Memo_From_Hosts_File()
     if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
         return;
     }
-    const QByteArray bytes = file.readAll();
-    const auto encoding = QStringConverter::encodingForData(bytes);
+    // The file's bytes and their text go into the room of the previous load: a long file is read again at every
+    // rewrite, and fresh room for it costs more than the reading.
+    fMemo_File_Bytes.resize(file.size());
+    fMemo_File_Bytes.resize(std::max<qint64>(file.read(fMemo_File_Bytes.data(), fMemo_File_Bytes.size()), 0));
+    fMemo_File_Bytes += file.readAll();
+    const auto encoding = QStringConverter::encodingForData(fMemo_File_Bytes);
     QStringDecoder decoder(encoding.value_or(QStringConverter::System));
-    fvnMemo_Document->P_Set_Text(decoder.decode(bytes));
+    QString text = std::move(fMemo_Spare_Text);
+    text.resize(decoder.requiredSpace(fMemo_File_Bytes.size()));
+    const QChar* end = decoder.appendToBuffer(text.data(), fMemo_File_Bytes);
+    text.resize(end - text.constData());
+    P_Show_In_Memo(text);
+}
+
+void TvnHost_Manager_ObjectList::P_Show_In_Memo(const QString& xcText)
+{
+    QTextDocument& document = *fvnMemo_Document->document();
+    QString shown = F_Text_As_Memo_Holds_It(xcText);
+    if (fMemo_Revision != document.revision() || fvnMemo_Document != fMemo_Shown_In) {
+        // Changed since the last load (by the user, say) or not loaded yet: the whole text.
+        fvnMemo_Document->P_Set_Text(xcText);
+    } else {
+        // A rewrite changes a few lines of a file that may hold many: only the lines between the unchanged head and
+        // tail are replaced, and the memo ends as a whole new text would leave it.
+        P_Replace_Changed_Part(document, fMemo_Text, shown);
+        fvnMemo_Document->moveCursor(QTextCursor::Start);
+    }
+    fMemo_Spare_Text = std::exchange(fMemo_Text, std::move(shown));
+    fMemo_Revision = document.revision();
+    fMemo_Shown_In = fvnMemo_Document;
 }
 
 TData_Host_Manager* TvnHost_Manager_ObjectList::F_Selected_Entry()

@@ -95,6 +95,8 @@ private:
     // The memo shows the hosts file (a byte-order mark decides the encoding, else the system's); nothing when the
     // file does not exist or there is no memo.
     void P_Load_Memo_From_Hosts_File();
+    // The text shown in the memo; a memo unchanged since the last load takes only the lines that differ.
+    void P_Show_In_Memo(const QString& xcText);
     TData_Host_Manager* F_Selected_Entry();
 
     QString fd_Host_File;
@@ -104,6 +106,13 @@ private:
     QPointer<QWidget> fTabSheet_Document;
     QPointer<TvnPanel_SpeedButton> fvnPanel_SpeedButton;
     QPointer<TvnButton_Font_Size> fvnButton_Font_Size;
+    // The text of the last load (as the memo holds it), the memo it went to and that memo's revision after it.
+    QString fMemo_Text;
+    // The room that the next load reads the file into and decodes it into.
+    QByteArray fMemo_File_Bytes;
+    QString fMemo_Spare_Text;
+    QPointer<TvnMemo> fMemo_Shown_In;
+    int fMemo_Revision = -1;
 };
 
 inline TvnHost_Manager_ObjectList* gvnHost_Manager_ObjectList = nullptr;

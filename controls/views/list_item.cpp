@@ -44,6 +44,17 @@ void TvnListItem::P_Set_Image(int xcImageIndex, const QIcon& xcIcon)
     setIcon(0, xcIcon);
 }
 
+QVariant TvnListItem::data(int xcColumn, int xcRole) const
+{
+    QVariant value = QTreeWidgetItem::data(xcColumn, xcRole);
+    if (xcRole == Qt::TextAlignmentRole && !value.isValid()) {
+        if (const QTreeWidget* list_View = treeWidget()) {
+            return list_View->headerItem()->data(xcColumn, Qt::TextAlignmentRole);
+        }
+    }
+    return value;
+}
+
 QTreeWidgetItem* TvnListItem::clone() const
 {
     auto* copy = new TvnListItem;

@@ -32,6 +32,18 @@ public:
     int aStateIndex() const { return fStateIndex; }
     void P_Set_StateIndex(int xcStateIndex) { fStateIndex = xcStateIndex; }
 
+    // A row without an alignment of its own in a column takes the column's, as the view's header holds it.
+    QVariant data(int xcColumn, int xcRole) const override;
+
+    // Whether the view's count of checked rows counts this row as checked.
+    bool aIs_Counted_Checked() const { return fIs_Counted_Checked; }
+    void P_Set_Is_Counted_Checked(bool xcValue) { fIs_Counted_Checked = xcValue; }
+
+    // The serial number the view's numbering wrote into the caption; the view forgets it (0) whenever the caption
+    // may have changed since.
+    bool F_Is_Showing_Serial(int xcNumber) const { return xcNumber != 0 && fSerial_Number == xcNumber; }
+    void P_Note_Serial(int xcNumber) { fSerial_Number = xcNumber; }
+
     // A copy of the row: captions, sub-items, check state, images and a copy of the data fields. The extra data
     // stays with the original row (each row owns what it holds).
     QTreeWidgetItem* clone() const override;
@@ -40,4 +52,6 @@ private:
     std::unique_ptr<TData_ListItem> fData;
     int fImageIndex = -1;
     int fStateIndex = -1;
+    bool fIs_Counted_Checked = false;
+    int fSerial_Number = 0;
 };

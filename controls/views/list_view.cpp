@@ -52,6 +52,19 @@ public:
     }
 };
 
+// The check state read as a number: the same as checkState(0) == Qt::Checked, without the conversion of the
+// state's type, which counts when every row of a long list is read.
+bool F_Is_Row_Checked(const QTreeWidgetItem& xcRow)
+{
+    return xcRow.data(0, Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+// The row's serial number: 1 on top (st_Ascending) or the row count on top.
+int F_Serial_Number(int xcRow, int xcCount, TEnum_Serial_Type xcSerial_Type)
+{
+    return xcSerial_Type == TEnum_Serial_Type::st_Ascending ? xcRow + 1 : xcCount - xcRow;
+}
+
 }  // namespace
 
 TvnListView::TvnListView(QWidget* xcParent)
@@ -95,6 +108,7 @@ TvnListView::TvnListView(QWidget* xcParent)
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { P_On_Selection_Changed(); });
     connect(this, &QTreeWidget::itemChanged, this,
             [this](QTreeWidgetItem* xcItem, int xcColumn) { P_On_Item_Changed(xcItem, xcColumn); });
+    P_Follow_Row_Changes();
 }
 
 TvnListView::~TvnListView()
@@ -111,6 +125,7 @@ TvnListView::~TvnListView()
     delete std::exchange(fItem_PopUp, nullptr);
     P_Free_Column_with_No_Warning();
     P_Free_Data_with_No_Warning();
+    qDeleteAll(std::exchange(fGathered_Rows, {}));
 }
 
 // ---- Naming ----
@@ -414,21 +429,25 @@ TvnListItem* TvnListView::F_Item(int xcIndex) const
 
 TvnListItem* TvnListView::F_New_Row(int xcIndex)
 {
+    // The row is made complete before it enters the view: a change of a row in the view is announced to the view.
+    // Its columns' alignments are the header's (TvnListItem::data).
     auto* row = new TvnListItem;
     row->P_Set_Data(std::make_unique<TData_ListItem>());
-    for (int column = 0; column < columnCount(); ++column) {
-        row->setTextAlignment(column, Qt::Alignment(headerItem()->textAlignment(column)));
+    if (fIs_Checkboxes) {
+        row->setCheckState(0, Qt::Unchecked);
+        row->setData(0, cKnown_Check_State_Role, row->data(0, Qt::CheckStateRole));
+    }
+    if (fImageIndex_for_UnSelect >= 0) {
+        row->P_Set_Image(fImageIndex_for_UnSelect, F_Small_Image(fImageIndex_for_UnSelect));
+    }
+    if (fIs_Gathering) {
+        fGathered_Rows.insert(xcIndex < 0 || xcIndex > fGathered_Rows.size() ? fGathered_Rows.size() : xcIndex, row);
+        return row;
     }
     if (xcIndex < 0 || xcIndex > topLevelItemCount()) {
         addTopLevelItem(row);
     } else {
         insertTopLevelItem(xcIndex, row);
-    }
-    if (fIs_Checkboxes) {
-        row->setCheckState(0, Qt::Unchecked);
-    }
-    if (fImageIndex_for_UnSelect >= 0) {
-        row->P_Set_ImageIndex(fImageIndex_for_UnSelect);
     }
     P_Place_By_Sort(row);
     return row;
@@ -512,8 +531,53 @@ void TvnListView::P_Init(TEnum_Clear_Type xcClear_Type)
     P_Null_on_Change();
 }
 
+void TvnListView::P_Gather_New_Rows()
+{
+    fIs_Gathering = true;
+}
+
+void TvnListView::P_Insert_Gathered_Rows(TEnum_Serial_Type xcShow_Serial)
+{
+    fIs_Gathering = false;
+    const QList<QTreeWidgetItem*> rows = std::exchange(fGathered_Rows, {});
+    if (rows.isEmpty()) {
+        return;
+    }
+    const int first = topLevelItemCount();
+    const int count = first + static_cast<int>(rows.size());
+    const bool is_Numbered = xcShow_Serial != TEnum_Serial_Type::st_None && !fIs_Text_Sort;
+    if (first == 0) {
+        fTotal_of_Checked = 0;
+    }
+    // Each row is made ready here, where a change costs nothing, so that the insertion has nothing left to look at.
+    int checked = 0;
+    for (int index = 0; index < rows.size(); ++index) {
+        QTreeWidgetItem* row = rows.at(index);
+        // What the program set while the row waited is its known check state, as for a row filled in the view.
+        row->setData(0, cKnown_Check_State_Role, row->data(0, Qt::CheckStateRole));
+        checked += F_Count_Row(*row, +1);
+        auto* list_Item = dynamic_cast<TvnListItem*>(row);
+        if (is_Numbered) {
+            const int number = F_Serial_Number(first + index, count, xcShow_Serial);
+            row->setText(0, F_Number_With_Comma(number, true));
+            if (list_Item) {
+                list_Item->P_Note_Serial(number);
+            }
+        } else if (list_Item) {
+            list_Item->P_Note_Serial(0);
+        }
+    }
+    fIs_Inserting_Ready_Rows = true;
+    addTopLevelItems(rows);
+    fIs_Inserting_Ready_Rows = false;
+    if (fTotal_of_Checked >= 0) {
+        fTotal_of_Checked += checked;
+    }
+}
+
 void TvnListView::P_Finish(bool xcIs_Show_Total, TEnum_Serial_Type xcShow_Serial)
 {
+    P_Insert_Gathered_Rows(xcShow_Serial);
     // The rows of the fill take their places in the order of the last header click.
     if (fIs_Text_Sort) {
         P_Sort_Rows([this](const QTreeWidgetItem* xcA, const QTreeWidgetItem* xcB) {
@@ -551,8 +615,18 @@ void TvnListView::P_Show_Serial_on_Caption(TEnum_Serial_Type xcSerial_Type)
         setSortingEnabled(false);
         const int count = topLevelItemCount();
         for (int row = 0; row < count; ++row) {
-            const int number = xcSerial_Type == TEnum_Serial_Type::st_Ascending ? row + 1 : count - row;
-            topLevelItem(row)->setText(0, F_Number_With_Comma(number, true));
+            QTreeWidgetItem* item = topLevelItem(row);
+            const int number = F_Serial_Number(row, count, xcSerial_Type);
+            // A row that still shows the number it was given last keeps its caption: only the rows whose numbers
+            // moved are written (an addition on top of a count-down numbering changes one row only).
+            auto* list_Item = dynamic_cast<TvnListItem*>(item);
+            if (list_Item && list_Item->F_Is_Showing_Serial(number)) {
+                continue;
+            }
+            item->setText(0, F_Number_With_Comma(number, true));
+            if (list_Item) {
+                list_Item->P_Note_Serial(number);
+            }
         }
     });
 }
@@ -680,7 +754,7 @@ void TvnListView::P_Set_Is_Checkboxes(bool xcValue)
 bool TvnListView::F_Is_Checked(int xcIndex) const
 {
     const QTreeWidgetItem* item = topLevelItem(xcIndex);
-    return item && item->checkState(0) == Qt::Checked;
+    return item && F_Is_Row_Checked(*item);
 }
 
 void TvnListView::P_Set_Checked(TvnListItem* xcListItem, bool xcIs_Checked)
@@ -705,6 +779,13 @@ void TvnListView::P_Set_On_Item_Checked(TEvent_For_Object_n_ListItem_n_Boolean x
 // box made by the user counts as a check.
 void TvnListView::P_On_Item_Changed(QTreeWidgetItem* xcItem, int xcColumn)
 {
+    // The checked count first: the check event below shows it (correcting a row twice changes nothing).
+    if (xcColumn == 0 && fTotal_of_Checked >= 0 && xcItem->parent() == nullptr) {
+        const int change = F_Count_Row(*xcItem, 0);
+        if (fTotal_of_Checked >= 0) {
+            fTotal_of_Checked += change;
+        }
+    }
     if (xcColumn == fSorted_Column) {
         P_Place_By_Sort(dynamic_cast<TvnListItem*>(xcItem));
     }
@@ -732,11 +813,99 @@ void TvnListView::P_On_Item_Changed(QTreeWidgetItem* xcItem, int xcColumn)
 
 int TvnListView::aTotal_of_Checked() const
 {
-    int total = 0;
-    for (int row = 0; row < topLevelItemCount(); ++row) {
-        total += F_Is_Checked(row) ? 1 : 0;
+    if (fTotal_of_Checked < 0) {
+        int total = 0;
+        for (int row = 0; row < topLevelItemCount(); ++row) {
+            total += F_Count_Row(*topLevelItem(row), +1);
+        }
+        fTotal_of_Checked = total;
     }
-    return total;
+    return fTotal_of_Checked;
+}
+
+// ---- What the view keeps of its rows: the checked count and the serial numbers ----
+// Counted once and then kept by the model's changes: each row remembers whether it is counted as checked, so an
+// added, removed or switched row corrects the count by itself. A change that cannot be followed (a row of another
+// kind, rows below a row) lets the count be made anew at its next use.
+
+int TvnListView::F_Count_Row(QTreeWidgetItem& xvRow, int xcSign) const
+{
+    const bool is_Checked = F_Is_Row_Checked(xvRow);
+    auto* row = dynamic_cast<TvnListItem*>(&xvRow);
+    if (row == nullptr) {
+        fTotal_of_Checked = -1;
+        return is_Checked ? 1 : 0;
+    }
+    int change = 0;
+    if (xcSign > 0) {
+        change = is_Checked ? 1 : 0;
+        row->P_Set_Is_Counted_Checked(is_Checked);
+    } else if (xcSign < 0) {
+        change = row->aIs_Counted_Checked() ? -1 : 0;
+    } else {
+        change = (is_Checked ? 1 : 0) - (row->aIs_Counted_Checked() ? 1 : 0);
+        row->P_Set_Is_Counted_Checked(is_Checked);
+    }
+    return change;
+}
+
+void TvnListView::P_Recount_Rows(const QModelIndex& xcParent, int xcFirst, int xcLast, int xcSign)
+{
+    if (fTotal_of_Checked < 0) {
+        return;
+    }
+    if (xcParent.isValid()) {
+        fTotal_of_Checked = -1;
+        return;
+    }
+    int change = 0;
+    for (int row = xcFirst; row <= xcLast && fTotal_of_Checked >= 0; ++row) {
+        if (QTreeWidgetItem* item = topLevelItem(row)) {
+            change += F_Count_Row(*item, xcSign);
+        }
+    }
+    if (fTotal_of_Checked >= 0) {
+        fTotal_of_Checked += change;
+    }
+}
+
+void TvnListView::P_Forget_Serials(const QModelIndex& xcParent, int xcFirst, int xcLast)
+{
+    for (int row = xcFirst; row <= xcLast && !xcParent.isValid(); ++row) {
+        if (auto* list_Item = dynamic_cast<TvnListItem*>(topLevelItem(row))) {
+            list_Item->P_Note_Serial(0);
+        }
+    }
+}
+
+void TvnListView::P_Follow_Row_Changes()
+{
+    QAbstractItemModel* rows = model();
+    connect(rows, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex& xcParent, int xcFirst, int xcLast) {
+                if (fIs_Inserting_Ready_Rows) {
+                    return;
+                }
+                P_Forget_Serials(xcParent, xcFirst, xcLast);
+                P_Recount_Rows(xcParent, xcFirst, xcLast, +1);
+            });
+    connect(rows, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex& xcParent, int xcFirst, int xcLast) {
+                P_Recount_Rows(xcParent, xcFirst, xcLast, -1);
+            });
+    connect(rows, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& xcTop_Left, const QModelIndex& xcBottom_Right, const QList<int>& xcRoles) {
+                if (xcTop_Left.column() != 0) {
+                    return;
+                }
+                if (xcRoles.isEmpty() || xcRoles.contains(Qt::DisplayRole) || xcRoles.contains(Qt::EditRole)) {
+                    P_Forget_Serials(xcTop_Left.parent(), xcTop_Left.row(), xcBottom_Right.row());
+                }
+                if (xcRoles.isEmpty() || xcRoles.contains(Qt::CheckStateRole)) {
+                    P_Recount_Rows(xcTop_Left.parent(), xcTop_Left.row(), xcBottom_Right.row(), 0);
+                }
+            });
+    connect(rows, &QAbstractItemModel::modelReset, this, [this] { fTotal_of_Checked = -1; });
 }
 
 int TvnListView::aTotal_of_Selected() const

@@ -264,8 +264,13 @@ public:
 
     // Bracket a bulk fill: events parked, updates suspended; ct_Clear and ct_Free remove the rows first.
     void P_Init(TEnum_Clear_Type xcClear_Type);
+    // The rows gathered since P_Gather_New_Rows enter the view first (after the rows it holds).
     void P_Finish(bool xcIs_Show_Total, TEnum_Serial_Type xcShow_Serial);
     bool aIs_On_Init() const { return fIs_On_Init; }
+    // Within a bulk fill: from now on until P_Finish, new rows are made outside the view and enter it together, so
+    // that a fill of many rows is one insertion. Meanwhile they are neither counted nor found; an index given to
+    // F_Add counts among them.
+    void P_Gather_New_Rows();
     // Frees every row's data and removes all rows.
     void P_Free_Data_with_No_Warning();
 
@@ -458,6 +463,15 @@ private:
     // The rows in their present order.
     QList<TvnListItem*> F_Rows() const;
     TvnListItem* F_New_Row(int xcIndex);
+    void P_Insert_Gathered_Rows(TEnum_Serial_Type xcShow_Serial);
+    // The checked-row count and the rows' serial numbers follow the model: the count is corrected by the rows that
+    // changed (made anew when lost), a row whose caption may have changed forgets its number.
+    void P_Follow_Row_Changes();
+    void P_Forget_Serials(const QModelIndex& xcParent, int xcFirst, int xcLast);
+    // Corrects the count by the rows (added: +1, about to go: -1, changed: 0); rows below a row lose the count.
+    void P_Recount_Rows(const QModelIndex& xcParent, int xcFirst, int xcLast, int xcSign);
+    // The row's part of that correction.
+    int F_Count_Row(QTreeWidgetItem& xvRow, int xcSign) const;
     void P_Copy_Column(int xcFrom, int xcTo);
     void P_Add_Visible_Column(int xcVisible_Index, const TData_Column& xcColumn, int xcDeclared_Index, int xcWidth);
     void P_Save_Column_Info();
@@ -493,6 +507,12 @@ private:
     bool fIs_Header_Resized_While_Pressed = false;
 
     bool fIs_On_Init = false;
+    bool fIs_Gathering = false;
+    // The count of checked rows; -1 when it must be made anew.
+    mutable int fTotal_of_Checked = -1;
+    // Gathered rows enter counted and numbered already.
+    bool fIs_Inserting_Ready_Rows = false;
+    QList<QTreeWidgetItem*> fGathered_Rows;
     bool fIs_Checkboxes = false;
     bool fIs_Assign_Checked_Amount_Event = false;
     // User input (mouse or keys) is being handled: a check switch now is the user's.

@@ -59,11 +59,16 @@ void TvnSQLite_Statement::P_Reset()
     sqlite3_reset(fHandle);
 }
 
+QByteArrayView TvnSQLite_Statement::F_Column_Utf8(int xcColumn) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(fHandle, xcColumn));
+    return {text, text ? sqlite3_column_bytes(fHandle, xcColumn) : 0};
+}
+
 QString TvnSQLite_Statement::F_Column_Text(int xcColumn) const
 {
-    const auto* text = static_cast<const QChar*>(sqlite3_column_text16(fHandle, xcColumn));
-    const int bytes = sqlite3_column_bytes16(fHandle, xcColumn);
-    return text ? QString(text, bytes / 2) : QString();
+    const QByteArrayView text = F_Column_Utf8(xcColumn);
+    return text.isNull() ? QString() : QString::fromUtf8(text);
 }
 
 int TvnSQLite_Statement::F_Column_Integer(int xcColumn) const

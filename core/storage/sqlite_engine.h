@@ -4,6 +4,7 @@
 // opened, a file that is no database and a connection that is not open raise ESQLite_Open_Error.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <memory>
 
@@ -23,6 +24,9 @@ public:
     bool F_Step();
     void P_Reset();
 
+    // The UTF-8 text SQLite keeps for the value (a blob's bytes), valid until the next step; null for NULL. Taken
+    // without a conversion or a copy inside SQLite.
+    QByteArrayView F_Column_Utf8(int xcColumn) const;
     QString F_Column_Text(int xcColumn) const;
     int F_Column_Integer(int xcColumn) const;
     qint64 F_Column_Int64(int xcColumn) const;

@@ -134,7 +134,7 @@ QString TvnSQLite::F_Text(int xcColumn) const
 
 bool TvnSQLite::F_Boolean(int xcColumn) const
 {
-    return F_Text(xcColumn) == QLatin1String("1");
+    return fStatement && fStatement->F_Column_Utf8(xcColumn) == "1";
 }
 
 int TvnSQLite::F_Integer(int xcColumn) const

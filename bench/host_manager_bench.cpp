@@ -1,0 +1,333 @@
+// Measures the hosts manager as the user meets it, with 1,000, 10,000 and 200,000 entries in the hosts table, each
+// figure against its floor.
+//
+// first load        from creating the data module, the hosts manager's data module and the main window (shown) to
+//                   the end of the hosts list's first load (the event loop spun until then);
+//                   floor: a bare SQLite SELECT of every column of the rows (the C API)
+// add, file hidden  one add as the add dialog's OK does it (table insert, hosts file rewrite, file tab reload), with
+//                   the list tab current; floor: one plain write of the hosts file's bytes (QFile)
+// add, file shown   the same with the file tab current; same floor
+// switch, file hid. one check-box switch of a row (the entry updated, the hosts file rewritten), list tab current;
+//                   same floor
+//
+//   build/bench/host_manager_bench [runs]            (runs: 7 unless given)
+//
+// Each entry count has a temporary folder of its own and two child processes of this program: the first seeds
+// the table and the hosts file (the system's two lines) as an earlier run would have left them, the second starts
+// the program in a fresh process and times it. Both run offscreen (QT_QPA_PLATFORM=offscreen unless set) with HOME
+// and the XDG folders in the temporary folder and "COMSPEC" pointing into it, so the real hosts file and the user's
+// files are never touched. The first load is timed once per count, every other figure is the median of the runs, in
+// milliseconds; "ratio" is the figure over its floor. Targets, marked in the 200,000 table: the first load under
+// 1 s, one add or switch under 150 ms with the file tab hidden.
+
+#include "app/data_module.h"
+#include "app/hosts/dm_main.h"
+#include "app/hosts/host_manager_object_list.h"
+#include "app/hosts/hosts_table.h"
+#include "app/hosts/main_window.h"
+#include "app/program_entry.h"
+#include "app/start_up_gate.h"
+#include "bench/bench_support.h"
+#include "controls/page_control.h"
+#include "controls/views/list_item.h"
+#include "controls/views/list_view.h"
+#include "core/globals.h"
+#include "core/language_files.h"
+#include "core/message_functions.h"
+#include "core/storage/create_table.h"
+#include "core/storage/settings_functions.h"
+#include "core/storage/sqlite_query.h"
+#include "core/unique_id.h"
+#include "lists/object_list_panel_view.h"
+#include "lists/panel_view.h"
+#include "services/messenger.h"
+#include "windows/blink_animator.h"
+#include "windows/file_list_insertion.h"
+#include "windows/form_census_of_widgets.h"
+#include "windows/message_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace {
+
+// The children's options: the temporary folder (HOME) of the round, then what the child does.
+const QString cFolder_Option = QStringLiteral("--folder");
+const QString cSeed_Option = QStringLiteral("--seed");
+const QString cEntries_Option = QStringLiteral("--entries");
+const QString cRuns_Option = QStringLiteral("--runs");
+constexpr int cTarget_First_Load_ms = 1000;
+constexpr int cTarget_Change_ms = 150;
+constexpr int cTarget_Entries = 200000;
+
+// A message during the bench means a step failed: the figures would be wrong, so the bench stops.
+class TFailing_Message_Service : public IMessageService
+{
+public:
+    int F_ShowModal(const TRecord_Message& xcRecord) override
+    {
+        qFatal("message during the bench: %s", qPrintable(xcRecord._Text));
+    }
+};
+
+double F_Elapsed_ms(const QElapsedTimer& xcClock)
+{
+    return static_cast<double>(xcClock.nsecsElapsed()) / 1e6;
+}
+
+// The temporary home of one child: HOME and XDG folders, and "COMSPEC" whose folder holds drivers/etc/hosts.
+void P_Set_Temporary_Environment(const QString& xcRoot)
+{
+    for (const char* folder : {"config", "data", "cache", "runtime", "Windows/system32/drivers/etc"}) {
+        QDir().mkpath(xcRoot + QLatin1Char('/') + QLatin1String(folder));
+    }
+    QFile::setPermissions(xcRoot + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("HOME", xcRoot.toUtf8());
+    qputenv("XDG_CONFIG_HOME", (xcRoot + QStringLiteral("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (xcRoot + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_CACHE_HOME", (xcRoot + QStringLiteral("/cache")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", (xcRoot + QStringLiteral("/runtime")).toUtf8());
+    qputenv("COMSPEC", (xcRoot + QStringLiteral("/Windows/system32/cmd.exe")).toUtf8());
+}
+
+// The tables as an earlier start of this build left them, with the entries in the hosts table.
+void P_Seed_Tables(int xcCount)
+{
+    gIs_Need_Table_Update = true;
+    TvnCreate_Table().P_Create_Core_Tables();
+    P_Prepare_Host_Manager_Table(gd_Program_Database);
+    TvnSQLite query;
+    query.P_Set_d_Database(gd_Program_Database);
+    query.P_Execute(QStringLiteral("BEGIN"));
+    for (int index = 0; index < xcCount; ++index) {
+        P_Insert_Host_Entry(query, F_Bench_Entry(index));
+    }
+    query.P_Execute(QStringLiteral("COMMIT"));
+    P_Write_Configuration_Integer(cLast_Modified_Version_Key, cBuild_UnixTime_Version);
+    gIs_Need_Table_Update = false;
+}
+
+QByteArray F_Read_All(const QString& xcd_File)
+{
+    QFile file(xcd_File);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("cannot read %s", qPrintable(xcd_File));
+    }
+    return file.readAll();
+}
+
+// What the add dialog's OK does with a new entry.
+void P_Add_Entry(TvnHost_Manager_ObjectList& xvHosts, int xcIndex)
+{
+    auto entry = std::make_unique<TData_Host_Manager>(F_Bench_Entry(xcIndex));
+    entry->_Unique_ID = F_New_Unique_ID();
+    entry->_Is_Use = true;
+    TData_Host_Manager* added = entry.get();
+    xvHosts.F_Append(std::move(entry));
+    xvHosts.FF_Add(added, nullptr, 0);
+    xvHosts.PP_Save_Data(added);
+    xvHosts.P_Save_To_d_Hosts();
+}
+
+class TPrinter
+{
+public:
+    explicit TPrinter(int xcCount) : fCount(xcCount)
+    {
+        fOut << QLocale(QLocale::English).toString(xcCount) << " entries\n";
+        fOut << qSetFieldWidth(22) << Qt::left << "figure" << qSetFieldWidth(11) << Qt::right << "ms" << "floor ms"
+             << "ratio" << qSetFieldWidth(0) << "   target\n";
+    }
+    void P_Row(const char* xcFigure, double xcTime, double xcFloor, int xcTarget_ms)
+    {
+        fOut << qSetFieldWidth(22) << Qt::left << xcFigure << qSetFieldWidth(11) << Qt::right
+             << QString::number(xcTime, 'f', 2) << QString::number(xcFloor, 'f', 2)
+             << QString::number(xcTime / xcFloor, 'f', 1) << qSetFieldWidth(0);
+        if (xcTarget_ms > 0 && fCount == cTarget_Entries) {
+            fOut << "   under " << xcTarget_ms << " ms: " << (xcTime < xcTarget_ms ? "met" : "MISSED");
+        }
+        fOut << '\n';
+        fOut.flush();
+    }
+
+private:
+    int fCount;
+    QTextStream fOut{stdout};
+};
+
+// What the program's entry does before its main window: the start-up gate (folder globals, core folder,
+// messenger) and the installed services. Messages go to the failing service.
+void P_Prepare_Program(TFailing_Message_Service& xvMessages)
+{
+    P_Install_Message_Service(&xvMessages);
+    P_Install_Widget_Form_Census();
+    P_Install_vnBlink();
+    auto gate = std::make_unique<TvnJustOneExecute>(cProgram_Name, cUnixTime_Version);
+    if (gate->aIs_Need_Terminate()) {
+        qFatal("the start-up gate ended the bench");
+    }
+    gate.reset();
+    P_Install_Language_Files();
+    P_Install_Message_Window();
+    P_Install_Message_Service(&xvMessages);
+    P_Install_Panel_View_Factory(&F_New_Panel_View);
+    P_Install_File_List_Insertion();
+}
+
+void P_Free_Program()
+{
+    delete std::exchange(gvnCommunicate_Application, nullptr);
+    P_Install_Panel_View_Factory(nullptr);
+    P_Install_Message_Service(nullptr);
+}
+
+QString F_Hosts_File(const QString& xcRoot)
+{
+    return xcRoot + QStringLiteral("/Windows/system32/drivers/etc/hosts");
+}
+
+// The state an earlier run of the program left: the entries in the table and the system's lines in the hosts file.
+// Made by a process of its own, so that the timed start begins in a fresh process as the program does.
+int F_Seed(const QString& xcRoot, int xcCount)
+{
+    TFailing_Message_Service messages;
+    P_Prepare_Program(messages);
+    P_Seed_Tables(xcCount);
+    P_Plain_Write(F_Hosts_File(xcRoot), "127.0.0.1 localhost\n::1 localhost\n");
+    P_Free_Program();
+    return 0;
+}
+
+// One entry count: start, time, free.
+int F_Run_Count(const QString& xcRoot, int xcCount, int xcRuns)
+{
+    TFailing_Message_Service messages;
+    P_Prepare_Program(messages);
+    const QString d_hosts = F_Hosts_File(xcRoot);
+
+    QElapsedTimer clock;
+    clock.start();
+    gvnDM = new TvnDM;
+    auto dm_Main = std::make_unique<TDM_Main>();
+    auto form_Main = std::make_unique<TForm_Main_Host_Manager>();
+    form_Main->show();
+    while (gvnHost_Manager_ObjectList == nullptr || !gvnHost_Manager_ObjectList->aIs_Finished_First_Load()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    const double first_Load = F_Elapsed_ms(clock);
+    const double select = F_Median_ms(xcRuns, [&] { P_Bare_Select(gd_Program_Database); });
+
+    TvnHost_Manager_ObjectList& hosts = *gvnHost_Manager_ObjectList;
+    if (hosts.ad_Host_File() != d_hosts) {
+        qFatal("the hosts file is not the temporary one: %s", qPrintable(hosts.ad_Host_File()));
+    }
+    if (hosts.F_Count() != xcCount) {
+        qFatal("loaded %d entries of %d", hosts.F_Count(), xcCount);
+    }
+    TvnPageControl& tabs = *form_Main->vnPageControl_Main;
+    int next_Index = xcCount;
+    tabs.setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    const double add_Hidden = F_Median_ms(xcRuns, [&] { P_Add_Entry(hosts, next_Index++); });
+    tabs.setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    const double add_Shown = F_Median_ms(xcRuns, [&] { P_Add_Entry(hosts, next_Index++); });
+    tabs.setCurrentIndex(0);
+    QCoreApplication::processEvents();
+
+    TvnListView& list_View = *hosts.avnPV()->avnListView();
+    TvnListItem* row = list_View.F_Item(list_View.F_Count() / 2);
+    const double switch_Hidden = F_Median_ms(xcRuns, [&] {
+        hosts.P_on_Item_Checked(&list_View, row, row->checkState(0) != Qt::Checked);
+    });
+
+    const QByteArray bytes = F_Read_All(d_hosts);
+    const QString d_floor = xcRoot + QStringLiteral("/hosts.floor");
+    const double write_Floor = F_Median_ms(xcRuns, [&] { P_Plain_Write(d_floor, bytes); });
+
+    TPrinter printer(xcCount);
+    printer.P_Row("first load", first_Load, select, xcCount == cTarget_Entries ? cTarget_First_Load_ms : 0);
+    printer.P_Row("add, file tab hidden", add_Hidden, write_Floor, cTarget_Change_ms);
+    printer.P_Row("add, file tab shown", add_Shown, write_Floor, 0);
+    printer.P_Row("switch, file tab hidden", switch_Hidden, write_Floor, cTarget_Change_ms);
+
+    form_Main.reset();
+    dm_Main.reset();
+    delete std::exchange(gvnDM, nullptr);
+    P_Free_Program();
+    return 0;
+}
+
+std::optional<int> F_Option_Value(const QStringList& xcArguments, const QString& xcOption)
+{
+    const qsizetype at = xcArguments.indexOf(xcOption);
+    if (at < 0 || at + 1 >= xcArguments.size()) {
+        return std::nullopt;
+    }
+    return xcArguments.at(at + 1).toInt();
+}
+
+// Runs this program as a child with the arguments; a child that fails ends the bench.
+void P_Run_Child(const QStringList& xcArguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), xcArguments);
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        qFatal("the child %s failed", qPrintable(xcArguments.join(QLatin1Char(' '))));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index) {
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    const qsizetype folder_At = arguments.indexOf(cFolder_Option);
+    if (folder_At > 0 && folder_At + 1 < arguments.size()) {
+        // A child: the environment is set before the application reads it.
+        const QString root = arguments.at(folder_At + 1);
+        P_Set_Temporary_Environment(root);
+        QApplication application(argc, argv);
+        if (const std::optional<int> count = F_Option_Value(arguments, cSeed_Option)) {
+            return F_Seed(root, *count);
+        }
+        return F_Run_Count(root, F_Option_Value(arguments, cEntries_Option).value_or(0),
+                           std::max(1, F_Option_Value(arguments, cRuns_Option).value_or(1)));
+    }
+    QCoreApplication application(argc, argv);
+    const int runs = std::max(1, arguments.value(1, QStringLiteral("7")).toInt());
+
+    QTextStream out(stdout);
+    out << "hosts manager: first load, add and check-box switch; median of " << runs
+        << " runs (first load: one start), milliseconds\n\n";
+    out.flush();
+    for (const int count : {1000, 10000, 200000}) {
+        QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/velnor-bench-XXXXXX"));
+        if (!folder.isValid()) {
+            qFatal("no temporary folder");
+        }
+        P_Run_Child({cSeed_Option, QString::number(count), cFolder_Option, folder.path()});
+        P_Run_Child({cEntries_Option, QString::number(count), cRuns_Option, QString::number(runs), cFolder_Option,
+                     folder.path()});
+        out << '\n';
+        out.flush();
+    }
+    return 0;
+}
