@@ -24,12 +24,7 @@
 #include "windows/statusbar/main_status_bar.h"
 #include "windows/window_globals.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -45,55 +40,14 @@ TData_Host_Manager* F_Host(TData_Work_Mother* xcData)
     return dynamic_cast<TData_Host_Manager*>(xcData);
 }
 
-// The text as a memo holds it: each line end (CR LF, CR or LF) is one character.
-QString F_Text_As_Memo_Holds_It(const QString& xcText)
-{
-    if (!xcText.contains(QLatin1Char('\r'))) {
-        return xcText;
-    }
-    QString text = xcText;
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text;
-}
-
-// Turns the document, which holds xcOld (as a memo holds it), into xcNew: the part between their common head and
-// common tail is replaced, without an undo step and with the document unmodified, as after a whole new text.
-void P_Replace_Changed_Part(QTextDocument& xvDocument, QStringView xcOld, QStringView xcNew)
-{
-    if (xcOld == xcNew) {
-        return;
-    }
-    const qsizetype shorter = std::min(xcOld.size(), xcNew.size());
-    qsizetype head = std::mismatch(xcOld.begin(), xcOld.begin() + shorter, xcNew.begin()).first - xcOld.begin();
-    // The part starts and ends between characters, never inside a surrogate pair.
-    const auto is_Inside_Pair = [](QStringView xcText, qsizetype xcAt) {
-        return xcAt > 0 && xcAt < xcText.size() && xcText[xcAt].isLowSurrogate();
-    };
-    if (is_Inside_Pair(xcOld, head) || is_Inside_Pair(xcNew, head)) {
-        --head;
-    }
-    qsizetype tail = std::mismatch(xcOld.rbegin(), xcOld.rbegin() + (shorter - head), xcNew.rbegin()).first
-                     - xcOld.rbegin();
-    if (tail > 0 && xcOld[xcOld.size() - tail].isLowSurrogate()) {
-        --tail;
-    }
-    const bool is_Undo = xvDocument.isUndoRedoEnabled();
-    xvDocument.setUndoRedoEnabled(false);
-    QTextCursor cursor(&xvDocument);
-    cursor.setPosition(static_cast<int>(head));
-    cursor.setPosition(static_cast<int>(xcOld.size() - tail), QTextCursor::KeepAnchor);
-    cursor.insertText(xcNew.mid(head, xcNew.size() - tail - head).toString());
-    xvDocument.setUndoRedoEnabled(is_Undo);
-    xvDocument.setModified(false);
-}
 }  // namespace
 
 TvnHost_Manager_ObjectList::TvnHost_Manager_ObjectList()
     : Action_Open_n_Select_File(std::make_unique<TvnBasic_Action>()),
       Action_Go_To_Web_With_Recreate(std::make_unique<TvnBasic_Action>()),
       fd_Host_File(F_Hosts_File_Path()),
-      fHosts_File_Writer(fd_Host_File)
+      fHosts_File_Writer(fd_Host_File),
+      fHosts_File_Memo(fd_Host_File)
 {
     Action_Open_n_Select_File->setText(QString());
     Action_Open_n_Select_File->P_Set_Hint(QStringLiteral("파일 열고 선택 : ") + fd_Host_File);
@@ -141,7 +95,7 @@ void TvnHost_Manager_ObjectList::PP_Prepare()
         gvnStatusBar_Main->P_Set_Visible(true);
     }
     P_Prepare_File_Tab();
-    P_Load_Memo_From_Hosts_File();
+    fHosts_File_Memo.P_Reload();
 
     if (gvnCommunicate_Application != nullptr) {
         auto handler = std::make_unique<TData_Communicate_Application>();
@@ -303,53 +257,12 @@ void TvnHost_Manager_ObjectList::P_Save_To_d_Hosts()
         }
     }
     fHosts_File_Writer.P_Save_Entries(entries);
-    P_Load_Memo_From_Hosts_File();
+    fHosts_File_Memo.P_Reload();
 }
 
 bool TvnHost_Manager_ObjectList::P_Write_Hosts_Text(const QString& xcText, const QString& xcd_File) const
 {
     return fHosts_File_Writer.P_Write_Hosts_Text(xcText, xcd_File);
-}
-
-void TvnHost_Manager_ObjectList::P_Load_Memo_From_Hosts_File()
-{
-    if (fvnMemo_Document == nullptr) {
-        return;
-    }
-    QFile file(fd_Host_File);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
-        return;
-    }
-    // The file's bytes and their text go into the room of the previous load: a long file is read again at every
-    // rewrite, and fresh room for it costs more than the reading.
-    fMemo_File_Bytes.resize(file.size());
-    fMemo_File_Bytes.resize(std::max<qint64>(file.read(fMemo_File_Bytes.data(), fMemo_File_Bytes.size()), 0));
-    fMemo_File_Bytes += file.readAll();
-    const auto encoding = QStringConverter::encodingForData(fMemo_File_Bytes);
-    QStringDecoder decoder(encoding.value_or(QStringConverter::System));
-    QString text = std::move(fMemo_Spare_Text);
-    text.resize(decoder.requiredSpace(fMemo_File_Bytes.size()));
-    const QChar* end = decoder.appendToBuffer(text.data(), fMemo_File_Bytes);
-    text.resize(end - text.constData());
-    P_Show_In_Memo(text);
-}
-
-void TvnHost_Manager_ObjectList::P_Show_In_Memo(const QString& xcText)
-{
-    QTextDocument& document = *fvnMemo_Document->document();
-    QString shown = F_Text_As_Memo_Holds_It(xcText);
-    if (fMemo_Revision != document.revision() || fvnMemo_Document != fMemo_Shown_In) {
-        // Changed since the last load (by the user, say) or not loaded yet: the whole text.
-        fvnMemo_Document->P_Set_Text(xcText);
-    } else {
-        // A rewrite changes a few lines of a file that may hold many: only the lines between the unchanged head and
-        // tail are replaced, and the memo ends as a whole new text would leave it.
-        P_Replace_Changed_Part(document, fMemo_Text, shown);
-        fvnMemo_Document->moveCursor(QTextCursor::Start);
-    }
-    fMemo_Spare_Text = std::exchange(fMemo_Text, std::move(shown));
-    fMemo_Revision = document.revision();
-    fMemo_Shown_In = fvnMemo_Document;
 }
 
 TData_Host_Manager* TvnHost_Manager_ObjectList::F_Selected_Entry()
@@ -413,17 +326,25 @@ void TvnHost_Manager_ObjectList::P_on_Receive_From_Web_Browser(const TRecord_App
     P_on_Action_Go_To_Web(nullptr);
 }
 
+QString TvnHost_Manager_ObjectList::F_Memo_Text()
+{
+    fHosts_File_Memo.P_Bring_Up_To_Date();
+    TvnMemo* memo = fHosts_File_Memo.avnMemo();
+    return memo != nullptr ? memo->toPlainText() : QString();
+}
+
 void TvnHost_Manager_ObjectList::P_on_Action_Save(QObject* /*xcSender*/)
 {
-    if (fvnMemo_Document == nullptr || fvnMemo_Document->toPlainText().isEmpty()) {
-        return;
+    const QString text = F_Memo_Text();
+    if (!text.isEmpty()) {
+        P_Write_Hosts_Text(text);
     }
-    P_Write_Hosts_Text(fvnMemo_Document->toPlainText());
 }
 
 void TvnHost_Manager_ObjectList::P_on_Action_Save_As(QObject* /*xcSender*/)
 {
-    if (fvnMemo_Document == nullptr || fvnMemo_Document->toPlainText().isEmpty()) {
+    const QString text = F_Memo_Text();
+    if (text.isEmpty()) {
         return;
     }
     TRecord_File_Dialog dialog = F_File_Dialog_Record(aForm(), QStringLiteral("All Files (*.*)|*.*"), QString());
@@ -431,16 +352,17 @@ void TvnHost_Manager_ObjectList::P_on_Action_Save_As(QObject* /*xcSender*/)
     dialog._File_Name = hosts_File.completeBaseName();
     dialog._Initial_Folder = hosts_File.absolutePath();
     if (F_Execute_Save_Dialog(dialog)) {
-        P_Write_Hosts_Text(fvnMemo_Document->toPlainText(), dialog._File_Name);
+        P_Write_Hosts_Text(text, dialog._File_Name);
     }
 }
 
 void TvnHost_Manager_ObjectList::P_on_Font_Size_Select(int xcSize)
 {
-    if (fvnMemo_Document == nullptr) {
+    TvnMemo* memo = fHosts_File_Memo.avnMemo();
+    if (memo == nullptr) {
         return;
     }
-    QFont font = fvnMemo_Document->font();
+    QFont font = memo->font();
     font.setPointSize(xcSize);
-    fvnMemo_Document->setFont(font);
+    memo->setFont(font);
 }

@@ -5,6 +5,7 @@
 // switch, a deletion of one or all entries, and the add/modify dialog's OK) rewrites the hosts file, so a deleted
 // or switched-off mapping never stays in force; the memo is then reloaded from the file.
 
+#include "app/hosts/hosts_file_memo.h"
 #include "app/hosts/hosts_file_writer.h"
 #include "controls/memo.h"
 #include "controls/panel.h"
@@ -32,12 +33,18 @@ public:
     std::unique_ptr<TvnBasic_Action> Action_Go_To_Web_With_Recreate;
 
     const QString& ad_Host_File() const { return fd_Host_File; }
-    TvnMemo* avnMemo_Document() const { return fvnMemo_Document; }
-    void P_Set_vnMemo_Document(TvnMemo* xcMemo) { fvnMemo_Document = xcMemo; }
+    TvnMemo* avnMemo_Document() const { return fHosts_File_Memo.avnMemo(); }
+    void P_Set_vnMemo_Document(TvnMemo* xcMemo) { fHosts_File_Memo.P_Set_vnMemo(xcMemo); }
     TvnPanel* avnPanel_Client_on_List() const { return fvnPanel_Client_on_List; }
     void P_Set_vnPanel_Client_on_List(TvnPanel* xcPanel) { fvnPanel_Client_on_List = xcPanel; }
     QWidget* aTabSheet_Document() const { return fTabSheet_Document; }
-    void P_Set_TabSheet_Document(QWidget* xcTabSheet) { fTabSheet_Document = xcTabSheet; }
+    void P_Set_TabSheet_Document(QWidget* xcTabSheet)
+    {
+        fTabSheet_Document = xcTabSheet;
+        fHosts_File_Memo.P_Set_TabSheet(xcTabSheet);
+    }
+    // The file tab's view of the hosts file.
+    TvnHosts_File_Memo& aHosts_File_Memo() { return fHosts_File_Memo; }
     TvnPanel_SpeedButton* avnPanel_SpeedButton() const;
     TvnButton_Font_Size* avnButton_Font_Size() const;
 
@@ -64,8 +71,8 @@ public:
     void P_on_Action_Edit(QObject* xcSender);
     // The row's entry takes the check state, is updated in its row and the table, then the hosts file is rewritten.
     void P_on_Item_Checked(QObject* xcSender, TvnListItem* xcListItem, bool xcIs_Checked);
-    // Rewrites the hosts file from the entries, then reloads the memo from the file when it exists (after a failed
-    // write too).
+    // Rewrites the hosts file from the entries, then reloads the file tab from the file when it exists (after a
+    // failed write too; while the tab is hidden, once it is shown).
     void P_Save_To_d_Hosts();
     // Writes the text to the file (the hosts file when none is given); a failure is shown. Whether it was written.
     bool P_Write_Hosts_Text(const QString& xcText, const QString& xcd_File = QString()) const;
@@ -92,27 +99,17 @@ private:
     void P_Wire_Actions();
     void P_Prepare_ListView();
     void P_Prepare_File_Tab();
-    // The memo shows the hosts file (a byte-order mark decides the encoding, else the system's); nothing when the
-    // file does not exist or there is no memo.
-    void P_Load_Memo_From_Hosts_File();
-    // The text shown in the memo; a memo unchanged since the last load takes only the lines that differ.
-    void P_Show_In_Memo(const QString& xcText);
     TData_Host_Manager* F_Selected_Entry();
+    // The memo's text, brought up to date first.
+    QString F_Memo_Text();
 
     QString fd_Host_File;
     TvnHosts_File_Writer fHosts_File_Writer;
-    QPointer<TvnMemo> fvnMemo_Document;
+    TvnHosts_File_Memo fHosts_File_Memo;
     QPointer<TvnPanel> fvnPanel_Client_on_List;
     QPointer<QWidget> fTabSheet_Document;
     QPointer<TvnPanel_SpeedButton> fvnPanel_SpeedButton;
     QPointer<TvnButton_Font_Size> fvnButton_Font_Size;
-    // The text of the last load (as the memo holds it), the memo it went to and that memo's revision after it.
-    QString fMemo_Text;
-    // The room that the next load reads the file into and decodes it into.
-    QByteArray fMemo_File_Bytes;
-    QString fMemo_Spare_Text;
-    QPointer<TvnMemo> fMemo_Shown_In;
-    int fMemo_Revision = -1;
 };
 
 inline TvnHost_Manager_ObjectList* gvnHost_Manager_ObjectList = nullptr;

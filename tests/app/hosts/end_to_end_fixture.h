@@ -10,6 +10,8 @@
 #include "app/hosts/host_manager_object_list.h"
 #include "app/hosts/hosts_table.h"
 #include "app/hosts/main_window.h"
+#include "controls/memo.h"
+#include "controls/page_control.h"
 #include "controls/views/list_item.h"
 #include "controls/views/list_view.h"
 #include "core/form_census.h"
@@ -128,6 +130,13 @@ protected:
     static QString F_Line(const QString& xcIP, const QString& xcDomain, bool xcIs_Use = true)
     {
         return (xcIs_Use ? QString() : QStringLiteral("# ")) + xcIP + QString(13, QLatin1Char(' ')) + xcDomain;
+    }
+
+    // The file tab's text as the user sees it: the file tab is made the current one first.
+    QString F_File_Tab_Text() const
+    {
+        fForm->vnPageControl_Main->setCurrentWidget(fForm->TabSheet_Document);
+        return fForm->vnMemo_Document->toPlainText();
     }
 
     // The centre of a row's check box in the list view's viewport.

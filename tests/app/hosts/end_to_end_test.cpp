@@ -62,7 +62,7 @@ TEST_F(End_To_End, Starts_Into_The_Main_Window_With_The_Entries_Newest_First_And
     EXPECT_EQ(F_Rows_Shown(), (QStringList{"1|10.0.0.3|c.example", "0|10.0.0.2|b.example", "1|10.0.0.1|a.example"}));
     EXPECT_EQ(F_View().topLevelItem(0)->text(0), QStringLiteral("3")) << "serial numbers count down";
     EXPECT_TRUE(F_View().topLevelItem(0)->isSelected());
-    EXPECT_EQ(fForm->vnMemo_Document->toPlainText(), cSystem_Lines);
+    EXPECT_EQ(F_File_Tab_Text(), cSystem_Lines);
     EXPECT_EQ(F_Hosts_Text(), cSystem_Lines) << "a start writes nothing";
     EXPECT_EQ(F_Table_Rows().size(), 3);
 
@@ -106,7 +106,7 @@ TEST_F(End_To_End, Insert_Opens_The_Add_Dialog_Whose_Digits_Move_On_And_Ok_Store
     EXPECT_EQ(F_Section_Lines(), (QStringList{F_Line("192.168.100.7", "new.example"), F_Line("10.0.0.3", "c.example"),
                                               F_Line("10.0.0.2", "b.example", false),
                                               F_Line("10.0.0.1", "a.example")}));
-    EXPECT_EQ(fForm->vnMemo_Document->toPlainText(), F_Hosts_Text()) << "the file tab follows the rewrite";
+    EXPECT_EQ(F_File_Tab_Text(), F_Hosts_Text()) << "the file tab follows the rewrite";
 }
 
 TEST_F(End_To_End, An_Empty_Domain_Is_Refused_Naming_The_Field_And_A_Cancelled_Dialog_Stores_Nothing)
@@ -191,11 +191,31 @@ TEST_F(End_To_End, Switching_A_Check_Box_Updates_The_Row_And_Rewrites_The_Hosts_
     EXPECT_EQ(F_Rows_Shown().value(1), QStringLiteral("1|10.0.0.2|b.example"));
     EXPECT_EQ(F_Section_Lines(), (QStringList{F_Line("10.0.0.3", "c.example"), F_Line("10.0.0.2", "b.example"),
                                               F_Line("10.0.0.1", "a.example")}));
-    EXPECT_EQ(fForm->vnMemo_Document->toPlainText(), F_Hosts_Text());
+    EXPECT_EQ(F_File_Tab_Text(), F_Hosts_Text());
 
     QTest::mouseClick(F_View().viewport(), Qt::LeftButton, {}, F_Check_Box_Centre(0));
     EXPECT_EQ(F_Table_Rows().value(2), QStringLiteral("10.0.0.3|c.example|0"));
     EXPECT_EQ(F_Section_Lines().value(0), F_Line("10.0.0.3", "c.example", false));
+}
+
+TEST_F(End_To_End, A_Hidden_File_Tab_Shows_The_Current_File_Once_It_Is_Shown)
+{
+    ASSERT_TRUE(vntest::F_Write_File(F_Hosts_File(), cSystem_Lines.toUtf8()));
+    P_Seed_Three();
+    P_Start();
+    ASSERT_TRUE(fForm->TabSheet_Document->isHidden());
+    QTest::mouseClick(F_View().viewport(), Qt::LeftButton, {}, F_Check_Box_Centre(1));
+    // The rewrite happened; the hidden tab is not laid out for nobody.
+    EXPECT_TRUE(F_Hosts_Text().contains(F_Line("10.0.0.2", "b.example") + QLatin1Char('\n')));
+    EXPECT_TRUE(F_Hosts().aHosts_File_Memo().aIs_Waiting());
+    EXPECT_NE(fForm->vnMemo_Document->toPlainText(), F_Hosts_Text());
+
+    fForm->vnPageControl_Main->setCurrentWidget(fForm->TabSheet_Document);
+    EXPECT_FALSE(F_Hosts().aHosts_File_Memo().aIs_Waiting());
+    EXPECT_EQ(fForm->vnMemo_Document->toPlainText(), F_Hosts_Text());
+    // With the file tab current, a rewrite shows at once.
+    QTest::mouseClick(F_View().viewport(), Qt::LeftButton, {}, F_Check_Box_Centre(1));
+    EXPECT_EQ(fForm->vnMemo_Document->toPlainText(), F_Hosts_Text());
 }
 
 TEST_F(End_To_End, Delete_Asks_And_Only_A_Yes_Takes_The_Entry_Out_Of_List_Table_And_Hosts_File)
@@ -216,7 +236,7 @@ TEST_F(End_To_End, Delete_Asks_And_Only_A_Yes_Takes_The_Entry_Out_Of_List_Table_
     EXPECT_EQ(F_Rows_Shown(), (QStringList{"0|10.0.0.2|b.example", "1|10.0.0.1|a.example"}));
     EXPECT_EQ(F_Table_Rows(), (QStringList{"10.0.0.1|a.example|1", "10.0.0.2|b.example|0"}));
     EXPECT_EQ(F_Section_Lines(), (QStringList{F_Line("10.0.0.2", "b.example", false), F_Line("10.0.0.1", "a.example")}));
-    EXPECT_EQ(fForm->vnMemo_Document->toPlainText(), F_Hosts_Text());
+    EXPECT_EQ(F_File_Tab_Text(), F_Hosts_Text());
 }
 
 TEST_F(End_To_End, Delete_All_Empties_List_Table_And_The_Programs_Section)

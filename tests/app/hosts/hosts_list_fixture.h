@@ -38,6 +38,8 @@ protected:
         fTabs->addTab(fList_Tab, QString());
         fTabs->addTab(fFile_Tab, QString());
         fMemo = new TvnMemo(fFile_Tab);
+        // The file tab is the current one, so the memo follows every rewrite at once.
+        fTabs->setCurrentWidget(fFile_Tab);
 
         fList = std::make_unique<TvnHost_Manager_ObjectList>();
         fList->P_Set_Form(&fForm);
