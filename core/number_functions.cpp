@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <cmath>
+#include <optional>
 
 namespace {
 constexpr qint64 cKB = 1024;
@@ -28,9 +29,36 @@ QString F_Number_With_Comma(qint32 xcValue, bool xcIs_Zero_As_0)
     if (xcValue == 0) {
         return xcIs_Zero_As_0 ? QStringLiteral("0") : QString();
     }
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
-    return locale.toString(xcValue);
+    // Long lists number every row: the locale's grouping is worked out again only when the default locale
+    // changed. A locale that writes Latin digits in groups of three gets them straight from the digits.
+    struct TGrouping
+    {
+        QLocale _Default;
+        QLocale _Grouping;
+        QString _Separator;
+        bool _Is_Plain = false;
+    };
+    thread_local std::optional<TGrouping> grouping;
+    if (const QLocale current; !grouping || current != grouping->_Default) {
+        QLocale with_Separators = current;
+        with_Separators.setNumberOptions(current.numberOptions() & ~QLocale::OmitGroupSeparator);
+        const QString separator = with_Separators.groupSeparator();
+        const bool is_Plain = with_Separators.toString(-1234567) ==
+                              with_Separators.negativeSign() + "1" + separator + "234" + separator + "567";
+        grouping = TGrouping{current, with_Separators, separator, is_Plain};
+    }
+    if (!grouping->_Is_Plain) {
+        return grouping->_Grouping.toString(xcValue);
+    }
+    QString text = QString::number(xcValue);
+    const qsizetype first_Digit = xcValue < 0 ? 1 : 0;
+    for (qsizetype at = text.size() - 3; at > first_Digit; at -= 3) {
+        text.insert(at, grouping->_Separator);
+    }
+    if (xcValue < 0) {
+        text.replace(0, 1, grouping->_Grouping.negativeSign());
+    }
+    return text;
 }
 
 QString F_Size_Text(qint64 xcSize)

@@ -192,8 +192,9 @@ void TvnHost_Manager_ObjectList::PP_Query(TData_Work_Mother* xcData, TvnSQLite& 
 TvnListItem* TvnHost_Manager_ObjectList::FF_Add(TData_Work_Mother* xcData, TvnListItem* /*xcListItem*/, int xcIndex)
 {
     TvnListItem* row = F_ListView().F_Add(xcData->_Unique_ID, xcIndex);
-    row->setText(1, QString());
+    // The last sub-item first: the row makes room for both at once.
     row->setText(2, QString());
+    row->setText(1, QString());
     return TvnListView_ObjectList::FF_Add(xcData, row, xcIndex);
 }
 

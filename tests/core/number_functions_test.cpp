@@ -31,6 +31,8 @@ TEST_F(Number_Functions, Number_With_Comma_Uses_The_Users_Separator_And_Blanks_Z
         {1234567, false, QStringLiteral("1,234,567")}, {-1234, false, QStringLiteral("-1,234")},
         {999, false, QStringLiteral("999")},           {0, false, QString()},
         {0, true, QStringLiteral("0")},                {2147483647, true, QStringLiteral("2,147,483,647")},
+        {1000, false, QStringLiteral("1,000")},        {-999, false, QStringLiteral("-999")},
+        {-1000, false, QStringLiteral("-1,000")},      {-2147483647 - 1, false, QStringLiteral("-2,147,483,648")},
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(F_Number_With_Comma(c.value, c.is_zero_as_0), c.expected) << c.value;
@@ -40,6 +42,17 @@ TEST_F(Number_Functions, Number_With_Comma_Uses_The_Users_Separator_And_Blanks_Z
     // A locale that leaves separators out by default still gets them.
     QLocale::setDefault(QLocale::c());
     EXPECT_EQ(F_Number_With_Comma(1234567, false), QStringLiteral("1,234,567"));
+    // Locales with other digits, signs or group sizes write numbers as the locale itself does.
+    for (const QLocale& locale : {QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::English, QLocale::India),
+                                  QLocale(QLocale::Swedish, QLocale::Sweden), QLocale(QLocale::Korean)}) {
+        QLocale::setDefault(locale);
+        QLocale grouping = locale;
+        grouping.setNumberOptions(locale.numberOptions() & ~QLocale::OmitGroupSeparator);
+        for (qint32 value : {7, -42, 1234, -1234567, 123456789}) {
+            EXPECT_EQ(F_Number_With_Comma(value, false), grouping.toString(value)) << locale.name().toStdString();
+        }
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(Number_Functions, Size_Text_Units_Thresholds_And_One_Decimal)
