@@ -24,7 +24,9 @@
 #include "windows/window_globals.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTextCursor>
 #include <thread>
 
@@ -276,6 +278,29 @@ TEST_F(End_To_End, Return_Sends_The_Selected_Domain_To_The_Running_Web_Browser)
     // Going to the web changes no entry.
     EXPECT_EQ(F_Table_Rows().size(), 3);
     EXPECT_EQ(F_View().F_Count(), 3);
+    EXPECT_FALSE(QFileInfo::exists(F_Hosts_File()));
+}
+
+TEST_F(End_To_End, Ctrl_Click_Ends_The_Running_Web_Browser_Before_Sending_The_Domain)
+{
+    P_Seed_Three();
+    P_Start();
+    // A process of the browser's file name stands for the running browser.
+    const QString d_Browser = vntest::F_Temp_Folder() + QStringLiteral("bin/") + cVelnor_Web_Browser;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(d_Browser).path()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sleep"), d_Browser));
+    QProcess browser_Process;
+    browser_Process.start(d_Browser, {QStringLiteral("30")});
+    ASSERT_TRUE(browser_Process.waitForStarted());
+    const TLock_File_Mutex browser_Lock(cVelnor_Web_Browser);
+    vntest::TRecording_Window browser(cVelnor_Web_Browser);
+
+    QTest::mouseClick(F_View().viewport(), Qt::LeftButton, Qt::ControlModifier, F_Row_Centre(2));
+
+    EXPECT_TRUE(browser_Process.waitForFinished(5000)) << "the running browser was ended";
+    ASSERT_EQ(browser.F_Records().size(), 1);
+    EXPECT_EQ(F_Payload(browser.F_Records().first()), QStringLiteral(R"({"URL":"a.example"})"));
+    EXPECT_EQ(F_Table_Rows().size(), 3);
     EXPECT_FALSE(QFileInfo::exists(F_Hosts_File()));
 }
 
