@@ -1,0 +1,195 @@
+// The list view's check boxes and totals: switching and reporting checks, the checked-row count and the serial
+// numbers that the view keeps up to date as rows come, go and change.
+
+#include "controls/views/list_view.h"
+
+#include "controls/caption_totals.h"
+#include "controls/views/list_view_roles.h"
+
+void TvnListView::P_Set_Is_Checkboxes(bool xcValue)
+{
+    fIs_Checkboxes = xcValue;
+    for (int row = 0; row < topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = topLevelItem(row);
+        if (xcValue) {
+            item->setCheckState(0, Qt::Unchecked);
+        } else {
+            item->setData(0, Qt::CheckStateRole, QVariant());
+        }
+    }
+}
+
+bool TvnListView::F_Is_Checked(int xcIndex) const
+{
+    const QTreeWidgetItem* item = topLevelItem(xcIndex);
+    return item && F_Is_Row_Checked(*item);
+}
+
+void TvnListView::P_Set_Checked(TvnListItem* xcListItem, bool xcIs_Checked)
+{
+    if (!xcListItem) {
+        return;
+    }
+    // Not user input: the change is recorded but raises no check event.
+    const int depth = fUser_Input_Depth;
+    fUser_Input_Depth = 0;
+    xcListItem->setCheckState(0, xcIs_Checked ? Qt::Checked : Qt::Unchecked);
+    fUser_Input_Depth = depth;
+}
+
+void TvnListView::P_Set_On_Item_Checked(TEvent_For_Object_n_ListItem_n_Boolean xcEvent)
+{
+    fOn_Item_Checked = std::move(xcEvent);
+    fIs_Assign_Checked_Amount_Event = true;
+}
+
+// itemChanged is raised for every change of a row (caption, sub-item, image, data); only a switch of the check
+// box made by the user counts as a check.
+void TvnListView::P_On_Item_Changed(QTreeWidgetItem* xcItem, int xcColumn)
+{
+    // The checked count first: the check event below shows it (correcting a row twice changes nothing).
+    if (xcColumn == 0 && fTotal_of_Checked >= 0 && xcItem->parent() == nullptr) {
+        const int change = F_Count_Row(*xcItem, 0);
+        if (fTotal_of_Checked >= 0) {
+            fTotal_of_Checked += change;
+        }
+    }
+    if (xcColumn == fSorted_Column) {
+        P_Place_By_Sort(dynamic_cast<TvnListItem*>(xcItem));
+    }
+    if (xcColumn != 0) {
+        return;
+    }
+    const QVariant state = xcItem->data(0, Qt::CheckStateRole);
+    const QVariant known = xcItem->data(0, cKnown_Check_State_Role);
+    if (state == known) {
+        return;
+    }
+    xcItem->setData(0, cKnown_Check_State_Role, state);
+    if (fUser_Input_Depth == 0 || fIs_On_Init || !known.isValid() || !fIs_Assign_Checked_Amount_Event) {
+        return;
+    }
+    auto* row = dynamic_cast<TvnListItem*>(xcItem);
+    if (!row || row->text(0).isEmpty()) {
+        return;
+    }
+    if (fOn_Item_Checked) {
+        fOn_Item_Checked(this, row, row->checkState(0) == Qt::Checked);
+    }
+    P_Show_Total(nullptr, QString(), -1, -1);
+}
+
+int TvnListView::aTotal_of_Checked() const
+{
+    if (fTotal_of_Checked < 0) {
+        int total = 0;
+        for (int row = 0; row < topLevelItemCount(); ++row) {
+            total += F_Count_Row(*topLevelItem(row), +1);
+        }
+        fTotal_of_Checked = total;
+    }
+    return fTotal_of_Checked;
+}
+
+// ---- What the view keeps of its rows: the checked count and the serial numbers ----
+// Counted once and then kept by the model's changes: each row remembers whether it is counted as checked, so an
+// added, removed or switched row corrects the count by itself. A change that cannot be followed (a row of another
+// kind, rows below a row) lets the count be made anew at its next use.
+
+int TvnListView::F_Count_Row(QTreeWidgetItem& xvRow, int xcSign) const
+{
+    const bool is_Checked = F_Is_Row_Checked(xvRow);
+    auto* row = dynamic_cast<TvnListItem*>(&xvRow);
+    if (row == nullptr) {
+        fTotal_of_Checked = -1;
+        return is_Checked ? 1 : 0;
+    }
+    int change = 0;
+    if (xcSign > 0) {
+        change = is_Checked ? 1 : 0;
+        row->P_Set_Is_Counted_Checked(is_Checked);
+    } else if (xcSign < 0) {
+        change = row->aIs_Counted_Checked() ? -1 : 0;
+    } else {
+        change = (is_Checked ? 1 : 0) - (row->aIs_Counted_Checked() ? 1 : 0);
+        row->P_Set_Is_Counted_Checked(is_Checked);
+    }
+    return change;
+}
+
+void TvnListView::P_Recount_Rows(const QModelIndex& xcParent, int xcFirst, int xcLast, int xcSign)
+{
+    if (fTotal_of_Checked < 0) {
+        return;
+    }
+    if (xcParent.isValid()) {
+        fTotal_of_Checked = -1;
+        return;
+    }
+    int change = 0;
+    for (int row = xcFirst; row <= xcLast && fTotal_of_Checked >= 0; ++row) {
+        if (QTreeWidgetItem* item = topLevelItem(row)) {
+            change += F_Count_Row(*item, xcSign);
+        }
+    }
+    if (fTotal_of_Checked >= 0) {
+        fTotal_of_Checked += change;
+    }
+}
+
+void TvnListView::P_Forget_Serials(const QModelIndex& xcParent, int xcFirst, int xcLast)
+{
+    for (int row = xcFirst; row <= xcLast && !xcParent.isValid(); ++row) {
+        if (auto* list_Item = dynamic_cast<TvnListItem*>(topLevelItem(row))) {
+            list_Item->P_Note_Serial(0);
+        }
+    }
+}
+
+void TvnListView::P_Follow_Row_Changes()
+{
+    QAbstractItemModel* rows = model();
+    connect(rows, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex& xcParent, int xcFirst, int xcLast) {
+                if (fIs_Inserting_Ready_Rows) {
+                    return;
+                }
+                P_Forget_Serials(xcParent, xcFirst, xcLast);
+                P_Recount_Rows(xcParent, xcFirst, xcLast, +1);
+            });
+    connect(rows, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex& xcParent, int xcFirst, int xcLast) {
+                P_Recount_Rows(xcParent, xcFirst, xcLast, -1);
+            });
+    connect(rows, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& xcTop_Left, const QModelIndex& xcBottom_Right, const QList<int>& xcRoles) {
+                if (xcTop_Left.column() != 0) {
+                    return;
+                }
+                if (xcRoles.isEmpty() || xcRoles.contains(Qt::DisplayRole) || xcRoles.contains(Qt::EditRole)) {
+                    P_Forget_Serials(xcTop_Left.parent(), xcTop_Left.row(), xcBottom_Right.row());
+                }
+                if (xcRoles.isEmpty() || xcRoles.contains(Qt::CheckStateRole)) {
+                    P_Recount_Rows(xcTop_Left.parent(), xcTop_Left.row(), xcBottom_Right.row(), 0);
+                }
+            });
+    connect(rows, &QAbstractItemModel::modelReset, this, [this] { fTotal_of_Checked = -1; });
+}
+
+int TvnListView::aTotal_of_Selected() const
+{
+    return static_cast<int>(selectedItems().size());
+}
+
+void TvnListView::P_Show_Total(QWidget* xcControl, const QString& xcTitle, int xcTotal, int xcItem_Total)
+{
+    TRecord_For_Total record;
+    record._Control = xcControl ? xcControl : fControl_For_Show_Total.data();
+    record._Total = xcTotal < 0 ? topLevelItemCount() : xcTotal;
+    record._Item_Total = xcItem_Total;
+    if (xcItem_Total < 0) {
+        record._Item_Total = fIs_Checkboxes ? aTotal_of_Checked() : -1;
+    }
+    record._Title = xcTitle;
+    P_Show_Total_on_Control(record);
+}

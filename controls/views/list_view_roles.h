@@ -1,0 +1,21 @@
+#pragma once
+// What the list view's source files share: the item-data roles it keeps on header items and rows, the narrowest
+// column, and the fast read of a row's check state.
+
+#include <QTreeWidgetItem>
+
+// On header items: the column's declared index, its header image and its number tag.
+constexpr int cDeclared_Index_Role = Qt::UserRole;
+constexpr int cHeader_Image_Role = Qt::UserRole + 1;
+constexpr int cNumber_Tag_Role = Qt::UserRole + 2;
+// On rows: the check state the view last knew, so that only a real switch counts as one.
+constexpr int cKnown_Check_State_Role = Qt::UserRole + 3;
+
+constexpr int cMinimum_Column_Width = 21;
+
+// The check state read as a number: the same as checkState(0) == Qt::Checked, without the conversion of the
+// state's type, which counts when every row of a long list is read.
+inline bool F_Is_Row_Checked(const QTreeWidgetItem& xcRow)
+{
+    return xcRow.data(0, Qt::CheckStateRole).toInt() == Qt::Checked;
+}
