@@ -8,6 +8,7 @@
 #include "core/message_functions.h"
 #include "core/words.h"
 
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
@@ -664,10 +665,29 @@ QStringList TvnListView::F_SelectedIndex_sList() const
 QList<TvnListItem*> TvnListView::F_List_Of_Selected_ListItem() const
 {
     QList<TvnListItem*> rows;
-    for (int index = 0; index < F_Count(); ++index) {
-        if (topLevelItem(index)->isSelected()) {
-            rows << F_Item(index);
+    const QItemSelectionModel* selection = selectionModel();
+    if (selection == nullptr || columnCount() == 0) {
+        // Without columns the rows have no cells to select: each row keeps its own mark.
+        for (int index = 0; index < F_Count(); ++index) {
+            if (topLevelItem(index)->isSelected()) {
+                rows << F_Item(index);
+            }
         }
+        return rows;
+    }
+    // From the selection's ranges, not by asking every row: a long list asks for its selection at every change.
+    QList<int> indexes;
+    for (const QItemSelectionRange& range : selection->selection()) {
+        if (!range.parent().isValid() && range.left() <= 0 && range.right() >= 0) {
+            for (int index = range.top(); index <= range.bottom(); ++index) {
+                indexes << index;
+            }
+        }
+    }
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    for (const int index : indexes) {
+        rows << F_Item(index);
     }
     return rows;
 }

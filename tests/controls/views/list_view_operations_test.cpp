@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -189,6 +190,24 @@ TEST_F(List_View_Operations, Selection_Moves_And_Scrolls)
     fView->F_Item(0)->setSelected(true);
     fView->P_Select_Last_Item();
     EXPECT_EQ(fView->F_SelectedIndex_sList(), QStringList{"2"});
+}
+
+TEST_F(List_View_Operations, Selected_Rows_Come_In_Row_Order_Once_Each_And_Only_Whole_Rows)
+{
+    P_Fill_Three();
+    P_Fill({{"4", "delta", "10.0.0.4"}});
+    fView->P_Set_Is_Multi_Select(true);
+    fView->F_Item(3)->setSelected(true);
+    fView->F_Item(0)->setSelected(true);
+    // Row 2 once more inside a range that also holds row 3.
+    fView->selectionModel()->select(QItemSelection(fView->model()->index(2, 0), fView->model()->index(3, 0)),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(fView->F_List_Of_Selected_ListItem(),
+              (QList<TvnListItem*>{fView->F_Item(0), fView->F_Item(2), fView->F_Item(3)}));
+    // A cell beside the first column does not select its row.
+    fView->clearSelection();
+    fView->selectionModel()->select(fView->model()->index(1, 1), QItemSelectionModel::Select);
+    EXPECT_TRUE(fView->F_List_Of_Selected_ListItem().isEmpty());
 }
 
 TEST_F(List_View_Operations, Scroll_Brings_The_Row_To_The_Top)
