@@ -35,6 +35,10 @@ public:
     // A row without an alignment of its own in a column takes the column's, as the view's header holds it.
     QVariant data(int xcColumn, int xcRole) const override;
 
+    // The check state the view last knew of the row (-1: none yet), so that only a real switch counts as one.
+    int aKnown_Check_State() const { return fKnown_Check_State; }
+    void P_Set_Known_Check_State(int xcState) { fKnown_Check_State = xcState; }
+
     // Whether the view's count of checked rows counts this row as checked.
     bool aIs_Counted_Checked() const { return fIs_Counted_Checked; }
     void P_Set_Is_Counted_Checked(bool xcValue) { fIs_Counted_Checked = xcValue; }
@@ -52,6 +56,7 @@ private:
     std::unique_ptr<TData_ListItem> fData;
     int fImageIndex = -1;
     int fStateIndex = -1;
+    int fKnown_Check_State = -1;
     bool fIs_Counted_Checked = false;
     int fSerial_Number = 0;
 };

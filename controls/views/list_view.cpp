@@ -154,7 +154,7 @@ TvnListItem* TvnListView::F_New_Row(int xcIndex)
     row->P_Set_Data(std::make_unique<TData_ListItem>());
     if (fIs_Checkboxes) {
         row->setCheckState(0, Qt::Unchecked);
-        row->setData(0, cKnown_Check_State_Role, row->data(0, Qt::CheckStateRole));
+        row->P_Set_Known_Check_State(Qt::Unchecked);
     }
     if (fImageIndex_for_UnSelect >= 0) {
         row->P_Set_Image(fImageIndex_for_UnSelect, F_Small_Image(fImageIndex_for_UnSelect));
@@ -272,10 +272,12 @@ void TvnListView::P_Insert_Gathered_Rows(TEnum_Serial_Type xcShow_Serial)
     int checked = 0;
     for (int index = 0; index < rows.size(); ++index) {
         QTreeWidgetItem* row = rows.at(index);
-        // What the program set while the row waited is its known check state, as for a row filled in the view.
-        row->setData(0, cKnown_Check_State_Role, row->data(0, Qt::CheckStateRole));
-        checked += F_Count_Row(*row, +1);
         auto* list_Item = dynamic_cast<TvnListItem*>(row);
+        // What the program set while the row waited is its known check state, as for a row filled in the view.
+        if (list_Item) {
+            list_Item->P_Set_Known_Check_State(F_Known_State_Of(*row));
+        }
+        checked += F_Count_Row(*row, +1);
         if (is_Numbered) {
             const int number = F_Serial_Number(first + index, count, xcShow_Serial);
             row->setText(0, F_Number_With_Comma(number, true));

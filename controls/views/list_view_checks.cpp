@@ -60,17 +60,20 @@ void TvnListView::P_On_Item_Changed(QTreeWidgetItem* xcItem, int xcColumn)
     if (xcColumn != 0) {
         return;
     }
-    const QVariant state = xcItem->data(0, Qt::CheckStateRole);
-    const QVariant known = xcItem->data(0, cKnown_Check_State_Role);
+    auto* row = dynamic_cast<TvnListItem*>(xcItem);
+    if (!row) {
+        return;
+    }
+    const int state = F_Known_State_Of(*row);
+    const int known = row->aKnown_Check_State();
     if (state == known) {
         return;
     }
-    xcItem->setData(0, cKnown_Check_State_Role, state);
-    if (fUser_Input_Depth == 0 || fIs_On_Init || !known.isValid() || !fIs_Assign_Checked_Amount_Event) {
+    row->P_Set_Known_Check_State(state);
+    if (fUser_Input_Depth == 0 || fIs_On_Init || known < 0 || !fIs_Assign_Checked_Amount_Event) {
         return;
     }
-    auto* row = dynamic_cast<TvnListItem*>(xcItem);
-    if (!row || row->text(0).isEmpty()) {
+    if (row->text(0).isEmpty()) {
         return;
     }
     if (fOn_Item_Checked) {

@@ -1,5 +1,5 @@
 #pragma once
-// What the list view's source files share: the item-data roles it keeps on header items and rows, the narrowest
+// What the list view's source files share: the item-data roles it keeps on header items, the narrowest
 // column, and the fast read of a row's check state.
 
 #include <QTreeWidgetItem>
@@ -8,8 +8,6 @@
 constexpr int cDeclared_Index_Role = Qt::UserRole;
 constexpr int cHeader_Image_Role = Qt::UserRole + 1;
 constexpr int cNumber_Tag_Role = Qt::UserRole + 2;
-// On rows: the check state the view last knew, so that only a real switch counts as one.
-constexpr int cKnown_Check_State_Role = Qt::UserRole + 3;
 
 constexpr int cMinimum_Column_Width = 21;
 
@@ -18,4 +16,11 @@ constexpr int cMinimum_Column_Width = 21;
 inline bool F_Is_Row_Checked(const QTreeWidgetItem& xcRow)
 {
     return xcRow.data(0, Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+// The row's check state as the view keeps it: -1 for a row without a check box.
+inline int F_Known_State_Of(const QTreeWidgetItem& xcRow)
+{
+    const QVariant state = xcRow.data(0, Qt::CheckStateRole);
+    return state.isValid() ? state.toInt() : -1;
 }
