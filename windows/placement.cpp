@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/storage/settings_functions.h"
 #include "core/system_functions.h"
+#include "windows/transient_owner.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -227,8 +228,13 @@ void TvnLimit_Window_Position::P_Set_Position(QWidget* xcMother_Form, TEnum_Form
     if (fForm->objectName() != cMessage_Form_Name) {
         P_Get_Form_Size();
     }
-    if (gBasic_Configuration._Is_Stay_on_The_Top || fIs_Stay_on_The_Top) {
+    // A form that must stay in sight belongs to its mother (or the main window) and is kept above it; it goes
+    // above every program's windows only when the program itself stays on top, or when it has no owner.
+    QWidget* owner = fIs_Main_Form ? nullptr : F_Transient_Owner(fForm, xcMother_Form);
+    if (gBasic_Configuration._Is_Stay_on_The_Top || (fIs_Stay_on_The_Top && !owner)) {
         P_Set_Stay_on_The_Top(fForm, true);
+    } else if (fIs_Stay_on_The_Top) {
+        P_Set_Transient_For(fForm, owner);
     }
     if (fIs_Main_Form) {
         P_Get_Form_Position();
