@@ -14,6 +14,7 @@
 #include "core/globals.h"
 #include "lists/object_list_panel_view.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 
 namespace {
@@ -92,20 +93,32 @@ void TForm_Main_Host_Manager::P_Focus_Page(QWidget* xcPage)
     if (xcPage == nullptr || !xcPage->isVisible()) {
         return;
     }
+    // The page's content (the list, its empty-list text, the file's text) rather than a button of its strip.
+    QWidget* first_Button = nullptr;
     for (QWidget* control = xcPage->nextInFocusChain(); control != xcPage; control = control->nextInFocusChain()) {
-        if (xcPage->isAncestorOf(control) && control->isVisible() && control->isEnabled() &&
-            (control->focusPolicy() & Qt::TabFocus)) {
+        if (!xcPage->isAncestorOf(control) || !control->isVisible() || !control->isEnabled() ||
+            !(control->focusPolicy() & Qt::TabFocus)) {
+            continue;
+        }
+        if (!qobject_cast<QAbstractButton*>(control)) {
             control->setFocus(Qt::OtherFocusReason);
             return;
         }
+        if (first_Button == nullptr) {
+            first_Button = control;
+        }
+    }
+    if (first_Button != nullptr) {
+        first_Button->setFocus(Qt::OtherFocusReason);
     }
 }
 
 void TForm_Main_Host_Manager::P_on_Page_Changed()
 {
+    // Hiding the former page may already have passed the keyboard on to a button of the new one.
     QWidget* page = vnPageControl_Main->currentWidget();
     QWidget* focus = focusWidget();
-    if (page != nullptr && (focus == nullptr || !page->isAncestorOf(focus))) {
+    if (page != nullptr && (focus == nullptr || !page->isAncestorOf(focus) || qobject_cast<QAbstractButton*>(focus))) {
         P_Focus_Page(page);
     }
 }

@@ -37,7 +37,7 @@ private:
     // The first control of the page that can take the keyboard takes it: the list (or its empty-list text) on
     // the list tab, the hosts file's text on the file tab.
     void P_Focus_Page(QWidget* xcPage);
-    // A page change by the user moves the keyboard into the new page unless it is already there.
+    // A page change moves the keyboard to the new page's content unless it is already there.
     void P_on_Page_Changed();
     bool F_Is_List_Tab_Key(QObject* xcWatched, QEvent* xcEvent) const;
 };

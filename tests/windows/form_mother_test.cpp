@@ -11,7 +11,9 @@
 #include "windows/form_frame.h"
 #include "windows/window_globals.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QWindow>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -74,6 +76,55 @@ TEST(Form_Mother, runs_the_delayed_set_up_once_after_the_first_activation)
     ASSERT_TRUE(F_Show_Active(dialog));
     QTest::qWait(30);
     EXPECT_EQ(dialog.fDelay_Executed, 1);
+}
+
+TEST(Form_Mother, the_delayed_set_up_runs_when_the_desktop_never_activates_the_window)
+{
+    // A desktop that never tells the window it is active.
+    class TNo_Activation : public QObject
+    {
+    protected:
+        bool eventFilter(QObject*, QEvent* xcEvent) override { return xcEvent->type() == QEvent::WindowActivate; }
+    } no_Activation;
+    TTest_Dialog dialog;
+    dialog.installEventFilter(&no_Activation);
+    dialog.show();
+    QTRY_COMPARE(dialog.fDelay_Executed, 1);
+    dialog.removeEventFilter(&no_Activation);
+    ASSERT_TRUE(F_Show_Active(dialog));
+    QTest::qWait(30);
+    EXPECT_EQ(dialog.fDelay_Executed, 1) << "a later activation does not run it again";
+}
+
+TEST(Form_Mother, a_new_main_window_asks_for_the_keyboard_itself)
+{
+    TTest_Dialog main_window(true);
+    main_window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main_window));
+}
+
+TEST(Form_Mother, a_modal_dialog_belongs_to_the_active_window_and_gives_the_keyboard_back_to_its_control)
+{
+    TTest_Dialog main_window(true);
+    P_Show_Set_Up(main_window);
+    main_window.fEdit->setFocus();
+    TTest_Dialog dialog;
+    dialog.P_Set_Mother_Form(&main_window);
+    bool is_Transient = false;
+    bool is_On_Top = true;
+    QTimer::singleShot(50, &dialog, [&] {
+        is_Transient = dialog.windowHandle() && dialog.windowHandle()->transientParent() == main_window.windowHandle();
+        is_On_Top = dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        dialog.fEdit->setFocus();
+        dialog.close();
+    });
+    dialog.F_ShowModal();
+
+    EXPECT_TRUE(is_Transient) << "the desktop keeps it with its owner";
+    EXPECT_FALSE(is_On_Top) << "not above other programs' windows";
+    EXPECT_EQ(dialog.windowType(), Qt::Dialog);
+    QTRY_COMPARE(QApplication::activeWindow(), &main_window);
+    EXPECT_EQ(QApplication::focusWidget(), main_window.fEdit);
 }
 
 TEST(Form_Mother, escape_before_the_delayed_set_up_reaches_the_focused_control)

@@ -144,3 +144,31 @@ TEST_F(Logo_Banner, A_Failed_Fetch_Leaves_The_Banner_Empty)
     EXPECT_EQ(banner->aImage_Logo(), nullptr);
     EXPECT_FALSE(QFileInfo::exists(gd_Image_Folder + QStringLiteral("Head.jpg")));
 }
+
+TEST_F(Logo_Banner, Hiding_Waits_Until_The_Pointer_Has_Left_The_Window)
+{
+    auto* banner = new TvnLogo_Banner(&fForm);
+    fForm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fForm));
+
+    // The pointer away from the window: the banner goes at once.
+    fForm.setAttribute(Qt::WA_UnderMouse, false);
+    banner->P_Hide_Out_Of_The_Way();
+    EXPECT_FALSE(banner->isVisible());
+
+    // The pointer on the window: what stands below the banner would move under it, so it stays until the
+    // pointer leaves.
+    banner->show();
+    fForm.setAttribute(Qt::WA_UnderMouse);
+    banner->P_Hide_Out_Of_The_Way();
+    banner->P_Hide_Out_Of_The_Way();
+    EXPECT_TRUE(banner->isVisible());
+    QEvent leave(QEvent::Leave);
+    fForm.setAttribute(Qt::WA_UnderMouse, false);
+    QCoreApplication::sendEvent(&fForm, &leave);
+    EXPECT_FALSE(banner->isVisible());
+    // Once gone it does not come back with later leaves.
+    banner->show();
+    QCoreApplication::sendEvent(&fForm, &leave);
+    EXPECT_TRUE(banner->isVisible());
+}

@@ -6,6 +6,7 @@
 #include "core/storage/settings_functions.h"
 #include "tests/controls/control_fakes.h"
 #include "tests/support/test_environment.h"
+#include "windows/form_frame.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -388,4 +389,22 @@ TEST_F(Placement, Placing_Puts_The_Form_On_Top_When_Asked)
     band.aOn_Top.clear();
     asked_limiter.P_Set_Top();
     EXPECT_EQ(band.aOn_Top, QList<QWidget*>{asked});
+}
+
+TEST_F(Placement, A_Framed_Main_Window_Stores_The_Normal_Bounds_It_Kept_While_Maximised)
+{
+    QWidget* main_form = F_New_Form();
+    main_form->setGeometry(70, 60, 420, 280);
+    new TvnForm(main_form);
+    TvnLimit_Window_Position saver(main_form);
+    saver.P_Set_Is_Main_Form(true);
+    main_form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main_form));
+    main_form->showMaximized();
+    QTRY_VERIFY(main_form->size() != QSize(420, 280));
+    saver.P_Save_Form_Position(-1, -1);
+    saver.P_Save_Form_Size(-1, -1);
+    EXPECT_EQ(F_Stored(QStringLiteral("_WindowState")), QStringLiteral("wsMaximized"));
+    EXPECT_EQ(F_Stored(QStringLiteral("_X")) + F_Stored(QStringLiteral("_Y")), QStringLiteral("7060"));
+    EXPECT_EQ(F_Stored(QStringLiteral("_W")) + F_Stored(QStringLiteral("_H")), QStringLiteral("420280"));
 }

@@ -20,15 +20,16 @@
 #include "lists/object_list_panel_view.h"
 #include "lists/panel_view.h"
 #include "services/messenger.h"
-#include "tests/controls/active_form.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/storage_test_support.h"
 #include "tests/support/test_environment.h"
 #include "windows/form_census_of_widgets.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QRegularExpression>
 #include <QStyleOptionViewItem>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -72,7 +73,8 @@ protected:
         }
     }
 
-    // Starts the program as its entry does, shows the main window and waits for the end of the first load.
+    // Starts the program as its entry does: the main window is only shown (nothing here activates it or focuses a
+    // control); waits for the end of the first load.
     void P_Start()
     {
         P_Install_Widget_Form_Census();
@@ -81,10 +83,40 @@ protected:
         gvnDM = new TvnDM;
         fDM_Main = std::make_unique<TDM_Main>();
         fForm = std::make_unique<TForm_Main_Host_Manager>();
-        ASSERT_TRUE(F_Show_Active(*fForm));
+        fForm->show();
         ASSERT_TRUE(QTest::qWaitFor([] {
             return gvnHost_Manager_ObjectList != nullptr && gvnHost_Manager_ObjectList->aIs_Finished_First_Load();
         }));
+    }
+
+    // A key pressed and released at the keyboard: it reaches the control that has the focus, else the active
+    // window, else the main window (a window that has the keyboard without being active).
+    void P_Press_Key(Qt::Key xcKey, Qt::KeyboardModifiers xcModifiers = Qt::NoModifier) const
+    {
+        QWidget* target = QApplication::focusWidget();
+        if (target == nullptr) {
+            target = QApplication::activeWindow();
+        }
+        if (target == nullptr) {
+            target = fForm->focusWidget() != nullptr ? fForm->focusWidget() : fForm.get();
+        }
+        QTest::keyClick(target, xcKey, xcModifiers);
+    }
+
+    // Typed at the keyboard: each character goes to the control that has the focus when it is typed.
+    void P_Type(const QString& xcText) const
+    {
+        for (const QChar character : xcText) {
+            QTest::keyClick(QApplication::focusWidget(), character.toLatin1());
+        }
+    }
+
+    // A click on the page control's tab, as the mouse does it.
+    void P_Click_Tab(int xcIndex) const
+    {
+        QTabBar* tabs = fForm->vnPageControl_Main->findChild<QTabBar*>();
+        ASSERT_NE(tabs, nullptr);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(xcIndex).center());
     }
 
     TvnHost_Manager_ObjectList& F_Hosts() const { return *gvnHost_Manager_ObjectList; }

@@ -6,6 +6,7 @@
 #include "app/hosts/ipv4_panel.h"
 #include "controls/button.h"
 #include "controls/edit.h"
+#include "controls/html_label.h"
 #include "controls/memo.h"
 #include "controls/page_control.h"
 #include "controls/tool_bar.h"
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTabBar>
 #include <QTextCursor>
 #include <thread>
 
@@ -95,8 +97,7 @@ TEST_F(End_To_End, Insert_Opens_The_Add_Dialog_Whose_Digits_Move_On_And_Ok_Store
         QTest::keyClicks(xvDialog.vnEdit_Domain, QStringLiteral("new.example"));
         QTest::mouseClick(xvDialog.mvnForm_Button_n_StatusBar->avnButton_Save(), Qt::LeftButton);
     });
-    F_View().setFocus();
-    QTest::keyClick(&F_View(), Qt::Key_Insert);
+    P_Press_Key(Qt::Key_Insert);
 
     EXPECT_EQ(typed_IP, QStringLiteral("192.168.100.7"));
     EXPECT_EQ(F_Table_Rows(), (QStringList{"10.0.0.1|a.example|1", "10.0.0.2|b.example|0", "10.0.0.3|c.example|1",
@@ -109,6 +110,84 @@ TEST_F(End_To_End, Insert_Opens_The_Add_Dialog_Whose_Digits_Move_On_And_Ok_Store
                                               F_Line("10.0.0.2", "b.example", false),
                                               F_Line("10.0.0.1", "a.example")}));
     EXPECT_EQ(F_File_Tab_Text(), F_Hosts_Text()) << "the file tab follows the rewrite";
+}
+
+TEST_F(End_To_End, From_The_Start_The_Keyboard_Alone_Adds_Switches_And_Deletes_An_Entry)
+{
+    P_Start();
+    // Nothing focused a control: the program itself gave the empty list's text the keyboard.
+    auto* panel_View = dynamic_cast<TvnPanel_View*>(F_Hosts().avnPV());
+    ASSERT_NE(panel_View, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(panel_View->avnHTMLabel()));
+
+    int dialogs = 0;
+    P_In_Dialog([this, &dialogs](TForm_Add_o_Modify&) {
+        ++dialogs;
+        P_Type(QStringLiteral("192168100200"));
+        P_Press_Key(Qt::Key_Tab);
+        P_Type(QStringLiteral("keys.example"));
+        P_Press_Key(Qt::Key_Return);
+    });
+    P_Press_Key(Qt::Key_Insert);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(F_Table_Rows(), QStringList{"192.168.100.200|http://keys.example|1"});
+    EXPECT_EQ(F_Section_Lines(), QStringList{F_Line("192.168.100.200", "keys.example")});
+    // The window has the keyboard back, and the list took it over from the text it replaced, on the new row.
+    QTRY_COMPARE(QApplication::activeWindow(), fForm.get());
+    EXPECT_EQ(QApplication::focusWidget(), &F_View());
+    EXPECT_TRUE(F_View().topLevelItem(0)->isSelected());
+
+    P_Press_Key(Qt::Key_Space);
+    EXPECT_EQ(F_Table_Rows(), QStringList{"192.168.100.200|http://keys.example|0"});
+    EXPECT_EQ(F_Section_Lines(), QStringList{F_Line("192.168.100.200", "keys.example", false)});
+
+    vntest::F_Messages().P_Queue_Answers({mrOk});
+    P_Press_Key(Qt::Key_Delete);
+    EXPECT_TRUE(F_Table_Rows().isEmpty());
+    EXPECT_TRUE(F_Section_Lines().isEmpty());
+    QTRY_COMPARE(QApplication::activeWindow(), fForm.get());
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(panel_View->avnHTMLabel()))
+        << "the empty list's text has it again";
+}
+
+TEST_F(End_To_End, Insert_Opens_One_Dialog_Whatever_Has_The_Keyboard_On_The_List_Tab_And_None_On_The_File_Tab)
+{
+    P_Seed_Three();
+    P_Start();
+    QTabBar* tabs = fForm->vnPageControl_Main->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    struct TCase
+    {
+        const char* _Where;
+        QWidget* _Focus;
+        int _Page;
+        int _Dialogs;
+    };
+    const TCase cases[] = {
+        {"the list", &F_View(), 0, 1},
+        {"the page control's tabs", tabs, 0, 1},
+        {"the window itself", fForm.get(), 0, 1},
+        {"the hosts file's text", fForm->vnMemo_Document, 1, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c._Where);
+        fForm->vnPageControl_Main->setCurrentIndex(c._Page);
+        c._Focus->setFocus();
+        int dialogs = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&dialogs] {
+            if (gForm_Add_o_Modify != nullptr && gForm_Add_o_Modify->isVisible()) {
+                ++dialogs;
+                gForm_Add_o_Modify->close();
+            }
+        });
+        poll.start(5);
+        P_Press_Key(Qt::Key_Insert);
+        QTest::qWait(30);
+        EXPECT_EQ(dialogs, c._Dialogs);
+        EXPECT_EQ(F_View().F_Count(), 3) << "a closed dialog adds nothing";
+    }
+    EXPECT_EQ(fForm->vnMemo_Document->toPlainText(), F_Hosts_Text()) << "Insert typed nothing into the file";
 }
 
 TEST_F(End_To_End, An_Empty_Domain_Is_Refused_Naming_The_Field_And_A_Cancelled_Dialog_Stores_Nothing)
@@ -145,8 +224,7 @@ TEST_F(End_To_End, Two_Adds_Within_One_Second_Both_Stay)
             xvDialog.vnEdit_Domain->P_Set_Text(QString::fromLatin1(domain));
             QTest::mouseClick(xvDialog.mvnForm_Button_n_StatusBar->avnButton_Save(), Qt::LeftButton);
         });
-        F_View().setFocus();
-        QTest::keyClick(&F_View(), Qt::Key_Insert);
+        P_Press_Key(Qt::Key_Insert);
     }
 
     EXPECT_EQ(F_Table_Rows(), (QStringList{"10.5.5.5|one.example|1", "10.5.5.5|two.example|1"}));
@@ -226,15 +304,14 @@ TEST_F(End_To_End, Delete_Asks_And_Only_A_Yes_Takes_The_Entry_Out_Of_List_Table_
     P_Start();
     // No: nothing changes and nothing is written.
     vntest::F_Messages().P_Queue_Answers({mrCancel});
-    F_View().setFocus();
-    QTest::keyClick(&F_View(), Qt::Key_Delete);
+    P_Press_Key(Qt::Key_Delete);
     EXPECT_EQ(vntest::F_Messages().aShown().size(), 1);
     EXPECT_EQ(F_View().F_Count(), 3);
     EXPECT_EQ(F_Table_Rows().size(), 3);
     EXPECT_FALSE(QFileInfo::exists(F_Hosts_File()));
 
     vntest::F_Messages().P_Queue_Answers({mrOk});
-    QTest::keyClick(&F_View(), Qt::Key_Delete);
+    P_Press_Key(Qt::Key_Delete);
     EXPECT_EQ(F_Rows_Shown(), (QStringList{"0|10.0.0.2|b.example", "1|10.0.0.1|a.example"}));
     EXPECT_EQ(F_Table_Rows(), (QStringList{"10.0.0.1|a.example|1", "10.0.0.2|b.example|0"}));
     EXPECT_EQ(F_Section_Lines(), (QStringList{F_Line("10.0.0.2", "b.example", false), F_Line("10.0.0.1", "a.example")}));
@@ -264,9 +341,8 @@ TEST_F(End_To_End, Return_Sends_The_Selected_Domain_To_The_Running_Web_Browser)
     vntest::TRecording_Window browser(cVelnor_Web_Browser);
     ASSERT_TRUE(browser.F_Is_Listening());
 
-    F_View().setFocus();
     QTest::mouseClick(F_View().viewport(), Qt::LeftButton, {}, F_Row_Centre(1));
-    QTest::keyClick(&F_View(), Qt::Key_Return);
+    P_Press_Key(Qt::Key_Return);
 
     ASSERT_EQ(browser.F_Records().size(), 1);
     const TRecord_Application_Protocol record = browser.F_Records().first();
@@ -308,8 +384,7 @@ TEST_F(End_To_End, A_Missing_Web_Browser_Is_Started_And_Gets_The_Domain_When_It_
 {
     P_Seed_Three();
     P_Start();
-    F_View().setFocus();
-    QTest::keyClick(&F_View(), Qt::Key_Return);
+    P_Press_Key(Qt::Key_Return);
 
     const auto& launches = vntest::F_Fake_Platform().aLaunches;
     ASSERT_EQ(launches.size(), 1);
@@ -347,13 +422,13 @@ TEST_F(End_To_End, The_File_Tabs_Save_Operations_Write_The_Edited_Text)
     ASSERT_TRUE(vntest::F_Write_File(F_Hosts_File(), cSystem_Lines.toUtf8()));
     P_Seed_Three();
     P_Start();
-    fForm->vnPageControl_Main->setCurrentWidget(fForm->TabSheet_Document);
+    P_Click_Tab(1);
     TvnMemo* memo = fForm->vnMemo_Document;
     ASSERT_TRUE(memo->isVisible());
-    memo->setFocus();
-    memo->moveCursor(QTextCursor::End);
-    QTest::keyClicks(memo, QStringLiteral("10.9.9.9 typed.example"));
-    QTest::keyClick(memo, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), memo) << "the file tab's text takes the keyboard";
+    P_Press_Key(Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("10.9.9.9 typed.example"));
+    P_Press_Key(Qt::Key_Return);
     const QString edited = cSystem_Lines + QStringLiteral("10.9.9.9 typed.example\n");
     ASSERT_EQ(memo->toPlainText(), edited);
 
@@ -382,8 +457,7 @@ TEST_F(End_To_End, Closing_The_Main_Window_With_A_Dialog_Open_Closes_The_Dialog_
         // The user closes the main window while the dialog is open.
         is_Refused_At_First = !fForm->close();
     });
-    F_View().setFocus();
-    QTest::keyClick(&F_View(), Qt::Key_Insert);
+    P_Press_Key(Qt::Key_Insert);
 
     EXPECT_TRUE(is_Refused_At_First) << "the dialog closes first";
     EXPECT_EQ(gForm_Add_o_Modify, nullptr);
