@@ -11,6 +11,11 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// How long a new connection waits for another connection's lock before the engine reports the file busy.
+constexpr int cDefault_SQLite_Busy_Timeout_ms = 5000;
+// Sets that wait for the connections opened from now on (tests shorten it).
+void P_Set_SQLite_Busy_Timeout(int xcMilliseconds);
+
 class TvnSQLite_Statement
 {
 public:

@@ -32,7 +32,7 @@ public:
     QStringList F_Statements_Besides_Opening() const
     {
         QStringList statements = fStatements;
-        statements.removeAll(QStringLiteral("PRAGMA synchronous=off;"));
+        statements.removeAll(QStringLiteral("PRAGMA synchronous=FULL;"));
         statements.removeAll(QStringLiteral("PRAGMA count_changes=off;"));
         statements.removeAll(QStringLiteral("PRAGMA legacy_file_format=off;"));
         return statements;
