@@ -9,13 +9,15 @@
 #include "controls/basic_action.h"
 #include "core/configuration_records.h"
 #include "core/enum_names.h"
-#include "core/errors.h"
+#include "core/database_types.h"
+#include "core/error_boundary.h"
 #include "core/event_sounds.h"
 #include "core/file_functions.h"
 #include "core/globals.h"
 #include "core/language.h"
 #include "core/number_functions.h"
 #include "core/storage/create_table.h"
+#include "core/storage/damaged_database.h"
 #include "core/storage/settings_functions.h"
 #include "core/storage/settings_store.h"
 #include "core/timer.h"
@@ -63,10 +65,17 @@ TvnDM::TvnDM(QObject* xcOwner) : QObject(xcOwner)
         std::make_unique<TvnTimer>(1000, [this](TvnTimer*) { P_on_Timer_Each_Second(); });
     f60_After_Program_Start = gNow_UnixTime + 60;
     f120_After_Start = gNow_UnixTime + 120;
+    P_Check_Databases();
     P_Check_Build_Stamp();
     gvnCreate_Table = new TvnCreate_Table;
-    gvnCreate_Table->P_Create_Core_Tables();
-    P_Store_Build_Stamp();
+    // A file that another program holds past the busy wait: the message, and the program starts without the tables
+    // (its settings read as their defaults); the next start tries again.
+    P_Guard(
+        [this] {
+            gvnCreate_Table->P_Create_Core_Tables();
+            P_Store_Build_Stamp();
+        },
+        QStringLiteral("TvnCreate_Table.P_Create_Core_Tables"));
     P_Read_Program_Skin();
     gvnProgram_Info = new TvnProgram_Info;
     gvnProgram_Info->P_Set_Program_Name(gProgram_Name);
@@ -110,15 +119,23 @@ TvnDM::~TvnDM()
     P_Free_Global(gvnLanguage);
 }
 
+void TvnDM::P_Check_Databases()
+{
+    QStringList files;
+    for (const TEnum_DB_Type type : {TEnum_DB_Type::dt_Configuration, TEnum_DB_Type::dt_Common_Configuration,
+                                     TEnum_DB_Type::dt_Velnor_Programs}) {
+        files.append(F_Database_n_Table_By_DB_Type(type)._d_Database);
+    }
+    files.removeDuplicates();
+    for (const QString& file : std::as_const(files)) {
+        F_Check_Database_At_Start(file);
+    }
+}
+
 void TvnDM::P_Check_Build_Stamp()
 {
-    try {
-        gIs_Need_Table_Update =
-            F_Read_Configuration_Integer(cLast_Modified_Version_Key, 0) != cBuild_UnixTime_Version;
-    } catch (const EvnError&) {
-        // No settings table yet (or an unreadable stamp): the tables are created or migrated.
-        gIs_Need_Table_Update = true;
-    }
+    // No settings table yet (or an unreadable stamp) reads as 0: the tables are created or migrated.
+    gIs_Need_Table_Update = F_Read_Configuration_Integer(cLast_Modified_Version_Key, 0) != cBuild_UnixTime_Version;
 }
 
 void TvnDM::P_Store_Build_Stamp()

@@ -11,7 +11,7 @@ int gBusy_Timeout_ms = cDefault_SQLite_Busy_Timeout_ms;
 
 [[noreturn]] void P_Raise(const QString& xcMessage, int xcResult)
 {
-    if (xcResult == SQLITE_CANTOPEN || xcResult == SQLITE_NOTADB) {
+    if (xcResult == SQLITE_CANTOPEN) {
         throw ESQLite_Open_Error(xcMessage, xcResult);
     }
     throw ESQLite_Error(xcMessage, xcResult);

@@ -1,7 +1,8 @@
 #pragma once
 // The thin layer over the SQLite engine: one connection and its prepared statements, each released with its
 // object. Every failing engine call raises ESQLite_Error with the engine's own message; a file that cannot be
-// opened, a file that is no database and a connection that is not open raise ESQLite_Open_Error.
+// opened and a connection that is not open raise ESQLite_Open_Error. A file that is no database or is damaged
+// opens, and its first use raises ESQLite_Error (SQLITE_NOTADB, SQLITE_CORRUPT).
 
 #include <QByteArray>
 #include <QByteArrayView>
