@@ -65,8 +65,10 @@ TvnDM::TvnDM(QObject* xcOwner) : QObject(xcOwner)
         std::make_unique<TvnTimer>(1000, [this](TvnTimer*) { P_on_Timer_Each_Second(); });
     f60_After_Program_Start = gNow_UnixTime + 60;
     f120_After_Start = gNow_UnixTime + 120;
-    P_Check_Databases();
+    const bool is_Damaged_Set_Aside = F_Check_Databases();
     P_Check_Build_Stamp();
+    // A fresh file in place of a damaged one needs its tables, whatever the stamp says.
+    gIs_Need_Table_Update = gIs_Need_Table_Update || is_Damaged_Set_Aside;
     gvnCreate_Table = new TvnCreate_Table;
     // A file that another program holds past the busy wait: the message, and the program starts without the tables
     // (its settings read as their defaults); the next start tries again.
@@ -119,7 +121,7 @@ TvnDM::~TvnDM()
     P_Free_Global(gvnLanguage);
 }
 
-void TvnDM::P_Check_Databases()
+bool TvnDM::F_Check_Databases()
 {
     QStringList files;
     for (const TEnum_DB_Type type : {TEnum_DB_Type::dt_Configuration, TEnum_DB_Type::dt_Common_Configuration,
@@ -127,9 +129,11 @@ void TvnDM::P_Check_Databases()
         files.append(F_Database_n_Table_By_DB_Type(type)._d_Database);
     }
     files.removeDuplicates();
+    bool is_Damaged = false;
     for (const QString& file : std::as_const(files)) {
-        F_Check_Database_At_Start(file);
+        is_Damaged = F_Check_Database_At_Start(file)._State == TEnum_Database_State::ds_Damaged || is_Damaged;
     }
+    return is_Damaged;
 }
 
 void TvnDM::P_Check_Build_Stamp()
@@ -162,10 +166,11 @@ void TvnDM::P_Create_Auto_Execute_Action()
     Auto_Execute_on_Program_Start->P_Set_Caption(caption);
     Auto_Execute_on_Program_Start->P_Set_Hint(caption);
     Auto_Execute_on_Program_Start->P_Set_On_Execute([this](QObject*) {
-        bool& is_Auto_Execute = gBasic_Configuration._Is_Auto_Execute_on_Program_Start;
-        is_Auto_Execute = !is_Auto_Execute;
-        Auto_Execute_on_Program_Start->P_Set_Checked(is_Auto_Execute);
+        // Stored first: a setting that cannot be stored stays as it was, and the error rises to the boundary.
+        const bool is_Auto_Execute = !gBasic_Configuration._Is_Auto_Execute_on_Program_Start;
         P_Write_Configuration_Boolean(QStringLiteral("_Is_Auto_Execute_on_Program_Start"), is_Auto_Execute);
+        gBasic_Configuration._Is_Auto_Execute_on_Program_Start = is_Auto_Execute;
+        Auto_Execute_on_Program_Start->P_Set_Checked(is_Auto_Execute);
     });
 }
 

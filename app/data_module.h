@@ -84,8 +84,8 @@ public:
 
 private:
     // Checks the program's, the family's and the catalog's database files: a damaged one is set aside, so that the
-    // start goes on with a fresh file; each finding is shown.
-    void P_Check_Databases();
+    // start goes on with a fresh file; each finding is shown. Whether a file was found damaged.
+    bool F_Check_Databases();
     // Reads "_Last_Modified_Version": a different stamp (or a failed read) sets gIs_Need_Table_Update.
     void P_Check_Build_Stamp();
     // Stores this build's stamp once the settings tables exist.
