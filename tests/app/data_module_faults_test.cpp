@@ -125,6 +125,17 @@ TEST_F(Data_Module_Start_Faults, The_Start_Tells_The_File_And_The_Reason_And_Goe
     }
 }
 
+TEST_F(Data_Module_Start_Faults, A_Time_Setting_Holding_abc_Loads_As_Its_Default)
+{
+    P_Seed();
+    P_Write_Configuration_String(QStringLiteral("_Auto_Backup_Time"), QStringLiteral("abc"));
+    TvnDM& dm = F_Create_DM();
+    gBasic_Configuration._Auto_Backup_Time = QTime(9, 15);
+    ASSERT_NO_THROW(dm.P_Load_Basic_Configuration());
+    EXPECT_EQ(gBasic_Configuration._Auto_Backup_Time, QTime(0, 0));
+    EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
+}
+
 TEST_F(Data_Module_Start_Faults, A_Switch_Of_A_Setting_That_Cannot_Be_Stored_Shows_Why_And_Keeps_The_Setting)
 {
     P_Seed();
