@@ -107,7 +107,7 @@ QString TvnSQLite_INI::F_Read(const QString& xcKey, const QString& xcDefault)
         F_Show_Message(F_Select_Query());
         return QString();
     } catch (const ESQLite_Error& error) {
-        // A file that is busy or damaged keeps its value from the program; the read takes its default.
+        // A file that is busy or damaged cannot give the value: the read takes its default.
         qWarning().noquote() << "The setting" << xcKey << "could not be read:" << error.aMessage();
         return xcDefault;
     }
