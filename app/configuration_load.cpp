@@ -5,7 +5,6 @@
 #include "controls/basic_action.h"
 #include "core/configuration_records.h"
 #include "core/enum_names.h"
-#include "core/errors.h"
 #include "core/globals.h"
 #include "core/language.h"
 #include "core/storage/settings_store.h"
@@ -28,14 +27,7 @@ public:
     bool F_Boolean(const QString& xcKey, bool xcDefault) { return fStore.F_Read(xcKey, xcDefault); }
     QTime F_Time(const QString& xcKey) { return fStore.F_Read_Time(xcKey, QTime(0, 0)); }
     // A stored text that is no decimal integer counts as no value: the default.
-    int F_Integer(const QString& xcKey, int xcDefault)
-    {
-        try {
-            return fStore.F_Read(xcKey, xcDefault);
-        } catch (const EConvert_Error&) {
-            return xcDefault;
-        }
-    }
+    int F_Integer(const QString& xcKey, int xcDefault) { return fStore.F_Read(xcKey, xcDefault); }
     // The value of the stored name; a name that is no value of the enumeration gives the default.
     template <class E>
     E F_Enum(const QString& xcKey, E xcDefault)

@@ -9,13 +9,15 @@
 #include "controls/basic_action.h"
 #include "core/configuration_records.h"
 #include "core/enum_names.h"
-#include "core/errors.h"
+#include "core/database_types.h"
+#include "core/error_boundary.h"
 #include "core/event_sounds.h"
 #include "core/file_functions.h"
 #include "core/globals.h"
 #include "core/language.h"
 #include "core/number_functions.h"
 #include "core/storage/create_table.h"
+#include "core/storage/damaged_database.h"
 #include "core/storage/settings_functions.h"
 #include "core/storage/settings_store.h"
 #include "core/timer.h"
@@ -63,10 +65,19 @@ TvnDM::TvnDM(QObject* xcOwner) : QObject(xcOwner)
         std::make_unique<TvnTimer>(1000, [this](TvnTimer*) { P_on_Timer_Each_Second(); });
     f60_After_Program_Start = gNow_UnixTime + 60;
     f120_After_Start = gNow_UnixTime + 120;
+    const bool is_Damaged_Set_Aside = F_Check_Databases();
     P_Check_Build_Stamp();
+    // A fresh file in place of a damaged one needs its tables, whatever the stamp says.
+    gIs_Need_Table_Update = gIs_Need_Table_Update || is_Damaged_Set_Aside;
     gvnCreate_Table = new TvnCreate_Table;
-    gvnCreate_Table->P_Create_Core_Tables();
-    P_Store_Build_Stamp();
+    // A file that another program holds past the busy wait: the message, and the program starts without the tables
+    // (its settings read as their defaults); the next start tries again.
+    P_Guard(
+        [this] {
+            gvnCreate_Table->P_Create_Core_Tables();
+            P_Store_Build_Stamp();
+        },
+        QStringLiteral("TvnCreate_Table.P_Create_Core_Tables"));
     P_Read_Program_Skin();
     gvnProgram_Info = new TvnProgram_Info;
     gvnProgram_Info->P_Set_Program_Name(gProgram_Name);
@@ -110,15 +121,25 @@ TvnDM::~TvnDM()
     P_Free_Global(gvnLanguage);
 }
 
+bool TvnDM::F_Check_Databases()
+{
+    QStringList files;
+    for (const TEnum_DB_Type type : {TEnum_DB_Type::dt_Configuration, TEnum_DB_Type::dt_Common_Configuration,
+                                     TEnum_DB_Type::dt_Velnor_Programs}) {
+        files.append(F_Database_n_Table_By_DB_Type(type)._d_Database);
+    }
+    files.removeDuplicates();
+    bool is_Damaged = false;
+    for (const QString& file : std::as_const(files)) {
+        is_Damaged = F_Check_Database_At_Start(file)._State == TEnum_Database_State::ds_Damaged || is_Damaged;
+    }
+    return is_Damaged;
+}
+
 void TvnDM::P_Check_Build_Stamp()
 {
-    try {
-        gIs_Need_Table_Update =
-            F_Read_Configuration_Integer(cLast_Modified_Version_Key, 0) != cBuild_UnixTime_Version;
-    } catch (const EvnError&) {
-        // No settings table yet (or an unreadable stamp): the tables are created or migrated.
-        gIs_Need_Table_Update = true;
-    }
+    // No settings table yet (or an unreadable stamp) reads as 0: the tables are created or migrated.
+    gIs_Need_Table_Update = F_Read_Configuration_Integer(cLast_Modified_Version_Key, 0) != cBuild_UnixTime_Version;
 }
 
 void TvnDM::P_Store_Build_Stamp()
@@ -145,10 +166,11 @@ void TvnDM::P_Create_Auto_Execute_Action()
     Auto_Execute_on_Program_Start->P_Set_Caption(caption);
     Auto_Execute_on_Program_Start->P_Set_Hint(caption);
     Auto_Execute_on_Program_Start->P_Set_On_Execute([this](QObject*) {
-        bool& is_Auto_Execute = gBasic_Configuration._Is_Auto_Execute_on_Program_Start;
-        is_Auto_Execute = !is_Auto_Execute;
-        Auto_Execute_on_Program_Start->P_Set_Checked(is_Auto_Execute);
+        // Stored first: a setting that cannot be stored stays as it was, and the error rises to the boundary.
+        const bool is_Auto_Execute = !gBasic_Configuration._Is_Auto_Execute_on_Program_Start;
         P_Write_Configuration_Boolean(QStringLiteral("_Is_Auto_Execute_on_Program_Start"), is_Auto_Execute);
+        gBasic_Configuration._Is_Auto_Execute_on_Program_Start = is_Auto_Execute;
+        Auto_Execute_on_Program_Start->P_Set_Checked(is_Auto_Execute);
     });
 }
 

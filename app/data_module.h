@@ -36,9 +36,9 @@ inline std::function<void(bool xcIs_Show)> gOn_Show_o_Hide_Form_Main;
 class TvnDM : public QObject
 {
 public:
-    // Sets the clock globals and the flags, checks the build stamp, creates the settings tables (when needed),
-    // reads the skin and the language, creates the terminator and the action Auto_Execute_on_Program_Start. It
-    // touches no window.
+    // Sets the clock globals and the flags, checks the database files and the build stamp, creates the settings
+    // tables (when needed), reads the skin and the language, creates the terminator and the action
+    // Auto_Execute_on_Program_Start. It touches no window.
     explicit TvnDM(QObject* xcOwner = nullptr);
     // Frees the services in their order; each global is cleared before its object is freed.
     ~TvnDM() override;
@@ -83,6 +83,9 @@ public:
     static QString F_Program_Name_n_Version(const QString& xcProgram_Name, qint64 xcVersion);
 
 private:
+    // Checks the program's, the family's and the catalog's database files: a damaged one is set aside, so that the
+    // start goes on with a fresh file; each finding is shown. Whether a file was found damaged.
+    bool F_Check_Databases();
     // Reads "_Last_Modified_Version": a different stamp (or a failed read) sets gIs_Need_Table_Update.
     void P_Check_Build_Stamp();
     // Stores this build's stamp once the settings tables exist.

@@ -13,6 +13,7 @@
 #include "controls/speed_button_strip.h"
 #include "controls/tool_bar.h"
 #include "core/configuration_records.h"
+#include "core/error_boundary.h"
 #include "core/form_census.h"
 #include "core/globals.h"
 #include "core/words.h"
@@ -232,8 +233,13 @@ bool TForm_Mother_Main::FormCloseQuery()
 void TForm_Mother_Main::FormClose()
 {
     if (TvnLimit_Window_Position* limiter = auvnLimit_Window_Position()) {
-        limiter->P_Save_Form_Position(-1, -1);
-        limiter->P_Save_Form_Size(-1, -1);
+        // A settings file that is busy or damaged shows its error; the close goes on, so the data module is freed.
+        P_Guard(
+            [limiter] {
+                limiter->P_Save_Form_Position(-1, -1);
+                limiter->P_Save_Form_Size(-1, -1);
+            },
+            QStringLiteral("TForm_Mother_Main.FormClose"));
     }
     const QList<QObject*> forms = F_Screen_Forms();
     for (auto it = forms.crbegin(); it != forms.crend(); ++it) {

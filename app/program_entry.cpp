@@ -2,6 +2,7 @@
 
 #include "app/main_window_run.h"
 #include "app/start_up_gate.h"
+#include "core/error_boundary.h"
 #include "core/language_files.h"
 #include "core/shipped_files.h"
 #include "services/messenger.h"
@@ -35,8 +36,9 @@ int F_Run_Program()
     gate.reset();
     P_Install_Language_Files();
     P_Install_Image_Files();
-    P_Run_Main_Window();
+    // An error that escapes the start or the event loop is shown, and the program ends in order instead of aborting.
+    const bool is_Ended_In_Order = P_Guard(&P_Run_Main_Window, cProgram_Name);
     // The messenger goes with the data module; when no data module has freed it, it goes here.
     delete std::exchange(gvnCommunicate_Application, nullptr);
-    return 0;
+    return is_Ended_In_Order ? 0 : 1;
 }

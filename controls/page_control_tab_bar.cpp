@@ -1,6 +1,7 @@
 #include "controls/page_control_tab_bar.h"
 
 #include "controls/page_control.h"
+#include "core/error_boundary.h"
 
 #include <QMouseEvent>
 
@@ -85,7 +86,8 @@ void TvnPage_Tab_Bar::mouseReleaseEvent(QMouseEvent* xcEvent)
         fIs_Dragging = false;
     }
     if (is_Drop) {
-        fOwner->P_Drop_Tab_At(xcEvent->position().toPoint());
+        // The drop stores the new order of the pages.
+        P_Guard([this, xcEvent] { fOwner->P_Drop_Tab_At(xcEvent->position().toPoint()); }, objectName());
         return;
     }
     fOwner->P_Run_As_User_Change([&] { QTabBar::mouseReleaseEvent(xcEvent); });

@@ -2,6 +2,7 @@
 
 #include "controls/component_identity.h"
 #include "controls/form_access.h"
+#include "core/error_boundary.h"
 #include "core/storage/settings_functions.h"
 
 #include <QResizeEvent>
@@ -22,7 +23,7 @@ TvnSplitter::TvnSplitter(QWidget* xcParent)
     : QSplitter(Qt::Horizontal, xcParent)
 {
     setChildrenCollapsible(false);
-    connect(this, &QSplitter::splitterMoved, this, [this] { P_on_Moved(); });
+    connect(this, &QSplitter::splitterMoved, this, [this] { P_Guard([this] { P_on_Moved(); }, objectName()); });
 }
 
 QWidget* TvnSplitter::aForm() const

@@ -28,7 +28,7 @@ private:
     int fCode;
 };
 
-// The database file could not be opened (missing folder, no rights, not a database).
+// The database file could not be opened (missing folder, no rights).
 class ESQLite_Open_Error : public ESQLite_Error
 {
 public:

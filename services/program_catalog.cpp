@@ -1,6 +1,7 @@
 #include "services/program_catalog.h"
 
 #include "core/database_types.h"
+#include "core/error_boundary.h"
 #include "core/globals.h"
 #include "core/path_functions.h"
 #include "core/program_executable.h"
@@ -44,7 +45,8 @@ std::unique_ptr<TData_Velnor> F_Entry_Of_Row(const TvnSQLite& xcQuery)
 
 TvnVelnor_Programs::TvnVelnor_Programs()
 {
-    P_Load_Data();
+    // A catalog file that is busy or damaged shows its error; the catalog then holds what it could read.
+    P_Guard([this] { P_Load_Data(); }, QStringLiteral("TvnVelnor_Programs.P_Load_Data"));
 }
 
 TvnVelnor_Programs::~TvnVelnor_Programs() = default;

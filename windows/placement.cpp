@@ -2,7 +2,6 @@
 
 #include "controls/control_hooks.h"
 #include "core/configuration_records.h"
-#include "core/errors.h"
 #include "core/storage/settings_functions.h"
 #include "core/system_functions.h"
 #include "windows/normal_bounds.h"
@@ -24,16 +23,6 @@ const QString cNormal_State = QStringLiteral("wsNormal");
 const QString cMinimized_State = QStringLiteral("wsMinimized");
 const QString cMaximized_State = QStringLiteral("wsMaximized");
 const QString cMessage_Form_Name = QStringLiteral("Form_Message");
-
-// A stored number; a value that is no number counts as missing.
-int F_Read_Stored_Integer(const QString& xcComponent, const QString& xcKey, int xcDefault)
-{
-    try {
-        return F_Read_Component_Integer(xcComponent, xcKey, xcDefault);
-    } catch (const EConvert_Error&) {
-        return xcDefault;
-    }
-}
 
 QString F_Window_State_Name(Qt::WindowStates xcState)
 {
@@ -175,8 +164,8 @@ void TvnLimit_Window_Position::P_Get_Form_Size()
         return;
     }
     const QString component = F_Component();
-    const QSize stored(F_Read_Stored_Integer(component, cKey_W, fForm_Width),
-                       F_Read_Stored_Integer(component, cKey_H, fForm_Height));
+    const QSize stored(F_Read_Component_Integer(component, cKey_W, fForm_Width),
+                       F_Read_Component_Integer(component, cKey_H, fForm_Height));
     const QSize size = F_Restored_Size(stored, QSize(fMin_Width, fMin_Height), QSize(fMax_Width, fMax_Height),
                                        F_Whole_Screen());
     fForm->resize(size);
@@ -198,8 +187,8 @@ void TvnLimit_Window_Position::P_Get_Form_Position(QWidget* xMotherForm)
     }
     const QString component = F_Component();
     const QPoint centre = F_Centered_Position(F_Primary_Screen_Rect(), fForm->size());
-    P_Move_Form(fForm, QPoint(F_Read_Stored_Integer(component, cKey_X, centre.x()),
-                              F_Read_Stored_Integer(component, cKey_Y, centre.y())));
+    P_Move_Form(fForm, QPoint(F_Read_Component_Integer(component, cKey_X, centre.x()),
+                              F_Read_Component_Integer(component, cKey_Y, centre.y())));
 }
 
 void TvnLimit_Window_Position::P_Save_Form_Position(int xcX, int xcY)

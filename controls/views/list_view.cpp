@@ -10,6 +10,7 @@
 #include "core/storage/settings_functions.h"
 #include "core/string_lists.h"
 
+#include <QDebug>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -91,11 +92,17 @@ TvnListView::TvnListView(QWidget* xcParent)
 
 TvnListView::~TvnListView()
 {
-    if (fIs_Use_Last_Select) {
-        P_Save_Last_Select();
-    }
-    if (fIs_Resize && fIs_Auto_Save_Column_Info) {
-        P_Save_Column_Info();
+    try {
+        if (fIs_Use_Last_Select) {
+            P_Save_Last_Select();
+        }
+        if (fIs_Resize && fIs_Auto_Save_Column_Info) {
+            P_Save_Column_Info();
+        }
+    } catch (const std::exception& error) {
+        // No error may leave a destructor, and no message window may open while the view is being taken apart: a
+        // settings file that is busy or damaged keeps the old state, and the failure is logged.
+        qWarning().noquote() << objectName() << "could not save its state:" << QString::fromUtf8(error.what());
     }
     fOn_Change = nullptr;
     fOn_Item_Checked = nullptr;

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringEncoder>
+#include <QXmlStreamReader>
 
 namespace {
 const QString cRoot_Name = QStringLiteral("A");
@@ -26,6 +27,34 @@ bool F_Is_Root_Of(const QDomNode& xcNode, const QString& xcData_Name)
     const QDomElement element = xcNode.toElement();
     return !element.isNull() && element.tagName() == cRoot_Name && element.hasAttribute(cData_Attribute)
         && element.attribute(cData_Attribute).toUpper() == xcData_Name.toUpper();
+}
+
+// Content beyond these limits is refused before a document is built: a deep document costs far more to build than
+// its size suggests.
+constexpr qint64 cMax_Content_Bytes = 16 * 1024 * 1024;
+constexpr int cMax_Depth = 256;
+
+// Why the content (bytes read by their declared encoding, or a text) may not be parsed into a document: too large,
+// or elements nested deeper than the limit; an empty text when it may. One streaming pass, no document.
+template <class TContent>
+QString F_Refusal(const TContent& xcContent, qint64 xcBytes)
+{
+    if (xcBytes > cMax_Content_Bytes) {
+        return QStringLiteral("The file is larger than %1 MB.").arg(cMax_Content_Bytes / (1024 * 1024));
+    }
+    QXmlStreamReader reader(xcContent);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > cMax_Depth) {
+            return QStringLiteral("Its elements are nested deeper than %1 levels.").arg(cMax_Depth);
+        }
+        if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    // A content that is not well-formed is left to the document, which names the place and the reason.
+    return QString();
 }
 
 // Parses the content (bytes read by their declared encoding, or a text) into the document: an empty text when it
@@ -89,7 +118,15 @@ QDomNode TvnXML::F_Init_To_Open(const QString& xcData_Name)
         P_Show_Open_Failure(fFile, file.errorString());
         return {};
     }
-    const QString error = F_Load_Document(fXML, file.readAll());
+    if (file.size() > cMax_Content_Bytes) {
+        P_Show_Open_Failure(fFile, F_Refusal(QByteArray(), file.size()));
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    QString error = F_Refusal(bytes, bytes.size());
+    if (error.isEmpty()) {
+        error = F_Load_Document(fXML, bytes);
+    }
     if (!error.isEmpty()) {
         P_Show_Open_Failure(fFile, error);
         return {};
@@ -105,7 +142,11 @@ QDomNode TvnXML::F_Init_From_Stream(const QString& xcData_Name, const QStringLis
 QDomNode TvnXML::F_Init_From_Stream(const QStringList& xcLines)
 {
     P_Activate(TEnum_Mode::m_Open);
-    const QString error = F_Load_Document(fXML, xcLines.join(QLatin1Char('\n')));
+    const QString text = xcLines.join(QLatin1Char('\n'));
+    QString error = F_Refusal(text, text.size());
+    if (error.isEmpty()) {
+        error = F_Load_Document(fXML, text);
+    }
     if (!error.isEmpty()) {
         P_Show_Open_Failure(QString(), error);
         return {};

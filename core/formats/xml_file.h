@@ -6,7 +6,8 @@
 //
 // A file without a declared encoding is read as UTF-8 (the system encoding); a declared encoding (UTF-16, EUC-KR,
 // ...) is honoured. A file that fails the open check, is not well-formed or cannot be read shows one message
-// through the message functions and gives no content; nothing of it reaches the caller as an error.
+// through the message functions and gives no content; nothing of it reaches the caller as an error. So does a file
+// (or text) larger than 16 MB or with elements nested deeper than 256 levels, refused before a document is built.
 
 #include "core/enums.h"
 

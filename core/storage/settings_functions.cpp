@@ -4,6 +4,8 @@
 #include "core/errors.h"
 #include "core/storage/sql_text.h"
 
+#include <QDebug>
+
 namespace {
 
 using enum TEnum_DB_Type;
@@ -95,6 +97,10 @@ TRecord_Result F_Read_Setting(const TParameter_Read& xcParameter)
         text = store.F_Execute(store.F_Select_Query());
     } catch (const ESQLite_Open_Error&) {
         return result;
+    } catch (const ESQLite_Error& error) {
+        // A file that is busy or damaged: the value counts as missing, so the caller takes its default.
+        qWarning().noquote() << "The setting" << xcParameter._Key << "could not be read:" << error.aMessage();
+        return result;
     }
     result._Is_Exist = !text.isEmpty();
     if (!result._Is_Exist) {
@@ -102,7 +108,12 @@ TRecord_Result F_Read_Setting(const TParameter_Read& xcParameter)
     }
     switch (xcParameter._Type) {
     case rt_Integer:
-        result._Integer = F_Stored_Integer(text);
+        if (const std::optional<int> value = F_Stored_Integer_Or_None(text)) {
+            result._Integer = *value;
+        } else {
+            // A stored text that is no number counts as missing too.
+            result._Is_Exist = false;
+        }
         break;
     case rt_String:
         result._String = F_Decode_Quote(text);

@@ -1,7 +1,8 @@
 #pragma once
 // The settings functions: each opens a store of its own for one operation. A read never inserts and gives its
-// default when the row is missing or its value is empty; a write updates the key's row, or inserts it when there
-// is none. A database file that cannot be opened is passed over silently (a read then gives its default).
+// default when the row is missing, its value is empty or unreadable (an integer that is not decimal) or the file
+// is busy or damaged; a write updates the key's row, or inserts it when there is none. A database file that
+// cannot be opened is passed over silently (a read then gives its default); any other error of a write rises.
 
 #include "core/storage/settings_store.h"
 

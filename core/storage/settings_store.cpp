@@ -7,7 +7,9 @@
 #include "core/storage/sql_text.h"
 #include "core/unix_time.h"
 
+#include <QDebug>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -16,26 +18,32 @@ namespace {
     throw EConvert_Error(QStringLiteral("'%1' is not a valid integer value").arg(xcText));
 }
 
-// A stored Unix second: a decimal 64-bit integer.
-qint64 F_Stored_Int64(const QString& xcText)
+// A stored Unix second: a decimal 64-bit integer; nothing for any other text.
+std::optional<qint64> F_Stored_Int64(const QString& xcText)
 {
     bool is_Number = false;
     const qint64 value = xcText.toLongLong(&is_Number, 10);
-    if (!is_Number) {
-        P_Raise_Not_Integer(xcText);
-    }
-    return value;
+    return is_Number ? std::optional<qint64>(value) : std::nullopt;
 }
 
 }  // namespace
 
+std::optional<int> F_Stored_Integer_Or_None(const QString& xcText)
+{
+    const std::optional<qint64> value = F_Stored_Int64(xcText);
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*value);
+}
+
 int F_Stored_Integer(const QString& xcText)
 {
-    const qint64 value = F_Stored_Int64(xcText);
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+    const std::optional<int> value = F_Stored_Integer_Or_None(xcText);
+    if (!value) {
         P_Raise_Not_Integer(xcText);
     }
-    return static_cast<int>(value);
+    return *value;
 }
 
 void TvnSQLite_INI::P_Set_DB_Type(TEnum_DB_Type xcDB_Type)
@@ -43,7 +51,14 @@ void TvnSQLite_INI::P_Set_DB_Type(TEnum_DB_Type xcDB_Type)
     fDB_Type = xcDB_Type;
     const TRecord_Database_n_Table place = F_Database_n_Table_By_DB_Type(xcDB_Type);
     P_Set_Table_Name(place._Table_Name);
-    P_Set_d_Database(place._d_Database);
+    try {
+        P_Set_d_Database(place._d_Database);
+    } catch (const ESQLite_Open_Error&) {
+        throw;
+    } catch (const ESQLite_Error& error) {
+        // The file opened but could not be read (busy or damaged): its reads take their defaults, its writes raise.
+        qWarning().noquote() << "The settings file" << place._d_Database << "could not be read:" << error.aMessage();
+    }
 }
 
 QString TvnSQLite_INI::F_Key_Condition() const
@@ -91,13 +106,16 @@ QString TvnSQLite_INI::F_Read(const QString& xcKey, const QString& xcDefault)
     } catch (const ESQLite_Open_Error&) {
         F_Show_Message(F_Select_Query());
         return QString();
+    } catch (const ESQLite_Error& error) {
+        // A file that is busy or damaged cannot give the value: the read takes its default.
+        qWarning().noquote() << "The setting" << xcKey << "could not be read:" << error.aMessage();
+        return xcDefault;
     }
 }
 
 int TvnSQLite_INI::F_Read(const QString& xcKey, int xcDefault)
 {
-    const QString text = F_Read(xcKey, QString());
-    return text.isEmpty() ? xcDefault : F_Stored_Integer(text);
+    return F_Stored_Integer_Or_None(F_Read(xcKey, QString())).value_or(xcDefault);
 }
 
 bool TvnSQLite_INI::F_Read(const QString& xcKey, bool xcDefault)
@@ -108,8 +126,8 @@ bool TvnSQLite_INI::F_Read(const QString& xcKey, bool xcDefault)
 
 QTime TvnSQLite_INI::F_Read_Time(const QString& xcKey, const QTime& xcDefault)
 {
-    const QString text = F_Read(xcKey, QString());
-    return text.isEmpty() ? xcDefault : F_DateTime_From_UnixTime(F_Stored_Int64(text)).time();
+    const std::optional<qint64> seconds = F_Stored_Int64(F_Read(xcKey, QString()));
+    return seconds ? F_DateTime_From_UnixTime(*seconds).time() : xcDefault;
 }
 
 void TvnSQLite_INI::P_Write(const QString& xcKey, const QString& xcValue)

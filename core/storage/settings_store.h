@@ -12,12 +12,14 @@
 
 #include <QString>
 #include <QTime>
+#include <optional>
 
 class TvnSQLite_INI : public TvnSQLite
 {
 public:
     TEnum_DB_Type aDB_Type() const { return fDB_Type; }
-    // Opens the database file of the type (created when missing) and makes its table current.
+    // Opens the database file of the type (created when missing) and makes its table current. A file that cannot be
+    // opened raises ESQLite_Open_Error; one that opens but is busy or damaged does not raise here.
     void P_Set_DB_Type(TEnum_DB_Type xcDB_Type);
     bool aIs_Exist_Value() const { return fIs_Exist_Value; }
     void P_Set_Is_Exist_Value(bool xcIs_Exist_Value) { fIs_Exist_Value = xcIs_Exist_Value; }
@@ -30,11 +32,12 @@ public:
     void P_Set_Value(const QString& xcValue) { fValue = xcValue; }
 
     // The stored text (decoded); a missing key is inserted with the default, which is returned. When no database
-    // file is open, the select text is shown and an empty text returned.
+    // file is open, the select text is shown and an empty text returned; any other engine error (a busy or damaged
+    // file) gives the default.
     QString F_Read(const QString& xcKey, const QString& xcDefault);
     QString F_Read(const QString& xcKey, const char* xcDefault) { return F_Read(xcKey, QString::fromUtf8(xcDefault)); }
-    // Each reads the text with an empty default (so a missing key gets a row with an empty value); an empty text
-    // gives the default. A stored integer that is not decimal raises EConvert_Error.
+    // Each reads the text with an empty default (so a missing key gets a row with an empty value); an empty text,
+    // and a stored integer or time that is not decimal, gives the default.
     int F_Read(const QString& xcKey, int xcDefault);
     bool F_Read(const QString& xcKey, bool xcDefault);
     QTime F_Read_Time(const QString& xcKey, const QTime& xcDefault);
@@ -84,5 +87,6 @@ struct TRecord_Result
     QString _String;
 };
 
-// A stored decimal integer; any other text raises EConvert_Error.
+// A stored decimal 32-bit integer; any other text raises EConvert_Error, or gives nothing for the second form.
 int F_Stored_Integer(const QString& xcText);
+std::optional<int> F_Stored_Integer_Or_None(const QString& xcText);

@@ -7,11 +7,11 @@
 namespace {
 
 // How long a connection waits for another connection's lock before the engine reports the file busy.
-constexpr int cBusy_Timeout_ms = 5000;
+int gBusy_Timeout_ms = cDefault_SQLite_Busy_Timeout_ms;
 
 [[noreturn]] void P_Raise(const QString& xcMessage, int xcResult)
 {
-    if (xcResult == SQLITE_CANTOPEN || xcResult == SQLITE_NOTADB) {
+    if (xcResult == SQLITE_CANTOPEN) {
         throw ESQLite_Open_Error(xcMessage, xcResult);
     }
     throw ESQLite_Error(xcMessage, xcResult);
@@ -23,6 +23,11 @@ constexpr int cBusy_Timeout_ms = 5000;
 }
 
 }  // namespace
+
+void P_Set_SQLite_Busy_Timeout(int xcMilliseconds)
+{
+    gBusy_Timeout_ms = xcMilliseconds;
+}
 
 TvnSQLite_Statement::~TvnSQLite_Statement()
 {
@@ -116,7 +121,7 @@ void TvnSQLite_Database::P_Open_With(const QString& xcd_Database, int xcFlags)
         sqlite3_close(handle);
         throw ESQLite_Open_Error(message, result);
     }
-    sqlite3_busy_timeout(handle, cBusy_Timeout_ms);
+    sqlite3_busy_timeout(handle, gBusy_Timeout_ms);
     fHandle = handle;
 }
 

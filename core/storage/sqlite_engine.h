@@ -1,7 +1,8 @@
 #pragma once
 // The thin layer over the SQLite engine: one connection and its prepared statements, each released with its
 // object. Every failing engine call raises ESQLite_Error with the engine's own message; a file that cannot be
-// opened, a file that is no database and a connection that is not open raise ESQLite_Open_Error.
+// opened and a connection that is not open raise ESQLite_Open_Error. A file that is no database or is damaged
+// opens, and its first use raises ESQLite_Error (SQLITE_NOTADB, SQLITE_CORRUPT).
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -10,6 +11,11 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+
+// How long a new connection waits for another connection's lock before the engine reports the file busy.
+constexpr int cDefault_SQLite_Busy_Timeout_ms = 5000;
+// Sets that wait for the connections opened from now on (tests shorten it).
+void P_Set_SQLite_Busy_Timeout(int xcMilliseconds);
 
 class TvnSQLite_Statement
 {

@@ -22,7 +22,7 @@ void TvnSQLite::P_Set_d_Database(const QString& xcd_Database)
     } else {
         fDatabase.P_Create(xcd_Database);
     }
-    fDatabase.P_Execute(QStringLiteral("PRAGMA synchronous=off;"));
+    fDatabase.P_Execute(QStringLiteral("PRAGMA synchronous=FULL;"));
     fDatabase.P_Execute(QStringLiteral("PRAGMA count_changes=off;"));
     fDatabase.P_Execute(QStringLiteral("PRAGMA legacy_file_format=off;"));
 }

@@ -30,7 +30,8 @@ public:
     TvnSQLite_Statement* aStatement() const { return fStatement.get(); }
 
     const QString& ad_Database() const { return fd_Database; }
-    // Opens the file, creating it when it does not exist (its folder must exist), and sets the file's pragmas.
+    // Opens the file, creating it when it does not exist (its folder must exist), and sets the file's pragmas:
+    // every write synced in full (a power loss must not damage the file), the rollback journal kept.
     // Any other failure to open raises ESQLite_Open_Error.
     void P_Set_d_Database(const QString& xcd_Database);
 

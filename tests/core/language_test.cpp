@@ -102,6 +102,17 @@ TEST_F(Language, File_Failing_The_Open_Check_Leaves_An_Empty_Table)
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
              file.write(R"(<A Velnor_Data="Velnor Host Manager-English"><Words><W sN="WD0001">x)");
          }},
+        {"words nested 100,000 levels deep",
+         [] {
+             P_Write_Language(QStringLiteral("English"), QStringLiteral(R"(<W sN="WD0001">x</W>)")
+                                                             + QStringLiteral("<n>").repeated(100000)
+                                                             + QStringLiteral("</n>").repeated(100000));
+         }},
+        {"a file larger than 16 MB",
+         [] {
+             P_Write_Language(QStringLiteral("English"), QStringLiteral(R"(<W sN="WD0001">x</W>)")
+                                                             + QString(16 * 1024 * 1024, QLatin1Char(' ')));
+         }},
     };
     for (const auto& [name, write] : cases) {
         F_Messages().P_Reset();

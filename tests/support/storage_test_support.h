@@ -1,7 +1,9 @@
 #pragma once
 // Helpers of the storage tests: a recorder of the statements the engine runs, and the rows of a query as texts.
 
+#include "core/storage/sqlite_engine.h"
 #include "core/storage/sqlite_query.h"
+#include "tests/support/file_helpers.h"
 
 #include <QStringList>
 #include <sqlite3.h>
@@ -32,7 +34,7 @@ public:
     QStringList F_Statements_Besides_Opening() const
     {
         QStringList statements = fStatements;
-        statements.removeAll(QStringLiteral("PRAGMA synchronous=off;"));
+        statements.removeAll(QStringLiteral("PRAGMA synchronous=FULL;"));
         statements.removeAll(QStringLiteral("PRAGMA count_changes=off;"));
         statements.removeAll(QStringLiteral("PRAGMA legacy_file_format=off;"));
         return statements;
@@ -71,6 +73,51 @@ inline QStringList F_Rows(const QString& xcd_Database, const QString& xcQuery, i
         rows.append(columns.join(QLatin1Char('|')));
     }
     return rows;
+}
+
+// Another program's connection that holds an exclusive lock on the file while it lives; the program's connections
+// opened meanwhile wait only a short while before the engine reports the file busy.
+class TExclusive_Lock
+{
+public:
+    explicit TExclusive_Lock(const QString& xcd_Database)
+    {
+        P_Set_SQLite_Busy_Timeout(cShort_Busy_Timeout_ms);
+        sqlite3_open(xcd_Database.toUtf8().constData(), &fHandle);
+        sqlite3_exec(fHandle, "BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
+    }
+    ~TExclusive_Lock()
+    {
+        sqlite3_exec(fHandle, "ROLLBACK;", nullptr, nullptr, nullptr);
+        sqlite3_close(fHandle);
+        P_Set_SQLite_Busy_Timeout(cDefault_SQLite_Busy_Timeout_ms);
+    }
+    TExclusive_Lock(const TExclusive_Lock&) = delete;
+    TExclusive_Lock& operator=(const TExclusive_Lock&) = delete;
+
+    static constexpr int cShort_Busy_Timeout_ms = 50;
+
+private:
+    sqlite3* fHandle = nullptr;
+};
+
+// The ways a database file is found damaged.
+enum class TDamage
+{
+    Truncated,
+    Garbage_Header,
+};
+
+// Damages the file: cut off in the middle of its pages, or its first 100 bytes (the header) overwritten.
+inline void P_Damage(const QString& xcd_Database, TDamage xcDamage)
+{
+    QByteArray bytes = F_Read_File(xcd_Database);
+    if (xcDamage == TDamage::Truncated) {
+        bytes.truncate(bytes.size() / 2 + 100);
+    } else {
+        bytes.replace(0, 100, QByteArray(100, 'x'));
+    }
+    F_Write_File(xcd_Database, bytes);
 }
 
 }  // namespace vntest

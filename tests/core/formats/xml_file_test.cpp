@@ -5,6 +5,7 @@
 #include "core/words.h"
 #include "tests/support/test_environment.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -111,6 +112,63 @@ TEST_F(Xml_File, Open_Check_Failures_Show_One_Message_Naming_The_File)
         EXPECT_EQ(shown._Button_Type, TEnum_Message_Button_Type::bt_OK) << test.fName;
         EXPECT_EQ(xml.aUpdate(), 0) << test.fName;
     }
+}
+
+// A list file whose elements are nested to the depth (the root "A" counts as the first level), padded with a
+// comment to at least the size.
+QByteArray F_Nested(int xcDepth, qsizetype xcPadding = 0)
+{
+    QByteArray bytes = R"(<?xml version="1.0"?><A Velnor_Data="Hosts" Update="1">)";
+    bytes += QByteArray("<n>").repeated(xcDepth - 1);
+    bytes += QByteArray("</n>").repeated(xcDepth - 1);
+    if (xcPadding > 0) {
+        bytes += "<!--" + QByteArray(xcPadding, ' ') + "-->";
+    }
+    return bytes + "</A>";
+}
+
+TEST_F(Xml_File, Content_Too_Large_Or_Nested_Too_Deep_Is_Refused_At_Once_With_The_Open_Message)
+{
+    struct TCase
+    {
+        const char* fName;
+        QByteArray fBytes;
+        QString fReason;
+    };
+    const QList<TCase> cases = {
+        {"nested 257 levels", F_Nested(257), QStringLiteral("Its elements are nested deeper than 256 levels.")},
+        {"nested 100,000 levels", F_Nested(100000), QStringLiteral("Its elements are nested deeper than 256 levels.")},
+        {"16 MB and one byte", F_Nested(2, 16 * 1024 * 1024 - F_Nested(2).size() + 1),
+         QStringLiteral("The file is larger than 16 MB.")},
+    };
+    for (const TCase& test : cases) {
+        F_Messages().P_Reset();
+        const QString d_file = F_Write(test.fBytes);
+        TvnXML xml;
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_TRUE(F_Open(d_file, xml).isNull()) << test.fName;
+        EXPECT_LT(timer.elapsed(), 1000) << test.fName;
+        EXPECT_EQ(F_Messages().F_Texts(), QStringList{cOpen_Failure + QStringLiteral("\r\n") + d_file
+                                                      + QStringLiteral("\r\n") + test.fReason})
+            << test.fName;
+
+        F_Messages().P_Reset();
+        timer.restart();
+        EXPECT_TRUE(xml.F_Init_From_Stream(QStringLiteral("Hosts"), {QString::fromUtf8(test.fBytes)}).isNull())
+            << test.fName;
+        EXPECT_LT(timer.elapsed(), 1000) << test.fName;
+        EXPECT_EQ(F_Messages().F_Texts(), QStringList{cOpen_Failure + QStringLiteral("\r\n") + test.fReason})
+            << test.fName;
+    }
+}
+
+TEST_F(Xml_File, Content_Nested_256_Levels_Is_Read)
+{
+    TvnXML xml;
+    const QDomNode content = F_Open(F_Write(F_Nested(256)), xml);
+    EXPECT_EQ(content.nodeName(), QStringLiteral("n"));
+    EXPECT_TRUE(F_Messages().aShown().isEmpty());
 }
 
 TEST_F(Xml_File, Missing_File_Gives_No_Content_And_No_Message)

@@ -4,6 +4,7 @@
 #include "core/storage/create_table.h"
 #include "core/storage/settings_functions.h"
 #include "core/storage/settings_store.h"
+#include "core/unix_time.h"
 #include "tests/support/storage_test_support.h"
 #include "tests/support/test_environment.h"
 
@@ -147,7 +148,7 @@ TEST_F(Settings_Store, Time_Of_Day_Is_Stored_As_Unix_Seconds_Of_Today)
     EXPECT_EQ(store.F_Read_Time(QStringLiteral("_Alarm"), QTime()), QTime(14, 30, 15));
 }
 
-TEST_F(Settings_Store, A_Stored_Integer_That_Is_Not_Decimal_Raises)
+TEST_F(Settings_Store, A_Stored_Number_That_Is_Not_Decimal_Reads_As_The_Default)
 {
     const QString texts[] = {QStringLiteral("abc"), QStringLiteral("$1F"), QStringLiteral("0x1F"),
                              QStringLiteral("1.5"), QStringLiteral("4294967296")};
@@ -156,8 +157,14 @@ TEST_F(Settings_Store, A_Stored_Integer_That_Is_Not_Decimal_Raises)
         P_Store_Raw(key, text);
         TvnSQLite_INI store;
         store.P_Set_DB_Type(dt_Configuration);
-        EXPECT_THROW(store.F_Read(key, 0), EConvert_Error) << text.toStdString();
-        EXPECT_THROW(F_Read_Configuration_Integer(key, 0), EConvert_Error) << text.toStdString();
+        EXPECT_EQ(store.F_Read(key, 7), 7) << text.toStdString();
+        EXPECT_EQ(F_Read_Configuration_Integer(key, 7), 7) << text.toStdString();
+        EXPECT_EQ(store.F_Read_Time(key, QTime(1, 2, 3)), text == QLatin1String("4294967296")
+                                                              ? F_DateTime_From_UnixTime(4294967296).time()
+                                                              : QTime(1, 2, 3))
+            << text.toStdString();
+        // The stored text stays as it was: only the read falls back.
+        EXPECT_TRUE(F_Configuration_Rows().contains(key + QLatin1Char('|') + text));
     }
     P_Store_Raw(QStringLiteral("_Good"), QStringLiteral("-2147483648"));
     EXPECT_EQ(F_Read_Configuration_Integer(QStringLiteral("_Good"), 0), -2147483647 - 1);
@@ -253,13 +260,17 @@ TEST_F(Settings_Store, A_File_That_Cannot_Be_Opened)
               QStringList{QStringLiteral("SELECT _Value FROM vnConfiguration WHERE `_Key` = '_Name';")});
 }
 
-TEST_F(Settings_Store, A_Missing_Table_Raises_The_Engine_Error)
+TEST_F(Settings_Store, A_Missing_Table_Reads_As_The_Default_And_A_Write_Raises_The_Engine_Error)
 {
     gd_Program_Database = gd_Database_Folder + QStringLiteral("Empty.wdb");
-    EXPECT_THROW(F_Read_Configuration_String(QStringLiteral("_Name"), QString()), ESQLite_Error);
+    EXPECT_EQ(F_Read_Configuration_String(QStringLiteral("_Name"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(F_Read_Configuration_Integer(QStringLiteral("_Count"), 3), 3);
     TvnSQLite_INI store;
     store.P_Set_DB_Type(dt_Configuration);
-    EXPECT_THROW(store.F_Read(QStringLiteral("_Name"), QString()), ESQLite_Error);
+    EXPECT_EQ(store.F_Read(QStringLiteral("_Name"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_THROW(store.P_Write(QStringLiteral("_Name"), QStringLiteral("e")), ESQLite_Error);
+    EXPECT_THROW(P_Write_Configuration_String(QStringLiteral("_Name"), QStringLiteral("e")), ESQLite_Error);
+    EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
 }
 
 }  // namespace

@@ -36,14 +36,16 @@ protected:
     TvnSQLite fQuery;
 };
 
-TEST_F(SQLite_Query, Opening_Creates_A_Missing_File_With_Its_Pragmas)
+TEST_F(SQLite_Query, Opening_Creates_A_Missing_File_With_Its_Pragmas_Synced_In_Full_With_The_Rollback_Journal)
 {
     const QString path = gd_Database_Folder + QStringLiteral("New.wdb");
     ASSERT_FALSE(QFileInfo::exists(path));
     TvnSQLite query;
     query.P_Set_d_Database(path);
     EXPECT_TRUE(QFileInfo::exists(path));
-    EXPECT_EQ(query.F_Execute_Integer(QStringLiteral("PRAGMA synchronous;")), 0);
+    // 2 is FULL: a write reaches the disk before it returns, so a power loss cannot leave a damaged file.
+    EXPECT_EQ(query.F_Execute_Integer(QStringLiteral("PRAGMA synchronous;")), 2);
+    EXPECT_EQ(query.F_Execute(QStringLiteral("PRAGMA journal_mode;")), QStringLiteral("delete"));
     EXPECT_TRUE(fTrace.aStatements().contains(QStringLiteral("PRAGMA count_changes=off;")));
     EXPECT_TRUE(fTrace.aStatements().contains(QStringLiteral("PRAGMA legacy_file_format=off;")));
 }
