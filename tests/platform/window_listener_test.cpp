@@ -279,7 +279,8 @@ TEST_F(Window_Listener, A_Request_Split_Into_Chunks_Is_Handled_Once_Whole)
 TEST_F(Window_Listener, A_Copy_Data_Message_Larger_Than_A_Family_Message_Is_Dropped)
 {
     quint32 result = 0;
-    const QByteArray record(cMax_Copy_Data_Size, 'r');
+    // A family message record is 5,543 bytes.
+    const QByteArray record(5543, 'r');
     EXPECT_TRUE(F_Served([&] { return F_Send_Copy_Data(cClass, 0, record, result); }));
     EXPECT_EQ(result, 7u);
     // One byte more, all of it sent: no answer, and nothing reaches the handler.
@@ -337,7 +338,7 @@ TEST_F(Window_Listener, After_A_Failed_Accept_It_Listens_Again)
         // Every descriptor taken: accepting the connection fails, and the socket goes with it.
         const TDescriptor_Limit limit(0);
         QList<int> fillers;
-        for (int filler = ::dup(0); filler >= 0; filler = ::dup(0)) {
+        for (int filler = ::dup(waiting); filler >= 0; filler = ::dup(waiting)) {
             fillers.append(filler);
         }
         EXPECT_EQ(::connect(waiting, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
