@@ -9,13 +9,20 @@
 #include "platform/xdg_folders.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <memory>
 #include <vector>
 
 namespace {
+// How long a copy that finds the lock taken keeps asking the running copy's window to come forward, and the pause
+// between two tries.
+constexpr int cRunning_Copy_Wait_ms = 5000;
+constexpr int cRunning_Copy_Retry_ms = 100;
+
 // The locks that mark this copy as the running one; held until the process ends.
 std::vector<std::unique_ptr<TLock_File_Mutex>>& F_Kept_Locks()
 {
@@ -97,23 +104,35 @@ bool F_Execute_Program(const QString& xcd_File, const QString& xcParameters)
 bool F_Is_Running_By_Mutex(const QString& xcProgram_Name, bool xcIs_Bring_Forward)
 {
     const QString mutex_name = F_Mutex_Name(xcProgram_Name);
-    auto mutex = std::make_unique<TLock_File_Mutex>(mutex_name);
-    if (mutex->aIs_Created_New()) {
-        // The lock marks this copy as the running one of its own program. Asking about a sibling must not take the
-        // sibling's lock away from it, so that one is let go at once.
-        if (mutex_name == F_Mutex_Name(gProgram_Name)) {
-            F_Kept_Locks().push_back(std::move(mutex));
-        }
-        return false;
-    }
     const QString window_class = F_Main_Window_Class(mutex_name);
-    if (!F_Find_Window(window_class)) {
-        return false;
+    const auto is_window_answering = [&window_class, xcIs_Bring_Forward] {
+        return xcIs_Bring_Forward ? F_Bring_Window_To_Front(window_class) : F_Find_Window(window_class);
+    };
+    if (mutex_name != F_Mutex_Name(gProgram_Name)) {
+        // Asking about a sibling must not take the sibling's lock away from it, so that one is let go at once.
+        return !TLock_File_Mutex(mutex_name).aIs_Created_New() && is_window_answering();
     }
-    if (xcIs_Bring_Forward) {
-        F_Bring_Window_To_Front(window_class);
+    // This program: the copy that takes the lock is the running one. Another copy that holds it may still be
+    // starting, its window not listening yet, so it is asked again for a while; this copy ends either way.
+    const QDeadlineTimer deadline(cRunning_Copy_Wait_ms);
+    while (true) {
+        auto mutex = std::make_unique<TLock_File_Mutex>(mutex_name);
+        if (mutex->aIs_Created_New()) {
+            F_Kept_Locks().push_back(std::move(mutex));
+            return false;
+        }
+        if (is_window_answering()) {
+            return true;
+        }
+        // With no folder that can hold the lock, only a window that answers tells of another copy.
+        if (!mutex->aIs_Held_Elsewhere()) {
+            return false;
+        }
+        if (deadline.hasExpired()) {
+            return true;
+        }
+        QThread::msleep(cRunning_Copy_Retry_ms);
     }
-    return true;
 }
 
 bool F_Is_Running_Program(const QString& xcExecutable, bool xcIs_Exclude_Own_Copy)

@@ -12,8 +12,11 @@ QString F_Program_Files_Folder();
 // Starts a program; non-empty parameters travel encoded as one argument. Whether it started.
 bool F_Execute_Program(const QString& xcd_File, const QString& xcParameters = QString());
 
-// The single-instance test: False when this copy now holds the program's lock; True when another copy holds it
-// and its main window answers (brought to the front when asked).
+// The single-instance test. For this program (gProgram_Name): False when this copy now holds the program's lock
+// for the rest of its life; True when another copy holds it. That copy's main window is asked to come forward,
+// again and again for a few seconds while it may still be starting; the answer only ends the wait. When no folder
+// can hold the lock, True only when a main window of the program answers. For a sibling: True when its lock is
+// held and its main window answers (brought to the front when asked); its lock is never kept.
 bool F_Is_Running_By_Mutex(const QString& xcProgram_Name, bool xcIs_Bring_Forward);
 
 // The process functions compare texts without case. A process is one of an executable when its executable's full

@@ -6,16 +6,25 @@
 //           the result is what the copy-data handler sets.
 //   kind 2, bring the window to the front: no body; result 0.
 // A connection that closes before it has sent a whole request (the probe's "find" sends nothing at all), sends
-// fewer bytes than it announces, announces more than cMax_Copy_Data_Size bytes or names another kind is dropped
-// without an answer. Requests are handled on the thread that owns the listener (the UI thread).
+// fewer bytes than it announces, announces more than cMax_Copy_Data_Size bytes, names another kind or has not sent
+// its whole request within a few seconds is dropped without an answer. Requests are handled on the thread that
+// owns the listener (the UI thread).
+//
+// What others can make the listener hold stays bounded: at most cMax_Window_Connections connections at once (a
+// new one pushes out the oldest that has not sent its whole request) and no more buffered bytes each than the
+// largest request. The socket is the user's own (mode 0700), in the private runtime folder. When the socket is
+// lost (a failed accept, with descriptors run out, closes it) the listener listens again.
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
 class QLocalServer;
 class QLocalSocket;
+class QTimer;
 
 // A received copy-data message and the result its handler sets (0 unless the handler sets another).
 struct TCopy_Data_Message
@@ -25,8 +34,10 @@ struct TCopy_Data_Message
     quint32 _Result = 0;
 };
 
-// The largest body of a copy-data message that a window takes.
-constexpr qint64 cMax_Copy_Data_Size = 1 << 20;
+// The largest body of a copy-data message that a window takes: a family message record (5,543 bytes).
+constexpr qint64 cMax_Copy_Data_Size = 5543;
+// How many connections a window serves at once.
+constexpr int cMax_Window_Connections = 32;
 
 class TWindow_Listener : public QObject
 {
@@ -47,6 +58,10 @@ public:
 
 private:
     void P_Accept();
+    // Makes room for one more connection; False when every connection is being answered.
+    bool F_Is_Room_Made();
+    // Listens again when the socket was lost.
+    void P_Keep_Listening();
     // Handles the socket's request once all of it has arrived.
     void P_Read_Request(QLocalSocket* xcSocket);
     // What the handlers answer; an error they raise answers 1.
@@ -55,4 +70,7 @@ private:
 
     QString fClass_Name;
     QLocalServer* fServer = nullptr;
+    // The connections being served, oldest first.
+    QList<QPointer<QLocalSocket>> fConnections;
+    QTimer* fKeep_Listening = nullptr;
 };

@@ -13,7 +13,11 @@ constexpr quint32 cKind_Bring_To_Front = 2;
 
 bool F_Connect(QLocalSocket& xvSocket, const QString& xcClass_Name)
 {
-    xvSocket.connectToServer(F_Runtime_Folder() + xcClass_Name);
+    const QString folder = F_Runtime_Folder();
+    if (folder.isEmpty()) {
+        return false;
+    }
+    xvSocket.connectToServer(folder + xcClass_Name);
     return xvSocket.waitForConnected(cConnect_Timeout_ms);
 }
 

@@ -8,9 +8,14 @@
 #include "core/program_functions.h"
 #include "platform/window_probe.h"
 #include "services/program_catalog.h"
+#include "windows/placement_geometry.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QWidget>
+
+// A window takes no copy-data message larger than a family message record.
+static_assert(cMax_Copy_Data_Size == cApplication_Protocol_Size);
 
 namespace {
 constexpr int cFamily_Word_Length = 7;  // "Velnor" and the blank or "_" after it
@@ -209,15 +214,26 @@ void TvnCommunicate_Application::P_Move_Main_Window(const TRecord_Application_Pr
     if (!main_window) {
         return;
     }
-    if (xcRecord._X > 0 || xcRecord._Y > 0) {
-        main_window->move(xcRecord._X, xcRecord._Y);
+    const bool is_moved = xcRecord._X > 0 || xcRecord._Y > 0;
+    if (!is_moved && xcRecord._W <= 0 && xcRecord._H <= 0) {
+        return;
     }
-    if (xcRecord._W > 0) {
-        main_window->resize(xcRecord._W, main_window->height());
+    const QPoint position = is_moved ? QPoint(xcRecord._X, xcRecord._Y) : main_window->pos();
+    const QSize size(xcRecord._W > 0 ? xcRecord._W : main_window->width(),
+                     xcRecord._H > 0 ? xcRecord._H : main_window->height());
+    // A sender's numbers are not trusted: the window stays within the available part of the screen it lands on.
+    const QScreen* screen = QGuiApplication::screenAt(position);
+    if (!screen) {
+        screen = main_window->screen();
     }
-    if (xcRecord._H > 0) {
-        main_window->resize(main_window->width(), xcRecord._H);
+    if (!screen || screen->availableGeometry().isEmpty()) {
+        return;
     }
+    const QRect fitted = F_Fitted_In_Area(position, size, screen->availableGeometry());
+    if (is_moved) {
+        main_window->move(fitted.topLeft());
+    }
+    main_window->resize(fitted.size());
 }
 
 void TvnCommunicate_Application::P_Dispatch(const TRecord_Application_Protocol& xcRecord) const

@@ -94,7 +94,8 @@ public:
     static QString F_Text(const TRecord_Application_Protocol& xvRecord);
 
     // The main window's copy-data handler. A message with dwData other than 0 or of another size than the record
-    // is ignored. Positions and sizes above 0 move and size the main window (gForm_Mother_Main); then
+    // is ignored. Positions and sizes above 0 move and size the main window (gForm_Mother_Main), kept within the
+    // available part of the screen (a larger size shrinks to it, a position off it is pulled onto it); then
     // ae_Hi_I_m_Started calls gOn_Hi_I_m_Started, ae_Application_Terminate ends the application, ae_Need_Load_Data
     // calls gOn_Need_Load_Data and ae_Need_On_Received calls the registered handlers of its sender and event id.
     // An error while handling makes the result 1.

@@ -139,3 +139,11 @@ QPoint F_Pulled_Back_Position(const QRect& xcWindow, const QList<QRect>& xcMonit
     return QPoint(F_Pulled_Start(xcWindow.x(), xcWindow.width(), monitor.x(), monitor.width(), is_rightmost),
                   F_Pulled_Start(xcWindow.y(), xcWindow.height(), monitor.y(), monitor.height(), is_lowest));
 }
+
+QRect F_Fitted_In_Area(QPoint xcPosition, QSize xcSize, const QRect& xcArea)
+{
+    const QSize size = xcSize.boundedTo(xcArea.size());
+    const int left = std::clamp(xcPosition.x(), xcArea.left(), xcArea.left() + xcArea.width() - size.width());
+    const int top = std::clamp(xcPosition.y(), xcArea.top(), xcArea.top() + xcArea.height() - size.height());
+    return QRect(QPoint(left, top), size);
+}

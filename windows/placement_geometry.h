@@ -52,3 +52,7 @@ QSize F_Restored_Size(QSize xcStored, QSize xcMinimum, QSize xcMaximum, QSize xc
 // moves above the monitor's top or left of its left edge, so its title bar stays reachable. A corner on no monitor
 // centres the window on the primary monitor. Without monitors the window stays where it is.
 QPoint F_Pulled_Back_Position(const QRect& xcWindow, const QList<QRect>& xcMonitors, const QRect& xcPrimary);
+
+// A window of the position and size made to fit in the area, which must not be empty: each side no longer than the
+// area's, then moved the least that puts it wholly inside. Any numbers are taken, the largest ones included.
+QRect F_Fitted_In_Area(QPoint xcPosition, QSize xcSize, const QRect& xcArea);

@@ -12,14 +12,19 @@
 #include "platform/window_probe.h"
 #include "services/messenger.h"
 #include "tests/services/peer_process.h"
+#include "tests/support/blocked_runtime_folders.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/test_environment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTest>
+#include <QThread>
+#include <future>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -229,16 +234,34 @@ TEST_P(Start_Up_Gate_Upgrade, Branch)
 INSTANTIATE_TEST_SUITE_P(Hand_Over, Start_Up_Gate_Upgrade, ::testing::ValuesIn(cUpgrade_Cases),
                          [](const auto& xcInfo) { return std::string(xcInfo.param._Name); });
 
-TEST_F(Start_Up_Gate, A_Second_Copy_Ends_Only_When_The_First_Copys_Window_Answers)
+TEST_F(Start_Up_Gate, A_Second_Copy_Waits_For_The_Window_Of_A_First_Copy_Still_Starting_And_Ends)
 {
     const TvnJustOneExecute first(cProgram_Name, cUnixTime_Version, QStringLiteral("/usr/bin/velnor"));
     ASSERT_FALSE(first.aIs_Need_Terminate());
-    // The first copy has not shown its main window yet: the second runs too.
-    EXPECT_FALSE(TvnJustOneExecute(cProgram_Name, cUnixTime_Version, QStringLiteral("/usr/bin/velnor"))
-                     .aIs_Need_Terminate());
+    // The first copy's window starts listening only while the second copy is already asking.
+    auto main_window = std::async(std::launch::async, [] {
+        QThread::msleep(500);
+        return std::make_unique<vntest::TFake_Window>(QStringLiteral("TForm_Main_Host_Manager"));
+    });
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_TRUE(TvnJustOneExecute(cProgram_Name, cUnixTime_Version, QStringLiteral("/usr/bin/velnor"))
+                    .aIs_Need_Terminate());
+    EXPECT_LT(waited.elapsed(), 4000);
+    const auto window = main_window.get();
+    EXPECT_EQ(window->F_Kinds(), QList<quint32>{2});
+}
 
+TEST_F(Start_Up_Gate, With_An_Unusable_Runtime_Folder_The_Config_Folder_Holds_The_Lock_And_The_Window)
+{
+    ASSERT_TRUE(vntest::F_Is_Runtime_Folder_Blocked());
+    const TvnJustOneExecute first(cProgram_Name, cUnixTime_Version, QStringLiteral("/usr/bin/velnor"));
+    ASSERT_FALSE(first.aIs_Need_Terminate());
     vntest::TFake_Window main_window(QStringLiteral("TForm_Main_Host_Manager"));
     ASSERT_TRUE(main_window.F_Is_Listening());
+    EXPECT_TRUE(
+        QFileInfo::exists(vntest::F_Fallback_Runtime_Folder_Place() + QStringLiteral("/TForm_Main_Host_Manager")));
+
     EXPECT_TRUE(TvnJustOneExecute(cProgram_Name, cUnixTime_Version, QStringLiteral("/usr/bin/velnor"))
                     .aIs_Need_Terminate());
     EXPECT_EQ(main_window.F_Kinds(), QList<quint32>{2});
@@ -275,6 +298,31 @@ TEST_F(Start_Up_Gate_Processes, A_Second_Start_Brings_The_First_Forward_And_Ends
     EXPECT_EQ(second.F_Exit_Code(), 0);
     // Had it gone on past the gate, its main window would keep it running.
     EXPECT_EQ(front_requests, 1);
+}
+
+TEST_F(Start_Up_Gate_Processes, A_Copy_Started_While_The_First_Is_Still_Starting_Ends_Once_It_Answers)
+{
+    // The first copy holds the lock but takes a second and a half to build its window.
+    vntest::TPeer_Process first({QStringLiteral("listen"), cProgram_Name, QStringLiteral("1500")});
+    ASSERT_TRUE(first.F_Wait_For_Line(QStringLiteral("passed the gate"))) << first.F_Lines().join('\n').toStdString();
+    vntest::TPeer_Process second({QStringLiteral("listen"), cProgram_Name});
+    ASSERT_TRUE(second.F_Wait_For_End()) << second.F_Lines().join('\n').toStdString();
+    EXPECT_EQ(second.F_Lines(), QStringList{QStringLiteral("second copy")});
+    EXPECT_EQ(second.F_Exit_Code(), 3);
+    EXPECT_TRUE(first.F_Wait_For_Line(QStringLiteral("front"))) << first.F_Lines().join('\n').toStdString();
+}
+
+TEST_F(Start_Up_Gate_Processes, Two_Copies_Of_The_Program_Started_Together_Leave_One_Running)
+{
+    vntest::TPeer_Process copies[] = {vntest::TPeer_Process(QStringLiteral(VELNOR_PROGRAM_FILE), {}),
+                                      vntest::TPeer_Process(QStringLiteral(VELNOR_PROGRAM_FILE), {})};
+    // The second gives up asking after a few seconds at the latest; the first runs on.
+    const auto is_ended = [&copies](int xcIndex) { return copies[xcIndex].F_Wait_For_End(50); };
+    ASSERT_TRUE(QTest::qWaitFor([&is_ended] { return is_ended(0) || is_ended(1); }, 20000));
+    const int ended = is_ended(0) ? 0 : 1;
+    EXPECT_EQ(copies[ended].F_Exit_Code(), 0);
+    EXPECT_FALSE(copies[1 - ended].F_Wait_For_End(1000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return F_Find_Window(QStringLiteral("TForm_Main_Host_Manager")); }, 20000));
 }
 
 TEST_F(Start_Up_Gate_Processes, What_A_Killed_Copy_Leaves_Behind_Does_Not_Block_The_Next_Start)

@@ -1,11 +1,13 @@
 #include "core/globals.h"
 #include "core/program_functions.h"
 #include "platform/lock_file_mutex.h"
+#include "tests/support/blocked_runtime_folders.h"
 #include "tests/support/fake_window.h"
 #include "tests/support/test_environment.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -51,13 +53,29 @@ TEST(Program_Functions, Execute_Program_Passes_The_Encoded_Parameter_As_One_Argu
     EXPECT_FALSE(F_Execute_Program(QStringLiteral("/opt/Velnor/Missing"), QStringLiteral("x")));
 }
 
-TEST(Program_Functions, Running_By_Mutex_First_Copy_Keeps_The_Lock)
+TEST(Program_Functions, Running_By_Mutex_First_Copy_Keeps_The_Lock_And_A_Second_Ends_Even_Without_A_Window)
 {
     gProgram_Name = QStringLiteral("Velnor Host Manager");
     EXPECT_FALSE(F_Is_Running_By_Mutex(QStringLiteral("Velnor Host Manager"), true));
     EXPECT_FALSE(TLock_File_Mutex(QStringLiteral("Velnor Host Manager")).aIs_Created_New());
-    // With the lock taken and no main window answering, a second copy runs too.
+    // The first copy may still be building its window: the second asks for a few seconds, then ends anyway.
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_TRUE(F_Is_Running_By_Mutex(QStringLiteral("Velnor Host Manager"), true));
+    EXPECT_GE(waited.elapsed(), 4000);
+}
+
+TEST(Program_Functions, Running_By_Mutex_Without_A_Folder_For_The_Lock_Lets_The_Copy_Run)
+{
+    gProgram_Name = QStringLiteral("Velnor Host Manager");
+    ASSERT_TRUE(vntest::F_Is_Runtime_Folder_Blocked());
+    ASSERT_TRUE(vntest::F_Is_Fallback_Runtime_Folder_Blocked());
+    // No lock can be taken and no window answers: the copy runs, at once.
+    QElapsedTimer waited;
+    waited.start();
     EXPECT_FALSE(F_Is_Running_By_Mutex(QStringLiteral("Velnor Host Manager"), true));
+    EXPECT_FALSE(F_Is_Running_By_Mutex(QStringLiteral("Velnor Host Manager"), true));
+    EXPECT_LT(waited.elapsed(), 2000);
 }
 
 TEST(Program_Functions, Running_By_Mutex_Leaves_A_Siblings_Lock_Free)

@@ -4,7 +4,9 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QLocalSocket>
 #include <QThread>
 #include <QtEndian>
@@ -12,8 +14,14 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -63,6 +71,112 @@ QByteArray F_Raw_Request(const QByteArray& xcBytes, bool xcIs_Close_After_Writin
     }
     return socket.readAll();
 }
+
+// The address of the window's socket, for connections made without Qt.
+sockaddr_un F_Socket_Address()
+{
+    const QByteArray path = QFile::encodeName(F_Runtime_Folder() + cClass);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::copy(path.cbegin(), path.cend(), address.sun_path);
+    return address;
+}
+
+// A connection to the window made without Qt (-1 when it failed).
+int F_Raw_Connection(const sockaddr_un& xcAddress)
+{
+    const int descriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const auto* address = reinterpret_cast<const sockaddr*>(&xcAddress);
+    if (descriptor >= 0 && ::connect(descriptor, address, sizeof(xcAddress)) != 0) {
+        ::close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
+// Whether the listener has closed the connection: it reads as ended.
+bool F_Is_Closed_By_Listener(int xcDescriptor)
+{
+    char byte = 0;
+    return ::recv(xcDescriptor, &byte, 1, MSG_DONTWAIT) == 0;
+}
+
+// This process may open only a few more descriptors while the object lives.
+class TDescriptor_Limit
+{
+public:
+    explicit TDescriptor_Limit(int xcMore)
+    {
+        ::getrlimit(RLIMIT_NOFILE, &fSaved);
+        rlimit lowered = fSaved;
+        lowered.rlim_cur = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size() + xcMore;
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~TDescriptor_Limit() { ::setrlimit(RLIMIT_NOFILE, &fSaved); }
+    TDescriptor_Limit(const TDescriptor_Limit&) = delete;
+    TDescriptor_Limit& operator=(const TDescriptor_Limit&) = delete;
+
+private:
+    rlimit fSaved{};
+};
+
+// Connections that send nothing, opened by a child process, so that they cost this process no descriptors of its
+// own on the connecting side; the child holds them until the object goes. Made before this process's descriptors
+// are limited, the child is not limited.
+class TIdle_Connections
+{
+public:
+    explicit TIdle_Connections(int xcCount)
+    {
+        const sockaddr_un address = F_Socket_Address();
+        if (::pipe2(fReport, O_CLOEXEC) != 0) {
+            return;
+        }
+        fChild = ::fork();
+        if (fChild == 0) {
+            // Only system calls in the child of a program with threads.
+            int connected = 0;
+            for (int index = 0; index < xcCount; ++index) {
+                connected += F_Raw_Connection(address) >= 0 ? 1 : 0;
+            }
+            [[maybe_unused]] const auto written = ::write(fReport[1], &connected, sizeof(connected));
+            while (true) {
+                ::pause();
+            }
+        }
+    }
+    ~TIdle_Connections()
+    {
+        if (fChild > 0) {
+            ::kill(fChild, SIGKILL);
+            ::waitpid(fChild, nullptr, 0);
+        }
+        ::close(fReport[0]);
+        ::close(fReport[1]);
+    }
+    TIdle_Connections(const TIdle_Connections&) = delete;
+    TIdle_Connections& operator=(const TIdle_Connections&) = delete;
+
+    // Serves the listener until the child has made its connections; how many it could make (-1: no report).
+    int F_Connected()
+    {
+        int connected = -1;
+        pollfd report{fReport[0], POLLIN, 0};
+        const QDeadlineTimer deadline(20000);
+        while (!deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            if (::poll(&report, 1, 0) == 1) {
+                ::read(fReport[0], &connected, sizeof(connected));
+                break;
+            }
+        }
+        return connected;
+    }
+
+private:
+    int fReport[2] = {-1, -1};
+    pid_t fChild = -1;
+};
 
 class Window_Listener : public ::testing::Test
 {
@@ -160,6 +274,92 @@ TEST_F(Window_Listener, A_Request_Split_Into_Chunks_Is_Handled_Once_Whole)
     ASSERT_EQ(fReceived.size(), 1);
     EXPECT_EQ(fReceived[0]._dwData, 5u);
     EXPECT_EQ(fReceived[0]._lpData, QByteArray("abc"));
+}
+
+TEST_F(Window_Listener, A_Copy_Data_Message_Larger_Than_A_Family_Message_Is_Dropped)
+{
+    quint32 result = 0;
+    // A family message record is 5,543 bytes.
+    const QByteArray record(5543, 'r');
+    EXPECT_TRUE(F_Served([&] { return F_Send_Copy_Data(cClass, 0, record, result); }));
+    EXPECT_EQ(result, 7u);
+    // One byte more, all of it sent: no answer, and nothing reaches the handler.
+    EXPECT_FALSE(F_Served([&] { return F_Send_Copy_Data(cClass, 0, record + 'r', result); }));
+    // Announced and never sent.
+    EXPECT_EQ(F_Served([] { return F_Raw_Request(F_Words({1, 0, 1 << 20}), false); }), QByteArray());
+    EXPECT_EQ(fReceived.size(), 1);
+    P_Expect_Listener_Still_Serves();
+}
+
+TEST_F(Window_Listener, A_Connection_That_Sends_Nothing_Is_Closed_After_A_While)
+{
+    const int idle = F_Raw_Connection(F_Socket_Address());
+    ASSERT_GE(idle, 0);
+    EXPECT_TRUE(QTest::qWaitFor([idle] { return F_Is_Closed_By_Listener(idle); }, 8000));
+    ::close(idle);
+}
+
+TEST_F(Window_Listener, The_Oldest_Unfinished_Connection_Makes_Room_For_A_New_One)
+{
+    const sockaddr_un address = F_Socket_Address();
+    QList<int> connections;
+    for (int index = 0; index < cMax_Window_Connections + 1; ++index) {
+        connections.append(F_Raw_Connection(address));
+        ASSERT_GE(connections.last(), 0);
+        ::send(connections.last(), "\x01\x00", 2, MSG_NOSIGNAL);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&connections] { return F_Is_Closed_By_Listener(connections.first()); }, 2000));
+    for (qsizetype index = 1; index < connections.size(); ++index) {
+        EXPECT_FALSE(F_Is_Closed_By_Listener(connections[index])) << index;
+    }
+    P_Expect_Listener_Still_Serves();
+    for (const int connection : connections) {
+        ::close(connection);
+    }
+}
+
+TEST_F(Window_Listener, Many_Idle_Connections_Leave_The_Window_Reachable)
+{
+    // Far more connections than this process may open descriptors for.
+    TIdle_Connections idle(300);
+    const TDescriptor_Limit limit(100);
+    EXPECT_GT(idle.F_Connected(), 100);
+    EXPECT_TRUE(fListener.F_Is_Listening());
+    P_Expect_Listener_Still_Serves();
+}
+
+TEST_F(Window_Listener, After_A_Failed_Accept_It_Listens_Again)
+{
+    const int waiting = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(waiting, 0);
+    const sockaddr_un address = F_Socket_Address();
+    {
+        // Every descriptor taken: accepting the connection fails, and the socket goes with it.
+        const TDescriptor_Limit limit(0);
+        QList<int> fillers;
+        for (int filler = ::dup(waiting); filler >= 0; filler = ::dup(waiting)) {
+            fillers.append(filler);
+        }
+        EXPECT_EQ(::connect(waiting, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+        QTest::qWait(200);
+        EXPECT_FALSE(fListener.F_Is_Listening());
+        for (const int filler : fillers) {
+            ::close(filler);
+        }
+    }
+    ::close(waiting);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return fListener.F_Is_Listening(); }, 5000));
+    P_Expect_Listener_Still_Serves();
+}
+
+TEST_F(Window_Listener, Only_The_User_May_Connect)
+{
+    struct stat status{};
+    ASSERT_EQ(::stat(QFile::encodeName(F_Runtime_Folder() + cClass).constData(), &status), 0);
+    EXPECT_TRUE(S_ISSOCK(status.st_mode));
+    EXPECT_EQ(status.st_mode & 077, 0u);
+    EXPECT_EQ(status.st_uid, ::geteuid());
 }
 
 TEST(Window_Listener_Socket, A_Live_Window_Of_The_Class_Keeps_Its_Socket)

@@ -8,8 +8,10 @@
 #include "tests/services/recording_window.h"
 #include "tests/support/test_environment.h"
 
+#include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -347,8 +349,10 @@ TEST_F(Messenger_Receive, Other_Data_Or_Other_Sizes_Are_Ignored_Without_Reading_
     EXPECT_EQ(fMain_Window.geometry(), QRect(50, 60, 300, 200));
 }
 
-TEST_F(Messenger_Receive, Positions_And_Sizes_Above_0_Move_The_Main_Window)
+TEST_F(Messenger_Receive, Positions_And_Sizes_Above_0_Move_The_Main_Window_Within_The_Screen)
 {
+    const QRect area = fMain_Window.screen()->availableGeometry();
+    constexpr qint32 cLargest = std::numeric_limits<qint32>::max();
     struct TCase
     {
         int _X, _Y, _W, _H;
@@ -360,6 +364,13 @@ TEST_F(Messenger_Receive, Positions_And_Sizes_Above_0_Move_The_Main_Window)
         {0, 0, 400, 0, QRect(50, 60, 400, 200)},
         {0, 0, 0, 150, QRect(50, 60, 300, 150)},
         {-5, -5, -1, -1, QRect(50, 60, 300, 200)},    // nothing above 0: nothing moves
+        // A size larger than the screen's available part shrinks to it; without a position the window stays.
+        {0, 0, 20000, 20000, QRect(QPoint(50, 60), area.size())},
+        {0, 0, 20000, 0, QRect(50, 60, area.width(), 200)},
+        {1, 1, 20000, 20000, QRect(area.topLeft(), area.size())},
+        // A position off the screen is pulled onto it.
+        {20000, 20000, 0, 0, QRect(area.right() + 1 - 300, area.bottom() + 1 - 200, 300, 200)},
+        {cLargest, cLargest, cLargest, cLargest, QRect(area.topLeft(), area.size())},
     };
     for (const TCase& test_case : cases) {
         fMain_Window.setGeometry(50, 60, 300, 200);
@@ -370,7 +381,8 @@ TEST_F(Messenger_Receive, Positions_And_Sizes_Above_0_Move_The_Main_Window)
         record._H = test_case._H;
         TCopy_Data_Message message = F_Message(record);
         fMessenger.P_Application_Receive_Data(message);
-        EXPECT_EQ(fMain_Window.geometry(), test_case._Expected) << test_case._X << ',' << test_case._Y;
+        EXPECT_EQ(fMain_Window.geometry(), test_case._Expected)
+            << test_case._X << ',' << test_case._Y << ' ' << test_case._W << 'x' << test_case._H;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "windows/placement_geometry.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 using enum TEnum_Form_Position_Style;
 
@@ -174,4 +175,30 @@ TEST(Placement_Geometry, Centred_Position_Counts_From_The_Area_Origin)
 {
     EXPECT_EQ(F_Centered_Position(QRect(0, 0, 1920, 1080), QSize(301, 201)), QPoint(810, 440));
     EXPECT_EQ(F_Centered_Position(QRect(1920, 100, 1280, 1024), QSize(200, 100)), QPoint(2460, 562));
+}
+
+TEST(Placement_Geometry, A_Window_Fitted_In_An_Area_Keeps_To_It)
+{
+    constexpr int cLargest = std::numeric_limits<int>::max();
+    constexpr int cSmallest = std::numeric_limits<int>::min();
+    const QRect area(100, 50, 1000, 700);
+    struct TCase
+    {
+        const char* _What;
+        QPoint _Position;
+        QSize _Size;
+        QRect _Fitted;
+    };
+    const TCase cases[] = {
+        {"inside stays", QPoint(200, 100), QSize(300, 200), QRect(200, 100, 300, 200)},
+        {"over the right and bottom moves back", QPoint(1000, 700), QSize(300, 200), QRect(800, 550, 300, 200)},
+        {"before the left and top moves in", QPoint(-500, -500), QSize(300, 200), QRect(100, 50, 300, 200)},
+        {"larger than the area shrinks to it", QPoint(200, 100), QSize(20000, 20000), QRect(100, 50, 1000, 700)},
+        {"wider only keeps its height", QPoint(200, 100), QSize(5000, 200), QRect(100, 100, 1000, 200)},
+        {"the largest numbers", QPoint(cLargest, cLargest), QSize(cLargest, cLargest), QRect(100, 50, 1000, 700)},
+        {"the smallest position", QPoint(cSmallest, cSmallest), QSize(300, 200), QRect(100, 50, 300, 200)},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(F_Fitted_In_Area(c._Position, c._Size, area), c._Fitted) << c._What;
+    }
 }

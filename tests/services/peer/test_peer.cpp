@@ -1,12 +1,13 @@
 // A family program for the tests, run as a process of its own beside the test program. It says what happens on
 // its standard output, one line each.
 //
-//   velnor_test_peer listen <program name>
-//       Runs the start-up gate under the name ("second copy" and exit code 3 when the gate ends it), then listens
-//       as that program's main window: "ready" once listening; "front" for a bring-to-front request; "hi <sender>"
-//       for ae_Hi_I_m_Started; "received <event id> at <x>,<y> size <w>x<h>: <payload>" for ae_Need_On_Received
-//       from "Velnor Host Manager" with the event id "10001", whose handling fails when the payload holds "Fail";
-//       "ended" when ae_Application_Terminate has ended it.
+//   velnor_test_peer listen <program name> [<start-up ms>]
+//       Runs the start-up gate under the name ("second copy" and exit code 3 when the gate ends it; "passed the
+//       gate" when it goes on), spends the start-up time answering nothing, as a program slow to build its window
+//       does, then listens as that program's main window: "ready" once listening; "front" for a bring-to-front
+//       request; "hi <sender>" for ae_Hi_I_m_Started; "received <event id> at <x>,<y> size <w>x<h>: <payload>"
+//       for ae_Need_On_Received from "Velnor Host Manager" with the event id "10001", whose handling fails when
+//       the payload holds "Fail"; "ended" when ae_Application_Terminate has ended it.
 //   velnor_test_peer send <program name> <target> <event id> <payload>
 //       Sends ae_Need_On_Received with the event id and payload to the target through the messenger, as the
 //       named program.
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QTextStream>
+#include <QThread>
 #include <QWidget>
 #include <stdexcept>
 #include <utility>
@@ -53,13 +55,15 @@ void P_Register_Handler()
     gvnCommunicate_Application->P_Add_Event(std::move(handler));
 }
 
-int F_Listen(const QString& xcProgram_Name)
+int F_Listen(const QString& xcProgram_Name, int xcStart_Up_ms)
 {
     const TvnJustOneExecute gate(xcProgram_Name, cUnixTime_Version);
     if (gate.aIs_Need_Terminate()) {
         P_Say(QStringLiteral("second copy"));
         return 3;
     }
+    P_Say(QStringLiteral("passed the gate"));
+    QThread::msleep(xcStart_Up_ms);
     QWidget main_window;
     main_window.setGeometry(10, 20, 300, 200);
     gForm_Mother_Main = &main_window;
@@ -103,12 +107,13 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments().mid(1);
-    if (arguments.size() == 2 && arguments.at(0) == QLatin1String("listen")) {
-        return F_Listen(arguments.at(1));
+    if ((arguments.size() == 2 || arguments.size() == 3) && arguments.at(0) == QLatin1String("listen")) {
+        return F_Listen(arguments.at(1), arguments.value(2).toInt());
     }
     if (arguments.size() == 5 && arguments.at(0) == QLatin1String("send")) {
         return F_Send(arguments.mid(1));
     }
-    P_Say(QStringLiteral("usage: velnor_test_peer listen <name> | send <name> <target> <event id> <payload>"));
+    P_Say(QStringLiteral(
+        "usage: velnor_test_peer listen <name> [<start-up ms>] | send <name> <target> <event id> <payload>"));
     return 2;
 }
