@@ -78,7 +78,7 @@ int main(int argc, char** argv)
             list.append(&entry);
         }
         P_Plain_Write(d_hosts, "127.0.0.1 localhost\n::1 localhost\n");
-        const TvnHosts_File_Writer writer(d_hosts);
+        TvnHosts_File_Writer writer(d_hosts);
         out.flush();
         const QByteArray old_text = "127.0.0.1 localhost\n::1 localhost\n";
         const QString text = F_Hosts_File_Text(old_text, list, gNow_Text);
