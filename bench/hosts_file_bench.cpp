@@ -2,9 +2,9 @@
 // floor: one plain write of the same bytes, and a bare SQLite SELECT of the same rows.
 //
 // text     the section generated and encoded as UTF-8, nothing written
-// write    the finished bytes written atomically (temporary file, then rename)
-// floor    the same bytes written with one plain write over the file
-// rewrite  what the program does after a change: read the old file's head, generate and write the new file
+// write    the finished bytes written atomically and durably (temporary file synced, rename, folder synced)
+// floor    the same bytes written with one plain write over the file, not synced
+// rewrite  what the program does after a change: read the old file, generate and write the new file as above
 // load     the entries loaded from the table in _Unique_ID order; select: a bare SQLite SELECT of those rows
 //
 //   build/bench/hosts_file_bench [runs]

@@ -123,8 +123,10 @@ TEST_F(Add_Modify_Dialog, an_ip_part_above_255_is_refused_with_the_check_naming_
         P_Fill_n_Save(xvDialog, "10.0.256.1", "site.example");
         is_open_after_refusal = xvDialog.isVisible();
         is_part_focused = QApplication::focusWidget() == xvDialog.vnPanel_IP_1->avnEdit(3);
-        xvDialog.vnPanel_IP_1->avnEdit(3)->P_Set_Text("255");
-        xvDialog.mvnForm_Button_n_StatusBar->avnButton_Save()->click();
+        if (is_open_after_refusal) {
+            xvDialog.vnPanel_IP_1->avnEdit(3)->P_Set_Text("255");
+            xvDialog.mvnForm_Button_n_StatusBar->avnButton_Save()->click();
+        }
     });
     fList->P_on_Action_Add(nullptr);
     EXPECT_TRUE(is_open_after_refusal);
