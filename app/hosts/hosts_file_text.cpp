@@ -7,7 +7,7 @@
 namespace {
 const QString cDash_Line = QLatin1Char('#') + QString(80, QLatin1Char('-'));
 const QString cAdded_By = QStringLiteral("#\tAdded by Velnor Host Manager : ");
-// No entry's line can read so: it holds no run of 13 blanks.
+// No entry's line reads so: a tab in an entry is written as a blank.
 const QString cClosing_Line = QStringLiteral("#\tEnd of the entries added by Velnor Host Manager");
 const QString cEntry_Gap = QString(13, QLatin1Char(' '));
 constexpr QChar cLine_End = QLatin1Char('\n');
@@ -92,6 +92,7 @@ bool F_Is_Line_Start(const QByteArray& xcFile, qsizetype xcAt)
     return xcAt == 0 || xcFile.at(xcAt - 1) == '\n';
 }
 
+// The lines, each ended by the line end.
 QString F_Lines(const char* const* xcFirst, const char* const* xcLast)
 {
     QString lines;
