@@ -2,9 +2,9 @@
 // floor: one plain write of the same bytes, and a bare SQLite SELECT of the same rows.
 //
 // text     the section generated and encoded as UTF-8, nothing written
-// write    the finished bytes written atomically (temporary file, then rename)
-// floor    the same bytes written with one plain write over the file
-// rewrite  what the program does after a change: read the old file's head, generate and write the new file
+// write    the finished bytes written atomically and durably (temporary file synced, rename, folder synced)
+// floor    the same bytes written with one plain write over the file, not synced
+// rewrite  what the program does after a change: read the old file, generate and write the new file as above
 // load     the entries loaded from the table in _Unique_ID order; select: a bare SQLite SELECT of those rows
 //
 //   build/bench/hosts_file_bench [runs]
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
             list.append(&entry);
         }
         P_Plain_Write(d_hosts, "127.0.0.1 localhost\n::1 localhost\n");
-        const TvnHosts_File_Writer writer(d_hosts);
+        TvnHosts_File_Writer writer(d_hosts);
         out.flush();
         const QByteArray old_text = "127.0.0.1 localhost\n::1 localhost\n";
         const QString text = F_Hosts_File_Text(old_text, list, gNow_Text);

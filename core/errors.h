@@ -42,9 +42,14 @@ public:
     using EvnError::EvnError;
 };
 
-// A file that could not be written or read.
+// A file that could not be written or read; aCode is the system's error number (errno) of the cause, 0 when the
+// cause was no system call.
 class EFile_Error : public EvnError
 {
 public:
-    using EvnError::EvnError;
+    explicit EFile_Error(const QString& xcMessage, int xcCode = 0) : EvnError(xcMessage), fCode(xcCode) {}
+    int aCode() const { return fCode; }
+
+private:
+    int fCode;
 };

@@ -1,98 +1,294 @@
 #include "core/text_file.h"
 
 #include "core/errors.h"
+#include "core/file_descriptor_device.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-[[noreturn]] void P_Raise_Save_Error(const QString& xcd_File, const QString& xcReason)
+
+// Symbolic links are followed this many times at most, as the system does.
+constexpr int cMax_Links = 40;
+constexpr qint64 cRead_Piece = 64 * 1024;
+
+QString F_Errno_Text(int xcCode)
 {
-    throw EFile_Error(QStringLiteral("The file \"%1\" could not be saved: %2").arg(xcd_File, xcReason));
+    return QString::fromLocal8Bit(std::strerror(xcCode));
 }
 
-QString F_Errno_Text()
+[[noreturn]] void P_Raise_Save_Error(const QString& xcd_File, int xcCode)
 {
-    return QString::fromLocal8Bit(std::strerror(errno));
+    throw EFile_Error(QStringLiteral("The file \"%1\" could not be saved: %2").arg(xcd_File, F_Errno_Text(xcCode)),
+                      xcCode);
+}
+
+[[noreturn]] void P_Raise_Read_Error(const QString& xcd_File, int xcCode)
+{
+    throw EFile_Error(QStringLiteral("The file \"%1\" could not be read: %2").arg(xcd_File, F_Errno_Text(xcCode)),
+                      xcCode);
+}
+
+// A descriptor closed when it goes out of scope.
+class TDescriptor
+{
+public:
+    explicit TDescriptor(int xcDescriptor) : fDescriptor(xcDescriptor) {}
+    ~TDescriptor() { F_Close(); }
+    TDescriptor(const TDescriptor&) = delete;
+    TDescriptor& operator=(const TDescriptor&) = delete;
+
+    int aDescriptor() const { return fDescriptor; }
+    // Closes it now; the errno of a failed close, else 0.
+    int F_Close()
+    {
+        const int result = fDescriptor >= 0 ? ::close(fDescriptor) : 0;
+        fDescriptor = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fDescriptor;
+};
+
+// A temporary file removed when it goes out of scope, unless it was kept (renamed into place).
+class TTemporary_Name
+{
+public:
+    explicit TTemporary_Name(QByteArray xcName) : fName(std::move(xcName)) {}
+    ~TTemporary_Name()
+    {
+        if (!fIs_Kept) {
+            ::unlink(fName.constData());
+        }
+    }
+    TTemporary_Name(const TTemporary_Name&) = delete;
+    TTemporary_Name& operator=(const TTemporary_Name&) = delete;
+
+    const QByteArray& aName() const { return fName; }
+    void P_Keep() { fIs_Kept = true; }
+
+private:
+    QByteArray fName;
+    bool fIs_Kept = false;
+};
+
+// The file that the path names, its symbolic links followed (to a file that does not exist yet, too).
+QString F_Link_Target(const QString& xcd_File)
+{
+    QString path = xcd_File;
+    for (int count = 0; count < cMax_Links; ++count) {
+        const QFileInfo info(path);
+        if (!info.isSymLink()) {
+            break;
+        }
+        path = info.symLinkTarget();
+    }
+    return path;
+}
+
+// The folder refused a new file in it or a rename over the file: the file itself may still take the bytes.
+bool F_Is_Refused_By_Folder(int xcCode)
+{
+    return xcCode == EACCES || xcCode == EPERM || xcCode == EROFS || xcCode == EBUSY || xcCode == EXDEV;
 }
 
 // Gives the new file the mode and, where allowed, the owner of the file it replaces; a new file gets rw-r--r--.
-void P_Take_Over_Attributes(QTemporaryFile& xvTemp, const QString& xcd_File)
+void P_Take_Over_Attributes(int xcTemp, const QString& xcd_Target)
 {
     struct stat old_status{};
-    if (::stat(QFile::encodeName(xcd_File).constData(), &old_status) != 0) {
-        ::fchmod(xvTemp.handle(), 0644);
+    if (::stat(QFile::encodeName(xcd_Target).constData(), &old_status) != 0) {
+        ::fchmod(xcTemp, 0644);
         return;
     }
-    ::fchmod(xvTemp.handle(), old_status.st_mode & 07777);
+    ::fchmod(xcTemp, old_status.st_mode & 07777);
     if (old_status.st_uid != ::geteuid() || old_status.st_gid != ::getegid()) {
         // Only a privileged process may hand a file to another owner; an ordinary one keeps its own.
-        [[maybe_unused]] const int ignored = ::fchown(xvTemp.handle(), old_status.st_uid, old_status.st_gid);
+        [[maybe_unused]] const int ignored = ::fchown(xcTemp, old_status.st_uid, old_status.st_gid);
     }
 }
 
-void P_Write_In_Place(const QString& xcd_File, const std::function<void(QIODevice&)>& xcWriter)
+// Syncs the folder, so that the file's new entry in it survives a power loss. A file system that cannot sync a
+// folder, or a folder this process may not open, leaves the entry as the system keeps it.
+void P_Sync_Folder(const QString& xcd_Folder, const QString& xcd_File)
 {
-    QFile file(xcd_File);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        P_Raise_Save_Error(xcd_File, file.errorString());
+    const TDescriptor folder(::open(QFile::encodeName(xcd_Folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.aDescriptor() < 0) {
+        if (const int code = errno; code != EACCES) {
+            P_Raise_Save_Error(xcd_File, code);
+        }
+        return;
     }
-    xcWriter(file);
-    if (!file.flush()) {
-        P_Raise_Save_Error(xcd_File, file.errorString());
+    if (::fsync(folder.aDescriptor()) != 0) {
+        if (const int code = errno; code != EINVAL && code != ENOTSUP) {
+            P_Raise_Save_Error(xcd_File, code);
+        }
     }
 }
+
+// Writes the new file beside the target and renames it into place. False, with the folder's errno, when the folder
+// refuses the temporary file or the rename; any other failure raises.
+bool F_Replace_File(const QString& xcd_File, const QString& xcd_Target,
+                    const std::function<void(QIODevice&)>& xcWriter, int& xvFolder_Error)
+{
+    const QFileInfo info(xcd_Target);
+    QByteArray name = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()
+                                        + QStringLiteral(".XXXXXX"));
+    TDescriptor temp(::mkostemp(name.data(), O_CLOEXEC));
+    if (temp.aDescriptor() < 0) {
+        const int code = errno;
+        if (!F_Is_Refused_By_Folder(code)) {
+            P_Raise_Save_Error(xcd_File, code);
+        }
+        xvFolder_Error = code;
+        return false;
+    }
+    TTemporary_Name temp_name(name);
+    TvnFile_Descriptor_Device device(temp.aDescriptor());
+    try {
+        xcWriter(device);
+    } catch (const EFile_Error& error) {
+        // Named after the file being saved, not after its temporary stand-in.
+        const int code = device.aError() != 0 ? device.aError() : error.aCode();
+        P_Raise_Save_Error(xcd_File, code != 0 ? code : EIO);
+    }
+    P_Take_Over_Attributes(temp.aDescriptor(), xcd_Target);
+    if (::fsync(temp.aDescriptor()) != 0) {
+        P_Raise_Save_Error(xcd_File, errno);
+    }
+    if (const int code = temp.F_Close(); code != 0) {
+        P_Raise_Save_Error(xcd_File, code);
+    }
+    if (::rename(name.constData(), QFile::encodeName(xcd_Target).constData()) != 0) {
+        const int code = errno;
+        if (!F_Is_Refused_By_Folder(code)) {
+            P_Raise_Save_Error(xcd_File, code);
+        }
+        xvFolder_Error = code;
+        return false;
+    }
+    temp_name.P_Keep();
+    P_Sync_Folder(info.absolutePath(), xcd_File);
+    return true;
+}
+
+// All bytes of an open file from its start.
+QByteArray F_Read_All(int xcDescriptor, const QString& xcd_File)
+{
+    QByteArray bytes;
+    QByteArray piece(cRead_Piece, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t count = ::read(xcDescriptor, piece.data(), static_cast<size_t>(piece.size()));
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            P_Raise_Read_Error(xcd_File, errno);
+        }
+        if (count == 0) {
+            return bytes;
+        }
+        bytes.append(piece.constData(), count);
+    }
+}
+
+// Makes the open file hold exactly the bytes, synced to the disk; the errno of a failure, else 0.
+int F_Write_Whole(int xcDescriptor, const QByteArray& xcBytes)
+{
+    qsizetype written = 0;
+    while (written < xcBytes.size()) {
+        const ssize_t count = ::pwrite(xcDescriptor, xcBytes.constData() + written,
+                                       static_cast<size_t>(xcBytes.size() - written), written);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            return errno;
+        }
+        written += count;
+    }
+    if (::ftruncate(xcDescriptor, xcBytes.size()) != 0 || ::fsync(xcDescriptor) != 0) {
+        return errno;
+    }
+    return 0;
+}
+
+// Rewrites the target itself after keeping its old bytes in the copy; the old bytes go back when the write fails.
+// A target that cannot be opened for writing leaves the folder's refusal as the cause.
+void P_Rewrite_In_Place(const QString& xcd_File, const QString& xcd_Target,
+                        const std::function<void(QIODevice&)>& xcWriter, const QString& xcd_Copy, int xcFolder_Error)
+{
+    const TDescriptor file(::open(QFile::encodeName(xcd_Target).constData(), O_RDWR | O_CLOEXEC));
+    if (file.aDescriptor() < 0) {
+        P_Raise_Save_Error(xcd_File, xcFolder_Error);
+    }
+    const QByteArray old_bytes = F_Read_All(file.aDescriptor(), xcd_File);
+    QDir().mkpath(QFileInfo(xcd_Copy).absolutePath());
+    F_Save_To_File(xcd_Copy, [&old_bytes](QIODevice& xvCopy) { P_Write_Bytes(xvCopy, old_bytes); });
+    QBuffer new_bytes;
+    new_bytes.open(QIODevice::WriteOnly);
+    xcWriter(new_bytes);
+    if (const int code = F_Write_Whole(file.aDescriptor(), new_bytes.data()); code != 0) {
+        F_Write_Whole(file.aDescriptor(), old_bytes);
+        P_Raise_Save_Error(xcd_File, code);
+    }
+}
+
 }  // namespace
 
 void P_Write_Bytes(QIODevice& xvFile, const QByteArray& xcBytes)
 {
     if (xvFile.write(xcBytes) != xcBytes.size()) {
         const auto* file = qobject_cast<QFile*>(&xvFile);
-        P_Raise_Save_Error(file ? file->fileName() : QString(), xvFile.errorString());
+        throw EFile_Error(QStringLiteral("The file \"%1\" could not be saved: %2")
+                              .arg(file ? file->fileName() : QString(), xvFile.errorString()));
     }
 }
 
-bool F_Save_To_File(const QString& xcd_File, const std::function<void(QIODevice& xvFile)>& xcWriter)
+bool F_Save_To_File(const QString& xcd_File, const std::function<void(QIODevice& xvFile)>& xcWriter,
+                    const QString& xcd_Copy)
 {
-    const QFileInfo info(xcd_File);
-    if (info.isDir()) {
-        P_Raise_Save_Error(xcd_File, QStringLiteral("it is a folder"));
+    const QString target = F_Link_Target(xcd_File);
+    if (QFileInfo(target).isDir()) {
+        P_Raise_Save_Error(xcd_File, EISDIR);
     }
-    QTemporaryFile temp(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    if (!temp.open()) {
-        P_Raise_Save_Error(xcd_File, temp.errorString());
-    }
-    try {
-        xcWriter(temp);
-    } catch (const EFile_Error&) {
-        // Named after the file being saved, not after its temporary stand-in.
-        P_Raise_Save_Error(xcd_File, temp.errorString());
-    }
-    if (!temp.flush()) {
-        P_Raise_Save_Error(xcd_File, temp.errorString());
-    }
-    P_Take_Over_Attributes(temp, xcd_File);
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(xcd_File).constData()) == 0) {
-        temp.setAutoRemove(false);
+    int folder_error = 0;
+    if (F_Replace_File(xcd_File, target, xcWriter, folder_error)) {
         return true;
     }
-    const int rename_error = errno;
-    if (rename_error != EBUSY && rename_error != EXDEV) {
-        P_Raise_Save_Error(xcd_File, F_Errno_Text());
+    if (xcd_Copy.isEmpty()) {
+        P_Raise_Save_Error(xcd_File, folder_error);
     }
-    P_Write_In_Place(xcd_File, xcWriter);
+    P_Rewrite_In_Place(xcd_File, target, xcWriter, xcd_Copy, folder_error);
     return true;
 }
 
-bool F_Save_Text_To_File(const QString& xcd_File, const QString& xcText)
+bool F_Save_Text_To_File(const QString& xcd_File, const QString& xcText, const QString& xcd_Copy)
 {
     const QByteArray bytes = xcText.toUtf8();
-    return F_Save_To_File(xcd_File, [&bytes](QIODevice& xvFile) { P_Write_Bytes(xvFile, bytes); });
+    return F_Save_To_File(xcd_File, [&bytes](QIODevice& xvFile) { P_Write_Bytes(xvFile, bytes); }, xcd_Copy);
+}
+
+std::optional<QByteArray> F_Read_File_If_Exists(const QString& xcd_File)
+{
+    const TDescriptor file(::open(QFile::encodeName(xcd_File).constData(), O_RDONLY | O_CLOEXEC));
+    if (file.aDescriptor() < 0) {
+        const int code = errno;
+        if (code == ENOENT) {
+            return std::nullopt;
+        }
+        P_Raise_Read_Error(xcd_File, code);
+    }
+    return F_Read_All(file.aDescriptor(), xcd_File);
 }

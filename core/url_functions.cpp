@@ -25,13 +25,19 @@ QString F_Unify_Separators(const QString& xcText)
                      QStringLiteral(":"), true);
 }
 
-// Every occurrence of each scheme removed, letters compared without regard to case.
+// Every occurrence of each scheme removed, letters compared without regard to case, until none is left: taking one
+// out can join its neighbours into another ("hthttp://tp://x" holds "http://" again), and a scheme left behind
+// would be taken out by the next normalisation, which must change nothing.
 QString F_Without_Schemes(const QString& xcText, const QStringList& xcSchemes)
 {
     QString text = xcText;
-    for (const QString& scheme : xcSchemes) {
-        text = F_Replace(text, scheme, QString(), false);
-    }
+    QString former;
+    do {
+        former = text;
+        for (const QString& scheme : xcSchemes) {
+            text = F_Replace(text, scheme, QString(), false);
+        }
+    } while (text != former);
     return text;
 }
 

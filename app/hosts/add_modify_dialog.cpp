@@ -4,10 +4,14 @@
 #include "app/hosts/ipv4_panel.h"
 #include "controls/button.h"
 #include "controls/control_align.h"
+#include "controls/control_focus.h"
 #include "controls/edit.h"
 #include "controls/group_box.h"
 #include "core/host_types.h"
+#include "core/message_functions.h"
+#include "core/words.h"
 #include "windows/form_button_n_statusbar.h"
+#include "windows/input_check.h"
 
 #include <memory>
 
@@ -104,8 +108,29 @@ void TForm_Add_o_Modify::PP_on_Click_Save()
     if (row && row->avnButton_Save()) {
         row->avnButton_Save()->setFocus();
     }
-    if (row && !row->F_Is_Ready()) {
+    if (!F_Is_IP_In_Range() || (row && !row->F_Is_Ready())) {
         return;
     }
     TForm_Mother_GroupBox::PP_on_Click_Save();
+}
+
+bool TForm_Add_o_Modify::F_Is_IP_In_Range()
+{
+    TvnEdit* part = vnPanel_IP_1->F_Part_Above_255();
+    if (part == nullptr) {
+        return true;
+    }
+    // Shown as the input check shows a field to check, under the IP's own name.
+    TRecord_ListItem item;
+    item._CaptionText = F_Invalid_Control_Title(vnPanel_IP_1->avnEdit(1)) + QStringLiteral(" (0 ~ 255)");
+    item._WinControl = part;
+    TRecord_Message record;
+    record._Mother_Form = this;
+    record._Text = F_Word(QStringLiteral("WD0818"));
+    record._Message_Type = TEnum_Message_Type::mt_Information;
+    record._Message_Component_Type = TEnum_Message_Component_Type::mct_ListView;
+    record._List = {item};
+    F_Show_Message_Record(record);
+    F_Focus_Control_On_Page(part);
+    return false;
 }

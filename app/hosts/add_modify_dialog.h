@@ -29,7 +29,8 @@ public:
     static bool F_ShowModal(QWidget* xcMother_Form, TvnHost_Manager_ObjectList* xcObject,
                             TData_Host_Manager* xvData, TEnum_Edit_Mode xcEdit_Mode);
 
-    // Focuses Save (so that the domain edit finishes its input), then accepts only when the input check passes.
+    // Focuses Save (so that the domain edit and the IP parts finish their input), then accepts only when every IP
+    // part is empty or at most 255 and the input check passes.
     void PP_on_Click_Save() override;
 
 protected:
@@ -37,6 +38,9 @@ protected:
     void PP_Delay_Execute() override;
 
 private:
+    // False, with the check's message naming the IP and the focus on the part, when a part is above 255.
+    bool F_Is_IP_In_Range();
+
     TData_Host_Manager* fData = nullptr;
 };
 

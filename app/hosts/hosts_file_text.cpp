@@ -2,9 +2,13 @@
 
 #include "core/url_functions.h"
 
+#include <iterator>
+
 namespace {
 const QString cDash_Line = QLatin1Char('#') + QString(80, QLatin1Char('-'));
 const QString cAdded_By = QStringLiteral("#\tAdded by Velnor Host Manager : ");
+// No entry's line reads so: a tab in an entry is written as a blank.
+const QString cClosing_Line = QStringLiteral("#\tEnd of the entries added by Velnor Host Manager");
 const QString cEntry_Gap = QString(13, QLatin1Char(' '));
 constexpr QChar cLine_End = QLatin1Char('\n');
 
@@ -31,6 +35,11 @@ const char* const cSample_Comment_Block[] = {
     "#\t127.0.0.1       localhost",
     "#\t::1             localhost",
     "",
+};
+
+const char* const cLocalhost_Lines[] = {
+    "127.0.0.1 localhost",
+    "::1 localhost",
 };
 
 // Control characters (line breaks included) would cut or merge lines of the file: they become blanks.
@@ -65,15 +74,64 @@ void P_Append_Entry_Line(QString& xvText, const TData_Host_Manager& xcEntry)
 // The entries of one piece of the section: about 100 KB of text.
 constexpr qsizetype cEntries_Per_Piece = 2000;
 
+// Where the line after the one that ends at xcFrom starts (after its LF or CR LF); -1 when the line does not end
+// there.
+qsizetype F_Next_Line(const QByteArray& xcFile, qsizetype xcFrom)
+{
+    if (xcFile.mid(xcFrom, 2) == "\r\n") {
+        return xcFrom + 2;
+    }
+    if (xcFile.mid(xcFrom, 1) == "\n") {
+        return xcFrom + 1;
+    }
+    return -1;
+}
+
+bool F_Is_Line_Start(const QByteArray& xcFile, qsizetype xcAt)
+{
+    return xcAt == 0 || xcFile.at(xcAt - 1) == '\n';
+}
+
+// The lines, each ended by the line end.
+QString F_Lines(const char* const* xcFirst, const char* const* xcLast)
+{
+    QString lines;
+    for (const char* const* line = xcFirst; line != xcLast; ++line) {
+        lines += QString::fromUtf8(*line) + cLine_End;
+    }
+    return lines;
+}
+
+// Where the bytes below the section start: after the line end of the first closing line that follows the
+// section's start (the end of the file when that line ends the file); -1 when there is none.
+qsizetype F_Hosts_Section_End(const QByteArray& xcFile, qsizetype xcStart)
+{
+    const QByteArray closing_line = cClosing_Line.toUtf8();
+    for (qsizetype at = xcFile.indexOf(closing_line, xcStart); at >= 0; at = xcFile.indexOf(closing_line, at + 1)) {
+        const qsizetype line_end = at + closing_line.size();
+        if (!F_Is_Line_Start(xcFile, at)) {
+            continue;
+        }
+        if (line_end == xcFile.size()) {
+            return line_end;
+        }
+        if (const qsizetype next_line = F_Next_Line(xcFile, line_end); next_line > 0) {
+            return next_line;
+        }
+    }
+    return -1;
+}
+
 }  // namespace
 
 QString F_Hosts_Sample_Comment_Block()
 {
-    QString block;
-    for (const char* line : cSample_Comment_Block) {
-        block += QString::fromUtf8(line) + cLine_End;
-    }
-    return block;
+    return F_Lines(std::begin(cSample_Comment_Block), std::end(cSample_Comment_Block));
+}
+
+QString F_Hosts_New_File_Head()
+{
+    return F_Hosts_Sample_Comment_Block() + F_Lines(std::begin(cLocalhost_Lines), std::end(cLocalhost_Lines));
 }
 
 QString F_Hosts_Entry_Line(const TData_Host_Manager& xcEntry)
@@ -99,6 +157,7 @@ void P_Generate_Hosts_Section(const QList<const TData_Host_Manager*>& xcEntries,
             in_piece = 0;
         }
     }
+    piece += cClosing_Line + cLine_End;
     xcSink(piece);
 }
 
@@ -113,21 +172,11 @@ qsizetype F_Hosts_Section_Start(const QByteArray& xcFile)
 {
     const QByteArray dash_line = cDash_Line.toLatin1();
     const QByteArray added_by = cAdded_By.toUtf8();
-    qsizetype at = xcFile.indexOf(dash_line);
-    while (at >= 0) {
-        qsizetype next_line = at + dash_line.size();
-        if (xcFile.mid(next_line, 2) == "\r\n") {
-            next_line += 2;
-        } else if (xcFile.mid(next_line, 1) == "\n") {
-            next_line += 1;
-        } else {
-            next_line = -1;
-        }
-        const bool is_line_start = at == 0 || xcFile.at(at - 1) == '\n';
-        if (is_line_start && next_line > 0 && xcFile.mid(next_line, added_by.size()) == added_by) {
+    for (qsizetype at = xcFile.indexOf(dash_line); at >= 0; at = xcFile.indexOf(dash_line, at + 1)) {
+        const qsizetype next_line = F_Next_Line(xcFile, at + dash_line.size());
+        if (F_Is_Line_Start(xcFile, at) && next_line > 0 && xcFile.mid(next_line, added_by.size()) == added_by) {
             return at;
         }
-        at = xcFile.indexOf(dash_line, at + 1);
     }
     return -1;
 }
@@ -142,9 +191,19 @@ QByteArray F_Hosts_Bytes_Above_Section(const QByteArray& xcFile)
     return above;
 }
 
+QByteArray F_Hosts_Bytes_Below_Section(const QByteArray& xcFile)
+{
+    const qsizetype start = F_Hosts_Section_Start(xcFile);
+    const qsizetype end = start < 0 ? -1 : F_Hosts_Section_End(xcFile, start);
+    return end < 0 ? QByteArray() : xcFile.mid(end);
+}
+
 QString F_Hosts_File_Text(const std::optional<QByteArray>& xcFile, const QList<const TData_Host_Manager*>& xcEntries,
                           const QString& xcNow_Text)
 {
-    QString text = xcFile ? QString::fromUtf8(F_Hosts_Bytes_Above_Section(*xcFile)) : F_Hosts_Sample_Comment_Block();
-    return text + F_Hosts_Section(xcEntries, xcNow_Text);
+    if (!xcFile) {
+        return F_Hosts_New_File_Head() + F_Hosts_Section(xcEntries, xcNow_Text);
+    }
+    return QString::fromUtf8(F_Hosts_Bytes_Above_Section(*xcFile)) + F_Hosts_Section(xcEntries, xcNow_Text)
+           + QString::fromUtf8(F_Hosts_Bytes_Below_Section(*xcFile));
 }

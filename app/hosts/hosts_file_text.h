@@ -1,7 +1,8 @@
 #pragma once
 // The text of the hosts file. The program owns one section of the file, from its dash line followed by the
-// "Added by" line to the end; it writes that section whole, newest entry first, and keeps every line above it
-// (the system's own lines, comments, other tools' lines).
+// "Added by" line to the closing line after its entries; it writes that section whole, newest entry first, and
+// keeps every line above and below it (the system's own lines, comments, other tools' lines). A section written
+// before the closing line existed runs to the end of the file.
 
 #include "core/host_types.h"
 
@@ -14,12 +15,17 @@
 // The 22 lines of the sample comment block that stand above the section when there is no hosts file yet.
 QString F_Hosts_Sample_Comment_Block();
 
+// What stands above the section in a new hosts file: the sample block, then the active localhost lines that this
+// system needs ("127.0.0.1 localhost" and "::1 localhost").
+QString F_Hosts_New_File_Head();
+
 // One entry's line: "# " when it is switched off, the IP, 13 blanks, the domain without its scheme and without one
 // trailing "/". Control characters in the IP or the domain are written as blanks.
 QString F_Hosts_Entry_Line(const TData_Host_Manager& xcEntry);
 
-// Hands the program's section for the entries in list order (written last to first), stamped with the time text,
-// to the sink piece by piece, so that a large list never needs the whole text at once.
+// Hands the program's section for the entries in list order (written last to first), stamped with the time text
+// and ended by the closing line, to the sink piece by piece, so that a large list never needs the whole text at
+// once.
 void P_Generate_Hosts_Section(const QList<const TData_Host_Manager*>& xcEntries, const QString& xcNow_Text,
                               const std::function<void(const QString& xcPiece)>& xcSink);
 
@@ -34,7 +40,11 @@ qsizetype F_Hosts_Section_Start(const QByteArray& xcFile);
 // by a line end.
 QByteArray F_Hosts_Bytes_Above_Section(const QByteArray& xcFile);
 
-// The whole new text: the existing file's text above the section (or the sample block when there is no file),
-// then the section.
+// The bytes of an existing hosts file below the program's section, after the line end of its closing line;
+// nothing when it has no section, or a section without a closing line (which runs to the end of the file).
+QByteArray F_Hosts_Bytes_Below_Section(const QByteArray& xcFile);
+
+// The whole new text: the existing file's text above the section (or the new file's head when there is no file),
+// the section, then the existing file's text below the section.
 QString F_Hosts_File_Text(const std::optional<QByteArray>& xcFile, const QList<const TData_Host_Manager*>& xcEntries,
                           const QString& xcNow_Text);

@@ -7,33 +7,25 @@
 #include "core/message_functions.h"
 #include "core/text_file.h"
 
-#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace {
-// The bytes of the hosts file above the program's section; nothing when there is no file. Only the head of the
-// file up to the section is read, in pieces that double in size. An existing file that cannot be read gives an
-// error, since writing without its lines would drop them.
-std::optional<QByteArray> F_Read_Above_Section(const QString& xcd_File)
+const QString cRights_Text =
+    QStringLiteral("관리자 권한이 있어야 저장이 가능합니다.\r\n본 프로그램을 관리자 권한으로 띄워 주세요.\r\n");
+const QString cDisk_Full_Text = QStringLiteral("디스크 공간이 부족하여 저장하지 못했습니다.\r\n");
+const QString cOther_Text = QStringLiteral("저장하지 못했습니다 : %1\r\n");
+
+// Where the old bytes of a file are kept before it is rewritten in place: the program's data folder; nothing
+// while that folder is not known, so the file is then never rewritten in place.
+QString F_Copy_Of(const QString& xcd_File)
 {
-    QFile file(xcd_File);
-    if (!file.exists()) {
-        return std::nullopt;
+    if (gd_Program_Data_Folder.isEmpty()) {
+        return QString();
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw EFile_Error(file.errorString());
-    }
-    QByteArray head;
-    qint64 piece = 64 * 1024;
-    while (!file.atEnd() && F_Hosts_Section_Start(head) < 0) {
-        const QByteArray bytes = file.read(piece);
-        if (bytes.isEmpty() && file.error() != QFileDevice::NoError) {
-            throw EFile_Error(file.errorString());
-        }
-        head += bytes;
-        piece *= 2;
-    }
-    return F_Hosts_Bytes_Above_Section(head);
+    return gd_Program_Data_Folder + QFileInfo(xcd_File).fileName() + QStringLiteral(".bak");
 }
 }  // namespace
 
@@ -44,31 +36,58 @@ TvnHosts_File_Writer::TvnHosts_File_Writer(const QString& xcd_Host_File)
 
 bool TvnHosts_File_Writer::P_Write_Hosts_Text(const QString& xcText, const QString& xcd_File) const
 {
+    const QString d_file = xcd_File.isEmpty() ? fd_Host_File : xcd_File;
     try {
-        return F_Save_Text_To_File(xcd_File.isEmpty() ? fd_Host_File : xcd_File, xcText);
-    } catch (const EvnError&) {
-        P_Show_Rights_Message();
+        return F_Save_Text_To_File(d_file, xcText, F_Copy_Of(d_file));
+    } catch (const EvnError& error) {
+        P_Show_Failure(error);
         return false;
     }
 }
 
-bool TvnHosts_File_Writer::P_Save_Entries(const QList<const TData_Host_Manager*>& xcEntries) const
+bool TvnHosts_File_Writer::P_Save_Entries(const QList<const TData_Host_Manager*>& xcEntries)
 {
+    bool is_written = false;
     try {
-        const std::optional<QByteArray> above = F_Read_Above_Section(fd_Host_File);
-        return F_Save_To_File(fd_Host_File, [&](QIODevice& xvFile) {
-            P_Write_Bytes(xvFile, above ? *above : F_Hosts_Sample_Comment_Block().toUtf8());
-            P_Generate_Hosts_Section(xcEntries, gNow_Text,
-                                     [&xvFile](const QString& xcPiece) { P_Write_Bytes(xvFile, xcPiece.toUtf8()); });
-        });
-    } catch (const EvnError&) {
-        P_Show_Rights_Message();
-        return false;
+        // An existing file that cannot be read gives an error, since writing without its lines would drop them.
+        const std::optional<QByteArray> old_file = F_Read_File_If_Exists(fd_Host_File);
+        const QByteArray above = old_file ? F_Hosts_Bytes_Above_Section(*old_file) : F_Hosts_New_File_Head().toUtf8();
+        const QByteArray below = old_file ? F_Hosts_Bytes_Below_Section(*old_file) : QByteArray();
+        is_written = F_Save_To_File(
+            fd_Host_File,
+            [&](QIODevice& xvFile) {
+                P_Write_Bytes(xvFile, above);
+                P_Generate_Hosts_Section(xcEntries, gNow_Text, [&xvFile](const QString& xcPiece) {
+                    P_Write_Bytes(xvFile, xcPiece.toUtf8());
+                });
+                P_Write_Bytes(xvFile, below);
+            },
+            F_Copy_Of(fd_Host_File));
+    } catch (const EvnError& error) {
+        P_Show_Failure(error);
     }
+    fBehind_Notice.P_Set_Is_Behind(!is_written);
+    return is_written;
 }
 
-void TvnHosts_File_Writer::P_Show_Rights_Message() const
+QString TvnHosts_File_Writer::F_Failure_Text(const EvnError& xcError) const
 {
-    F_Show_Message(QStringLiteral("관리자 권한이 있어야 저장이 가능합니다.\r\n본 프로그램을 관리자 권한으로 띄워 주세요.\r\n")
-                   + fd_Host_File);
+    const auto* file_error = dynamic_cast<const EFile_Error*>(&xcError);
+    const int code = file_error ? file_error->aCode() : 0;
+    if (code == EACCES || code == EPERM) {
+        return cRights_Text + fd_Host_File;
+    }
+    if (code == ENOSPC || code == EDQUOT) {
+        return cDisk_Full_Text + fd_Host_File;
+    }
+    const QString cause = code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : xcError.aMessage();
+    return cOther_Text.arg(cause) + fd_Host_File;
+}
+
+void TvnHosts_File_Writer::P_Show_Failure(const EvnError& xcError) const
+{
+    TRecord_Message record;
+    record._Message_Type = TEnum_Message_Type::mt_Warning;
+    record._Text = F_Failure_Text(xcError);
+    F_Show_Message_Record(record);
 }

@@ -1,12 +1,18 @@
 #pragma once
-// Writes the hosts file. The file is replaced whole and atomically; any failure (no rights, a missing folder, an
-// unreadable old file) shows the message that administrator rights are needed, with the hosts file's path, and is
-// never reported as success.
+// Writes the hosts file. The file is replaced whole and atomically and synced to the disk (core/text_file.h); a
+// symbolic link is written through to its file. When the folder refuses the replacement but the file itself may
+// be written, it is rewritten in place after its old bytes are kept in the program's data folder. Any failure is
+// shown as a warning naming its cause (the message that administrator rights are needed only when rights are
+// missing; a full disk says so), with the hosts file's path, and is never reported as success. After a failed
+// rewrite of the entries the main status bar says that the hosts file is behind the list, until a rewrite succeeds.
 
+#include "app/hosts/hosts_file_behind_notice.h"
 #include "core/host_types.h"
 
 #include <QList>
 #include <QString>
+
+class EvnError;
 
 class TvnHosts_File_Writer
 {
@@ -20,11 +26,20 @@ public:
     bool P_Write_Hosts_Text(const QString& xcText, const QString& xcd_File = QString()) const;
 
     // Rewrites the hosts file from the entries in list order (written newest, that is last, first), keeping the
-    // text above the program's section. Whether it was written.
-    bool P_Save_Entries(const QList<const TData_Host_Manager*>& xcEntries) const;
+    // text above and below the program's section. Whether it was written.
+    bool P_Save_Entries(const QList<const TData_Host_Manager*>& xcEntries);
+
+    // Whether the last rewrite of the entries failed, so the hosts file lacks changes the list shows.
+    bool aIs_File_Behind() const { return fBehind_Notice.aIs_Behind(); }
+    // The main status bar's panel that says so; nullptr before it was first needed.
+    TvnStatusBar_Panel* avnBehind_Panel() const { return fBehind_Notice.avnPanel(); }
+
+    // The message shown when saving to the hosts file failed with the error: its cause, then the hosts file's path.
+    QString F_Failure_Text(const EvnError& xcError) const;
 
 private:
-    void P_Show_Rights_Message() const;
+    void P_Show_Failure(const EvnError& xcError) const;
 
     QString fd_Host_File;
+    TvnHosts_File_Behind_Notice fBehind_Notice;
 };

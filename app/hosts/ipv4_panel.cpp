@@ -5,6 +5,7 @@
 #include "core/string_lists.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 namespace {
 
@@ -12,6 +13,22 @@ constexpr int cPanel_Height = 21;
 constexpr int cGap = 5;
 constexpr int cPart_Length = 3;
 constexpr int cPart_Tag = 99;
+constexpr int cPart_Maximum = 255;
+
+// The part's digits without leading zeros ("016" gives "16", "000" gives "0"); an empty part, or one that is not
+// all digits (a stored value set from outside), stays as it is.
+QString F_Part_Without_Leading_Zeros(const QString& xcPart)
+{
+    const auto is_digit = [](QChar xcChar) { return xcChar >= QLatin1Char('0') && xcChar <= QLatin1Char('9'); };
+    if (!std::all_of(xcPart.cbegin(), xcPart.cend(), is_digit)) {
+        return xcPart;
+    }
+    qsizetype first = 0;
+    while (first + 1 < xcPart.size() && xcPart.at(first) == QLatin1Char('0')) {
+        ++first;
+    }
+    return xcPart.mid(first);
+}
 
 }  // namespace
 
@@ -62,7 +79,7 @@ QString TvnPanel_IP::aIP() const
     QStringList parts;
     for (const auto& edit : fvnEdits) {
         if (edit) {
-            parts << edit->aText();
+            parts << F_Part_Without_Leading_Zeros(edit->aText());
         }
     }
     return parts.join('.');
@@ -92,6 +109,16 @@ void TvnPanel_IP::F_Set_Focus()
     if (fvnEdits[0]) {
         fvnEdits[0]->setFocus();
     }
+}
+
+TvnEdit* TvnPanel_IP::F_Part_Above_255() const
+{
+    for (const auto& edit : fvnEdits) {
+        if (edit && !edit->aText().isEmpty() && edit->aText().toInt() > cPart_Maximum) {
+            return edit.data();
+        }
+    }
+    return nullptr;
 }
 
 void TvnPanel_IP::P_Place_Parts()
@@ -161,6 +188,13 @@ bool TvnPanel_IP::eventFilter(QObject* xcWatched, QEvent* xcEvent)
     if (xcEvent->type() == QEvent::KeyRelease) {
         if (auto* edit = qobject_cast<TvnEdit*>(xcWatched)) {
             P_on_KeyUp_For_Part(edit, static_cast<QKeyEvent*>(xcEvent));
+        }
+    } else if (xcEvent->type() == QEvent::FocusOut) {
+        if (auto* edit = qobject_cast<TvnEdit*>(xcWatched)) {
+            const QString part = F_Part_Without_Leading_Zeros(edit->aText());
+            if (part != edit->aText()) {
+                edit->P_Set_Text(part);
+            }
         }
     }
     return TvnPanel::eventFilter(xcWatched, xcEvent);

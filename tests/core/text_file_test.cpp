@@ -71,7 +71,7 @@ TEST(Text_File, Failed_Save_Leaves_The_Old_File_Whole)
     QFile::setPermissions(d_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-TEST(Text_File, A_File_Mounted_On_Its_Own_Is_Written_In_Place)
+TEST(Text_File, A_File_Mounted_On_Its_Own_Is_Written_In_Place_After_Its_Old_Bytes_Are_Kept)
 {
     const QString d_folder = vntest::F_Temp_Folder() + QStringLiteral("etc/");
     ASSERT_TRUE(QDir().mkpath(d_folder));
@@ -85,8 +85,13 @@ TEST(Text_File, A_File_Mounted_On_Its_Own_Is_Written_In_Place)
         != 0) {
         GTEST_SKIP() << "this user may not mount files";
     }
-    EXPECT_NO_THROW(F_Save_Text_To_File(d_file, QStringLiteral("new text")));
+    // Without a place for the old bytes the file is not touched.
+    EXPECT_THROW(F_Save_Text_To_File(d_file, QStringLiteral("new text")), EFile_Error);
+    EXPECT_EQ(vntest::F_Read_File(d_file), QByteArray("old"));
+    const QString d_copy = vntest::F_Temp_Folder() + QStringLiteral("data/hosts.bak");
+    EXPECT_NO_THROW(F_Save_Text_To_File(d_file, QStringLiteral("new text"), d_copy));
     EXPECT_EQ(vntest::F_Read_File(d_file), QByteArray("new text"));
+    EXPECT_EQ(vntest::F_Read_File(d_copy), QByteArray("old"));
     EXPECT_EQ(QDir(d_folder).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("hosts")}));
     ::umount2(QFile::encodeName(d_file).constData(), MNT_DETACH);
     EXPECT_EQ(vntest::F_Read_File(d_source), QByteArray("new text"));

@@ -55,6 +55,33 @@ TEST(Url_Functions, Valid_Homepage_Of_A_Text_Without_Host_Is_Empty)
     }
 }
 
+TEST(Url_Functions, Normalising_A_Normalised_Address_Changes_Nothing)
+{
+    // The domain edit normalises its text each time the user leaves it: the second time must keep what the first
+    // gave. Taking a scheme out can join what stood around it into another scheme, which must go as well.
+    const TAddress_Case cases[] = {
+        {QStringLiteral("www.example.com"), true, QStringLiteral("http://www.example.com")},
+        {QStringLiteral("https://example.com"), true, QStringLiteral("https://example.com")},
+        {QStringLiteral("https://example.com"), false, QStringLiteral("http://example.com")},
+        {QStringLiteral("hthttp://tp://example.com"), true, QStringLiteral("http://example.com")},
+        {QStringLiteral("hthttps://tps://example.com"), true, QStringLiteral("http://example.com")},
+        {QStringLiteral("fftp://tp://example.com"), false, QStringLiteral("http://example.com")},
+        {QStringLiteral("http:http:////example.com"), true, QStringLiteral("http://example.com")},
+        {QStringLiteral("hthttps://tps://"), true, QString()},
+        {QStringLiteral("fftps://tps://"), false, QString()},
+        {QStringLiteral("a\\b;8080"), true, QStringLiteral("http://a/b:8080")},
+        {QStringLiteral("  example.com/page  "), false, QStringLiteral("http://example.com/page")},
+    };
+    for (const TAddress_Case& c : cases) {
+        const QString once = F_Valid_Homepage(c.text, c.is_keep_secure);
+        EXPECT_EQ(once, c.expected) << c.text.toStdString();
+        EXPECT_EQ(F_Valid_Homepage(once, c.is_keep_secure), once) << c.text.toStdString();
+    }
+    // The FTP normaliser shares the rules.
+    EXPECT_EQ(F_Valid_FTP(QStringLiteral("hthttp://tp://files.example.com"), false),
+              QStringLiteral("ftp://files.example.com"));
+}
+
 TEST(Url_Functions, Valid_FTP_Follows_The_Same_Rules_With_Ftp_And_Ftps)
 {
     const TAddress_Case cases[] = {

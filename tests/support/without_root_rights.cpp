@@ -13,6 +13,7 @@ namespace vntest {
 
 namespace {
 constexpr uid_t cNobody = 65534;
+constexpr gid_t cNogroup = 65534;
 }
 
 void P_Run_Without_Root_Rights(const std::function<void()>& xcWork)
@@ -25,8 +26,10 @@ void P_Run_Without_Root_Rights(const std::function<void()>& xcWork)
     const QFile::Permissions former = QFile::permissions(d_temp);
     QFile::setPermissions(d_temp, former | QFile::ReadOther | QFile::ExeOther);
     std::exception_ptr error;
-    // The file-system user belongs to the calling thread alone, so the test's own thread keeps its rights.
+    // The file-system user and group belong to the calling thread alone, so the test's own thread keeps its
+    // rights. The group goes too: root's group would otherwise be given the group bits of root's folders.
     std::thread worker([&] {
+        ::setfsgid(cNogroup);
         ::setfsuid(cNobody);
         try {
             xcWork();

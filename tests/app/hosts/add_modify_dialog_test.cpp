@@ -115,6 +115,42 @@ TEST_F(Add_Modify_Dialog, an_empty_domain_is_refused_with_the_check_naming_the_f
     EXPECT_TRUE(F_Table_Rows().isEmpty());
 }
 
+TEST_F(Add_Modify_Dialog, an_ip_part_above_255_is_refused_with_the_check_naming_the_ip)
+{
+    bool is_open_after_refusal = false;
+    bool is_part_focused = false;
+    P_In_Dialog([&](TForm_Add_o_Modify& xvDialog) {
+        P_Fill_n_Save(xvDialog, "10.0.256.1", "site.example");
+        is_open_after_refusal = xvDialog.isVisible();
+        is_part_focused = QApplication::focusWidget() == xvDialog.vnPanel_IP_1->avnEdit(3);
+        if (is_open_after_refusal) {
+            xvDialog.vnPanel_IP_1->avnEdit(3)->P_Set_Text("255");
+            xvDialog.mvnForm_Button_n_StatusBar->avnButton_Save()->click();
+        }
+    });
+    fList->P_on_Action_Add(nullptr);
+    EXPECT_TRUE(is_open_after_refusal);
+    EXPECT_TRUE(is_part_focused);
+    ASSERT_EQ(vntest::F_Messages().aShown().size(), 1);
+    const TRecord_Message& message = vntest::F_Messages().aShown().first();
+    ASSERT_EQ(message._List.size(), 1);
+    EXPECT_EQ(message._List.first()._CaptionText, "IP (0 ~ 255)");
+    EXPECT_TRUE(fIs_Confirmed) << "the corrected address is stored";
+    const QStringList rows = F_Table_Rows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows.first().startsWith("10.0.255.1|")) << rows.first().toStdString();
+}
+
+TEST_F(Add_Modify_Dialog, an_ip_is_stored_and_written_without_leading_zeros)
+{
+    P_In_Dialog([](TForm_Add_o_Modify& xvDialog) { P_Fill_n_Save(xvDialog, "172.016.001.001", "site.example"); });
+    fList->P_on_Action_Add(nullptr);
+    const QStringList rows = F_Table_Rows();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows.first().startsWith("172.16.1.1|")) << rows.first().toStdString();
+    EXPECT_TRUE(F_Hosts_Text().contains("\n172.16.1.1             site.example\n"));
+}
+
 TEST_F(Add_Modify_Dialog, modify_updates_the_entry_by_its_id_and_keeps_missing_ip_parts)
 {
     P_In_Dialog([](TForm_Add_o_Modify& xvDialog) { P_Fill_n_Save(xvDialog, "10.0.0.1", "site.example"); });

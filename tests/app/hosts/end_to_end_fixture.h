@@ -147,15 +147,17 @@ protected:
     }
     QString F_Hosts_File() const { return fd_System + QStringLiteral("drivers/etc/hosts"); }
     QString F_Hosts_Text() const { return QString::fromUtf8(vntest::F_Read_File(F_Hosts_File())); }
-    // The hosts file's lines below the program's section head (the dash line, "Added by", the dash line, a blank).
+    // The hosts file's lines between the program's section head (the dash line, "Added by", the dash line, a blank)
+    // and its closing line.
     QStringList F_Section_Lines() const
     {
         const QStringList lines = F_Hosts_Text().split(QLatin1Char('\n'));
         const qsizetype head = lines.indexOf(QRegularExpression(QStringLiteral("#\\tAdded by .*")));
-        if (head < 0) {
+        const qsizetype end = lines.indexOf(QStringLiteral("#\tEnd of the entries added by Velnor Host Manager"));
+        if (head < 0 || end < head) {
             return {QStringLiteral("<no section>")};
         }
-        QStringList section = lines.mid(head + 3);
+        QStringList section = lines.mid(head + 3, end - head - 3);
         section.removeAll(QString());
         return section;
     }

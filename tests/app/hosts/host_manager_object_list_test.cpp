@@ -103,7 +103,7 @@ TEST_F(Host_Manager_ObjectList, Deleting_One_Or_All_Takes_The_Lines_Out_Of_The_H
     EXPECT_EQ(F_View().F_Count(), 0);
     EXPECT_TRUE(F_Stored().isEmpty());
     EXPECT_FALSE(F_Hosts_Text().contains(QStringLiteral("10.0.0.")));
-    EXPECT_TRUE(F_Hosts_Text().endsWith(QStringLiteral("-\n\n")));
+    EXPECT_TRUE(F_Hosts_Text().endsWith(QStringLiteral("-\n\n#\tEnd of the entries added by Velnor Host Manager\n")));
 }
 
 TEST_F(Host_Manager_ObjectList, Save_Writes_The_Memo_Text_Unchanged_And_An_Empty_Memo_Writes_Nothing)

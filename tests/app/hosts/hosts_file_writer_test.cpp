@@ -1,19 +1,39 @@
 #include "app/hosts/hosts_file_path.h"
 #include "app/hosts/hosts_file_text.h"
 #include "app/hosts/hosts_file_writer.h"
+#include "core/errors.h"
 #include "core/globals.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/without_root_rights.h"
+#include "windows/statusbar/main_status_bar.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <deque>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/mount.h>
 
 namespace {
 
 const QString cRights_Message = QStringLiteral(
     "관리자 권한이 있어야 저장이 가능합니다.\r\n본 프로그램을 관리자 권한으로 띄워 주세요.\r\n");
+const QString cDisk_Full_Message = QStringLiteral("디스크 공간이 부족하여 저장하지 못했습니다.\r\n");
+const QByteArray cDashes = '#' + QByteArray(80, '-');
+const QByteArray cClosing_Line = "#\tEnd of the entries added by Velnor Host Manager\n";
+const QByteArray cLocalhost = "127.0.0.1 localhost\n::1 localhost\n";
+// The section the fixture's one entry gives.
+const QByteArray cSection = cDashes + "\n#\tAdded by Velnor Host Manager : 2013-12-19 14:30:00\n" + cDashes
+                            + "\n\n127.0.0.1             site.example\n" + cClosing_Line;
+const QByteArray cOld_Section = cDashes + "\n#\tAdded by Velnor Host Manager : yesterday\n" + cDashes
+                                + "\n\n10.0.0.9             old.example\n";
+const QFile::Permissions cRead_Only_Folder =
+    QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
+const QFile::Permissions cOpen_Folder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
 // Points "Comspec" at a command interpreter in the test's folder, so the hosts file lies there too.
 class Hosts_File_Writer : public ::testing::Test
@@ -29,12 +49,51 @@ protected:
         fEntry._Domain = QStringLiteral("http://site.example/");
         fEntry._Is_Use = true;
     }
-    void TearDown() override { qunsetenv("COMSPEC"); }
+    void TearDown() override
+    {
+        QFile::setPermissions(F_Etc(), cOpen_Folder);
+        qunsetenv("COMSPEC");
+    }
 
+    QString F_Etc() const { return fd_System + QStringLiteral("drivers/etc"); }
     QString F_Hosts() const { return fd_System + QStringLiteral("drivers/etc/hosts"); }
+    // The data folder, where the old bytes of a file rewritten in place are kept, open to the user the work runs as.
+    static QString F_Data_Folder()
+    {
+        vntest::P_Use_Temp_Core_Folder();
+        QDir().mkpath(gd_Program_Data_Folder);
+        QFile::setPermissions(gd_Program_Data_Folder, QFile::Permissions(0x7777));
+        return gd_Program_Data_Folder;
+    }
+    // Saves the entries without the rights of root; whether they were written.
+    static bool F_Save_Without_Root_Rights(TvnHosts_File_Writer& xvWriter,
+                                           const QList<const TData_Host_Manager*>& xcEntries)
+    {
+        bool is_written = false;
+        vntest::P_Run_Without_Root_Rights([&] { is_written = xvWriter.P_Save_Entries(xcEntries); });
+        return is_written;
+    }
+    // The files in the hosts file's folder, hidden ones (a left temporary file) included.
+    QStringList F_Etc_Files() const { return QDir(F_Etc()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
 
     QString fd_System;
     TData_Host_Manager fEntry;
+};
+
+// Where the hosts file stands when the entry is written.
+enum class TPlace
+{
+    In_Its_Folder,
+    Behind_A_Symbolic_Link,
+    In_A_Read_Only_Folder_Writable_Itself,
+};
+
+struct THosts_File_Case
+{
+    const char* _Name;
+    TPlace _Place;
+    std::optional<QByteArray> _Old_File;
+    QByteArray _Written;
 };
 
 }  // namespace
@@ -57,62 +116,194 @@ TEST(Hosts_File_Path, From_An_Absolute_Comspec_Else_The_System_File)
 
 TEST_F(Hosts_File_Writer, Writes_The_Sample_Block_And_The_Entries_When_There_Is_No_File)
 {
-    const TvnHosts_File_Writer writer;
+    TvnHosts_File_Writer writer;
     EXPECT_EQ(writer.ad_Host_File(), F_Hosts());
     EXPECT_TRUE(writer.P_Save_Entries({&fEntry}));
     EXPECT_EQ(QString::fromUtf8(vntest::F_Read_File(F_Hosts())), F_Hosts_File_Text(std::nullopt, {&fEntry}, gNow_Text));
     EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
 }
 
+TEST_F(Hosts_File_Writer, Each_Case_Gives_The_Expected_File)
+{
+    const QByteArray other_tool = "# added by another tool\n10.1.1.1 nas\n";
+    const THosts_File_Case cases[] = {
+        {"a block below the section is kept", TPlace::In_Its_Folder,
+         cLocalhost + cOld_Section + cClosing_Line + other_tool, cLocalhost + cSection + other_tool},
+        {"a section written before the closing line runs to the end of the file", TPlace::In_Its_Folder,
+         cLocalhost + cOld_Section + other_tool, cLocalhost + cSection},
+        {"a file without a section keeps all of it above", TPlace::In_Its_Folder, other_tool, other_tool + cSection},
+        {"no file: the sample block and the active localhost lines", TPlace::In_Its_Folder, std::nullopt,
+         F_Hosts_Sample_Comment_Block().toUtf8() + cLocalhost + cSection},
+        {"a symbolic link is written through to its file", TPlace::Behind_A_Symbolic_Link, cLocalhost,
+         cLocalhost + cSection},
+        {"a link to a file not there yet creates that file", TPlace::Behind_A_Symbolic_Link, std::nullopt,
+         F_Hosts_Sample_Comment_Block().toUtf8() + cLocalhost + cSection},
+        {"a folder that refuses a new file: the file is rewritten in place",
+         TPlace::In_A_Read_Only_Folder_Writable_Itself,
+         cLocalhost + cOld_Section + cClosing_Line + other_tool, cLocalhost + cSection + other_tool},
+    };
+    const QString d_real = vntest::F_Temp_Folder() + QStringLiteral("real/hosts");
+    ASSERT_TRUE(QDir().mkpath(vntest::F_Temp_Folder() + QStringLiteral("real")));
+    for (const THosts_File_Case& c : cases) {
+        SCOPED_TRACE(c._Name);
+        QFile::setPermissions(F_Etc(), cOpen_Folder);
+        QFile::remove(F_Hosts());
+        QFile::remove(d_real);
+        const QString d_file = c._Place == TPlace::Behind_A_Symbolic_Link ? d_real : F_Hosts();
+        if (c._Place == TPlace::Behind_A_Symbolic_Link) {
+            ASSERT_TRUE(QFile::link(QStringLiteral("../../../../real/hosts"), F_Hosts()));
+        }
+        if (c._Old_File) {
+            ASSERT_TRUE(vntest::F_Write_File(d_file, *c._Old_File));
+        }
+        TvnHosts_File_Writer writer;
+        bool is_written = false;
+        if (c._Place == TPlace::In_A_Read_Only_Folder_Writable_Itself) {
+            const QString d_data = F_Data_Folder();
+            ASSERT_TRUE(QFile::setPermissions(F_Hosts(), QFile::Permissions(0x6666)));
+            ASSERT_TRUE(QFile::setPermissions(F_Etc(), cRead_Only_Folder));
+            is_written = F_Save_Without_Root_Rights(writer, {&fEntry});
+            EXPECT_EQ(vntest::F_Read_File(d_data + QStringLiteral("hosts.bak")), *c._Old_File) << "the old bytes kept";
+            EXPECT_EQ(QFile::permissions(F_Hosts()) & QFile::Permissions(0x6666), QFile::Permissions(0x6666));
+        } else {
+            is_written = writer.P_Save_Entries({&fEntry});
+        }
+        EXPECT_TRUE(is_written);
+        EXPECT_EQ(vntest::F_Read_File(d_file), c._Written);
+        EXPECT_EQ(QFileInfo(F_Hosts()).isSymLink(), c._Place == TPlace::Behind_A_Symbolic_Link);
+        EXPECT_EQ(F_Etc_Files(), QStringList{QStringLiteral("hosts")}) << "no temporary file is left";
+        EXPECT_EQ(vntest::F_Messages().F_Texts(), QStringList());
+        EXPECT_FALSE(writer.aIs_File_Behind());
+    }
+}
+
 TEST_F(Hosts_File_Writer, Keeps_Foreign_Lines_And_The_File_Mode)
 {
     ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), "127.0.0.1 localhost\n::1 localhost\n"));
     ASSERT_TRUE(QFile::setPermissions(F_Hosts(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
-    const TvnHosts_File_Writer writer;
+    TvnHosts_File_Writer writer;
     ASSERT_TRUE(writer.P_Save_Entries({&fEntry}));
     fEntry._Is_Use = false;
     ASSERT_TRUE(writer.P_Save_Entries({&fEntry}));
     const QString text = QString::fromUtf8(vntest::F_Read_File(F_Hosts()));
     EXPECT_TRUE(text.startsWith(QStringLiteral("127.0.0.1 localhost\n::1 localhost\n#---")));
-    EXPECT_TRUE(text.endsWith(QStringLiteral("\n\n# 127.0.0.1             site.example\n")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\n\n# 127.0.0.1             site.example\n") + cClosing_Line));
     EXPECT_EQ(text.count(QStringLiteral("Added by")), 1);
     EXPECT_EQ(QFile::permissions(F_Hosts()) & ~QFile::Permissions(0x0F00), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
 }
 
-TEST_F(Hosts_File_Writer, A_Refused_Write_Shows_The_Rights_Message_And_Leaves_The_Old_File)
+TEST_F(Hosts_File_Writer, A_Refused_Write_Shows_The_Rights_Warning_And_Leaves_The_Old_File)
 {
+    // Neither the folder nor the file may be written: there is no way in, and the old file stays whole.
+    F_Data_Folder();
     ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), "127.0.0.1 localhost\n"));
-    const QString d_etc = fd_System + QStringLiteral("drivers/etc");
-    ASSERT_TRUE(QFile::setPermissions(d_etc, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
-    bool is_written = true;
-    vntest::P_Run_Without_Root_Rights([&] { is_written = TvnHosts_File_Writer().P_Save_Entries({&fEntry}); });
-    QFile::setPermissions(d_etc, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_FALSE(is_written);
+    ASSERT_TRUE(QFile::setPermissions(F_Hosts(), QFile::ReadOwner | QFile::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(F_Etc(), cRead_Only_Folder));
+    TvnHosts_File_Writer writer;
+    EXPECT_FALSE(F_Save_Without_Root_Rights(writer, {&fEntry}));
     EXPECT_EQ(vntest::F_Read_File(F_Hosts()), QByteArray("127.0.0.1 localhost\n"));
     EXPECT_EQ(vntest::F_Messages().F_Texts(), QStringList{cRights_Message + F_Hosts()});
-    EXPECT_EQ(QDir(d_etc).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("hosts")});
+    EXPECT_EQ(vntest::F_Messages().aShown().first()._Message_Type, TEnum_Message_Type::mt_Warning);
+    EXPECT_EQ(F_Etc_Files(), QStringList{QStringLiteral("hosts")});
+    EXPECT_FALSE(QFile::exists(gd_Program_Data_Folder + QStringLiteral("hosts.bak")));
 }
 
 TEST_F(Hosts_File_Writer, An_Unreadable_Old_File_Is_Not_Overwritten)
 {
     ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), "10.0.0.1 private\n"));
     ASSERT_TRUE(QFile::setPermissions(F_Hosts(), QFile::WriteOwner));
-    bool is_written = true;
-    vntest::P_Run_Without_Root_Rights([&] { is_written = TvnHosts_File_Writer().P_Save_Entries({&fEntry}); });
+    TvnHosts_File_Writer writer;
+    const bool is_written = F_Save_Without_Root_Rights(writer, {&fEntry});
     QFile::setPermissions(F_Hosts(), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_FALSE(is_written);
     EXPECT_EQ(vntest::F_Read_File(F_Hosts()), QByteArray("10.0.0.1 private\n"));
     EXPECT_EQ(vntest::F_Messages().F_Texts(), QStringList{cRights_Message + F_Hosts()});
 }
 
-TEST_F(Hosts_File_Writer, A_Missing_Folder_Shows_The_Message_With_The_Hosts_Path)
+TEST_F(Hosts_File_Writer, A_Missing_Folder_Is_Named_As_The_Cause_With_The_Hosts_Path)
 {
-    const TvnHosts_File_Writer writer(vntest::F_Temp_Folder() + QStringLiteral("no/such/folder/hosts"));
+    TvnHosts_File_Writer writer(vntest::F_Temp_Folder() + QStringLiteral("no/such/folder/hosts"));
     EXPECT_FALSE(writer.P_Save_Entries({}));
     // Another target file still names the hosts file in the message.
     EXPECT_FALSE(writer.P_Write_Hosts_Text(QStringLiteral("x"), vntest::F_Temp_Folder() + QStringLiteral("gone/x.txt")));
-    const QString message = cRights_Message + writer.ad_Host_File();
+    const QString message = QStringLiteral("저장하지 못했습니다 : %1\r\n").arg(QString::fromLocal8Bit(std::strerror(ENOENT)))
+                            + writer.ad_Host_File();
     EXPECT_EQ(vntest::F_Messages().F_Texts(), (QStringList{message, message}));
+}
+
+TEST_F(Hosts_File_Writer, The_Message_Names_The_Cause)
+{
+    const TvnHosts_File_Writer writer;
+    const auto other = [](const QString& xcCause) { return QStringLiteral("저장하지 못했습니다 : ") + xcCause + "\r\n"; };
+    const struct
+    {
+        const char* _Cause;
+        int _Code;
+        QString _Text;
+    } cases[] = {
+        {"no rights", EACCES, cRights_Message},
+        {"an operation not permitted", EPERM, cRights_Message},
+        {"a full disk", ENOSPC, cDisk_Full_Message},
+        {"the user's disk quota used up", EDQUOT, cDisk_Full_Message},
+        {"a read-only file system", EROFS, other(QString::fromLocal8Bit(std::strerror(EROFS)))},
+        {"a failing disk", EIO, other(QString::fromLocal8Bit(std::strerror(EIO)))},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(writer.F_Failure_Text(EFile_Error(QStringLiteral("any"), c._Code)), c._Text + F_Hosts()) << c._Cause;
+    }
+    // An error without a system cause is named by its own text.
+    EXPECT_EQ(writer.F_Failure_Text(EvnError(QStringLiteral("database is locked"))),
+              other(QStringLiteral("database is locked")) + F_Hosts());
+}
+
+TEST_F(Hosts_File_Writer, A_Full_Disk_Is_Named_And_Leaves_The_Old_File)
+{
+    if (::mount("tmpfs", QFile::encodeName(F_Etc()).constData(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "this user may not mount a small file system";
+    }
+    ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), "127.0.0.1 localhost\n"));
+    std::deque<TData_Host_Manager> entries(4000, fEntry);
+    QList<const TData_Host_Manager*> list;
+    for (const TData_Host_Manager& entry : entries) {
+        list.append(&entry);
+    }
+    TvnHosts_File_Writer writer;
+    const bool is_written = writer.P_Save_Entries(list);
+    const QByteArray after = vntest::F_Read_File(F_Hosts());
+    const QStringList files = F_Etc_Files();
+    ::umount2(QFile::encodeName(F_Etc()).constData(), MNT_DETACH);
+    EXPECT_FALSE(is_written);
+    EXPECT_EQ(after, QByteArray("127.0.0.1 localhost\n"));
+    EXPECT_EQ(files, QStringList{QStringLiteral("hosts")});
+    EXPECT_EQ(vntest::F_Messages().F_Texts(), QStringList{cDisk_Full_Message + F_Hosts()});
+    EXPECT_EQ(vntest::F_Messages().aShown().first()._Message_Type, TEnum_Message_Type::mt_Warning);
+}
+
+TEST_F(Hosts_File_Writer, The_Status_Bar_Says_The_File_Is_Behind_Until_A_Write_Succeeds)
+{
+    QWidget form;
+    auto* bar = new TvnStatusBar_Main(&form);
+    bar->P_Prepare();
+    gvnStatusBar_Main = bar;
+    const QString d_etc_moved = fd_System + QStringLiteral("drivers/etc.moved");
+    TvnHosts_File_Writer writer;
+    ASSERT_TRUE(writer.P_Save_Entries({&fEntry}));
+    EXPECT_EQ(writer.avnBehind_Panel(), nullptr) << "nothing to say while the file follows the list";
+
+    ASSERT_TRUE(QDir().rename(F_Etc(), d_etc_moved));
+    EXPECT_FALSE(writer.P_Save_Entries({&fEntry}));
+    EXPECT_TRUE(writer.aIs_File_Behind());
+    ASSERT_NE(writer.avnBehind_Panel(), nullptr);
+    EXPECT_TRUE(writer.avnBehind_Panel()->Visible());
+    EXPECT_EQ(writer.avnBehind_Panel()->Text(), QStringLiteral("hosts 파일이 목록보다 뒤처져 있습니다"));
+    // The hint's clearing does not take the note away.
+    bar->P_Clear_Hint(true);
+    EXPECT_TRUE(writer.avnBehind_Panel()->Visible());
+
+    ASSERT_TRUE(QDir().rename(d_etc_moved, F_Etc()));
+    EXPECT_TRUE(writer.P_Save_Entries({&fEntry}));
+    EXPECT_FALSE(writer.aIs_File_Behind());
+    EXPECT_FALSE(writer.avnBehind_Panel()->Visible());
 }
 
 TEST_F(Hosts_File_Writer, Memo_Text_Goes_Unchanged_To_The_Chosen_File)

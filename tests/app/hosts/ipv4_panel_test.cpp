@@ -4,6 +4,7 @@
 #include "tests/controls/active_form.h"
 #include "tests/support/test_environment.h"
 
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -93,6 +94,49 @@ TEST_F(IPv4_Panel, three_top_row_digits_move_on_and_the_keypad_does_not)
     fPanel->avnEdit(4)->setFocus();
     P_Type(4, "254");
     EXPECT_TRUE(fPanel->avnEdit(1)->hasFocus());
+}
+
+TEST_F(IPv4_Panel, a_part_drops_its_leading_zeros_when_it_is_left)
+{
+    // The system's resolver reads "016" as octal 14: the part must hold the number the user sees.
+    struct TCase
+    {
+        QString _Typed;
+        QString _Left;
+    };
+    const TCase cases[] = {
+        {"016", "16"}, {"000", "0"}, {"00", "0"}, {"010", "10"}, {"100", "100"}, {"7", "7"}, {"", ""},
+    };
+    ASSERT_TRUE(F_Show_Active(fForm));
+    for (const auto& test : cases) {
+        fPanel->avnEdit(2)->P_Set_Text(QString());
+        fPanel->avnEdit(2)->setFocus();
+        for (const QChar digit : test._Typed) {
+            QTest::keyClick(QApplication::focusWidget(), digit.toLatin1());
+        }
+        fPanel->avnEdit(4)->setFocus();
+        EXPECT_EQ(fPanel->avnEdit(2)->aText(), test._Left) << test._Typed.toStdString();
+    }
+    // A stored value read back without leaving the parts gives the same address.
+    fPanel->P_Set_IP("172.016.001.000");
+    EXPECT_EQ(fPanel->aIP(), "172.16.1.0");
+}
+
+TEST_F(IPv4_Panel, the_first_part_above_255_is_found_and_empty_parts_pass)
+{
+    struct TCase
+    {
+        QString _IP;
+        int _Part;  // 0: none
+    };
+    const TCase cases[] = {
+        {"255.255.255.255", 0}, {"...", 0}, {"10...", 0}, {"256.1.1.1", 1}, {"1.1.1.999", 4}, {"1.300.400.1", 2},
+    };
+    for (const auto& test : cases) {
+        fPanel->P_Set_IP(test._IP);
+        EXPECT_EQ(fPanel->F_Part_Above_255(), test._Part == 0 ? nullptr : fPanel->avnEdit(test._Part))
+            << test._IP.toStdString();
+    }
 }
 
 TEST_F(IPv4_Panel, visibility_and_enabled_state_reach_the_parts)
