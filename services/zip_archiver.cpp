@@ -181,6 +181,7 @@ void TvnZip::P_Close()
             fWork_Result = TEnum_Work_Result::wr_User_Cancel;
             return;
         }
+        fWork_Result = TEnum_Work_Result::wr_Error;
         throw EZip_Error(text);
     }
     fArchive = nullptr;

@@ -3,7 +3,8 @@
 // filled or extracted, closed, finished and freed by its caller. It shows the file being processed in an info
 // label and the progress in two optional bars, lets pending window messages run at every step so that a Cancel
 // button can be clicked, and keeps the work result: wr_Work_Done after the first file or the whole job ends,
-// wr_User_Cancel once cancelled (the last event decides). A password protects every added entry with AES-256.
+// wr_User_Cancel once cancelled (the last event decides), wr_Error when writing or extracting failed. A password
+// protects every added entry with AES-256.
 //
 // Compression happens when the archive is closed: libzip reads each added file then, which raises the per-file
 // events. libzip writes a new archive beside the old one and renames it only when everything succeeded, so a

@@ -71,11 +71,16 @@ void TvnZip::P_Extract_File(const QString& xcd_File)
         total_Bytes += static_cast<qint64>(stat.size);
     }
     qint64 done_Bytes = 0;
-    for (const TEntry& entry : entries) {
-        if (fIs_Cancel) {
-            break;
+    try {
+        for (const TEntry& entry : entries) {
+            if (fIs_Cancel) {
+                break;
+            }
+            P_Extract_Entry(entry._Index, entry._d_Target, done_Bytes, total_Bytes);
         }
-        P_Extract_Entry(entry._Index, entry._d_Target, done_Bytes, total_Bytes);
+    } catch (const EZip_Error&) {
+        fWork_Result = TEnum_Work_Result::wr_Error;
+        throw;
     }
     if (!fIs_Cancel && !entries.isEmpty()) {
         P_on_Overall_Progress(100.0, TEnum_Progress_Phase::pp_End);
