@@ -59,6 +59,9 @@ std::optional<qint64> F_Backup_Target_UnixTime(const TRecord_Basic_Configuration
 std::optional<qint64> F_Due_Backup_UnixTime(const TRecord_Basic_Configuration& xcConfiguration,
                                             qint64 xcLast_Tick_UnixTime, qint64 xcUnixTime)
 {
+    if (xcLast_Tick_UnixTime == xcUnixTime) {
+        return std::nullopt;
+    }
     const qint64 first = xcLast_Tick_UnixTime < xcUnixTime
                              ? std::max(xcLast_Tick_UnixTime + 1, xcUnixTime - cSeconds_Per_Day + 1)
                              : xcUnixTime;

@@ -17,6 +17,7 @@ std::optional<qint64> F_Backup_Target_UnixTime(const TRecord_Basic_Configuration
 
 // The due second of a tick: the first second after the last tick's, up to this tick's, that is a multiple of ten
 // and the target of its day. A tick that skipped seconds still finds a target among them (a tick more than a day
-// late looks back one day); a clock set back checks this tick's second alone.
+// late looks back one day); a clock set back checks this tick's second alone, a second tick within the same
+// second nothing.
 std::optional<qint64> F_Due_Backup_UnixTime(const TRecord_Basic_Configuration& xcConfiguration,
                                             qint64 xcLast_Tick_UnixTime, qint64 xcUnixTime);
