@@ -79,7 +79,6 @@ TEnum_Work_Result TvnSimple_Zip::F_Save_File_To_Zip(const QString& xcd_Zip)
             }
         }
     }
-    P_Write_Component_String(F_Settings_Section(), fReg_Key, QFileInfo(xcd_Zip).absolutePath() + QLatin1Char('/'));
     fvnZip = std::make_unique<TvnZip>();
     fvnZip->P_Set_Form(fForm);
     TEnum_Work_Result result = TEnum_Work_Result::wr_Not_Start;
@@ -90,6 +89,8 @@ TEnum_Work_Result TvnSimple_Zip::F_Save_File_To_Zip(const QString& xcd_Zip)
         fvnZip.reset();
     };
     try {
+        P_Write_Component_String(F_Settings_Section(), fReg_Key,
+                                 QFileInfo(xcd_Zip).absolutePath() + QLatin1Char('/'));
         P_Show_Progress();
         fvnZip->P_Set_Default_Folder(fDefault_Folder);
         fvnZip->P_Set_Store_Path_Type(TEnum_Store_Path_Type::spt_Relative_Path);
