@@ -243,6 +243,18 @@ TEST_F(Data_Backup, TheCompressActionsAskForTheArchiveAndRememberItsFolderWithou
     EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
 }
 
+TEST_F(Data_Backup, ABackupAskedForWhileOneRunsIsPassedOver)
+{
+    // The scheduled backup's tick comes while the Save dialog of a manual backup is open.
+    fDialogs.aWhile_Open = [this] { P_Tick_At_Half_Past(); };
+    fService->Action_Compress_Just_This_Data->trigger();
+    EXPECT_EQ(fDialogs.aFile_Dialogs.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(F_Archive(fd_Backup)));
+    fDialogs.aWhile_Open = nullptr;
+    P_Tick_At_Half_Past();
+    EXPECT_TRUE(QFileInfo::exists(F_Archive(fd_Backup)));
+}
+
 TEST_F(Data_Backup, AnActionThatFailsShowsTheErrorAndTheFolderActionOpensTheDatabaseFolder)
 {
     ASSERT_TRUE(vntest::F_Write_File(vntest::F_Temp_Folder() + QStringLiteral("blocked"), "a file"));
