@@ -160,9 +160,9 @@ void TvnImport_n_Export_Item::P_Export()
         }
         return;
     }
-    TRecord_File_Dialog dialog =
-        F_Dialog_Record(aIs_Default_Extension_XML, initial_Folder,
-                        aDefault_Name_n_XML_Title + QLatin1Char(' ') + QString::number(gNow_UnixTime) + QStringLiteral(".xml"));
+    const QString proposed_Name =
+        aDefault_Name_n_XML_Title + QLatin1Char(' ') + QString::number(gNow_UnixTime) + QStringLiteral(".xml");
+    TRecord_File_Dialog dialog = F_Dialog_Record(aIs_Default_Extension_XML, initial_Folder, proposed_Name);
     if (!F_Execute_Save_Dialog(dialog)) {
         return;
     }

@@ -24,7 +24,8 @@ using TEvent_For_Import = std::function<void(const QString& xcd_File, TEnum_Impo
 // The merge question's text and its three buttons: "1" answers it_Insert_Just_New, "2" it_Delete_n_Insert, "취소"
 // it_Exit.
 inline const QString cImport_Type_Question =
-    QStringLiteral("1. 없던 자료는 추가하고 더 새로운 자료는 업데이트 합니다.\r\n2. 이전 자료를 모두 지우고 새롭게 불러 들입니다.");
+    QStringLiteral("1. 없던 자료는 추가하고 더 새로운 자료는 업데이트 합니다.\r\n"
+                   "2. 이전 자료를 모두 지우고 새롭게 불러 들입니다.");
 // Shown, closing by itself, when an export has nothing to write.
 inline const QString cNothing_To_Export = QStringLiteral("내보내기 할 자료가 없습니다.");
 // The filter of both file dialogs.

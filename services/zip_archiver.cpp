@@ -137,11 +137,11 @@ void TvnZip::P_Add_File(const QString& xcd_File)
                 continue;
             }
             const QString entry_Name = F_Zip_Entry_Name(file, fDefault_Folder, fStore_Path_Type);
-            zip_source_t* source = F_New_Zip_File_Source(
-                fArchive, fRead_From.value(file, file), [this, entry_Name](TEnum_Progress_Phase xcPhase, double xcPercent) {
-                    P_on_File_Progress(entry_Name, xcPercent, xcPhase);
-                    return !fIs_Cancel;
-                });
+            const auto on_Read = [this, entry_Name](TEnum_Progress_Phase xcPhase, double xcPercent) {
+                P_on_File_Progress(entry_Name, xcPercent, xcPhase);
+                return !fIs_Cancel;
+            };
+            zip_source_t* source = F_New_Zip_File_Source(fArchive, fRead_From.value(file, file), on_Read);
             const zip_int64_t index =
                 source ? zip_file_add(fArchive, entry_Name.toUtf8().constData(), source,
                                       ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)

@@ -57,7 +57,8 @@ public:
     // Adds the files and folders to the open archive at once, through their masks (services/zip_names.h); an
     // empty list does nothing.
     void P_Set_List_For_File_n_Folder(const QStringList& xcList);
-    // The label that shows the file being processed: it shows "압축 준비중..." at once and the window messages run.
+    // The label that shows the file being processed: it shows "압축 준비중..." at once and the window messages
+    // run.
     TvnHTMLabel* avnHTMLabel_For_Info() const { return fvnHTMLabel_For_Info; }
     void P_Set_vnHTMLabel_For_Info(TvnHTMLabel* xcLabel);
     TvnProgressBar* avnProgressBar_For_File() const { return fvnProgressBar_For_File; }

@@ -36,7 +36,7 @@ void TvnSimple_Zip::P_Add(const QString& xcFile)
 
 QString TvnSimple_Zip::F_Settings_Section() const
 {
-    return (fForm ? fForm->objectName() : QString()) + fName;
+    return fForm ? fForm->objectName() : QString();
 }
 
 void TvnSimple_Zip::P_Show_Progress()

@@ -2,7 +2,7 @@
 // TvnSimple_Zip: the one-call job that writes a list of files and folders into one archive, directly or after a
 // Save dialog, with its progress on the main status bar with a Cancel button (the bar's former type comes back
 // afterwards) or, for a data backup, in the main window's title bar. The folder of the last archive is remembered
-// in the settings section of the form and this job's name, under the registry key given.
+// in the settings section of the form (a job has no name of its own to add to it), under the registry key given.
 
 #include "core/enums.h"
 
@@ -27,9 +27,6 @@ public:
 
     QWidget* aForm() const { return fForm; }
     void P_Set_Form(QWidget* xcForm) { fForm = xcForm; }
-    // The job's own name, appended to the form's name in the settings section (empty here).
-    const QString& aName() const { return fName; }
-    void P_Set_Name(const QString& xcName) { fName = xcName; }
     const QString& aDefault_FileName() const { return fDefault_FileName; }
     void P_Set_Default_FileName(const QString& xcFile_Name) { fDefault_FileName = xcFile_Name; }
     const QString& aReg_Key() const { return fReg_Key; }
@@ -73,7 +70,6 @@ private:
     void P_Take_Back_Progress();
 
     QPointer<QWidget> fForm;
-    QString fName;
     QString fDefault_FileName;
     QString fReg_Key;
     QString fDefault_Folder;
