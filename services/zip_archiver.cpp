@@ -15,9 +15,15 @@ namespace {
 // How often libzip reports the whole progress while it writes (a share of the whole).
 constexpr double cOverall_Precision = 0.01;
 
+// No error may cross libzip's C frames: one raised by a progress report cancels the writing instead.
 void P_Report_Overall(zip_t*, double xcProgress, void* xvZip)
 {
-    static_cast<TvnZip*>(xvZip)->P_on_Overall_Progress(100.0 * xcProgress, TEnum_Progress_Phase::pp_Process);
+    auto* zip = static_cast<TvnZip*>(xvZip);
+    try {
+        zip->P_on_Overall_Progress(100.0 * xcProgress, TEnum_Progress_Phase::pp_Process);
+    } catch (...) {
+        zip->P_Set_Is_Cancel(true);
+    }
 }
 
 int F_Is_Cancelled(zip_t*, void* xvZip)

@@ -51,41 +51,51 @@ zip_int64_t F_Read(TZip_File_Source& xvSource, void* xvData, zip_uint64_t xcLeng
     return is_Going_On ? count : F_Fail(xvSource, ZIP_ER_CANCELLED);
 }
 
-zip_int64_t F_Source_Command(void* xvState, void* xvData, zip_uint64_t xcLength, zip_source_cmd_t xcCommand)
+zip_int64_t F_Command(TZip_File_Source& xvSource, void* xvData, zip_uint64_t xcLength, zip_source_cmd_t xcCommand)
 {
-    auto& source = *static_cast<TZip_File_Source*>(xvState);
     switch (xcCommand) {
     case ZIP_SOURCE_OPEN:
-        if (!source._File.open(QIODevice::ReadOnly)) {
-            return F_Fail(source, ZIP_ER_OPEN);
+        if (!xvSource._File.open(QIODevice::ReadOnly)) {
+            return F_Fail(xvSource, ZIP_ER_OPEN);
         }
-        source._Read = 0;
-        source._Is_Ended = false;
-        return source._On_Read(TEnum_Progress_Phase::pp_Start, 0.0) ? 0 : F_Fail(source, ZIP_ER_CANCELLED);
+        xvSource._Read = 0;
+        xvSource._Is_Ended = false;
+        return xvSource._On_Read(TEnum_Progress_Phase::pp_Start, 0.0) ? 0 : F_Fail(xvSource, ZIP_ER_CANCELLED);
     case ZIP_SOURCE_READ:
-        return F_Read(source, xvData, xcLength);
+        return F_Read(xvSource, xvData, xcLength);
     case ZIP_SOURCE_CLOSE:
-        source._File.close();
+        xvSource._File.close();
         return 0;
     case ZIP_SOURCE_STAT: {
         auto* stat = static_cast<zip_stat_t*>(xvData);
         zip_stat_init(stat);
-        stat->size = static_cast<zip_uint64_t>(source._Size);
-        stat->mtime = source._MTime;
+        stat->size = static_cast<zip_uint64_t>(xvSource._Size);
+        stat->mtime = xvSource._MTime;
         stat->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
         return sizeof(zip_stat_t);
     }
     case ZIP_SOURCE_ERROR:
-        return zip_error_to_data(&source._Error, xvData, xcLength);
+        return zip_error_to_data(&xvSource._Error, xvData, xcLength);
     case ZIP_SOURCE_FREE:
-        zip_error_fini(&source._Error);
-        delete &source;
+        zip_error_fini(&xvSource._Error);
+        delete &xvSource;
         return 0;
     case ZIP_SOURCE_SUPPORTS:
         return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
                                               ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
     default:
-        return F_Fail(source, ZIP_ER_OPNOTSUPP);
+        return F_Fail(xvSource, ZIP_ER_OPNOTSUPP);
+    }
+}
+
+// No error may cross libzip's C frames: one raised by a progress report fails the reading instead.
+zip_int64_t F_Source_Command(void* xvState, void* xvData, zip_uint64_t xcLength, zip_source_cmd_t xcCommand)
+{
+    auto& source = *static_cast<TZip_File_Source*>(xvState);
+    try {
+        return F_Command(source, xvData, xcLength, xcCommand);
+    } catch (...) {
+        return F_Fail(source, ZIP_ER_INTERNAL);
     }
 }
 }  // namespace
