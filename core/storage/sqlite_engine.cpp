@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 
+#include <QFile>
 #include <sqlite3.h>
 
 namespace {
@@ -132,6 +133,7 @@ void TvnSQLite_Database::P_Create(const QString& xcd_Database)
 
 void TvnSQLite_Database::P_Copy_To(const QString& xcd_Target)
 {
+    QFile::remove(xcd_Target);
     TvnSQLite_Database target;
     target.P_Create(xcd_Target);
     sqlite3_backup* backup = sqlite3_backup_init(target.fHandle, "main", F_Open_Handle(), "main");
