@@ -22,8 +22,10 @@
 #include "core/storage/settings_store.h"
 #include "core/timer.h"
 #include "core/words.h"
+#include "lists/import_export.h"
 #include "lists/key_event.h"
 #include "lists/object_list.h"
+#include "services/backup_service.h"
 #include "services/messenger.h"
 #include "services/program_catalog.h"
 #include "windows/statusbar/main_status_bar.h"
@@ -113,12 +115,15 @@ TvnDM::~TvnDM()
     // The key bindings clear their global and the base forms' hook themselves.
     delete gvnKey_Event;
     gsList_For_Data_Backup.clear();
+    P_Free_Global(gvnImport_n_Export);
     P_Free_Global(gvnVelnor_Programs);
     P_Free_Global(gvnProgram_Terminate);
     P_Free_Global(gvnCommunicate_Application);
     P_Free_Global(gvnAuto_Terminate);
     P_Free_Global(gvnProgram_Info);
     P_Free_Global(gvnLanguage);
+    P_Install_Data_Backup_Service(nullptr);
+    P_Free_Global(gvnData_Backup);
 }
 
 bool TvnDM::F_Check_Databases()
@@ -184,7 +189,11 @@ void TvnDM::P_Prepare()
     P_Install_Balloon_Hint(gBalloonHint);
     fStay_On_Top = std::make_unique<TvnStay_On_Top>();
     P_Install_Stay_On_Top(fStay_On_Top.get());
+    // The backup service exists before the configuration load, which registers the program's database with it.
+    gvnData_Backup = new TvnData_Backup;
+    P_Install_Data_Backup_Service(gvnData_Backup);
     P_Init();
+    gvnImport_n_Export = new TvnImport_n_Export;
     P_Create_vnStatusBar_Main();
     P_Create_Main_Menu();
     gOn_Show_o_Hide_Form_Main = [this](bool xcIs_Show) { P_Show_o_Hide_Form_Main(xcIs_Show); };

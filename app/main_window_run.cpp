@@ -6,7 +6,9 @@
 #include "controls/file_dialogs.h"
 #include "core/globals.h"
 #include "lists/object_list_panel_view.h"
+#include "lists/import_export_zip.h"
 #include "lists/panel_view.h"
+#include "services/zip_archiver.h"
 #include "windows/file_list_insertion.h"
 #include "windows/message_window.h"
 
@@ -22,6 +24,8 @@ void P_Run_Main_Window()
     TvnFile_Dialogs file_Dialogs;
     P_Install_File_Dialogs(&file_Dialogs);
     P_Install_Folder_Dialog(&file_Dialogs);
+    TvnZip_Extractor_Maker zip_Extractor_Maker;
+    P_Install_Zip_Extractor_Maker(&zip_Extractor_Maker);
 
     gvnDM = new TvnDM;
     auto dm_Main = std::make_unique<TDM_Main>();
@@ -36,4 +40,5 @@ void P_Run_Main_Window()
     P_Install_Panel_View_Factory(nullptr);
     P_Install_File_Dialogs(nullptr);
     P_Install_Folder_Dialog(nullptr);
+    P_Install_Zip_Extractor_Maker(nullptr);
 }

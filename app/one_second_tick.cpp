@@ -20,6 +20,17 @@ constexpr int cAuto_Terminate_Seconds = 60;
 // The family word and the blank after it, which the title drops one minute after the start.
 constexpr int cFamily_Word_Length = 7;
 
+// Whether the seconds after the last tick's up to this tick's hold a multiple of ten; a clock set back counts this
+// tick's second alone.
+bool F_Is_Ten_Second_Reached(qint64 xcLast_Tick_UnixTime, qint64 xcUnixTime)
+{
+    if (xcLast_Tick_UnixTime >= xcUnixTime) {
+        return xcLast_Tick_UnixTime > xcUnixTime && xcUnixTime % 10 == 0;
+    }
+    const auto tens = [](qint64 xcSecond) { return xcSecond >= 0 ? xcSecond / 10 : -((9 - xcSecond) / 10); };
+    return tens(xcUnixTime) > tens(xcLast_Tick_UnixTime);
+}
+
 qsizetype F_Title_Index_Of(const QString& xcTitle_Text)
 {
     for (qsizetype index = 0; index < gsList_For_Title.size(); ++index) {
@@ -80,6 +91,7 @@ void TvnDM::P_on_Timer_Each_Second()
     if (gIs_Terminating) {
         return;
     }
+    const qint64 last_Tick_UnixTime = gNow_UnixTime;
     P_Set_Clock_Globals();
     QCoreApplication::processEvents();
     TvnAuto_Terminate* auto_Terminate = gvnAuto_Terminate;
@@ -88,8 +100,8 @@ void TvnDM::P_on_Timer_Each_Second()
         auto_Terminate->P_Set_Terminate_Type(TEnum_Auto_Terminate_Type::att_Program);
         auto_Terminate->P_Start_CountDown(cAuto_Terminate_Seconds);
     }
-    if (gBasic_Configuration._Is_Auto_Backup_Data && gNow_UnixTime % 10 == 0) {
-        P_Data_Backup_In_Each_Second(gNow_UnixTime);
+    if (gBasic_Configuration._Is_Auto_Backup_Data && F_Is_Ten_Second_Reached(last_Tick_UnixTime, gNow_UnixTime)) {
+        P_Data_Backup_In_Each_Second(last_Tick_UnixTime, gNow_UnixTime);
     }
     if (gOn_Each_Second_For_DM_Main) {
         gOn_Each_Second_For_DM_Main(gNow_UnixTime);

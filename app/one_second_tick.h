@@ -1,8 +1,9 @@
 #pragma once
 // The title texts that take turns on the main window's title bar, and the clock of the one-second tick. The tick
 // itself is the data module's (TvnDM::P_on_Timer_Each_Second, app/one_second_tick.cpp): it sets the clock
-// globals, starts a due scheduled close, runs the backup check every ten seconds, steps a running countdown, drops
-// the family word from the title one minute after the start and turns the title every fourth tick.
+// globals, starts a due scheduled close, runs the backup check whenever a second ending in zero has come since the
+// last tick, steps a running countdown, drops the family word from the title one minute after the start and turns
+// the title every fourth tick.
 
 #include <QStringList>
 

@@ -12,10 +12,10 @@ void P_Install_Data_Backup_Service(IData_Backup_Service* xcService)
     gInstalled_Data_Backup = xcService;
 }
 
-void P_Data_Backup_In_Each_Second(qint64 xcUnixTime)
+void P_Data_Backup_In_Each_Second(qint64 xcLast_Tick_UnixTime, qint64 xcUnixTime)
 {
     if (gInstalled_Data_Backup) {
-        gInstalled_Data_Backup->P_Data_Backup_In_Each_Second(xcUnixTime);
+        gInstalled_Data_Backup->P_Data_Backup_In_Each_Second(xcLast_Tick_UnixTime, xcUnixTime);
     }
 }
 

@@ -10,8 +10,9 @@ class IData_Backup_Service
 {
 public:
     virtual ~IData_Backup_Service() = default;
-    // The automatic backup's check, run on every tick whose Unix second is a multiple of ten.
-    virtual void P_Data_Backup_In_Each_Second(qint64 xcUnixTime) = 0;
+    // The automatic backup's check of the seconds after the last tick's up to this tick's, run on every tick that
+    // reaches a multiple of ten, so that a tick that skips seconds loses no target.
+    virtual void P_Data_Backup_In_Each_Second(qint64 xcLast_Tick_UnixTime, qint64 xcUnixTime) = 0;
     // Registers a data file or folder for the backup (once) and ensures its folder.
     virtual void P_Add_Data_File_o_Folder(const QString& xcd_File_o_Folder) = 0;
 };
@@ -51,7 +52,7 @@ public:
 };
 
 void P_Install_Data_Backup_Service(IData_Backup_Service* xcService);
-void P_Data_Backup_In_Each_Second(qint64 xcUnixTime);
+void P_Data_Backup_In_Each_Second(qint64 xcLast_Tick_UnixTime, qint64 xcUnixTime);
 void P_Add_Data_File_o_Folder(const QString& xcd_File_o_Folder);
 
 void P_Install_Configuration_Dialog_Service(IConfiguration_Dialog_Service* xcService);

@@ -33,3 +33,6 @@ private:
     QWidget* fForm = nullptr;
     bool fIs_Auto_Hotkeys = true;
 };
+
+// The main window's menu bar while it exists; nullptr otherwise.
+inline TvnMainMenu* gvnMainMenu = nullptr;

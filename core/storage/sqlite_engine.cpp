@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 
+#include <QFile>
 #include <sqlite3.h>
 
 namespace {
@@ -133,6 +134,33 @@ void TvnSQLite_Database::P_Open(const QString& xcd_Database)
 void TvnSQLite_Database::P_Create(const QString& xcd_Database)
 {
     P_Open_With(xcd_Database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+void TvnSQLite_Database::P_Copy_To(const QString& xcd_Target)
+{
+    QFile::remove(xcd_Target);
+    TvnSQLite_Database target;
+    target.P_Create(xcd_Target);
+    sqlite3_backup* backup = sqlite3_backup_init(target.fHandle, "main", F_Open_Handle(), "main");
+    if (!backup) {
+        throw ESQLite_Error(QString::fromUtf8(sqlite3_errmsg(target.fHandle)), sqlite3_errcode(target.fHandle));
+    }
+    // A writer holding its lock is waited for as long as any statement waits for one.
+    constexpr int cRetry_ms = 50;
+    int waited_ms = 0;
+    int result = SQLITE_OK;
+    do {
+        result = sqlite3_backup_step(backup, -1);
+        if (result == SQLITE_BUSY || result == SQLITE_LOCKED) {
+            sqlite3_sleep(cRetry_ms);
+            waited_ms += cRetry_ms;
+        }
+    } while ((result == SQLITE_OK || result == SQLITE_BUSY || result == SQLITE_LOCKED)
+             && waited_ms < cBusy_Timeout_ms);
+    sqlite3_backup_finish(backup);
+    if (result != SQLITE_DONE) {
+        throw ESQLite_Error(QString::fromUtf8(sqlite3_errstr(result)) + QStringLiteral(": ") + xcd_Target, result);
+    }
 }
 
 void TvnSQLite_Database::P_Close()

@@ -71,6 +71,10 @@ public:
 
     qint64 F_Last_Insert_RowID() const;
 
+    // Writes a consistent copy of the open database into the file (created or replaced) through SQLite's online
+    // backup, also while other connections write to it.
+    void P_Copy_To(const QString& xcd_Target);
+
 private:
     void P_Open_With(const QString& xcd_Database, int xcFlags);
     sqlite3* F_Open_Handle() const;

@@ -8,11 +8,13 @@
 #include "core/database_types.h"
 #include "core/storage/settings_functions.h"
 #include "core/unix_time.h"
+#include "lists/import_export.h"
 #include "lists/key_event.h"
 #include "lists/object_list.h"
 #include "windows/form_frame.h"
 #include "windows/statusbar/main_status_bar.h"
 #include "windows/window_globals.h"
+#include "services/backup_service.h"
 #include "services/messenger.h"
 #include "services/program_catalog.h"
 #include "services/sibling_programs.h"
@@ -121,6 +123,34 @@ TEST_F(TData_Module_Test, PrepareBuildsTheHiddenMainStatusBarInstallsTheHooksAnd
     EXPECT_EQ(gBalloonHint, nullptr);
     gvnPanel_Main_Over = nullptr;
     gvnForm_Main = nullptr;
+    gForm_Mother_Main = nullptr;
+}
+
+TEST_F(TData_Module_Test, PrepareInstallsTheBackupServiceThatTheConfigurationLoadAndTheTickReach)
+{
+    QWidget main_Form;
+    gForm_Mother_Main = &main_Form;
+    TvnDM& dm = F_Create_DM();
+    dm.P_Prepare();
+    ASSERT_NE(gvnData_Backup, nullptr);
+    ASSERT_NE(gvnImport_n_Export, nullptr);
+    EXPECT_EQ(gvnImport_n_Export->F_Count(), 0);
+    EXPECT_EQ(gsList_For_Data_Backup, QStringList{gd_Program_Database});
+
+    // Every hour at minute 30: the tick that reaches 15:30:00 writes the archive into the backup folder.
+    gBasic_Configuration._Is_Auto_Backup_Data = true;
+    gBasic_Configuration._Auto_Backup_Time_Type = TEnum_Period_Event_Type::pet_Every_Hour;
+    gBasic_Configuration._Auto_Backup_Minute = 30;
+    gBasic_Configuration._Auto_Backup_Target = TEnum_Auto_Backup_Target::abt_This_Program;
+    vntest::F_Clock().P_Advance_Seconds(3600);
+    dm.P_on_Timer_Each_Second();
+    const QString d_Zip = gBasic_Configuration._Backup_Folder + QStringLiteral("/Velnor Host Manager-Backup ")
+                          + QString(gNow_Text).replace(QLatin1Char(':'), QLatin1Char('-')) + QStringLiteral(".zip");
+    EXPECT_TRUE(QFileInfo(d_Zip).isFile()) << d_Zip.toStdString();
+
+    P_Free_DM();
+    EXPECT_EQ(gvnData_Backup, nullptr);
+    EXPECT_EQ(gvnImport_n_Export, nullptr);
     gForm_Mother_Main = nullptr;
 }
 

@@ -37,12 +37,17 @@ protected:
     QWidget fMain_Form;
 };
 
-// Records the seconds of the backup checks.
+// Records the seconds of the backup checks: the last tick's and this tick's.
 class TBackup_Recorder : public IData_Backup_Service
 {
 public:
-    void P_Data_Backup_In_Each_Second(qint64 xcUnixTime) override { fSeconds << xcUnixTime; }
+    void P_Data_Backup_In_Each_Second(qint64 xcLast_Tick_UnixTime, qint64 xcUnixTime) override
+    {
+        fLast_Seconds << xcLast_Tick_UnixTime;
+        fSeconds << xcUnixTime;
+    }
     void P_Add_Data_File_o_Folder(const QString&) override {}
+    QList<qint64> fLast_Seconds;
     QList<qint64> fSeconds;
 };
 
@@ -110,6 +115,27 @@ TEST_F(TOne_Second_Tick_Test, TheBackupCheckRunsOnSecondsThatEndInZeroWhileTheBa
     for (const qint64 second : recorder.fSeconds) {
         EXPECT_EQ(second % 10, 0);
     }
+}
+
+TEST_F(TOne_Second_Tick_Test, ATickThatSkipsTheSecondEndingInZeroStillRunsTheCheckForTheSecondsSinceTheLastTick)
+{
+    TBackup_Recorder recorder;
+    P_Install_Data_Backup_Service(&recorder);
+    gBasic_Configuration._Is_Auto_Backup_Data = true;
+    // The test clock starts at 14:30:00; the ticks come at :09 and then, late, at :11.
+    F_Tick(9);
+    const qint64 last = gNow_UnixTime;
+    F_Tick(2);
+    // Two ticks within the same second check nothing twice.
+    F_Tick(0);
+    // A clock set back onto a second ending in zero checks that second.
+    F_Tick(-11);
+    P_Install_Data_Backup_Service(nullptr);
+
+    ASSERT_EQ(recorder.fSeconds.size(), 2);
+    EXPECT_EQ(recorder.fLast_Seconds.at(0), last);
+    EXPECT_EQ(recorder.fSeconds.at(0), last + 2);
+    EXPECT_EQ(recorder.fSeconds.at(1), last - 9);
 }
 
 TEST_F(TOne_Second_Tick_Test, AScheduledCloseWhoseTargetIsPastStartsTheCountdownOnTheNextTick)

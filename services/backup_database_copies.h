@@ -1,0 +1,27 @@
+#pragma once
+// The copies of the live databases among the files of a backup: each SQLite database is copied through SQLite's
+// online backup into a temporary folder first, so that the archive holds one consistent state of it even while
+// the program writes to it. The copies live as long as this object.
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class TvnBackup_Database_Copies
+{
+public:
+    // Copies every database among the files that the files and folders stand for (services/zip_names.h). A
+    // database that cannot be copied raises its SQLite error.
+    explicit TvnBackup_Database_Copies(const QStringList& xcList_For_File_o_Folder);
+
+    // Each database file -> its copy.
+    const QHash<QString, QString>& aCopies() const { return fCopies; }
+
+private:
+    QTemporaryDir fFolder;
+    QHash<QString, QString> fCopies;
+};
+
+// Whether the file begins with the header of an SQLite database.
+bool F_Is_SQLite_Database_File(const QString& xcd_File);

@@ -1,0 +1,143 @@
+#include "services/backup_service.h"
+
+#include "app/configuration_load.h"
+#include "app/data_module.h"
+#include "controls/basic_action.h"
+#include "core/configuration_records.h"
+#include "core/error_boundary.h"
+#include "core/globals.h"
+#include "core/message_functions.h"
+#include "core/shell_functions.h"
+#include "core/words.h"
+#include "services/backup_archive_name.h"
+#include "services/backup_database_copies.h"
+#include "services/backup_schedule.h"
+#include "services/zip_simple_job.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+// The name word of an archive of the whole family data.
+const QString cFamily_Word = QStringLiteral("Velnor");
+
+std::unique_ptr<TvnBasic_Action> F_New_Action(const QString& xcWord_ID, int xcImageIndex)
+{
+    auto action = std::make_unique<TvnBasic_Action>();
+    action->P_Set_Caption(F_Word(xcWord_ID));
+    action->P_Set_ImageIndex(xcImageIndex);
+    return action;
+}
+
+// The request of a scheduled backup, from the basic configuration.
+TRecord_Simple_Zip F_Scheduled_Request(const TRecord_Basic_Configuration& xcConfiguration)
+{
+    TRecord_Simple_Zip request;
+    const QString folder = xcConfiguration._Backup_Folder.trimmed();
+    request._Path = (folder.isEmpty() ? F_Default_Backup_Folder() : folder) + QLatin1Char('/');
+    request._Is_All_Velnor = xcConfiguration._Auto_Backup_Target == TEnum_Auto_Backup_Target::abt_All_Velnor;
+    request._Is_Zip_Password =
+        xcConfiguration._Backup_File_Style == TEnum_Backup_File_Style::bfs_One_Zip_File_With_Password;
+    request._Zip_Password = xcConfiguration._Zip_Password;
+    request._Is_Open_Folder_After_Work = xcConfiguration._Is_Open_Folder_After_Backup;
+    return request;
+}
+}  // namespace
+
+TvnData_Backup::TvnData_Backup()
+    : Action_Compress_All_Data_Fodler(F_New_Action(QStringLiteral("WD0454"), 14)),
+      Action_Compress_Just_This_Data(F_New_Action(QStringLiteral("WD0523"), 14)),
+      Action_Open_This_Program_Data_Folder(F_New_Action(QStringLiteral("WD0570"), 15)),
+      Action_Delete_All_Velnor_Data(F_New_Action(QStringLiteral("WD0451"), 7))
+{
+    Action_Compress_All_Data_Fodler->P_Set_On_Execute([this](QObject*) { P_Compress_On_Demand(true); });
+    Action_Compress_Just_This_Data->P_Set_On_Execute([this](QObject*) { P_Compress_On_Demand(false); });
+    Action_Open_This_Program_Data_Folder->P_Set_On_Execute(
+        [](QObject*) { P_Open_Explorer_n_Select(gd_Database_Folder); });
+    Action_Delete_All_Velnor_Data->setVisible(false);
+}
+
+TvnData_Backup::~TvnData_Backup() = default;
+
+void TvnData_Backup::P_Add_Data_File_o_Folder(const QString& xcFile_o_Folder)
+{
+    if (gsList_For_Data_Backup.contains(xcFile_o_Folder)) {
+        return;
+    }
+    gsList_For_Data_Backup.append(xcFile_o_Folder);
+    const qsizetype slash = xcFile_o_Folder.lastIndexOf(QLatin1Char('/'));
+    if (slash > 0) {
+        QDir().mkpath(xcFile_o_Folder.left(slash + 1));
+    }
+}
+
+void TvnData_Backup::P_Data_Backup_In_Each_Second(qint64 xcLast_Tick_UnixTime, qint64 xcUnixTime)
+{
+    const TRecord_Basic_Configuration& configuration = gBasic_Configuration;
+    if (configuration._Backup_File_Style == TEnum_Backup_File_Style::bfs_Several_Files
+        || !F_Due_Backup_UnixTime(configuration, xcLast_Tick_UnixTime, xcUnixTime)) {
+        return;
+    }
+    const TRecord_Simple_Zip request = F_Scheduled_Request(configuration);
+    P_Guard([&] { P_Make_Backup(request); }, QStringLiteral("TvnData_Backup.P_Data_Backup_In_Each_Second"));
+}
+
+void TvnData_Backup::P_Compress_On_Demand(bool xcIs_All_Velnor)
+{
+    TRecord_Simple_Zip request;
+    request._Path = gd_Core_Folder;
+    request._Is_All_Velnor = xcIs_All_Velnor;
+    request._Is_Use_SaveDialog = true;
+    P_Make_Backup(request);
+}
+
+bool TvnData_Backup::F_Is_Exist_Data()
+{
+    for (const QString& item : gsList_For_Data_Backup) {
+        if (QFileInfo::exists(item)) {
+            return true;
+        }
+    }
+    F_Show_Message(F_Word(QStringLiteral("WD0819")) + QStringLiteral("\r\n")
+                   + gsList_For_Data_Backup.join(QStringLiteral("\r\n")));
+    return false;
+}
+
+void TvnData_Backup::P_Make_Backup(const TRecord_Simple_Zip& xcRequest)
+{
+    if (fIs_Working) {
+        return;
+    }
+    if (!xcRequest._Is_All_Velnor && !F_Is_Exist_Data()) {
+        return;
+    }
+    fIs_Working = true;
+    struct TWorking_End
+    {
+        bool& _Is_Working;
+        ~TWorking_End() { _Is_Working = false; }
+    } working_End{fIs_Working};
+
+    const QString name_Word = xcRequest._Is_All_Velnor ? cFamily_Word : gProgram_Name;
+    const QString d_Zip = F_Backup_Archive_Name(xcRequest._Path, name_Word, gNow_Text);
+    TvnSimple_Zip job;
+    job.P_Set_Form(gForm_Mother_Main);
+    job.P_Set_Reg_Key(QStringLiteral("Backup_InitialDir"));
+    job.P_Set_Default_Folder(gd_Database_Folder);
+    job.P_Set_Default_FileName(QFileInfo(d_Zip).fileName());
+    job.P_Set_Is_Zip_Password(xcRequest._Is_Zip_Password);
+    job.P_Set_Zip_Password(xcRequest._Zip_Password);
+    job.P_Set_Is_Open_Folder_After_Work(xcRequest._Is_Open_Folder_After_Work);
+    job.P_Set_Is_Data_Backup(true);
+    const QStringList content = xcRequest._Is_All_Velnor ? QStringList{gd_Database_Folder} : gsList_For_Data_Backup;
+    for (const QString& item : content) {
+        job.P_Add(item);
+    }
+    const TvnBackup_Database_Copies copies(job.asList_For_File_o_Folder());
+    job.P_Set_Read_From(copies.aCopies());
+    if (xcRequest._Is_Use_SaveDialog) {
+        job.F_Save_File_To_Zip_By_SaveDialog();
+    } else {
+        job.F_Save_File_To_Zip(d_Zip);
+    }
+}

@@ -1,0 +1,64 @@
+#pragma once
+// TvnData_Backup (gvnData_Backup): the backup service. It keeps the list of this program's data files and folders
+// (gsList_For_Data_Backup), offers the backup actions of the main menu, and runs the scheduled backup that the
+// one-second tick asks for. Archives are only written (there is no restore), by a TvnSimple_Zip, each database
+// through a consistent copy of it. The data module creates it and installs it behind the backup seam.
+
+#include "app/shell_service_seams.h"
+
+#include <QString>
+#include <memory>
+
+class TvnBasic_Action;
+
+// One backup request; every field starts zero or empty.
+struct TRecord_Simple_Zip
+{
+    // The whole family data (the database folder) instead of this program's data.
+    bool _Is_All_Velnor = false;
+    // The folder of the archive.
+    QString _Path;
+    bool _Is_Use_SaveDialog = false;
+    bool _Is_Zip_Password = false;
+    QString _Zip_Password;
+    bool _Is_Open_Folder_After_Work = false;
+};
+
+class TvnData_Backup : public IData_Backup_Service
+{
+public:
+    // The actions with their captions, images and handlers.
+    TvnData_Backup();
+    ~TvnData_Backup() override;
+    TvnData_Backup(const TvnData_Backup&) = delete;
+    TvnData_Backup& operator=(const TvnData_Backup&) = delete;
+
+    // Backs up the whole family data after a Save dialog (WD0454, image 14).
+    std::unique_ptr<TvnBasic_Action> Action_Compress_All_Data_Fodler;
+    // Backs up this program's data after a Save dialog (WD0523, image 14).
+    std::unique_ptr<TvnBasic_Action> Action_Compress_Just_This_Data;
+    // Opens the database folder in the file manager (WD0570, image 15).
+    std::unique_ptr<TvnBasic_Action> Action_Open_This_Program_Data_Folder;
+    // Hidden and without a handler: executing it does nothing (WD0451, image 7).
+    std::unique_ptr<TvnBasic_Action> Action_Delete_All_Velnor_Data;
+
+    // Adds the path to the data list unless it is there (exact text) and then creates its folder.
+    void P_Add_Data_File_o_Folder(const QString& xcFile_o_Folder) override;
+    // The scheduled check of a tick: when a second after the last tick up to this one is the schedule's target
+    // (services/backup_schedule.h) and the file style is not bfs_Several_Files, one backup runs into the backup
+    // folder (the default folder when none is set). An error is shown and the tick goes on.
+    void P_Data_Backup_In_Each_Second(qint64 xcLast_Tick_UnixTime, qint64 xcUnixTime) override;
+    // Runs one request; a request that comes while another runs is passed over. An error of the archiver rises.
+    void P_Make_Backup(const TRecord_Simple_Zip& xcRequest);
+    // Whether an entry of the data list exists; when none does, the message WD0819 lists them all.
+    bool F_Is_Exist_Data();
+
+private:
+    // The manual backup of the main menu: into the core folder after a Save dialog, no password, no file manager.
+    void P_Compress_On_Demand(bool xcIs_All_Velnor);
+
+    bool fIs_Working = false;
+};
+
+// The backup service while the data module holds it; nullptr otherwise.
+inline TvnData_Backup* gvnData_Backup = nullptr;

@@ -1,0 +1,264 @@
+#include "services/zip_archiver.h"
+
+#include "app/data_module_services.h"
+#include "controls/html_label.h"
+#include "controls/progress_bar.h"
+#include "services/zip_names.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <zip.h>
+
+namespace {
+// How often libzip reports the whole progress while it writes (a share of the whole).
+constexpr double cOverall_Precision = 0.01;
+
+// No error may cross libzip's C frames: one raised by a progress report cancels the writing instead.
+void P_Report_Overall(zip_t*, double xcProgress, void* xvZip)
+{
+    auto* zip = static_cast<TvnZip*>(xvZip);
+    try {
+        zip->P_on_Overall_Progress(100.0 * xcProgress, TEnum_Progress_Phase::pp_Process);
+    } catch (...) {
+        zip->P_Set_Is_Cancel(true);
+    }
+}
+
+int F_Is_Cancelled(zip_t*, void* xvZip)
+{
+    return static_cast<TvnZip*>(xvZip)->aIs_Cancel() ? 1 : 0;
+}
+}  // namespace
+
+TvnZip::TvnZip() = default;
+
+TvnZip::~TvnZip()
+{
+    P_Discard();
+}
+
+void TvnZip::P_Set_Is_Cancel(bool xcIs_Cancel)
+{
+    fIs_Cancel = xcIs_Cancel;
+    fWork_Result = TEnum_Work_Result::wr_User_Cancel;
+}
+
+void TvnZip::P_Set_vnHTMLabel_For_Info(TvnHTMLabel* xcLabel)
+{
+    fvnHTMLabel_For_Info = xcLabel;
+    if (xcLabel) {
+        xcLabel->P_Set_HTML_Text(QStringLiteral("압축 준비중..."));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+void TvnZip::P_Set_vnProgressBar_For_Overall(TvnProgressBar* xcBar)
+{
+    fvnProgressBar_For_Overall = xcBar;
+    if (xcBar) {
+        xcBar->P_Set_Maximum(100);
+    }
+}
+
+TEnum_Overwrite_Type TvnZip::aOverWrite_Type() const
+{
+    return fIs_Overwrite ? TEnum_Overwrite_Type::ot_Overwrite : TEnum_Overwrite_Type::ot_Skip;
+}
+
+void TvnZip::P_Set_OverWrite_Type(TEnum_Overwrite_Type xcType)
+{
+    if (xcType == TEnum_Overwrite_Type::ot_Overwrite) {
+        fIs_Overwrite = true;
+    }
+}
+
+QString TvnZip::F_Error_Text(const QString& xcWhat) const
+{
+    const char* cause = fArchive ? zip_strerror(fArchive) : "";
+    return xcWhat + QStringLiteral("\r\n") + QString::fromLocal8Bit(cause);
+}
+
+void TvnZip::P_Discard()
+{
+    if (fArchive) {
+        zip_discard(fArchive);
+        fArchive = nullptr;
+    }
+}
+
+void TvnZip::P_Open(TEnum_Open_Type xcOpen_Type)
+{
+    P_Discard();
+    fOpen_Type = xcOpen_Type;
+    fAdded_Count = 0;
+    int flags = ZIP_RDONLY;
+    if (xcOpen_Type == TEnum_Open_Type::ot_Compress) {
+        flags = ZIP_CREATE | ZIP_TRUNCATE;
+    } else if (xcOpen_Type == TEnum_Open_Type::ot_Add_Compress) {
+        flags = ZIP_CREATE;
+    }
+    if (flags != ZIP_RDONLY) {
+        QDir().mkpath(QFileInfo(fd_Zip_File).absolutePath());
+    }
+    int error_Code = 0;
+    fArchive = zip_open(QFile::encodeName(fd_Zip_File).constData(), flags, &error_Code);
+    if (!fArchive) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, error_Code);
+        const QString cause = QString::fromLocal8Bit(zip_error_strerror(&error));
+        zip_error_fini(&error);
+        throw EZip_Error(fd_Zip_File + QStringLiteral("\r\n") + cause);
+    }
+    if (flags == ZIP_RDONLY && !fPassword.isEmpty()) {
+        zip_set_default_password(fArchive, fPassword.toUtf8().constData());
+    }
+    if (flags != ZIP_RDONLY) {
+        zip_register_progress_callback_with_state(fArchive, cOverall_Precision, &P_Report_Overall, nullptr, this);
+        zip_register_cancel_callback_with_state(fArchive, &F_Is_Cancelled, nullptr, this);
+    }
+}
+
+void TvnZip::P_Set_List_For_File_n_Folder(const QStringList& xcList)
+{
+    if (xcList.isEmpty()) {
+        return;
+    }
+    fsList_For_File_n_Folder = F_Zip_Masks(xcList);
+    P_Add_File(QString());
+}
+
+void TvnZip::P_Add_File(const QString& xcd_File)
+{
+    if (!fArchive) {
+        throw EZip_Error(fd_Zip_File);
+    }
+    const QStringList masks = xcd_File.isEmpty() ? fsList_For_File_n_Folder : QStringList{xcd_File};
+    const QString archive = QFileInfo(fd_Zip_File).absoluteFilePath();
+    for (const QString& mask : masks) {
+        for (const QString& file : F_Files_Of_Mask(mask)) {
+            if (QFileInfo(file).absoluteFilePath() == archive) {
+                continue;
+            }
+            const QString entry_Name = F_Zip_Entry_Name(file, fDefault_Folder, fStore_Path_Type);
+            const auto on_Read = [this, entry_Name](TEnum_Progress_Phase xcPhase, double xcPercent) {
+                P_on_File_Progress(entry_Name, xcPercent, xcPhase);
+                return !fIs_Cancel;
+            };
+            zip_source_t* source = F_New_Zip_File_Source(fArchive, fRead_From.value(file, file), on_Read);
+            const zip_int64_t index =
+                source ? zip_file_add(fArchive, entry_Name.toUtf8().constData(), source,
+                                      ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
+                       : -1;
+            if (index < 0) {
+                zip_source_free(source);
+                throw EZip_Error(F_Error_Text(file));
+            }
+            if (!fPassword.isEmpty()
+                && zip_file_set_encryption(fArchive, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256,
+                                           fPassword.toUtf8().constData())
+                       < 0) {
+                throw EZip_Error(F_Error_Text(file));
+            }
+            ++fAdded_Count;
+        }
+    }
+}
+
+void TvnZip::P_Close()
+{
+    if (!fArchive) {
+        return;
+    }
+    const bool is_Writing =
+        fOpen_Type == TEnum_Open_Type::ot_Compress || fOpen_Type == TEnum_Open_Type::ot_Add_Compress;
+    if (!is_Writing || fAdded_Count == 0) {
+        P_Discard();
+        return;
+    }
+    const bool was_There = QFileInfo::exists(fd_Zip_File);
+    if (zip_close(fArchive) < 0) {
+        const bool is_Cancelled = zip_error_code_zip(zip_get_error(fArchive)) == ZIP_ER_CANCELLED || fIs_Cancel;
+        const QString text = F_Error_Text(fd_Zip_File);
+        P_Discard();
+        if (is_Cancelled) {
+            fWork_Result = TEnum_Work_Result::wr_User_Cancel;
+            return;
+        }
+        fWork_Result = TEnum_Work_Result::wr_Error;
+        throw EZip_Error(text);
+    }
+    fArchive = nullptr;
+    fIs_Written_By_Job = fOpen_Type == TEnum_Open_Type::ot_Compress || !was_There;
+    P_on_Overall_Progress(100.0, TEnum_Progress_Phase::pp_End);
+}
+
+void TvnZip::P_Finish()
+{
+    P_Play_Sound_Work_Done();
+    if (fWork_Result != TEnum_Work_Result::wr_Work_Done && fIs_Written_By_Job && QFileInfo::exists(fd_Zip_File)) {
+        QFile::remove(fd_Zip_File);
+    }
+}
+
+bool TvnZip::F_Go_On()
+{
+    QCoreApplication::processEvents();
+    if (fIs_Cancel) {
+        fWork_Result = TEnum_Work_Result::wr_User_Cancel;
+        return false;
+    }
+    return true;
+}
+
+void TvnZip::P_on_File_Progress(const QString& xcFile_Name, double xcPercent, TEnum_Progress_Phase xcPhase)
+{
+    if (!F_Go_On()) {
+        return;
+    }
+    switch (xcPhase) {
+    case TEnum_Progress_Phase::pp_Start:
+        if (fvnHTMLabel_For_Info) {
+            fvnHTMLabel_For_Info->P_Set_HTML_Text(xcFile_Name);
+        }
+        break;
+    case TEnum_Progress_Phase::pp_Process:
+        if (fvnProgressBar_For_File) {
+            fvnProgressBar_For_File->P_Set_Position(qRound(xcPercent));
+        }
+        break;
+    case TEnum_Progress_Phase::pp_End:
+        fWork_Result = TEnum_Work_Result::wr_Work_Done;
+        if (fvnProgressBar_For_File) {
+            fvnProgressBar_For_File->P_Set_Position(100);
+        }
+        break;
+    }
+}
+
+void TvnZip::P_on_Overall_Progress(double xcPercent, TEnum_Progress_Phase xcPhase)
+{
+    if (!F_Go_On()) {
+        return;
+    }
+    if (xcPhase == TEnum_Progress_Phase::pp_End) {
+        fWork_Result = TEnum_Work_Result::wr_Work_Done;
+    } else if (xcPhase == TEnum_Progress_Phase::pp_Process && fvnProgressBar_For_Overall) {
+        fvnProgressBar_For_Overall->P_Set_Position(qRound(xcPercent));
+    }
+}
+
+void TvnZip::P_Extract_All(const QString& xcd_Zip, const QString& xcd_Folder, TvnHTMLabel* xcvnHTMLabel_For_Info,
+                           TvnProgressBar* xcvnProgressBar_For_Overall)
+{
+    P_Set_vnHTMLabel_For_Info(xcvnHTMLabel_For_Info);
+    P_Set_vnProgressBar_For_Overall(xcvnProgressBar_For_Overall);
+    P_Set_OverWrite_Type(TEnum_Overwrite_Type::ot_Overwrite);
+    P_Set_d_Zip_File(xcd_Zip);
+    P_Set_Default_Folder(xcd_Folder);
+    P_Open(TEnum_Open_Type::ot_Extraction);
+    P_Extract_File(QStringLiteral("*.*"));
+    P_Close();
+}

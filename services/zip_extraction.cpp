@@ -1,0 +1,140 @@
+// The extraction of TvnZip: entries matching a mask are written into the base folder, each through a file that
+// replaces its target only when the entry was read whole.
+
+#include "services/zip_archiver.h"
+
+#include "services/zip_names.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <memory>
+#include <zip.h>
+
+namespace {
+constexpr qint64 cBlock_Size = 64 * 1024;
+
+struct TZip_File_Closer
+{
+    void operator()(zip_file_t* xcFile) const { zip_fclose(xcFile); }
+};
+
+// Whether the entry's file name matches the mask's last part ("*.*": every name).
+bool F_Is_Matching(const QString& xcEntry_Name, const QString& xcMask)
+{
+    QString pattern = xcMask.mid(xcMask.lastIndexOf(QLatin1Char('/')) + 1);
+    if (pattern.isEmpty() || pattern == QStringLiteral("*.*")) {
+        pattern = QStringLiteral("*");
+    }
+    const QString name = xcEntry_Name.mid(xcEntry_Name.lastIndexOf(QLatin1Char('/')) + 1);
+    return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
+                              QRegularExpression::CaseInsensitiveOption)
+        .match(name)
+        .hasMatch();
+}
+
+double F_Percent(qint64 xcDone, qint64 xcTotal)
+{
+    return xcTotal > 0 ? 100.0 * static_cast<double>(xcDone) / static_cast<double>(xcTotal) : 100.0;
+}
+}  // namespace
+
+void TvnZip::P_Extract_File(const QString& xcd_File)
+{
+    if (!fArchive) {
+        throw EZip_Error(fd_Zip_File);
+    }
+    struct TEntry
+    {
+        qint64 _Index;
+        QString _d_Target;
+    };
+    QList<TEntry> entries;
+    qint64 total_Bytes = 0;
+    const zip_int64_t count = zip_get_num_entries(fArchive, 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t stat;
+        if (zip_stat_index(fArchive, static_cast<zip_uint64_t>(index), 0, &stat) < 0) {
+            throw EZip_Error(F_Error_Text(fd_Zip_File));
+        }
+        const QString name = QString::fromUtf8(stat.name);
+        const QString target = F_Extraction_Path(name, fDefault_Folder, fIs_Create_Folder);
+        if (target.isEmpty() || !F_Is_Matching(name, xcd_File)) {
+            continue;
+        }
+        if (!fIs_Overwrite && QFileInfo::exists(target)) {
+            continue;
+        }
+        entries.append({index, target});
+        total_Bytes += static_cast<qint64>(stat.size);
+    }
+    qint64 done_Bytes = 0;
+    try {
+        for (const TEntry& entry : entries) {
+            if (fIs_Cancel) {
+                break;
+            }
+            P_Extract_Entry(entry._Index, entry._d_Target, done_Bytes, total_Bytes);
+        }
+    } catch (const EZip_Error&) {
+        fWork_Result = TEnum_Work_Result::wr_Error;
+        throw;
+    }
+    if (!fIs_Cancel && !entries.isEmpty()) {
+        P_on_Overall_Progress(100.0, TEnum_Progress_Phase::pp_End);
+    }
+}
+
+void TvnZip::P_Extract_Entry(qint64 xcIndex, const QString& xcd_Target, qint64& xvDone_Bytes, qint64 xcTotal_Bytes)
+{
+    zip_stat_t stat;
+    zip_stat_index(fArchive, static_cast<zip_uint64_t>(xcIndex), 0, &stat);
+    const QString name = QString::fromUtf8(stat.name);
+    const std::unique_ptr<zip_file_t, TZip_File_Closer> entry(
+        zip_fopen_index(fArchive, static_cast<zip_uint64_t>(xcIndex), 0));
+    if (!entry) {
+        throw EZip_Error(F_Error_Text(name));
+    }
+    QDir().mkpath(QFileInfo(xcd_Target).absolutePath());
+    QSaveFile target(xcd_Target);
+    if (!target.open(QIODevice::WriteOnly)) {
+        throw EZip_Error(xcd_Target + QStringLiteral("\r\n") + target.errorString());
+    }
+    P_on_File_Progress(name, 0, TEnum_Progress_Phase::pp_Start);
+    const qint64 size = static_cast<qint64>(stat.size);
+    qint64 written = 0;
+    QByteArray block(cBlock_Size, Qt::Uninitialized);
+    while (!fIs_Cancel) {
+        const zip_int64_t read = zip_fread(entry.get(), block.data(), static_cast<zip_uint64_t>(block.size()));
+        if (read < 0) {
+            throw EZip_Error(QString::fromUtf8(stat.name) + QStringLiteral("\r\n")
+                             + QString::fromLocal8Bit(zip_file_strerror(entry.get())));
+        }
+        if (read == 0) {
+            break;
+        }
+        if (target.write(block.constData(), read) != read) {
+            throw EZip_Error(xcd_Target + QStringLiteral("\r\n") + target.errorString());
+        }
+        written += read;
+        xvDone_Bytes += read;
+        P_on_File_Progress(name, F_Percent(written, size), TEnum_Progress_Phase::pp_Process);
+        P_on_Overall_Progress(F_Percent(xvDone_Bytes, xcTotal_Bytes), TEnum_Progress_Phase::pp_Process);
+    }
+    if (fIs_Cancel) {
+        target.cancelWriting();
+        return;
+    }
+    if (!target.commit()) {
+        throw EZip_Error(xcd_Target + QStringLiteral("\r\n") + target.errorString());
+    }
+    if (stat.valid & ZIP_STAT_MTIME) {
+        QFile file(xcd_Target);
+        if (file.open(QIODevice::ReadWrite)) {
+            file.setFileTime(QDateTime::fromSecsSinceEpoch(stat.mtime), QFileDevice::FileModificationTime);
+        }
+    }
+    P_on_File_Progress(name, 100, TEnum_Progress_Phase::pp_End);
+}

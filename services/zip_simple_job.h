@@ -1,0 +1,83 @@
+#pragma once
+// TvnSimple_Zip: the one-call job that writes a list of files and folders into one archive, directly or after a
+// Save dialog, with its progress on the main status bar with a Cancel button (the bar's former type comes back
+// afterwards) or, for a data backup, in the main window's title bar. The folder of the last archive is remembered
+// in the settings section of the form (a job has no name of its own to add to it), under the registry key given.
+
+#include "core/enums.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+class TvnBasic_Action;
+class TvnZip;
+
+class TvnSimple_Zip
+{
+public:
+    // The base folder is the core folder; Action_Cancel cancels the running job.
+    TvnSimple_Zip();
+    ~TvnSimple_Zip();
+    TvnSimple_Zip(const TvnSimple_Zip&) = delete;
+    TvnSimple_Zip& operator=(const TvnSimple_Zip&) = delete;
+
+    QWidget* aForm() const { return fForm; }
+    void P_Set_Form(QWidget* xcForm) { fForm = xcForm; }
+    const QString& aDefault_FileName() const { return fDefault_FileName; }
+    void P_Set_Default_FileName(const QString& xcFile_Name) { fDefault_FileName = xcFile_Name; }
+    const QString& aReg_Key() const { return fReg_Key; }
+    void P_Set_Reg_Key(const QString& xcReg_Key) { fReg_Key = xcReg_Key; }
+    // Archive names are stored relative to it.
+    const QString& aDefault_Folder() const { return fDefault_Folder; }
+    void P_Set_Default_Folder(const QString& xcd_Folder) { fDefault_Folder = xcd_Folder; }
+    const QStringList& asList_For_File_o_Folder() const { return fsList_For_File_o_Folder; }
+    bool aIs_Zip_Password() const { return fIs_Zip_Password; }
+    void P_Set_Is_Zip_Password(bool xcIs_Zip_Password) { fIs_Zip_Password = xcIs_Zip_Password; }
+    const QString& aZip_Password() const { return fZip_Password; }
+    void P_Set_Zip_Password(const QString& xcZip_Password) { fZip_Password = xcZip_Password; }
+    // Shows the archive selected in the file manager after a job that ended well.
+    bool aIs_Open_Folder_After_Work() const { return fIs_Open_Folder_After_Work; }
+    void P_Set_Is_Open_Folder_After_Work(bool xcIs_Open) { fIs_Open_Folder_After_Work = xcIs_Open; }
+    // The progress goes to the main window's title bar instead of the status bar (no Cancel button).
+    bool aIs_Data_Backup() const { return fIs_Data_Backup; }
+    void P_Set_Is_Data_Backup(bool xcIs_Data_Backup) { fIs_Data_Backup = xcIs_Data_Backup; }
+    // Files whose bytes are read from a copy (TvnZip::P_Set_Read_From).
+    void P_Set_Read_From(const QHash<QString, QString>& xcCopies) { fRead_From = xcCopies; }
+
+    // The archiver while a job runs; nullptr otherwise.
+    TvnZip* avnZip() const { return fvnZip.get(); }
+    // Sets the cancel request of the running job.
+    std::unique_ptr<TvnBasic_Action> Action_Cancel;
+
+    // Adds a file or folder to the list unless it is there already (exact text).
+    void P_Add(const QString& xcFile);
+    // Writes the archive. The progress is shown and taken back, the folder remembered, the job finished (its
+    // sound; no partial archive) whatever happens; a cancelled job shows WD0725, closing by itself. An error of
+    // the archiver rises to the caller after that clean-up.
+    TEnum_Work_Result F_Save_File_To_Zip(const QString& xcd_Zip);
+    // Asks for the archive's name first, in the folder remembered (else the base folder) with the default file
+    // name proposed; wr_Not_Start when the dialog is cancelled.
+    TEnum_Work_Result F_Save_File_To_Zip_By_SaveDialog();
+
+private:
+    QString F_Settings_Section() const;
+    // Shows the progress where the job shows it and gives the archiver its bars and label.
+    void P_Show_Progress();
+    void P_Take_Back_Progress();
+
+    QPointer<QWidget> fForm;
+    QString fDefault_FileName;
+    QString fReg_Key;
+    QString fDefault_Folder;
+    QStringList fsList_For_File_o_Folder;
+    bool fIs_Zip_Password = false;
+    QString fZip_Password;
+    bool fIs_Open_Folder_After_Work = false;
+    bool fIs_Data_Backup = false;
+    QHash<QString, QString> fRead_From;
+    std::unique_ptr<TvnZip> fvnZip;
+};

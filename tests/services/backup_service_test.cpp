@@ -1,0 +1,271 @@
+#include "services/backup_service.h"
+
+#include "app/configuration_load.h"
+#include "app/data_module.h"
+#include "controls/basic_action.h"
+#include "core/configuration_records.h"
+#include "core/enum_names.h"
+#include "core/globals.h"
+#include "core/path_functions.h"
+#include "core/storage/create_table.h"
+#include "core/storage/settings_functions.h"
+#include "core/storage/sqlite_engine.h"
+#include "core/unix_time.h"
+#include "core/words.h"
+#include "services/backup_archive_name.h"
+#include "services/zip_archiver.h"
+#include "tests/controls/control_fakes.h"
+#include "tests/services/zip_test_support.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/test_environment.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+using enum TEnum_Backup_File_Style;
+
+const QString cProgram = QStringLiteral("Velnor Host Manager");
+
+int F_Row_Count(const QString& xcd_Database)
+{
+    TvnSQLite_Database database;
+    database.P_Open(xcd_Database);
+    auto statement = database.F_Prepare(QStringLiteral("SELECT count(*) FROM t"));
+    return statement->F_Step() ? statement->F_Column_Integer(0) : -1;
+}
+
+// The program's database with its settings tables, registered for the backup; a scheduled backup every hour at
+// minute 30 into a folder of the test; the clock text of the last tick at 15:30.
+class Data_Backup : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        vntest::P_Use_Temp_Core_Folder();
+        gIs_Need_Table_Update = true;
+        TvnCreate_Table().P_Create_Core_Tables();
+        P_Set_Word_Table({{QStringLiteral("WD0819"), QStringLiteral("Not found.")}});
+        gsList_For_Data_Backup.clear();
+        gBasic_Configuration = TRecord_Basic_Configuration{};
+        gBasic_Configuration._Auto_Backup_Time_Type = TEnum_Period_Event_Type::pet_Every_Hour;
+        gBasic_Configuration._Auto_Backup_Minute = 30;
+        gBasic_Configuration._Auto_Backup_Target = TEnum_Auto_Backup_Target::abt_This_Program;
+        fd_Backup = vntest::F_Temp_Folder() + QStringLiteral("backup");
+        gBasic_Configuration._Backup_Folder = fd_Backup;
+        gNow_Text = QStringLiteral("2013-12-19 오후 3:30:00");
+        fService = std::make_unique<TvnData_Backup>();
+        fService->P_Add_Data_File_o_Folder(gd_Program_Database);
+    }
+    void TearDown() override { gsList_For_Data_Backup.clear(); }
+
+    // A tick that reaches 15:30:00 of the test day.
+    void P_Tick_At_Half_Past()
+    {
+        const qint64 half_Past = F_UnixTime_From_DateTime(QDateTime(QDate(2013, 12, 19), QTime(15, 30)));
+        fService->P_Data_Backup_In_Each_Second(half_Past - 1, half_Past);
+    }
+
+    QString F_Archive(const QString& xcFolder, const QString& xcWord = cProgram) const
+    {
+        return F_Backup_Archive_Name(xcFolder, xcWord, gNow_Text);
+    }
+
+    vntest::TFake_Sound_Player fSounds;
+    vntest::TFake_File_Dialogs fDialogs;
+    std::unique_ptr<TvnData_Backup> fService;
+    QString fd_Backup;
+};
+
+TEST(Backup_Archive_Name, TheTimeTextLosesEveryCharacterAFileNameCannotHold)
+{
+    const struct
+    {
+        const char* _Now_Text;
+        const char* _Name;
+    } cases[] = {
+        {"2013-12-19 오후 3:45:00", "/b/Velnor Host Manager-Backup 2013-12-19 오후 3-45-00.zip"},
+        {"2013/12/19 15:45:00", "/b/Velnor Host Manager-Backup 2013-12-19 15-45-00.zip"},
+        {"19.12.2013 *15?45* <x>|\"y\"\\z\t", "/b/Velnor Host Manager-Backup 19.12.2013 -15-45- -x---y--z-.zip"},
+    };
+    for (const auto& test_Case : cases) {
+        EXPECT_EQ(F_Backup_Archive_Name(QStringLiteral("/b"), cProgram, QString::fromUtf8(test_Case._Now_Text)),
+                  QString::fromUtf8(test_Case._Name))
+            << test_Case._Now_Text;
+    }
+}
+
+TEST_F(Data_Backup, RegisteringKeepsEachPathOnceAndCreatesTheFolderOfAFile)
+{
+    const QString d_File = vntest::F_Temp_Folder() + QStringLiteral("new/folder/list.xml");
+    fService->P_Add_Data_File_o_Folder(d_File);
+    fService->P_Add_Data_File_o_Folder(d_File);
+    fService->P_Add_Data_File_o_Folder(gd_Program_Database);
+    EXPECT_EQ(gsList_For_Data_Backup, QStringList({gd_Program_Database, d_File}));
+    EXPECT_TRUE(QFileInfo(vntest::F_Temp_Folder() + QStringLiteral("new/folder")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(d_File));
+}
+
+TEST_F(Data_Backup, AScheduledBackupWritesTheProgramsDataIntoTheBackupFolderAndTheArchiveReadsBackTheSame)
+{
+    P_Tick_At_Half_Past();
+
+    const QString d_Zip = fd_Backup + QStringLiteral("/Velnor Host Manager-Backup 2013-12-19 오후 3-30-00.zip");
+    ASSERT_TRUE(QFileInfo::exists(d_Zip));
+    EXPECT_EQ(vntest::F_Zip_Entry_Names(d_Zip), QStringList{QStringLiteral("Velnor Host Manager.wdb")});
+    TvnZip reader;
+    reader.P_Set_d_Zip_File(d_Zip);
+    reader.P_Set_Default_Folder(vntest::F_Temp_Folder() + QStringLiteral("restored"));
+    reader.P_Open(TEnum_Open_Type::ot_Read);
+    reader.P_Extract_File(QStringLiteral("*.*"));
+    reader.P_Close();
+    TvnSQLite_Database restored;
+    restored.P_Open(vntest::F_Temp_Folder() + QStringLiteral("restored/Velnor Host Manager.wdb"));
+    EXPECT_NE(restored.F_Prepare(QStringLiteral("SELECT count(*) FROM vnConfiguration")), nullptr);
+    EXPECT_EQ(vntest::F_Zip_Encryption(d_Zip), ZIP_EM_NONE);
+    EXPECT_TRUE(vntest::F_Fake_Platform().aShown_In_File_Manager.isEmpty());
+    EXPECT_EQ(fSounds.aPlayed, QList<TEnum_Sound_Type>{TEnum_Sound_Type::st_Work_Done});
+}
+
+TEST_F(Data_Backup, ALiveDatabaseIsArchivedThroughACopyWithEverythingCommittedToIt)
+{
+    // A database in write-ahead mode whose committed rows are still in its log while its connection stays open:
+    // the database file alone does not hold them yet.
+    const QString d_Live = gd_Database_Folder + QStringLiteral("Live.wdb");
+    TvnSQLite_Database live;
+    live.P_Create(d_Live);
+    live.P_Execute(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE t(x);"
+                                  "INSERT INTO t VALUES (1), (2), (3);"));
+    fService->P_Add_Data_File_o_Folder(d_Live);
+
+    P_Tick_At_Half_Past();
+
+    const QString d_Zip = F_Archive(fd_Backup);
+    ASSERT_EQ(vntest::F_Zip_Entry_Names(d_Zip),
+              QStringList({QStringLiteral("Velnor Host Manager.wdb"), QStringLiteral("Live.wdb")}));
+    const QString d_Restored = vntest::F_Temp_Folder() + QStringLiteral("restored/");
+    TvnZip reader;
+    reader.P_Extract_All(d_Zip, d_Restored, nullptr, nullptr);
+    EXPECT_EQ(F_Row_Count(d_Restored + QStringLiteral("Live.wdb")), 3);
+}
+
+TEST_F(Data_Backup, TheFileStyleDecidesThePasswordAndSeveralFilesWriteNothing)
+{
+    const struct
+    {
+        TEnum_Backup_File_Style _Style;
+        const char* _Password;
+        int _Encryption;  // -1: no archive
+    } cases[] = {
+        {bfs_One_Zip_File_With_Password, "secret", ZIP_EM_AES_256},
+        {bfs_One_Zip_File_With_Password, "", ZIP_EM_NONE},
+        {bfs_One_Zip_File_Without_Password, "secret", ZIP_EM_NONE},
+        {bfs_Several_Files, "", -1},
+    };
+    for (const auto& test_Case : cases) {
+        QFile::remove(F_Archive(fd_Backup));
+        gBasic_Configuration._Backup_File_Style = test_Case._Style;
+        gBasic_Configuration._Zip_Password = QString::fromUtf8(test_Case._Password);
+        P_Tick_At_Half_Past();
+        EXPECT_EQ(vntest::F_Zip_Encryption(F_Archive(fd_Backup)), test_Case._Encryption)
+            << F_Enum_Name(test_Case._Style).toStdString() << " " << test_Case._Password;
+    }
+}
+
+TEST_F(Data_Backup, TheWholeFamilyDataIsTheDatabaseFolderAndAnEmptyBackupFolderMeansTheDefaultOne)
+{
+    ASSERT_TRUE(vntest::F_Write_File(gd_Database_Folder + QStringLiteral("Velnor Common.wdb"), "not a database"));
+    gBasic_Configuration._Auto_Backup_Target = TEnum_Auto_Backup_Target::abt_All_Velnor;
+    gBasic_Configuration._Backup_Folder = QStringLiteral("  ");
+    gBasic_Configuration._Is_Open_Folder_After_Backup = true;
+
+    P_Tick_At_Half_Past();
+
+    const QString d_Zip = F_Archive(F_Default_Backup_Folder(), QStringLiteral("Velnor"));
+    EXPECT_EQ(vntest::F_Zip_Entry_Names(d_Zip),
+              QStringList({QStringLiteral("Velnor Common.wdb"), QStringLiteral("Velnor Host Manager.wdb")}));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/Velnor-Backup 2013-12-19 오후 3-30-00.zip")));
+    EXPECT_EQ(vntest::F_Fake_Platform().aShown_In_File_Manager, QList<QStringList>{QStringList{d_Zip}});
+}
+
+TEST_F(Data_Backup, NoOtherSecondRunsTheScheduleAndAMissingDataListIsReported)
+{
+    const qint64 half_Past = F_UnixTime_From_DateTime(QDateTime(QDate(2013, 12, 19), QTime(15, 30)));
+    fService->P_Data_Backup_In_Each_Second(half_Past, half_Past + 10);
+    fService->P_Data_Backup_In_Each_Second(half_Past - 3600 + 1, half_Past - 1);
+    EXPECT_FALSE(QDir(fd_Backup).exists() && !QDir(fd_Backup).isEmpty());
+
+    gsList_For_Data_Backup = {gd_Database_Folder + QStringLiteral("gone.wdb"), gd_Data_Folder + QStringLiteral("gone/")};
+    P_Tick_At_Half_Past();
+    EXPECT_FALSE(QFileInfo::exists(F_Archive(fd_Backup)));
+    EXPECT_EQ(vntest::F_Messages().F_Texts(),
+              QStringList{QStringLiteral("Not found.\r\n") + gsList_For_Data_Backup.join(QStringLiteral("\r\n"))});
+}
+
+TEST_F(Data_Backup, AnArchiverErrorOfTheTickIsShownAndTheTickGoesOn)
+{
+    // A file stands where the backup folder should be.
+    ASSERT_TRUE(vntest::F_Write_File(fd_Backup, "a file"));
+    EXPECT_NO_THROW(P_Tick_At_Half_Past());
+    ASSERT_EQ(vntest::F_Messages().aShown().size(), 1);
+    EXPECT_TRUE(vntest::F_Messages().aShown().at(0)._Text.contains(F_Archive(fd_Backup)));
+}
+
+TEST_F(Data_Backup, TheCompressActionsAskForTheArchiveAndRememberItsFolderWithoutPasswordOrFileManager)
+{
+    gBasic_Configuration._Backup_File_Style = bfs_One_Zip_File_With_Password;
+    gBasic_Configuration._Zip_Password = QStringLiteral("secret");
+    gBasic_Configuration._Is_Open_Folder_After_Backup = true;
+    QWidget form;
+    form.setObjectName(QStringLiteral("Form_Main"));
+    gForm_Mother_Main = &form;
+    const QString d_Zip = vntest::F_Temp_Folder() + QStringLiteral("chosen/mine.zip");
+    QDir().mkpath(QFileInfo(d_Zip).absolutePath());
+    fDialogs.aAnswer = d_Zip;
+
+    fService->Action_Compress_Just_This_Data->trigger();
+    gForm_Mother_Main = nullptr;
+
+    ASSERT_EQ(fDialogs.aFile_Dialogs.size(), 1);
+    EXPECT_EQ(fDialogs.aFile_Dialogs.at(0)._File_Name, QFileInfo(F_Archive(gd_Core_Folder)).fileName());
+    EXPECT_EQ(fDialogs.aFile_Dialogs.at(0)._Initial_Folder, gd_Database_Folder);
+    EXPECT_EQ(vntest::F_Zip_Entry_Names(d_Zip), QStringList{QStringLiteral("Velnor Host Manager.wdb")});
+    EXPECT_EQ(vntest::F_Zip_Encryption(d_Zip), ZIP_EM_NONE);
+    EXPECT_TRUE(vntest::F_Fake_Platform().aShown_In_File_Manager.isEmpty());
+    EXPECT_EQ(F_Read_Component_String(QStringLiteral("Form_Main"), QStringLiteral("Backup_InitialDir"), QString()),
+              QFileInfo(d_Zip).absolutePath() + QLatin1Char('/'));
+
+    fDialogs.aAnswer.clear();
+    fService->Action_Compress_All_Data_Fodler->trigger();
+    ASSERT_EQ(fDialogs.aFile_Dialogs.size(), 2);
+    EXPECT_EQ(fDialogs.aFile_Dialogs.at(1)._File_Name, QFileInfo(F_Archive(gd_Core_Folder, QStringLiteral("Velnor"))).fileName());
+    EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
+}
+
+TEST_F(Data_Backup, ABackupAskedForWhileOneRunsIsPassedOver)
+{
+    // The scheduled backup's tick comes while the Save dialog of a manual backup is open.
+    fDialogs.aWhile_Open = [this] { P_Tick_At_Half_Past(); };
+    fService->Action_Compress_Just_This_Data->trigger();
+    EXPECT_EQ(fDialogs.aFile_Dialogs.size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(F_Archive(fd_Backup)));
+    fDialogs.aWhile_Open = nullptr;
+    P_Tick_At_Half_Past();
+    EXPECT_TRUE(QFileInfo::exists(F_Archive(fd_Backup)));
+}
+
+TEST_F(Data_Backup, AnActionThatFailsShowsTheErrorAndTheFolderActionOpensTheDatabaseFolder)
+{
+    ASSERT_TRUE(vntest::F_Write_File(vntest::F_Temp_Folder() + QStringLiteral("blocked"), "a file"));
+    fDialogs.aAnswer = vntest::F_Temp_Folder() + QStringLiteral("blocked/mine.zip");
+    fService->Action_Compress_Just_This_Data->trigger();
+    EXPECT_EQ(vntest::F_Messages().aShown().size(), 1);
+
+    fService->Action_Open_This_Program_Data_Folder->trigger();
+    EXPECT_EQ(vntest::F_Fake_Platform().aOpened_Urls, QList<QUrl>{QUrl::fromLocalFile(F_Arrange_Last_Backslash(gd_Database_Folder, false))});
+    EXPECT_FALSE(fService->Action_Delete_All_Velnor_Data->isVisible());
+    EXPECT_FALSE(fService->Action_Delete_All_Velnor_Data->F_Has_Execute_Handler());
+}
+
+}  // namespace
