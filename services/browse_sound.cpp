@@ -105,31 +105,31 @@ void TvnBrowseSound::P_on_Action_Play_n_Stop(QObject*)
     if (!player) {
         return;
     }
+    // Another editor's button shows Play again once its file gives way.
+    TvnBasic_Action* former_Action = player->aAction_Play_n_Stop();
+    if (former_Action && former_Action != Action_Play_n_Stop) {
+        former_Action->P_Set_ImageIndex(TvnMediaPlayer::cImageIndex_Play);
+    }
     player->P_Set_Action_Play_n_Stop(Action_Play_n_Stop);
     if (!fProgressBar) {
         player->P_Set_Status(TEnum_Multimedia_Status::ms_Stop);
         P_Create_ProgressBar();
     }
-    const bool is_Playing = player->aStatus() == TEnum_Multimedia_Status::ms_Play;
     TvnProgressBar* former_Bar = player->aProgressBar();
-    bool is_Need_Restart = false;
-    if (former_Bar != fProgressBar) {
-        if (former_Bar) {
-            former_Bar->P_Set_Position(0);
-            former_Bar->hide();
-        }
-        // What plays belongs to another editor or is an event sound: it gives way to this editor's file.
-        if (is_Playing) {
-            player->P_Stop();
-            is_Need_Restart = true;
-        }
+    if (former_Bar && former_Bar != fProgressBar) {
+        former_Bar->P_Set_Position(0);
+        former_Bar->hide();
     }
+    // Only this editor's own file stops on a click; what else plays (another editor's file, an event sound) gives
+    // way to this editor's file.
+    const bool is_Playing = player->aStatus() == TEnum_Multimedia_Status::ms_Play;
+    const bool is_Own_File_Playing = is_Playing && former_Bar == fProgressBar && player->ad_File() == aText();
     player->P_Set_ProgressBar(fProgressBar);
     fProgressBar->P_Set_Position(0);
     player->P_Set_d_File(aText());
-    if (is_Need_Restart || player->aStatus() != TEnum_Multimedia_Status::ms_Play) {
-        player->P_Play(QString());
-    } else {
+    if (is_Own_File_Playing) {
         player->P_Stop();
+    } else {
+        player->P_Play(QString());
     }
 }
