@@ -26,6 +26,7 @@
 #include "services/media_player.h"
 #include "services/program_catalog.h"
 #include "services/sound_browse_manage.h"
+#include "services/toast_popup.h"
 #include "windows/statusbar/main_status_bar.h"
 #include "windows/window_globals.h"
 
@@ -108,6 +109,7 @@ TvnDM::~TvnDM()
     P_Install_Sound_Table_Service(nullptr);
     P_Free_Global(gvnSound_Browse_Manage);
     gsList_For_Title.clear();
+    P_Free_Global(gvnToast_Popup);
     // The key bindings clear their global and the base forms' hook themselves.
     delete gvnKey_Event;
     gsList_For_Data_Backup.clear();
@@ -169,6 +171,7 @@ void TvnDM::P_Prepare()
     fBalloon_Hint = std::make_unique<TvnBalloon_Hint>();
     gBalloonHint = fBalloon_Hint.get();
     P_Install_Balloon_Hint(gBalloonHint);
+    gvnToast_Popup = new TvnToast_Popup(gForm_Mother_Main);
     fStay_On_Top = std::make_unique<TvnStay_On_Top>();
     P_Install_Stay_On_Top(fStay_On_Top.get());
     P_Init();

@@ -57,7 +57,8 @@ protected:
         auto* poll = new QTimer();
         poll->setInterval(10);
         QObject::connect(poll, &QTimer::timeout, poll, [poll, xcStep] {
-            if (gForm_About && gForm_About->isVisible() && !gForm_About->aIs_Delay_Execute_Pending()) {
+            if (gForm_About && gForm_About->isVisible() && gForm_About->mIs_Finished_Load &&
+                !gForm_About->aIs_Delay_Execute_Pending()) {
                 poll->stop();
                 poll->deleteLater();
                 xcStep(*gForm_About);
