@@ -24,6 +24,7 @@
 #include "lists/object_list.h"
 #include "services/messenger.h"
 #include "services/media_player.h"
+#include "services/midi_player.h"
 #include "services/program_catalog.h"
 #include "services/sound_browse_manage.h"
 #include "services/toast_popup.h"
@@ -79,6 +80,7 @@ TvnDM::TvnDM(QObject* xcOwner) : QObject(xcOwner)
     P_Load_Configuration();
     gvnProgram_Terminate = new TvnProgram_Terminate(this);
     F_Create_gvnKey_Event(this);
+    gvnMIDI = new TvnMIDI;
     gvnSound_Browse_Manage = new TvnSound_Browse_Manage;
     P_Install_Sound_Table_Service(gvnSound_Browse_Manage);
     P_Install_Event_Sound_Player(gvnSound_Browse_Manage);
@@ -104,6 +106,7 @@ TvnDM::~TvnDM()
     }
     Auto_Execute_on_Program_Start.reset();
     fvnTimer_For_Auto_Execute_In_Each_Second.reset();
+    P_Free_Global(gvnMIDI);
     P_Free_Global(gvnMediaPlayer);
     P_Install_Event_Sound_Player(nullptr);
     P_Install_Sound_Table_Service(nullptr);

@@ -5,7 +5,9 @@
 #include "core/sound_files.h"
 #include "core/system_functions.h"
 #include "services/media_player.h"
+#include "services/midi_player.h"
 #include "services/sound_browse_manage.h"
+#include "services/toast_popup.h"
 #include "tests/app/data_module_fixture.h"
 #include "windows/form_frame.h"
 #include "windows/window_globals.h"
@@ -61,11 +63,16 @@ TEST_F(Data_Module_Sounds, The_Loaded_Switches_Of_The_Program_And_The_Family_Sil
     EXPECT_EQ(F_Fake_Media_Control().aPlayed, QStringList{gd_Sound_Folder + "st_Auto_Terminate.wav"});
 }
 
-TEST_F(Data_Module_Sounds, After_The_Data_Module_Is_Freed_No_Sound_Plays)
+TEST_F(Data_Module_Sounds, The_Family_Services_Live_As_Long_As_The_Data_Module_And_Then_No_Sound_Plays)
 {
+    EXPECT_NE(gvnMIDI, nullptr);
+    ASSERT_NE(gvnToast_Popup, nullptr);
+    EXPECT_TRUE(gvnToast_Popup->aoList_For_Data().empty());
     P_Free_DM();
     EXPECT_EQ(gvnMediaPlayer, nullptr);
     EXPECT_EQ(gvnSound_Browse_Manage, nullptr);
+    EXPECT_EQ(gvnMIDI, nullptr);
+    EXPECT_EQ(gvnToast_Popup, nullptr);
     P_Play_Sound_Work_Done();
     P_Play_Sound_File(gd_Sound_Folder + "st_Error.wav");
     EXPECT_TRUE(F_Fake_Media_Control().aPlayed.isEmpty());
