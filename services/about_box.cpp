@@ -3,6 +3,7 @@
 #include "app/data_module.h"
 #include "app/program_info.h"
 #include "controls/button.h"
+#include "controls/component_identity.h"
 #include "controls/control_align.h"
 #include "controls/memo.h"
 #include "core/configuration_records.h"
@@ -47,7 +48,7 @@ TForm_About::TForm_About(QWidget* xcParent) : TForm_Mother(xcParent)
     vnLogo_Banner_Main = new TvnLogo_Banner(vnPanel_Main_Over);
     vnLogo_Banner_Main->setObjectName(QStringLiteral("vnLogo_Banner_Main"));
     vnMemo_Main = new TvnMemo(vnPanel_Main_Over);
-    vnMemo_Main->P_Set_Name(QStringLiteral("Main"));
+    F_Set_Component_Name(vnMemo_Main, QStringLiteral("Main"));
     P_Set_Align(vnMemo_Main, TAlign::alClient);
 }
 
