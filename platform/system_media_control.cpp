@@ -7,11 +7,23 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
+namespace {
+// The multimedia back end, chosen before Qt Multimedia first starts: FFmpeg, which ships with Qt Multimedia, unless
+// the user chose one. (The GStreamer back end ends the program when the GStreamer plug-ins are not installed.)
+void P_Choose_Back_End()
+{
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) {
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    }
+}
+}  // namespace
+
 bool TSystem_Media_Control::F_Prepare_Player()
 {
     if (fPlayer) {
         return true;
     }
+    P_Choose_Back_End();
     QCoreApplication* application = QCoreApplication::instance();
     if (!application || QMediaDevices::defaultAudioOutput().isNull()) {
         return false;

@@ -1,6 +1,7 @@
 #pragma once
-// The system's player of sound files: a QMediaPlayer with a QAudioOutput on the default audio device. Both are
-// made at the first opening and belong to the application object. A machine without an audio device or without a
+// The system's player of sound files: a QMediaPlayer (FFmpeg back end unless QT_MEDIA_BACKEND names another) with a
+// QAudioOutput on the default audio device. Both are made at the first opening and belong to the application
+// object. A machine without an audio device or without a
 // multimedia back end plays nothing: opening answers False, nothing is reported and nothing waits.
 
 #include "platform/media_control.h"
