@@ -76,6 +76,23 @@ TvnDockPanel::TvnDockPanel(QWidget* xcParent)
     layout->setSpacing(0);
 }
 
+bool TvnDockPanel::event(QEvent* xcEvent)
+{
+    const bool result = QWidget::event(xcEvent);
+    if (xcEvent->type() == QEvent::LayoutRequest || xcEvent->type() == QEvent::Show) {
+        P_Fit_Height();
+    }
+    return result;
+}
+
+void TvnDockPanel::P_Fit_Height()
+{
+    const int height = std::max(minimumHeight(), layout()->totalSizeHint().height());
+    if (height != this->height()) {
+        resize(width(), height);
+    }
+}
+
 TForm_Mother_Main::TForm_Mother_Main(QWidget* xcParent)
     : TForm_Mother(xcParent)
 {

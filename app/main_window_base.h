@@ -13,13 +13,20 @@ class TvnHTMLabel;
 class TvnPanel;
 class TvnToolBar;
 
-// The panel at the top of the main window's body that carries its two tool bars.
+// The panel at the top of the main window's body that carries its two tool bars. Its height follows what the
+// tool bars hold, so a button added later is never cut off.
 class TvnDockPanel : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit TvnDockPanel(QWidget* xcParent = nullptr);
+
+protected:
+    bool event(QEvent* xcEvent) override;
+
+private:
+    void P_Fit_Height();
 };
 
 class TForm_Mother_Main : public TForm_Mother

@@ -109,6 +109,6 @@ void TvnDM::P_Shorten_Title_Once()
     P_Remove_Title_Text(gProgram_Name);
     P_Add_Title_Text(gProgram_Name.mid(cFamily_Word_Length));
     if (gvnLogo_Banner) {
-        gvnLogo_Banner->hide();
+        gvnLogo_Banner->P_Hide_Out_Of_The_Way();
     }
 }

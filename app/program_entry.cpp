@@ -3,7 +3,7 @@
 #include "app/main_window_run.h"
 #include "app/start_up_gate.h"
 #include "core/language_files.h"
-#include "core/sound_files.h"
+#include "core/shipped_files.h"
 #include "services/messenger.h"
 #include "windows/blink_animator.h"
 #include "windows/form_census_of_widgets.h"
@@ -34,6 +34,7 @@ int F_Run_Program()
     }
     gate.reset();
     P_Install_Language_Files();
+    P_Install_Image_Files();
     P_Install_Sound_Files();
     P_Run_Main_Window();
     // The messenger goes with the data module; when no data module has freed it, it goes here.

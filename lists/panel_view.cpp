@@ -53,6 +53,8 @@ void TvnPanel_View::P_Prepare()
     P_Set_Align(fvnHTMLabel, TAlign::alClient);
     fvnHTMLabel->P_Set_Line_Spacing(6);
     fvnHTMLabel->P_Show_Text_on_Center(fHint);
+    // Standing in for the empty view, the text takes the keyboard as the view would.
+    fvnHTMLabel->setFocusPolicy(Qt::StrongFocus);
 
     if (fView_Type == TEnum_TreeView_o_ListView_Type::tlt_ListView) {
         fvnListView = new TvnListView(container);
@@ -187,11 +189,19 @@ int TvnPanel_View::aCount() const
 
 void TvnPanel_View::P_Visible_ListView_o_TreeView(bool xcValue)
 {
-    if (QWidget* view = F_View()) {
-        view->setVisible(xcValue);
+    QWidget* view = F_View();
+    QWidget* shown = xcValue ? view : fvnHTMLabel.data();
+    QWidget* hidden = xcValue ? static_cast<QWidget*>(fvnHTMLabel.data()) : view;
+    // The window's keyboard stays in the panel: what is shown takes it from what is hidden.
+    const bool had_Focus = hidden && hidden->window()->focusWidget() == hidden;
+    if (shown) {
+        shown->setVisible(true);
     }
-    if (fvnHTMLabel) {
-        fvnHTMLabel->setVisible(!xcValue);
+    if (hidden) {
+        hidden->setVisible(false);
+    }
+    if (had_Focus && shown) {
+        shown->setFocus(Qt::OtherFocusReason);
     }
 }
 

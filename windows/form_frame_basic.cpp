@@ -6,6 +6,7 @@
 #include "core/error_boundary.h"
 #include "core/skin_tables.h"
 #include "windows/form_frame_mover.h"
+#include "windows/normal_bounds.h"
 #include "windows/title_bar.h"
 #include "windows/title_bar_geometry.h"
 
@@ -47,10 +48,9 @@ void TvnForm_Basic::P_Set_Up_Frame()
 {
     const QRect frame_bounds = fForm->frameGeometry();
     const QRect client_bounds = fForm->geometry();
+    new TvnNormal_Bounds(fForm);
     fOld_Bottom_Border_Width = F_Measured_Border_Width(frame_bounds.bottom() - client_bounds.bottom());
     fOld_Left_Border_Width = F_Measured_Border_Width(client_bounds.left() - frame_bounds.left());
-    fForm_InitRect = client_bounds;
-    fForm_InitMax = fForm->isMaximized();
 
     fTitleBar = new TvnTitleBar(this);
     fTitleBar->P_Set_Border_Answer(F_Border_Answer());
@@ -269,21 +269,10 @@ void TvnForm_Basic::P_Lay_Out()
 
 void TvnForm_Basic::P_Window_State_Changed()
 {
-    if (fForm->isMaximized()) {
-        // After the window system's own maximised placement, through the native window: placing the widget
-        // itself would end its maximised state.
-        QMetaObject::invokeMethod(this, [this] {
-            QRect work_area;
-            P_Get_Work_Area(work_area);
-            if (fForm != nullptr && fForm->isMaximized() && !work_area.isEmpty() && fForm->windowHandle() != nullptr) {
-                fForm->windowHandle()->setGeometry(F_Maximised_Form_Bounds(work_area));
-            }
-        }, Qt::QueuedConnection);
-    } else if (fForm_InitMax && !fForm->isMinimized()) {
-        fForm_InitMax = false;
-        P_Set_Bounds_By_Rect(fForm, fForm_InitRect);
-    }
+    // Where a maximised form stands and where it returns is the normal-bounds watcher's work; the Max button
+    // shows the look of what it will do.
     if (fTitleBar != nullptr) {
+        fTitleBar->P_Process_Max_Button();
         fTitleBar->update();
     }
     P_Paint_Form_Border();

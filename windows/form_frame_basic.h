@@ -5,9 +5,8 @@
 //
 // The frame also moves and resizes the window: a press on the title bar's caption moves it, a press within
 // TvnForm_Mover::cResize_Grip pixels of a side resizes it (see TvnForm_Mover), a double click on the title bar
-// maximises or restores it. A maximised form fills the work area of the main form's monitor, overlapping it by 2
-// pixels to the left, right and top (F_Maximised_Form_Bounds); a form that was maximised when its frame was
-// made returns to its bounds of that moment when it is restored.
+// maximises or restores it. A maximised form fills the work area of the main form's monitor and a restored one
+// returns to its normal bounds (TvnNormal_Bounds, which the frame gives its form).
 //
 // Only the first frame of a form works: a second one on the same form hides itself and does nothing.
 
@@ -113,8 +112,6 @@ private:
     QColor fColor = Qt::white;
     int fWidth = 1;
     bool fIs_Destroyed = false;
-    QRect fForm_InitRect;
-    bool fForm_InitMax = false;
     TEnum_Program_Skin fProgram_Skin = TEnum_Program_Skin::ps_White_Snow;
     TEnum_Show_Button_Type fShow_Button_Type = TEnum_Show_Button_Type::sbt_All;
     bool fIs_Mouse_Pressed = false;

@@ -14,6 +14,7 @@
 #include "controls/vcl_colors.h"
 #include "core/configuration_records.h"
 #include "core/enum_names.h"
+#include "core/error_boundary.h"
 #include "core/globals.h"
 #include "core/storage/settings_functions.h"
 #include "core/words.h"
@@ -24,6 +25,7 @@
 #include "windows/mother_attachment.h"
 #include "windows/placement.h"
 #include "windows/size_move_watch.h"
+#include "windows/transient_owner.h"
 #include "windows/window_globals.h"
 
 #include <QApplication>
@@ -33,6 +35,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace {
 
@@ -46,6 +49,24 @@ constexpr TColor cFrame_Color_Over_Top_Body = 0x00E9ECED;
 TForm_Mother* F_Mother_Of(QWidget* xcForm)
 {
     return qobject_cast<TForm_Mother*>(xcForm);
+}
+
+QWidget* F_Window_Of(QWidget* xcWidget)
+{
+    return xcWidget ? xcWidget->window() : nullptr;
+}
+
+// After a modal form: the window that was active is activated again (a desktop without a window manager would
+// leave the keyboard nowhere) and its control that had the focus takes it back when it can still take it.
+void P_Give_Back_Keyboard(QWidget* xcWindow, QWidget* xcFocus)
+{
+    if (!xcWindow || !xcWindow->isVisible()) {
+        return;
+    }
+    xcWindow->activateWindow();
+    if (xcFocus && xcFocus->window() == xcWindow && xcFocus->isVisible() && xcFocus->isEnabled()) {
+        xcFocus->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 }  // namespace
@@ -155,7 +176,14 @@ void TForm_Mother::P_Place_Body()
 int TForm_Mother::F_ShowModal()
 {
     fModalResult = mrNone;
+    // The window that was active gets the keyboard back, on the control that had it, once the form has closed.
+    const QPointer<QWidget> former_window = QApplication::activeWindow() ? QApplication::activeWindow()
+                                                                          : F_Window_Of(fMother_Form);
+    const QPointer<QWidget> former_focus = former_window ? former_window->focusWidget() : nullptr;
     setWindowModality(Qt::ApplicationModal);
+    if (!windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        P_Set_Transient_For(this, F_Transient_Owner(this, former_window ? former_window.data() : fMother_Form.data()));
+    }
     show();
     raise();
     activateWindow();
@@ -169,6 +197,7 @@ int TForm_Mother::F_ShowModal()
     if (fModalResult == mrNone) {
         fModalResult = mrCancel;
     }
+    P_Give_Back_Keyboard(former_window, former_focus);
     return fModalResult;
 }
 
@@ -534,6 +563,26 @@ void TForm_Mother::FormActivate()
     P_Prepare_Form_Move();
 }
 
+void TForm_Mother::P_on_First_Show()
+{
+    if (mIs_Finished_Load || fIs_First_Show_Seen) {
+        return;
+    }
+    fIs_First_Show_Seen = true;
+    // A new main window asks for the keyboard; a desktop without a window manager would give it to nobody.
+    if (mIs_Main_Form) {
+        activateWindow();
+    }
+    // The first activation's set-up does not wait for a desktop that may never activate the window.
+    QTimer::singleShot(0, this, [this] {
+        P_Guard([this] {
+            if (!mIs_Finished_Load && isVisible()) {
+                FormActivate();
+            }
+        });
+    });
+}
+
 void TForm_Mother::P_Prepare_Form_Move()
 {
     vnForm_Main->OnMouseDown = [this](QObject* xcSender, Qt::MouseButton xcButton, Qt::KeyboardModifiers, int xcX,
@@ -668,6 +717,9 @@ bool TForm_Mother::event(QEvent* xcEvent)
         break;
     case QEvent::Move:
         P_Hide_Balloon_Hint();
+        break;
+    case QEvent::Show:
+        P_on_First_Show();
         break;
     default:
         break;

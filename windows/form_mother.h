@@ -173,6 +173,8 @@ protected:
 private:
     void P_Prepare_Limit_Window_Position();
     void P_Prepare_Form_Move();
+    // The first show runs the first activation's set-up when the desktop has not activated the window by then.
+    void P_on_First_Show();
     void P_on_Exit_Size_Move();
     void P_Place_Body();
 
@@ -186,6 +188,7 @@ private:
     int fModalResult = 0;
     bool fIs_Save_n_New = false;
     bool fIs_Form_Created = false;
+    bool fIs_First_Show_Seen = false;
     bool fIs_Size_Assigned = false;
     QString fForm_Title;
     TEnum_Form_Position_Style fForm_Position_Style = TEnum_Form_Position_Style::fps_Normal;

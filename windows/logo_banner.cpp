@@ -73,8 +73,27 @@ void TvnLogo_Banner::resizeEvent(QResizeEvent* xcEvent)
     }
 }
 
+void TvnLogo_Banner::P_Hide_Out_Of_The_Way()
+{
+    QWidget* form = window();
+    if (form != this && form->isVisible() && form->underMouse()) {
+        if (!fIs_Hide_Pending) {
+            fIs_Hide_Pending = true;
+            form->installEventFilter(this);
+        }
+        return;
+    }
+    hide();
+}
+
 bool TvnLogo_Banner::eventFilter(QObject* xcWatched, QEvent* xcEvent)
 {
+    if (fIs_Hide_Pending && xcWatched == window() && xcEvent->type() == QEvent::Leave) {
+        fIs_Hide_Pending = false;
+        window()->removeEventFilter(this);
+        hide();
+        return false;
+    }
     if (xcWatched == fImage_Logo && xcEvent->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(xcEvent);
         if (mouse->button() == Qt::LeftButton && fImage_Logo->rect().contains(mouse->position().toPoint())) {

@@ -47,6 +47,10 @@ public:
     // (15-second time-out) and shows it once it has come; a fetch that fails leaves the banner as it is.
     void P_Load();
 
+    // Hides the banner, but not under the pointer: while the pointer is on the banner's window, what stands below
+    // the banner would move up under it, so the banner goes when the pointer leaves the window.
+    void P_Hide_Out_Of_The_Way();
+
 protected:
     void resizeEvent(QResizeEvent* xcEvent) override;
     bool eventFilter(QObject* xcWatched, QEvent* xcEvent) override;
@@ -66,4 +70,5 @@ private:
     QString fURL;
     QPointer<QLabel> fImage_Logo;
     bool fIs_Centring = false;
+    bool fIs_Hide_Pending = false;
 };

@@ -5,6 +5,8 @@
 #include "core/errors.h"
 #include "core/storage/settings_functions.h"
 #include "core/system_functions.h"
+#include "windows/normal_bounds.h"
+#include "windows/transient_owner.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -46,11 +48,18 @@ bool F_Is_Normal_State(const QWidget* xcForm)
     return !(xcForm->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
-// The form's frame position and size when it is in its normal state (a maximised or minimised form keeps them
-// in its normal geometry; its frame lies around that geometry as it lies around the present one).
+// The form's frame position and size in its normal state: a maximised or minimised form keeps them in its
+// normal bounds (a form without a frame, in its normal geometry, its frame lying around that as around the
+// present one).
 QRect F_Normal_Frame_Rect(const QWidget* xcForm)
 {
-    if (F_Is_Normal_State(xcForm) || !xcForm->normalGeometry().isValid()) {
+    if (F_Is_Normal_State(xcForm)) {
+        return QRect(xcForm->pos(), xcForm->size());
+    }
+    if (const TvnNormal_Bounds* normal = TvnNormal_Bounds::F_Of(xcForm); normal && normal->aNormal_Bounds().isValid()) {
+        return normal->aNormal_Bounds();
+    }
+    if (!xcForm->normalGeometry().isValid()) {
         return QRect(xcForm->pos(), xcForm->size());
     }
     const QRect normal = xcForm->normalGeometry();
@@ -227,8 +236,13 @@ void TvnLimit_Window_Position::P_Set_Position(QWidget* xcMother_Form, TEnum_Form
     if (fForm->objectName() != cMessage_Form_Name) {
         P_Get_Form_Size();
     }
-    if (gBasic_Configuration._Is_Stay_on_The_Top || fIs_Stay_on_The_Top) {
+    // A form that must stay in sight belongs to its mother (or the main window) and is kept above it; it goes
+    // above every program's windows only when the program itself stays on top, or when it has no owner.
+    QWidget* owner = fIs_Main_Form ? nullptr : F_Transient_Owner(fForm, xcMother_Form);
+    if (gBasic_Configuration._Is_Stay_on_The_Top || (fIs_Stay_on_The_Top && !owner)) {
         P_Set_Stay_on_The_Top(fForm, true);
+    } else if (fIs_Stay_on_The_Top) {
+        P_Set_Transient_For(fForm, owner);
     }
     if (fIs_Main_Form) {
         P_Get_Form_Position();

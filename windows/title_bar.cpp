@@ -123,6 +123,7 @@ void TvnTitleBar::P_Set_Button_Type(TEnum_Show_Button_Type xcValue)
     if (xcValue == TEnum_Show_Button_Type::sbt_All) {
         fButtons.Add(TEnum_TitleBar_Button_Type::tbt_Max)->setProgram_Skin(fProgram_Skin);
         fButtons.Add(TEnum_TitleBar_Button_Type::tbt_Min)->setProgram_Skin(fProgram_Skin);
+        P_Process_Max_Button();
     }
     fIn_Buttons = -1;
 }
@@ -358,6 +359,18 @@ void TvnTitleBar::mouseReleaseEvent(QMouseEvent* xcEvent)
     if (was_pressed && fIn_Buttons >= 0) {
         TvnTitleBar_Button* button = fButtons.Items(fIn_Buttons);
         P_Guard([button] { button->DoClick(); });
+    }
+}
+
+void TvnTitleBar::P_Process_Max_Button()
+{
+    const QWidget* form = F_Form();
+    const bool is_Maximized = form != nullptr && form->isMaximized();
+    for (int index = 0; index < fButtons.Count(); ++index) {
+        TvnTitleBar_Button* button = fButtons.Items(index);
+        if (button->ButtonType() == TEnum_TitleBar_Button_Type::tbt_Max) {
+            button->P_Set_Restore_Look(is_Maximized);
+        }
     }
 }
 

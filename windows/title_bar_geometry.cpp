@@ -106,11 +106,6 @@ TRecord_Frame_Hit F_Frame_Hit_Test(const QRect& xcWindow_Rect, const QPoint& xcP
     return hit;
 }
 
-QRect F_Maximised_Form_Bounds(const QRect& xcWork_Area)
-{
-    return xcWork_Area.adjusted(-2, -2, 2, -1);
-}
-
 QRect F_Resized_Bounds(const QRect& xcStart_Bounds, Qt::Edges xcEdges, const QPoint& xcTravel,
                        const QSize& xcMinimum_Size, const QSize& xcMaximum_Size)
 {

@@ -75,9 +75,6 @@ struct TRecord_Frame_Hit
 TRecord_Frame_Hit F_Frame_Hit_Test(const QRect& xcWindow_Rect, const QPoint& xcPoint, int xcGrip,
                                    const QRect& xcCaption_Rect, const QVector<QRect>& xcButton_Rects);
 
-// Where a maximised framed form goes on the work area: 2 pixels past it to the left, right and top, its bottom
-// 1 pixel above the work area's bottom.
-QRect F_Maximised_Form_Bounds(const QRect& xcWork_Area);
 
 // The bounds of a form resized by dragging its edges by the mouse's travel from the bounds at the press. The
 // dragged edges move; the opposite edges stay; the size is kept within the minimum and maximum.

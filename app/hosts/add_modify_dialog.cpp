@@ -33,6 +33,8 @@ TForm_Add_o_Modify::TForm_Add_o_Modify(QWidget* xcParent)
     vnEdit_Domain->P_Set_Name("Domain");
     vnEdit_Domain->P_Set_Label("Domain");
     vnEdit_Domain->setGeometry(0, 75, cField_Width, vnEdit_Domain->height());
+    // Enter in the domain saves, as the Save button does.
+    mControl_for_Enter_Key_To_Save = vnEdit_Domain;
 }
 
 void TForm_Add_o_Modify::FormCreate()

@@ -9,7 +9,12 @@
 #include "controls/page_control.h"
 #include "controls/panel.h"
 #include "controls/tool_bar.h"
+#include "controls/views/list_view.h"
+#include "core/error_boundary.h"
 #include "core/globals.h"
+#include "lists/object_list_panel_view.h"
+
+#include <QKeyEvent>
 
 namespace {
 constexpr int cClient_Width = 638;
@@ -41,6 +46,7 @@ TForm_Main_Host_Manager::TForm_Main_Host_Manager(QWidget* xcParent)
     vnMemo_Document->setObjectName(QStringLiteral("vnMemo_Document"));
     vnMemo_Document->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     P_Set_Align(vnMemo_Document, TAlign::alClient);
+    connect(vnPageControl_Main, &QTabWidget::currentChanged, this, [this] { P_Guard([this] { P_on_Page_Changed(); }); });
 
     FormCreate();
 }
@@ -73,4 +79,66 @@ void TForm_Main_Host_Manager::PP_Delay_Execute()
     hosts->P_Set_TabSheet_Document(TabSheet_Document);
     hosts->P_Set_vnMemo_Document(vnMemo_Document);
     hosts->PP_Prepare();
+}
+
+void TForm_Main_Host_Manager::PP_on_Timer_Delay_Execute()
+{
+    TForm_Mother_Main::PP_on_Timer_Delay_Execute();
+    P_Focus_Page(vnPageControl_Main->currentWidget());
+}
+
+void TForm_Main_Host_Manager::P_Focus_Page(QWidget* xcPage)
+{
+    if (xcPage == nullptr || !xcPage->isVisible()) {
+        return;
+    }
+    for (QWidget* control = xcPage->nextInFocusChain(); control != xcPage; control = control->nextInFocusChain()) {
+        if (xcPage->isAncestorOf(control) && control->isVisible() && control->isEnabled() &&
+            (control->focusPolicy() & Qt::TabFocus)) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void TForm_Main_Host_Manager::P_on_Page_Changed()
+{
+    QWidget* page = vnPageControl_Main->currentWidget();
+    QWidget* focus = focusWidget();
+    if (page != nullptr && (focus == nullptr || !page->isAncestorOf(focus))) {
+        P_Focus_Page(page);
+    }
+}
+
+bool TForm_Main_Host_Manager::F_Is_List_Tab_Key(QObject* xcWatched, QEvent* xcEvent) const
+{
+    if (xcEvent->type() != QEvent::KeyPress && xcEvent->type() != QEvent::KeyRelease) {
+        return false;
+    }
+    const auto* key = static_cast<QKeyEvent*>(xcEvent);
+    if (key->key() != Qt::Key_Insert || key->modifiers() != Qt::NoModifier ||
+        vnPageControl_Main->currentWidget() != TabSheet_List || gvnHost_Manager_ObjectList == nullptr) {
+        return false;
+    }
+    // Each key reaches the control with the focus (or the window when none has it) once.
+    QWidget* focus = focusWidget();
+    const QObject* receiver = focus != nullptr ? static_cast<QObject*>(focus) : this;
+    return xcWatched == receiver;
+}
+
+bool TForm_Main_Host_Manager::eventFilter(QObject* xcWatched, QEvent* xcEvent)
+{
+    if (!F_Is_List_Tab_Key(xcWatched, xcEvent)) {
+        return TForm_Mother_Main::eventFilter(xcWatched, xcEvent);
+    }
+    // The list acts when the key comes up, as its own Insert does; the press is taken so nothing else acts on it.
+    const auto* key = static_cast<QKeyEvent*>(xcEvent);
+    if (xcEvent->type() == QEvent::KeyRelease && !key->isAutoRepeat()) {
+        IObjectList_Panel_View* panel_View = gvnHost_Manager_ObjectList->avnPV();
+        TvnListView* list_View = panel_View != nullptr ? panel_View->avnListView() : nullptr;
+        if (list_View != nullptr && list_View->aAction_Insert_on_KeyUp) {
+            P_Guard([list_View] { list_View->aAction_Insert_on_KeyUp->trigger(); });
+        }
+    }
+    return true;
 }

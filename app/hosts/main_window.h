@@ -28,4 +28,16 @@ public:
 protected:
     // Binds the hosts list to this window's tabs, the program database and its table, and prepares it.
     void PP_Delay_Execute() override;
+    // After the first load the shown page takes the keyboard.
+    void PP_on_Timer_Delay_Execute() override;
+    // Insert anywhere on the list tab is the list's Insert gesture (whatever control there has the focus).
+    bool eventFilter(QObject* xcWatched, QEvent* xcEvent) override;
+
+private:
+    // The first control of the page that can take the keyboard takes it: the list (or its empty-list text) on
+    // the list tab, the hosts file's text on the file tab.
+    void P_Focus_Page(QWidget* xcPage);
+    // A page change by the user moves the keyboard into the new page unless it is already there.
+    void P_on_Page_Changed();
+    bool F_Is_List_Tab_Key(QObject* xcWatched, QEvent* xcEvent) const;
 };

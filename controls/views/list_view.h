@@ -104,6 +104,7 @@ public:
     int F_Add_Column_For_Last(const QString& xcCaption, quint16 xcWidth, Qt::Alignment xcAlignment, bool xcIs_Show,
                               bool xcIs_Number);
     int F_Add_Column_For_Number(quint16 xcWidth);
+    // Never narrower than a full dotted address ("255.255.255.255") in the view's font.
     int F_Add_Column_For_IP(quint16 xcWidth);
     int F_Add_Column_For_URL(quint16 xcWidth);
     const std::vector<std::unique_ptr<TData_Column>>& aoList_for_Column() const { return foList_for_Column; }

@@ -7,6 +7,7 @@
 #include "core/storage/settings_functions.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 namespace {
 
@@ -51,7 +52,11 @@ int TvnListView::F_Add_Column_For_Number(quint16 xcWidth)
 
 int TvnListView::F_Add_Column_For_IP(quint16 xcWidth)
 {
-    const int index = F_Add_Column(QString(), xcWidth, Qt::AlignLeft, true, false);
+    // Never narrower than the longest dotted address in the view's font, with the cell's margins.
+    constexpr int cCell_Margins = 16;
+    const int widest = fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255")) + cCell_Margins;
+    const int index = F_Add_Column(QString(), static_cast<quint16>(std::max<int>(xcWidth, widest)), Qt::AlignLeft,
+                                   true, false);
     foList_for_Column[index]->_Column_Type = TEnum_Column_Type::ct_IP;
     return index;
 }

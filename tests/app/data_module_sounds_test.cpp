@@ -2,7 +2,7 @@
 
 #include "app/data_module_services.h"
 #include "core/event_sounds.h"
-#include "core/sound_files.h"
+#include "core/shipped_files.h"
 #include "core/system_functions.h"
 #include "services/media_player.h"
 #include "services/midi_player.h"

@@ -1,5 +1,5 @@
 #include "core/globals.h"
-#include "core/sound_files.h"
+#include "core/shipped_files.h"
 #include "tests/support/test_environment.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "controls/check_box.h"
 #include "core/configuration_records.h"
 #include "core/globals.h"
-#include "core/sound_files.h"
+#include "core/shipped_files.h"
 #include "core/storage/create_table.h"
 #include "core/storage/settings_functions.h"
 #include "services/browse_sound.h"

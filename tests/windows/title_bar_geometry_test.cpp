@@ -153,15 +153,6 @@ TEST(TitleBarGeometry, HitTestFindsEdgesThenButtonsThenCaption)
     }
 }
 
-TEST(TitleBarGeometry, MaximisedFormOverlapsWorkArea)
-{
-    const QRect bounds = F_Maximised_Form_Bounds(QRect(0, 30, 1920, 1000));
-    EXPECT_EQ(bounds.left(), -2);
-    EXPECT_EQ(bounds.top(), 28);
-    EXPECT_EQ(bounds.right(), 1921);
-    EXPECT_EQ(bounds.bottom(), 1028);
-}
-
 struct TResize_Case
 {
     Qt::Edges _Edges;

@@ -108,8 +108,10 @@ TEST_F(List_View, Declared_Columns_Build_Visible_Columns_With_Header_Images_And_
         QList<int> _Images;
         QList<int> _Declared;
     };
+    // The IP column asked for 90 pixels is at least as wide as a full dotted address in the view's font.
+    constexpr int cFits_Address = -1;
     const TCase cases[] = {
-        {"all shown", true, nullptr, {35, 90, 150}, {141, 41, 8}, {0, 1, 2}},
+        {"all shown", true, nullptr, {35, cFits_Address, 150}, {141, 41, 8}, {0, 1, 2}},
         {"no IP column", false, nullptr, {35, 150}, {141, 8}, {0, 1}},
         {"IP stored hidden", true, "1", {35, 150}, {141, 8}, {0, 2}},
     };
@@ -132,7 +134,11 @@ TEST_F(List_View, Declared_Columns_Build_Visible_Columns_With_Header_Images_And_
 
         ASSERT_EQ(fView->columnCount(), c._Widths.size());
         for (int column = 0; column < fView->columnCount(); ++column) {
-            if (column + 1 < fView->columnCount()) {
+            if (c._Widths[column] == cFits_Address) {
+                const int address = fView->fontMetrics().horizontalAdvance(QStringLiteral("255.255.255.255"));
+                EXPECT_GE(fView->columnWidth(column), 90) << column;
+                EXPECT_GE(fView->columnWidth(column), address + 8) << column;
+            } else if (column + 1 < fView->columnCount()) {
                 EXPECT_EQ(fView->columnWidth(column), c._Widths[column]) << column;
             }
             EXPECT_EQ(fView->F_Header_ImageIndex(column), c._Images[column]) << column;
