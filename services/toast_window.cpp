@@ -54,7 +54,8 @@ TvnToast_Window::TvnToast_Window()
     caption->setAttribute(Qt::WA_StyledBackground);
     auto* caption_Layout = new QHBoxLayout(caption);
     caption_Layout->setContentsMargins(4, 2, 4, 2);
-    fButton_Previous = F_New_Caption_Button(QStringLiteral("Previous"), QStringLiteral("go-previous"), QStringLiteral("WD0381"));
+    fButton_Previous =
+        F_New_Caption_Button(QStringLiteral("Previous"), QStringLiteral("go-previous"), QStringLiteral("WD0381"));
     fPage = new QLabel(caption);
     fButton_Next = F_New_Caption_Button(QStringLiteral("Next"), QStringLiteral("go-next"), QStringLiteral("WD1068"));
     QToolButton* button_Close =

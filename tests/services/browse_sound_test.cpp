@@ -91,6 +91,7 @@ TEST_F(Browse_Sound, Play_Plays_The_File_With_Its_Remaining_Time_Over_The_Editor
     EXPECT_EQ(bar->geometry(), fFirst->rect());
     EXPECT_FALSE(bar->isHidden());
     EXPECT_EQ(fFirst->Action_Play_n_Stop->aImageIndex(), TvnMediaPlayer::cImageIndex_Stop);
+    EXPECT_EQ(fFirst->aButton_Play()->aImageIndex(), TvnMediaPlayer::cImageIndex_Stop) << "the button shows Stop";
 
     fPlayer->P_on_Timer();
     EXPECT_EQ(bar->aCaption(), QStringLiteral("1 : 07"));
@@ -103,6 +104,7 @@ TEST_F(Browse_Sound, Play_Plays_The_File_With_Its_Remaining_Time_Over_The_Editor
     EXPECT_EQ(F_Fake_Media_Control().aPlayed.size(), 1) << "the second click only stops";
     EXPECT_TRUE(bar->isHidden());
     EXPECT_EQ(fFirst->Action_Play_n_Stop->aImageIndex(), TvnMediaPlayer::cImageIndex_Play);
+    EXPECT_EQ(fFirst->aButton_Play()->aImageIndex(), TvnMediaPlayer::cImageIndex_Play);
 
     fFirst->resize(250, fFirst->height());
     EXPECT_EQ(bar->width(), 250) << "the bar takes the editor's new width";
