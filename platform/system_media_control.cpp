@@ -20,23 +20,26 @@ void P_Choose_Back_End()
 
 bool TSystem_Media_Control::F_Prepare_Player()
 {
-    if (fPlayer) {
-        return true;
-    }
     P_Choose_Back_End();
     QCoreApplication* application = QCoreApplication::instance();
-    if (!application || QMediaDevices::defaultAudioOutput().isNull()) {
+    // Checked at every opening: a player without an audio device must not start (the device may have gone).
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (!application || device.isNull()) {
         return false;
     }
-    fPlayer = new QMediaPlayer(application);
-    fAudio_Output = new QAudioOutput(fPlayer);
-    fPlayer->setAudioOutput(fAudio_Output);
-    QObject::connect(fPlayer, &QMediaPlayer::mediaStatusChanged, fPlayer, [this](QMediaPlayer::MediaStatus xcStatus) {
-        if (xcStatus == QMediaPlayer::EndOfMedia || xcStatus == QMediaPlayer::InvalidMedia) {
-            fIs_Ended = true;
-        }
-    });
-    QObject::connect(fPlayer, &QMediaPlayer::errorOccurred, fPlayer, [this] { fIs_Ended = true; });
+    if (!fPlayer) {
+        fPlayer = new QMediaPlayer(application);
+        fAudio_Output = new QAudioOutput(fPlayer);
+        fPlayer->setAudioOutput(fAudio_Output);
+        QObject::connect(fPlayer, &QMediaPlayer::mediaStatusChanged, fPlayer,
+                         [this](QMediaPlayer::MediaStatus xcStatus) {
+                             if (xcStatus == QMediaPlayer::EndOfMedia || xcStatus == QMediaPlayer::InvalidMedia) {
+                                 fIs_Ended = true;
+                             }
+                         });
+        QObject::connect(fPlayer, &QMediaPlayer::errorOccurred, fPlayer, [this] { fIs_Ended = true; });
+    }
+    fAudio_Output->setDevice(device);
     return true;
 }
 

@@ -24,7 +24,8 @@ public:
     bool F_Is_Ended() const override { return fIs_Ended; }
 
 private:
-    // Makes the player when there is an application object and an audio device; whether there is one now.
+    // Makes the player (once) when there is an application object and an audio device, and points it at the
+    // default device; whether there is one now.
     bool F_Prepare_Player();
 
     QPointer<QMediaPlayer> fPlayer;
