@@ -27,7 +27,11 @@
 #include "lists/object_list.h"
 #include "services/backup_service.h"
 #include "services/messenger.h"
+#include "services/media_player.h"
+#include "services/midi_player.h"
 #include "services/program_catalog.h"
+#include "services/sound_browse_manage.h"
+#include "services/toast_popup.h"
 #include "windows/statusbar/main_status_bar.h"
 #include "windows/window_globals.h"
 
@@ -89,6 +93,10 @@ TvnDM::TvnDM(QObject* xcOwner) : QObject(xcOwner)
     P_Load_Configuration();
     gvnProgram_Terminate = new TvnProgram_Terminate(this);
     F_Create_gvnKey_Event(this);
+    gvnMIDI = new TvnMIDI;
+    gvnSound_Browse_Manage = new TvnSound_Browse_Manage;
+    P_Install_Sound_Table_Service(gvnSound_Browse_Manage);
+    P_Install_Event_Sound_Player(gvnSound_Browse_Manage);
     gsList_For_Data_Backup.clear();
     P_Create_Auto_Execute_Action();
     gOn_Send_Text_To_Speech = [](const QString& xcText) { F_Send_Text_To_Speech_Program(xcText); };
@@ -111,7 +119,13 @@ TvnDM::~TvnDM()
     }
     Auto_Execute_on_Program_Start.reset();
     fvnTimer_For_Auto_Execute_In_Each_Second.reset();
+    P_Free_Global(gvnMIDI);
+    P_Free_Global(gvnMediaPlayer);
+    P_Install_Event_Sound_Player(nullptr);
+    P_Install_Sound_Table_Service(nullptr);
+    P_Free_Global(gvnSound_Browse_Manage);
     gsList_For_Title.clear();
+    P_Free_Global(gvnToast_Popup);
     // The key bindings clear their global and the base forms' hook themselves.
     delete gvnKey_Event;
     gsList_For_Data_Backup.clear();
@@ -187,6 +201,7 @@ void TvnDM::P_Prepare()
     fBalloon_Hint = std::make_unique<TvnBalloon_Hint>();
     gBalloonHint = fBalloon_Hint.get();
     P_Install_Balloon_Hint(gBalloonHint);
+    gvnToast_Popup = new TvnToast_Popup(gForm_Mother_Main);
     fStay_On_Top = std::make_unique<TvnStay_On_Top>();
     P_Install_Stay_On_Top(fStay_On_Top.get());
     // The backup service exists before the configuration load, which registers the program's database with it.
@@ -194,6 +209,7 @@ void TvnDM::P_Prepare()
     P_Install_Data_Backup_Service(gvnData_Backup);
     P_Init();
     gvnImport_n_Export = new TvnImport_n_Export;
+    gvnMediaPlayer = new TvnMediaPlayer;
     P_Create_vnStatusBar_Main();
     P_Create_Main_Menu();
     gOn_Show_o_Hide_Form_Main = [this](bool xcIs_Show) { P_Show_o_Hide_Form_Main(xcIs_Show); };

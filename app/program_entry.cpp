@@ -36,6 +36,7 @@ int F_Run_Program()
     gate.reset();
     P_Install_Language_Files();
     P_Install_Image_Files();
+    P_Install_Sound_Files();
     // An error that escapes the start or the event loop is shown, and the program ends in order instead of aborting.
     const bool is_Ended_In_Order = P_Guard(&P_Run_Main_Window, cProgram_Name);
     // The messenger goes with the data module; when no data module has freed it, it goes here.

@@ -133,13 +133,18 @@ void TvnBrowse::P_Follow_Editor()
     if (!fvnButton) {
         return;
     }
-    if (fvnButton->parentWidget() != parentWidget()) {
-        fvnButton->setParent(parentWidget());
+    P_Follow_Editor_With(fvnButton, !testAttribute(Qt::WA_ForceDisabled));
+    P_Place_Button();
+}
+
+void TvnBrowse::P_Follow_Editor_With(QWidget* xcButton, bool xcIs_Enabled) const
+{
+    if (xcButton->parentWidget() != parentWidget()) {
+        xcButton->setParent(parentWidget());
     }
     // A button without parent would be a window of its own: it stays hidden until the editor has a parent.
-    fvnButton->setVisible(parentWidget() && !isHidden());
-    fvnButton->setEnabled(!testAttribute(Qt::WA_ForceDisabled));
-    P_Place_Button();
+    xcButton->setVisible(parentWidget() && !isHidden());
+    xcButton->setEnabled(xcIs_Enabled);
 }
 
 void TvnBrowse::P_Place_Button()

@@ -81,11 +81,16 @@ public:
 
 protected:
     bool event(QEvent* xcEvent) override;
+    // The button takes the editor's parent, visibility and enabled state, then its place; an editor with more
+    // buttons adds its own.
+    virtual void P_Follow_Editor();
+    // The button's place right of the editor, after every move and resize of the editor.
+    virtual void P_Place_Button();
+    // Gives a button of the editor the editor's parent and visibility, and the enabled state.
+    void P_Follow_Editor_With(QWidget* xcButton, bool xcIs_Enabled) const;
 
 private:
     void P_Create_Button();
-    void P_Follow_Editor();
-    void P_Place_Button();
     void P_Browse_File();
     void P_Browse_Folder();
     // Writes the chosen path, or only its file name or extension.

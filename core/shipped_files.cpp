@@ -35,3 +35,9 @@ void P_Install_Image_Files()
     Q_INIT_RESOURCE(velnor_image_files);
     P_Install_Shipped_Files(QStringLiteral(":/image"), gd_Image_Folder);
 }
+
+void P_Install_Sound_Files()
+{
+    Q_INIT_RESOURCE(velnor_sound_files);
+    P_Install_Shipped_Files(QStringLiteral(":/sound"), gd_Sound_Folder);
+}

@@ -5,6 +5,7 @@
 #include "core/globals.h"
 #include "core/unix_time.h"
 #include "core/words.h"
+#include "platform/media_control.h"
 #include "platform/platform.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@ namespace {
 TFake_Message_Service gMessages;
 TFixed_Clock gClock;
 TFake_Platform gPlatform;
+TFake_Media_Control gMedia_Control;
 std::unique_ptr<QTemporaryDir> gTemp;
 
 // The moment every test starts at: 2013-12-19 14:30:00 on the local clock.
@@ -79,9 +81,11 @@ class TEnvironment_Listener : public ::testing::EmptyTestEventListener
         gMessages.P_Reset();
         gClock.P_Set(F_Test_Start_Moment());
         gPlatform.P_Reset();
+        gMedia_Control.P_Reset();
         P_Install_Message_Service(&gMessages);
         P_Install_Clock(&gClock);
         P_Install_Platform(&gPlatform);
+        P_Install_Media_Control(&gMedia_Control);
         P_Reset_Globals();
     }
 
@@ -103,6 +107,11 @@ TFixed_Clock& F_Clock()
 TFake_Platform& F_Fake_Platform()
 {
     return gPlatform;
+}
+
+TFake_Media_Control& F_Fake_Media_Control()
+{
+    return gMedia_Control;
 }
 
 QString F_Temp_Folder()

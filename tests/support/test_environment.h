@@ -1,7 +1,9 @@
 #pragma once
 // Every test runs in its own environment: fresh temporary HOME and XDG folders, the scripted message service, a
-// fixed clock and the recording platform, all installed before the test starts and reset between tests.
+// fixed clock, the recording platform and the recording media control (no test reaches an audio device), all
+// installed before the test starts and reset between tests.
 
+#include "tests/support/fake_media_control.h"
 #include "tests/support/fake_message_service.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/fixed_clock.h"
@@ -14,6 +16,7 @@ namespace vntest {
 TFake_Message_Service& F_Messages();
 TFixed_Clock& F_Clock();
 TFake_Platform& F_Fake_Platform();
+TFake_Media_Control& F_Fake_Media_Control();
 
 // The test's own temporary folder (HOME), with "/" at the end.
 QString F_Temp_Folder();
