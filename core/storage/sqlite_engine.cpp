@@ -156,7 +156,7 @@ void TvnSQLite_Database::P_Copy_To(const QString& xcd_Target)
             waited_ms += cRetry_ms;
         }
     } while ((result == SQLITE_OK || result == SQLITE_BUSY || result == SQLITE_LOCKED)
-             && waited_ms < cBusy_Timeout_ms);
+             && waited_ms < gBusy_Timeout_ms);
     sqlite3_backup_finish(backup);
     if (result != SQLITE_DONE) {
         throw ESQLite_Error(QString::fromUtf8(sqlite3_errstr(result)) + QStringLiteral(": ") + xcd_Target, result);
