@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev
   fonts-dejavu-core fonts-nanum adwaita-icon-theme
   dbus
+  xvfb openbox xdotool x11-utils imagemagick
 )
 
 missing=()
