@@ -25,12 +25,17 @@ QString F_Unify_Separators(const QString& xcText)
                      QStringLiteral(":"), true);
 }
 
-// Every occurrence of each scheme removed, letters compared without regard to case.
+// Every occurrence of each scheme removed, letters compared without regard to case, until none is left: a removal
+// may join the text around it into another ("hthttp://tp://"), and a normalised address must stay as it is when it
+// is normalised again.
 QString F_Without_Schemes(const QString& xcText, const QStringList& xcSchemes)
 {
     QString text = xcText;
-    for (const QString& scheme : xcSchemes) {
-        text = F_Replace(text, scheme, QString(), false);
+    for (QString before; text != before;) {
+        before = text;
+        for (const QString& scheme : xcSchemes) {
+            text = F_Replace(text, scheme, QString(), false);
+        }
     }
     return text;
 }

@@ -1,6 +1,8 @@
 # Writes one ctest entry per test suite of a test program, so that each entry runs a whole suite in one process.
 # Run after the test program is built:
 #   cmake -D TEST_EXECUTABLE=<program> -D CTEST_FILE=<output> -D TEST_PROPERTIES=<name;value;...> -P suite_tests.cmake
+# Listing runs no test; in a sanitized build its leaks at exit are not the tests' concern.
+set(ENV{ASAN_OPTIONS} "detect_leaks=0")
 execute_process(
   COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
   OUTPUT_VARIABLE listing
