@@ -37,7 +37,10 @@ void P_Save_Words(const QStringList& xcWords)
     const QDomElement words = xml.F_Add_Node(xml.aXMLNode(), QStringLiteral("Words"));
     for (const QString& word : xcWords) {
         const qsizetype equals = word.indexOf(QLatin1Char('='));
-        const QDomElement element = xml.F_Add_CDATA(words, QStringLiteral("W"), word.mid(equals + 1));
+        // A CDATA section keeps every text but one with a carriage return, which reads back as a line feed there.
+        const QString text = word.mid(equals + 1);
+        const QDomElement element = text.contains(u'\r') ? xml.F_Add_Value(words, QStringLiteral("W"), text)
+                                                          : xml.F_Add_CDATA(words, QStringLiteral("W"), text);
         xml.P_Add_Attribute(element, QStringLiteral("sN"), word.left(equals));
     }
     xml.P_Save();
