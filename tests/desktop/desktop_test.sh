@@ -66,6 +66,9 @@ export XDG_RUNTIME_DIR="$work/run" Comspec="$work/system/cmd.exe"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$work/system/drivers/etc"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
+# In the sanitizer build: the X keyboard library reads its keymap names with strndup beyond their end, which the
+# address sanitizer's own strndup reports; that check is left to the program's own code, which calls no strndup.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
 hosts="$work/system/drivers/etc/hosts"
 database="$XDG_DATA_HOME/Velnor/Database/Velnor Host Manager.wdb"
 
@@ -238,6 +241,9 @@ if [ "$mode" = openbox ]; then
   [ "$(geometry "$main")" = "$start_geometry" ] || fail "the normal place after a restart is $(geometry "$main")"
   shot normal-after-restart "$main"
 fi
+
+# In the sanitizer build every report of the program's runs counts.
+grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$work/program.log" && fail "the sanitizers reported a fault"
 
 if [ $failures -gt 0 ]; then
   echo "$failures step(s) failed; screenshots in $shots"
