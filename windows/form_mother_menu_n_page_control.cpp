@@ -68,6 +68,7 @@ void TForm_Mother_Menu_n_PageControl::PP_Delay_Execute()
         tree->setFocus();
     }
     P_Show_First_Page();
+    fIs_Pages_Shown = true;
 }
 
 void TForm_Mother_Menu_n_PageControl::P_Show_First_Page()

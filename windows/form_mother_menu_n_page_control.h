@@ -41,6 +41,8 @@ public:
     TvnMenu_By_TreeView_n_PageControl* auvnMenu_By_TreeView_n_PageControl() const { return fMenu_Builder; }
     // The menu tree; nullptr before the pages are built.
     TvnTreeView* avnTreeView_Menu() const;
+    // Whether the delayed set-up has built the pages and shown the first one.
+    bool aIs_Pages_Shown() const { return fIs_Pages_Shown; }
 
 protected:
     // Makes the descendant's pages on vnPageControl_Main.
@@ -56,4 +58,5 @@ private:
     TvnMenu_By_TreeView_n_PageControl* fMenu_Builder = nullptr;
     QString mComponent_Name_For_Focus;
     QString mTabSheet_Name_For_Focus;
+    bool fIs_Pages_Shown = false;
 };

@@ -9,14 +9,12 @@
 #include "controls/views/tree_node.h"
 #include "controls/views/tree_view.h"
 #include "core/configuration_records.h"
-#include "core/language_files.h"
 #include "core/storage/settings_functions.h"
 #include "core/words.h"
 #include "services/configuration_page.h"
 #include "services/sound_browse_frame.h"
 #include "services/sound_browse_manage.h"
 #include "services/sound_page.h"
-#include "tests/app/data_module_fixture.h"
 #include "tests/services/configuration_dialog_support.h"
 #include "windows/form_button_n_statusbar.h"
 
@@ -91,24 +89,11 @@ private:
     QStringList& fLog;
 };
 
-// A data module with its records loaded, and a dialog of six fake pages named like the program's (the sound page
+// A dialog of six recording pages named like the program's (the sound page
 // a real one), in the program's building order.
-class Configuration_Dialog : public vntest::TData_Module_Test
+class Configuration_Dialog : public vntest::TConfiguration_Test
 {
 protected:
-    void SetUp() override
-    {
-        TData_Module_Test::SetUp();
-        // The words of the program's language: the pages' root is titled by one.
-        P_Install_Language_Files();
-        F_Create_DM();
-        gvnDM->P_Load_Basic_Configuration();
-        gvnDM->P_Load_Common_Configuration();
-        gvnSound_Browse_Manage->P_Load_Datas();
-        fMother.resize(640, 480);
-        fMother.show();
-    }
-
     std::unique_ptr<TRecording_Dialog> F_Dialog()
     {
         std::vector<TConfiguration_Page_Row> rows;
@@ -145,7 +130,6 @@ protected:
 
     QStringList fLog;
     std::map<QString, TFake_Page*> fPages;
-    QWidget fMother;
 };
 
 TEST_F(Configuration_Dialog, Lists_Every_Page_Under_One_Root_And_Fills_Each_From_The_Records)

@@ -62,7 +62,7 @@ protected:
         auto form = std::make_unique<TThree_Page_Form>();
         form->PP_Prepare(nullptr, xcsTabSheet_Name, xcsComponent_Name);
         EXPECT_TRUE(F_Show_Active(*form));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return form->avnTreeView_Menu() && !form->aIs_Delay_Execute_Pending(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->aIs_Pages_Shown(); }));
         return form;
     }
 
