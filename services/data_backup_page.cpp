@@ -32,17 +32,16 @@ TFrame_Data_Backup_For_Conf::TFrame_Data_Backup_For_Conf(QWidget* xcParent) : TF
 {
     setObjectName(QStringLiteral("Frame_Data_Backup_For_Conf"));
     const int width = vnGroupBox_Main->width() - 2 * cLeft;
-    const auto P_Place = [width](QWidget* xcControl, const char* xcName, int xcTop) {
+    const auto P_Place = [width](QWidget* xcControl, const char* xcName, int xcTop, int xcRoom_Right = 0) {
         xcControl->setObjectName(QLatin1String(xcName));
-        xcControl->setGeometry(cLeft, xcTop, width, cHeight);
+        xcControl->setGeometry(cLeft, xcTop, width - xcRoom_Right, cHeight);
         P_Set_Anchors(xcControl, cStretch);
     };
     vnButton_Backup_Target = new TvnButton(vnGroupBox_Main);
     P_Place(vnButton_Backup_Target, "vnButton_Backup_Target", cTarget_Top);
     vnBrowse_Backup_Folder = new TvnBrowse(vnGroupBox_Main);
     // The "..." button sits right of the editor, inside the group box.
-    P_Place(vnBrowse_Backup_Folder, "vnBrowse_Backup_Folder", cFolder_Top);
-    vnBrowse_Backup_Folder->resize(width - 2 * cHeight, cHeight);
+    P_Place(vnBrowse_Backup_Folder, "vnBrowse_Backup_Folder", cFolder_Top, 2 * cHeight);
     vnBrowse_Backup_Folder->P_Set_Browse_Type(TEnum_Browse_Type::bt_Folder_Open);
     vnButton_Backup_File_Style = new TvnButton(vnGroupBox_Main);
     P_Place(vnButton_Backup_File_Style, "vnButton_Backup_File_Style", cFile_Style_Top);

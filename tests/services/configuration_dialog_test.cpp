@@ -148,6 +148,7 @@ TEST_F(Configuration_Dialog, Lists_Every_Page_Under_One_Root_And_Fills_Each_From
         }
         EXPECT_EQ(xvForm.aForm_Title(), F_Word(QStringLiteral("WD0094")));
         EXPECT_FALSE(gvnSound_Browse_Manage->aoList_For_Frame().empty()) << "the sound page made its rows";
+        EXPECT_TRUE(F_Is_Configuration_Open()) << "a scheduled close waits meanwhile";
         P_Press_Escape();
     });
     EXPECT_FALSE(F_Show(F_Dialog()));
@@ -155,6 +156,7 @@ TEST_F(Configuration_Dialog, Lists_Every_Page_Under_One_Root_And_Fills_Each_From
                                   "TabSheet_Auto_Terminate", "TabSheet_Backup", "TabSheet_Auto_Backup"}));
     EXPECT_TRUE(is_Every_Page_Prepared);
     EXPECT_EQ(gForm_Configuration, nullptr);
+    EXPECT_FALSE(F_Is_Configuration_Open());
     EXPECT_TRUE(gvnSound_Browse_Manage->aoList_For_Frame().empty()) << "the sound rows went with the dialog";
 }
 
