@@ -224,6 +224,10 @@ void TForm_Configuration::P_Remove_Pages(bool xcIs_OK)
 void P_Show_Configuration_Dialog(QWidget* xcMother_Form)
 {
     TForm_Configuration::F_ShowModal(xcMother_Form);
+    // The mother shows what the new settings change (the language of its texts among them).
+    if (xcMother_Form) {
+        xcMother_Form->update();
+    }
 }
 
 IConfiguration_Dialog_Service* F_Configuration_Dialog_Service()

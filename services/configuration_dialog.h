@@ -88,7 +88,7 @@ private:
 // The dialog while it is shown; nullptr otherwise.
 inline TForm_Configuration* gForm_Configuration = nullptr;
 
-// Shows the configuration dialog modally over the mother form, on the page last selected.
+// Shows the configuration dialog modally over the mother form, on the page last selected, then repaints the mother.
 void P_Show_Configuration_Dialog(QWidget* xcMother_Form);
 
 // The dialog's service for the data module: the store's load and whether the dialog is open.

@@ -20,7 +20,8 @@ TFrame_Language_For_Conf::TFrame_Language_For_Conf(QWidget* xcParent) : TFrame_M
 {
     setObjectName(QStringLiteral("Frame_Language_For_Conf"));
     vnRadioGroup_Language = new TvnRadioGroup(vnGroupBox_Main);
-    vnRadioGroup_Language->setObjectName(QStringLiteral("vnRadioGroup_Language"));
+    // Named "vnRadioGroup_Language", with the border colour of a named group.
+    vnRadioGroup_Language->P_Set_Name(QStringLiteral("Language"));
     vnRadioGroup_Language->P_Set_Columns(1);
     P_Set_Align(vnRadioGroup_Language, TAlign::alClient);
     QMargins margins = vnGroupBox_Main->contentsMargins();

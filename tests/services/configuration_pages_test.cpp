@@ -15,6 +15,7 @@
 #include "controls/popup_menu.h"
 #include "controls/radio_group.h"
 #include "controls/views/list_view.h"
+#include "controls/views/tree_view.h"
 #include "core/configuration_records.h"
 #include "core/language.h"
 #include "core/storage/settings_functions.h"
@@ -29,8 +30,10 @@
 #include "tests/services/configuration_dialog_support.h"
 #include "windows/form_button_n_statusbar.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 namespace {
 
@@ -72,6 +75,25 @@ protected:
     }
 
 };
+
+TEST_F(Configuration_Pages, The_Menu_Opens_The_Dialog_Again_On_The_Page_Last_Selected)
+{
+    QStringList pages;
+    const auto P_Open_n_Choose = [&](const QString& xcsTabSheet_Name) {
+        P_When_Configuration_Ready([&pages, xcsTabSheet_Name](TForm_Configuration& xvForm) {
+            pages << xvForm.vnPageControl_Main->currentWidget()->objectName();
+            TvnTreeView* tree = xvForm.avnTreeView_Menu();
+            tree->P_Select_n_Scroll(tree->F_Search_on_Data(xcsTabSheet_Name));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        P_Show_Configuration_Dialog(&fMother);
+    };
+    P_Open_n_Choose(QStringLiteral("TabSheet_Backup"));
+    P_Open_n_Choose(QStringLiteral("TabSheet_Sound"));
+    P_Open_n_Choose(QStringLiteral("TabSheet_Sound"));
+    EXPECT_EQ(pages.mid(1), (QStringList{"TabSheet_Backup", "TabSheet_Sound"}));
+    EXPECT_EQ(gForm_Configuration, nullptr);
+}
 
 // ---- Language ----
 
