@@ -5,6 +5,8 @@
 
 #include "windows/form_mother.h"
 
+#include <QPointer>
+
 class TData_Host_Manager;
 class TvnEdit;
 class TvnHost_Manager_ObjectList;
@@ -45,4 +47,4 @@ private:
 };
 
 // The dialog while it is shown; nullptr otherwise.
-inline TForm_Add_o_Modify* gForm_Add_o_Modify = nullptr;
+inline QPointer<TForm_Add_o_Modify> gForm_Add_o_Modify;
