@@ -9,6 +9,7 @@
 #include "app/shell_service_seams.h"
 #include "windows/form_mother_menu_n_page_control.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -86,7 +87,7 @@ private:
 };
 
 // The dialog while it is shown; nullptr otherwise.
-inline TForm_Configuration* gForm_Configuration = nullptr;
+inline QPointer<TForm_Configuration> gForm_Configuration;
 
 // Shows the configuration dialog modally over the mother form, on the page last selected, then repaints the mother.
 void P_Show_Configuration_Dialog(QWidget* xcMother_Form);

@@ -155,7 +155,7 @@ TEST_F(Configuration_Dialog, Lists_Every_Page_Under_One_Root_And_Fills_Each_From
     EXPECT_EQ(items, (QStringList{"TabSheet_Language", "TabSheet_System_Key", "TabSheet_Sound",
                                   "TabSheet_Auto_Terminate", "TabSheet_Backup", "TabSheet_Auto_Backup"}));
     EXPECT_TRUE(is_Every_Page_Prepared);
-    EXPECT_EQ(gForm_Configuration, nullptr);
+    EXPECT_TRUE(gForm_Configuration.isNull());
     EXPECT_FALSE(F_Is_Configuration_Open());
     EXPECT_TRUE(gvnSound_Browse_Manage->aoList_For_Frame().empty()) << "the sound rows went with the dialog";
 }

@@ -92,7 +92,7 @@ TEST_F(Configuration_Pages, The_Menu_Opens_The_Dialog_Again_On_The_Page_Last_Sel
     P_Open_n_Choose(QStringLiteral("TabSheet_Sound"));
     P_Open_n_Choose(QStringLiteral("TabSheet_Sound"));
     EXPECT_EQ(pages.mid(1), (QStringList{"TabSheet_Backup", "TabSheet_Sound"}));
-    EXPECT_EQ(gForm_Configuration, nullptr);
+    EXPECT_TRUE(gForm_Configuration.isNull());
 }
 
 // ---- Language ----
