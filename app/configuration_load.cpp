@@ -7,6 +7,7 @@
 #include "core/enum_names.h"
 #include "core/globals.h"
 #include "core/language.h"
+#include "core/storage/settings_functions.h"
 #include "core/storage/settings_store.h"
 #include "core/unix_time.h"
 
@@ -245,11 +246,13 @@ void TvnDM::P_Save_Basic_Configuration()
 
 void TvnDM::P_Save_Common_Configuration()
 {
+    // Nothing reads the language through the store, so its row may not exist yet: it is written with its row, or
+    // the language chosen in the configuration would be lost at the next start.
+    if (gvnLanguage) {
+        P_Write_Common_Configuration_String(QStringLiteral("_Default_Language"), gvnLanguage->aLanguage());
+    }
     const TRecord_Common_Configuration& record = gCommon_Configuration;
     TConfiguration_Store store(TEnum_DB_Type::dt_Common_Configuration);
-    if (gvnLanguage) {
-        store.P_Write(QStringLiteral("_Default_Language"), gvnLanguage->aLanguage());
-    }
     store.P_Write(QStringLiteral("_Default_Country_Phone_Code"), record._Default_Country_Phone_Code);
     store.P_Write(QStringLiteral("_Is_Use_Default_Nationality"), record._Is_Use_Default_Nationality);
     store.P_Write(QStringLiteral("_Default_Nationality"), record._Default_Nationality);

@@ -26,6 +26,7 @@
 #include "lists/key_event.h"
 #include "lists/object_list.h"
 #include "services/backup_service.h"
+#include "services/configuration_dialog.h"
 #include "services/messenger.h"
 #include "services/media_player.h"
 #include "services/midi_player.h"
@@ -90,6 +91,7 @@ TvnDM::TvnDM(QObject* xcOwner) : QObject(xcOwner)
     gvnLanguage = new TvnLanguage;
     gvnLanguage->P_Set_Language(
         F_Read_Common_Configuration_String(QStringLiteral("_Default_Language"), QStringLiteral("Korean")));
+    P_Install_Configuration_Dialog_Service(F_Configuration_Dialog_Service());
     P_Load_Configuration();
     gvnProgram_Terminate = new TvnProgram_Terminate(this);
     F_Create_gvnKey_Event(this);
@@ -138,6 +140,7 @@ TvnDM::~TvnDM()
     P_Free_Global(gvnLanguage);
     P_Install_Data_Backup_Service(nullptr);
     P_Free_Global(gvnData_Backup);
+    P_Install_Configuration_Dialog_Service(nullptr);
 }
 
 bool TvnDM::F_Check_Databases()

@@ -22,6 +22,7 @@
 #include "lists/object_list_panel_view.h"
 #include "services/about_box.h"
 #include "services/backup_service.h"
+#include "services/configuration_dialog.h"
 #include "services/messenger.h"
 #include "services/midi_player.h"
 #include "services/program_catalog.h"
@@ -57,6 +58,7 @@ void P_Reset_Upper_Globals()
     gvnVelnor_Programs = nullptr;
     gvnMainMenu.clear();
     gForm_About.clear();
+    gForm_Configuration.clear();
     gMenuItem_For_Export.clear();
     gMenuItem_For_Import.clear();
     gvnData_Backup = nullptr;

@@ -1,0 +1,237 @@
+#include "services/configuration_dialog.h"
+
+#include "app/data_module.h"
+#include "controls/button.h"
+#include "controls/image_list.h"
+#include "controls/page_control.h"
+#include "core/globals.h"
+#include "core/storage/settings_store.h"
+#include "core/timer.h"
+#include "core/words.h"
+#include "services/configuration_page.h"
+#include "services/data_backup_page.h"
+#include "services/escape_key_page.h"
+#include "services/language_page.h"
+#include "services/sound_browse_manage.h"
+#include "services/sound_page.h"
+#include "windows/form_button_n_statusbar.h"
+
+#include <QTabWidget>
+#include <algorithm>
+
+namespace {
+
+constexpr quint32 cTick_Milliseconds = 1000;
+constexpr quint16 cMin_Size = 450;
+constexpr int cForm_Width = 1150;
+constexpr int cForm_Height = 450;
+
+template <class TPage>
+TConfiguration_Page_Row F_Row(const char* xcTabSheet_Name)
+{
+    return {QLatin1String(xcTabSheet_Name), [] { return new TPage; }};
+}
+
+class TConfiguration_Dialog_Service : public IConfiguration_Dialog_Service
+{
+public:
+    void P_Load_Configuration() override { TForm_Configuration::P_Load_Configuration(); }
+    bool F_Is_Configuration_Open() override { return !gForm_Configuration.isNull(); }
+};
+
+}  // namespace
+
+std::vector<TConfiguration_Page_Row> F_Configuration_Page_Rows()
+{
+    return {F_Row<TFrame_Language_For_Conf>("TabSheet_Language"),
+            F_Row<TFrame_System_Key_For_Conf>("TabSheet_System_Key"),
+            F_Row<TFrame_Sound_For_Conf>("TabSheet_Sound"),
+            F_Row<TFrame_Data_Backup_For_Conf>("TabSheet_Backup")};
+}
+
+const QStringList& F_Configuration_Apply_Order()
+{
+    static const QStringList order = {QStringLiteral("TabSheet_Auto_Terminate"), QStringLiteral("TabSheet_Sound"),
+                                      QStringLiteral("TabSheet_Backup"),         QStringLiteral("TabSheet_Auto_Backup"),
+                                      QStringLiteral("TabSheet_Language"),       QStringLiteral("TabSheet_System_Key")};
+    return order;
+}
+
+TForm_Configuration::TForm_Configuration(std::vector<TConfiguration_Page_Row> xcPage_Rows, QWidget* xcParent)
+    : TForm_Mother_Menu_n_PageControl(xcParent), fPage_Rows(std::move(xcPage_Rows))
+{
+    setObjectName(QStringLiteral("Form_Configuration"));
+}
+
+TForm_Configuration::~TForm_Configuration() = default;
+
+void TForm_Configuration::FormCreate()
+{
+    P_Prepare_Size(cMin_Size, cMin_Size, 0, cMin_Size);
+    fvnTimer = std::make_unique<TvnTimer>(cTick_Milliseconds, [this](TvnTimer*) { P_on_Timer_Show_Time(); });
+    fvnTimer->setEnabled(true);
+    P_Set_Form_Title(F_Word(QStringLiteral("WD0094")));
+    TForm_Mother_Menu_n_PageControl::FormCreate();
+    P_Set_Bottom_Type(TEnum_Body_Type::bt_Auto);
+    resize(cForm_Width, cForm_Height);
+    P_Set_Mother_Form(gForm_Mother_Main);
+}
+
+bool TForm_Configuration::F_ShowModal(QWidget* xcMother_Form, const QString& xcsTabSheet_Name,
+                                      const QString& xcsComponent_Name)
+{
+    return F_ShowModal(std::make_unique<TForm_Configuration>(), xcMother_Form, xcsTabSheet_Name,
+                       xcsComponent_Name);
+}
+
+bool TForm_Configuration::F_ShowModal(std::unique_ptr<TForm_Configuration> xcForm, QWidget* xcMother_Form,
+                                      const QString& xcsTabSheet_Name, const QString& xcsComponent_Name)
+{
+    gForm_Configuration = xcForm.get();
+    bool is_OK = false;
+    // The end runs also when an error leaves the modal loop: the sound rows go and the global is cleared.
+    struct TEnd
+    {
+        std::unique_ptr<TForm_Configuration>& _Form;
+        const bool& _Is_OK;
+        ~TEnd()
+        {
+            _Form->P_Remove_Pages(_Is_OK);
+            _Form.reset();
+            gForm_Configuration = nullptr;
+        }
+    } end{xcForm, is_OK};
+    xcForm->FormCreate();
+    if (xcMother_Form) {
+        xcForm->P_Set_Mother_Form(xcMother_Form);
+    }
+    xcForm->PP_Set_Position(TEnum_Form_Position_Style::fps_Child_Center_over_Mother,
+                            TEnum_Form_Do_Position_Mode::fdpm_First);
+    xcForm->PP_Prepare(F_vnImageList_Mother(), xcsTabSheet_Name, xcsComponent_Name);
+    is_OK = xcForm->TForm_Mother::F_ShowModal() == mrOk;
+    if (is_OK) {
+        xcForm->P_Apply_Pages();
+    }
+    return is_OK;
+}
+
+void TForm_Configuration::P_Load_Configuration()
+{
+    TvnSQLite_INI store;
+    store.P_Set_DB_Type(TEnum_DB_Type::dt_Configuration);
+}
+
+void TForm_Configuration::PP_Prepare_Pages()
+{
+    for (const TConfiguration_Page_Row& row : fPage_Rows) {
+        auto* sheet = new QWidget();
+        sheet->setObjectName(row._TabSheet_Name);
+        vnPageControl_Main->addTab(sheet, QString());
+        TFrame_Mother_For_Conf* page = row._Create();
+        page->setParent(sheet);
+        page->fForm = this;
+        fPages.emplace_back(row._TabSheet_Name, page);
+        page->P_Prepare(true);
+        page->show();
+    }
+    if (gvnSound_Browse_Manage) {
+        gvnSound_Browse_Manage->P_Resize();
+    }
+}
+
+TFrame_Mother_For_Conf* TForm_Configuration::F_Page(const QString& xcsTabSheet_Name) const
+{
+    const auto found = std::find_if(fPages.begin(), fPages.end(),
+                                    [&](const auto& xcEntry) { return xcEntry.first == xcsTabSheet_Name; });
+    return found != fPages.end() ? found->second.data() : nullptr;
+}
+
+std::vector<TFrame_Mother_For_Conf*> TForm_Configuration::F_Pages_In_Apply_Order() const
+{
+    std::vector<TFrame_Mother_For_Conf*> pages;
+    for (const QString& name : F_Configuration_Apply_Order()) {
+        if (TFrame_Mother_For_Conf* page = F_Page(name)) {
+            pages.push_back(page);
+        }
+    }
+    for (const auto& [name, page] : fPages) {
+        if (page && !F_Configuration_Apply_Order().contains(name)) {
+            pages.push_back(page);
+        }
+    }
+    return pages;
+}
+
+void TForm_Configuration::P_on_Timer_Show_Time()
+{
+    for (const auto& [name, page] : fPages) {
+        if (page && F_Is_ActivePage_Of_Parent(page->parentWidget())) {
+            page->P_Show_Time_on_Each_Second();
+        }
+    }
+}
+
+bool TForm_Configuration::FormCloseQuery()
+{
+    // Asked before the base's close query, which makes the form leave its mother's attach list: a refused close
+    // keeps the dialog as it was.
+    for (TFrame_Mother_For_Conf* page : F_Pages_In_Apply_Order()) {
+        if (!page->F_Is_Ready_To_Form_Close()) {
+            vnPageControl_Main->F_Set_ActivePage_By_TabSheet_Name(page->parentWidget()->objectName());
+            return false;
+        }
+    }
+    return TForm_Mother_Menu_n_PageControl::FormCloseQuery();
+}
+
+void TForm_Configuration::PP_on_Click_Save()
+{
+    TForm_Mother_Menu_n_PageControl::PP_on_Click_Save();
+    TvnButton* save = mvnForm_Button_n_StatusBar ? mvnForm_Button_n_StatusBar->avnButton_Save() : nullptr;
+    if (save && aIs_Modal() && aModalResult() == mrNone) {
+        save->setEnabled(true);
+    }
+}
+
+void TForm_Configuration::P_Apply_Pages()
+{
+    for (TFrame_Mother_For_Conf* page : F_Pages_In_Apply_Order()) {
+        page->P_on_ShowModal_for_Configuration_OK();
+    }
+    PP_Write_Configuration();
+}
+
+void TForm_Configuration::PP_Write_Configuration()
+{
+    if (gvnDM) {
+        gvnDM->P_Save_Common_Configuration();
+        gvnDM->P_Save_Basic_Configuration();
+    }
+    P_Load_Configuration();
+}
+
+void TForm_Configuration::P_Remove_Pages(bool xcIs_OK)
+{
+    if (gvnSound_Browse_Manage) {
+        if (xcIs_OK) {
+            gvnSound_Browse_Manage->P_Save_Datas();
+        }
+        gvnSound_Browse_Manage->P_Remove_Frame();
+    }
+    fvnTimer.reset();
+}
+
+void P_Show_Configuration_Dialog(QWidget* xcMother_Form)
+{
+    TForm_Configuration::F_ShowModal(xcMother_Form);
+    // The mother shows what the new settings change (the language of its texts among them).
+    if (xcMother_Form) {
+        xcMother_Form->update();
+    }
+}
+
+IConfiguration_Dialog_Service* F_Configuration_Dialog_Service()
+{
+    static TConfiguration_Dialog_Service service;
+    return &service;
+}
