@@ -1,8 +1,11 @@
 #include "app/shell_service_seams.h"
 
+#include <utility>
+
 namespace {
 IData_Backup_Service* gInstalled_Data_Backup = nullptr;
 IConfiguration_Dialog_Service* gInstalled_Configuration_Dialog = nullptr;
+TOpen_Configuration_Dialog gOpen_Configuration_Dialog;
 ISound_Table_Service* gInstalled_Sound_Table = nullptr;
 IShell_Actions_Service* gInstalled_Shell_Actions = nullptr;
 }  // namespace
@@ -41,6 +44,18 @@ void P_Load_Configuration()
 bool F_Is_Configuration_Open()
 {
     return gInstalled_Configuration_Dialog && gInstalled_Configuration_Dialog->F_Is_Configuration_Open();
+}
+
+void P_Install_Configuration_Dialog_Opener(TOpen_Configuration_Dialog xcOpener)
+{
+    gOpen_Configuration_Dialog = std::move(xcOpener);
+}
+
+void P_Open_Configuration_Dialog(QWidget* xcMother_Form)
+{
+    if (gOpen_Configuration_Dialog) {
+        gOpen_Configuration_Dialog(xcMother_Form);
+    }
 }
 
 void P_Install_Sound_Table_Service(ISound_Table_Service* xcService)
