@@ -33,13 +33,18 @@ TvnMenuItem* F_Add_Sub_Menu(TvnMainMenu& xvMenu, const QString& xcWord_ID, int x
 }
 
 // The menu in the family's menu look (the caption font, the check and sub-menu glyphs of the shared images), with
-// the shared images, on the form's menu tool bar. The tool bar's place of the menu, which owns the menu from now on;
-// nullptr when the form has no menu tool bar.
-QAction* F_Attach_Menu_Styler(QWidget* xcForm, TvnMainMenu* xcMenu)
+// the shared images. Dressed before its entries come, so that the bar measures them in this look.
+void P_Dress_Main_Menu(TvnMainMenu* xcMenu)
 {
     TvnImageList* images = F_vnImageList_Mother();
     P_Dress_Menu(xcMenu, gCommon_Configuration._Caption_Font, images, cImageIndex_For_Checked, cImageIndex_For_Root);
     xcMenu->P_Set_Images(images);
+}
+
+// Puts the menu on the form's menu tool bar. The tool bar's place of the menu, which owns the menu from now on;
+// nullptr when the form has no menu tool bar.
+QAction* F_Put_On_Menu_Tool_Bar(QWidget* xcForm, TvnMainMenu* xcMenu)
+{
     auto* tool_Bar = xcForm->findChild<TvnToolBar*>(QStringLiteral("vnToolBar_Menu"));
     return tool_Bar ? tool_Bar->addWidget(xcMenu) : nullptr;
 }
@@ -62,6 +67,7 @@ void TvnShell_Actions::P_Create_Main_Menu()
             gvnMainMenu = nullptr;
         }
     });
+    P_Dress_Main_Menu(menu);
     menu->BeginUpdate();
     menu->P_Set_Is_Auto_Hotkeys(false);
 
@@ -97,7 +103,7 @@ void TvnShell_Actions::P_Create_Main_Menu()
     menu->F_Add_Action(Action_Form_About.get(), help);
     menu->EndUpdate();
 
-    fMain_Menu_Place = F_Attach_Menu_Styler(form, menu);
+    fMain_Menu_Place = F_Put_On_Menu_Tool_Bar(form, menu);
 }
 
 void TvnShell_Actions::P_Free_Main_Menu()
