@@ -42,18 +42,29 @@ protected:
     {
         vntest::P_Use_Temp_Core_Folder();
         P_Install_Language_Files();
+        P_Start();
+    }
+    void TearDown() override
+    {
+        P_Install_Configuration_Dialog_Opener(nullptr);
+        P_Stop();
+        gIs_Close_Allowed = false;
+    }
+
+    // The data module and the main window, created as the program creates them; the main window's creation
+    // prepares the data module, which loads the settings and builds the menu.
+    void P_Start()
+    {
         gBasic_Configuration = TRecord_Basic_Configuration{};
         gvnDM = new TvnDM;
         fWindow = std::make_unique<TForm_Mother_Main>();
         fWindow->FormCreate();
     }
-    void TearDown() override
+    void P_Stop()
     {
-        P_Install_Configuration_Dialog_Opener(nullptr);
         // A main window that closed has freed the data module itself.
         delete std::exchange(gvnDM, nullptr);
         fWindow.reset();
-        gIs_Close_Allowed = false;
     }
 
     TvnShell_Actions& F_Actions() const { return *gvnDM->avnShell_Actions(); }
@@ -181,6 +192,21 @@ TEST_F(Shell_Actions, Stay_On_Top_Chosen_Twice_Returns_The_Window_To_Its_Band_An
     EXPECT_FALSE(gBasic_Configuration._Is_Stay_on_The_Top);
     EXPECT_EQ(F_Read_Configuration_String(QStringLiteral("_Is_Stay_on_The_Top"), QString()), QStringLiteral("0"));
     EXPECT_TRUE(fWindow->isVisible());
+}
+
+TEST_F(Shell_Actions, A_Window_Started_On_Top_Shows_The_Mark_And_Leaves_The_Band_When_Chosen)
+{
+    P_Write_Configuration_Boolean(QStringLiteral("_Is_Stay_on_The_Top"), true);
+    P_Stop();
+    P_Start();
+    EXPECT_TRUE(F_Actions().Action_Toggle_Stay_on_The_Top->aIs_Checked());
+    ASSERT_TRUE(F_Show_Active(*fWindow));
+    EXPECT_TRUE(F_Is_Window_Stay_on_The_Top(fWindow.get()));
+
+    P_Choose(F_Actions().Action_Toggle_Stay_on_The_Top);
+    EXPECT_FALSE(F_Is_Window_Stay_on_The_Top(fWindow.get()));
+    EXPECT_FALSE(F_Actions().Action_Toggle_Stay_on_The_Top->aIs_Checked());
+    EXPECT_EQ(F_Read_Configuration_String(QStringLiteral("_Is_Stay_on_The_Top"), QString()), QStringLiteral("0"));
 }
 
 TEST_F(Shell_Actions, An_Initialise_Entry_Empties_Its_Table_Only_After_The_Confirmation_Is_Answered_Yes)
