@@ -162,6 +162,8 @@ void TvnDM::P_Load_Basic_Configuration()
         Auto_Execute_on_Program_Start->P_Set_Checked(record._Is_Auto_Execute_on_Program_Start);
     }
     record._Is_Stay_on_The_Top = store.F_Boolean(QStringLiteral("_Is_Stay_on_The_Top"), false);
+    // The main window enters the band at its first activation; its menu entry shows the setting from the start.
+    P_Show_Stay_on_The_Top_Action(record._Is_Stay_on_The_Top);
     record._Is_Use_Sound = store.F_Boolean(QStringLiteral("_Is_Use_Sound"), true);
     record._DateTime_Type = store.F_Enum(QStringLiteral("_DateTime_Type"), TEnum_DateTime_Type::dtt_YMD_HM);
     record._Year_Type = store.F_Enum(QStringLiteral("_Year_Type"), TEnum_Year_Type::yt_YYYY);

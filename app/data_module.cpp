@@ -5,6 +5,7 @@
 #include "app/one_second_tick.h"
 #include "app/program_info.h"
 #include "app/program_terminate.h"
+#include "app/shell_actions.h"
 #include "app/shell_service_seams.h"
 #include "controls/basic_action.h"
 #include "core/configuration_records.h"
@@ -63,6 +64,8 @@ TvnDM::TvnDM(QObject* xcOwner) : QObject(xcOwner)
     gsList_For_Title.clear();
     gTitle_Index = 0;
     gTitle_Tick = 0;
+    fShell_Actions = std::make_unique<TvnShell_Actions>(*this);
+    P_Install_Shell_Actions_Service(fShell_Actions.get());
     QString documents = F_Documents_Folder(false);
     if (documents.isEmpty()) {
         documents = QDir::homePath() + QLatin1Char('/');
@@ -119,6 +122,8 @@ TvnDM::~TvnDM()
         P_Install_Stay_On_Top(nullptr);
         fStay_On_Top.reset();
     }
+    P_Install_Shell_Actions_Service(nullptr);
+    fShell_Actions.reset();
     Auto_Execute_on_Program_Start.reset();
     fvnTimer_For_Auto_Execute_In_Each_Second.reset();
     P_Free_Global(gvnMIDI);

@@ -14,6 +14,7 @@ class TvnBalloon_Hint;
 class TvnBasic_Action;
 class TvnCreate_Table;
 class TvnProgram_Info;
+class TvnShell_Actions;
 class TvnStay_On_Top;
 class TvnTimer;
 
@@ -78,6 +79,8 @@ public:
     std::function<void()> aOn_Show_DateTime;
     // Flips the stored auto-execute setting.
     std::unique_ptr<TvnBasic_Action> Auto_Execute_on_Program_Start;
+    // The shell actions, the main menu and the date/time display actions (app/shell_actions.h).
+    TvnShell_Actions* avnShell_Actions() const { return fShell_Actions.get(); }
 
     // "name (yyyy.m.d)".
     static QString F_Program_Name_n_Version(const QString& xcProgram_Name, qint64 xcVersion);
@@ -103,4 +106,5 @@ private:
     bool fIs_Auto_Execute_In_Each_Second = false;
     std::unique_ptr<TvnBalloon_Hint> fBalloon_Hint;
     std::unique_ptr<TvnStay_On_Top> fStay_On_Top;
+    std::unique_ptr<TvnShell_Actions> fShell_Actions;
 };

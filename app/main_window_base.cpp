@@ -121,6 +121,9 @@ TForm_Mother_Main::~TForm_Mother_Main()
     if (gvnPanel_SpeedButton != nullptr && gvnPanel_SpeedButton->window() == this) {
         gvnPanel_SpeedButton = nullptr;
     }
+    if (gPageControl_Main != nullptr && gPageControl_Main->window() == this) {
+        gPageControl_Main = nullptr;
+    }
 }
 
 void TForm_Mother_Main::FormCreate()

@@ -11,6 +11,7 @@
 #include "services/zip_archiver.h"
 #include "windows/file_list_insertion.h"
 #include "windows/message_window.h"
+#include "windows/select_datetime_dialog.h"
 
 #include <QApplication>
 #include <memory>
@@ -21,6 +22,7 @@ void P_Run_Main_Window()
     P_Install_Message_Window();
     P_Install_Panel_View_Factory(&F_New_Panel_View);
     P_Install_File_List_Insertion();
+    P_Install_Select_DateTime();
     TvnFile_Dialogs file_Dialogs;
     P_Install_File_Dialogs(&file_Dialogs);
     P_Install_Folder_Dialog(&file_Dialogs);

@@ -1,5 +1,7 @@
 #include "app/shell_service_seams.h"
 
+#include <utility>
+
 namespace {
 IData_Backup_Service* gInstalled_Data_Backup = nullptr;
 IConfiguration_Dialog_Service* gInstalled_Configuration_Dialog = nullptr;
@@ -41,6 +43,13 @@ void P_Load_Configuration()
 bool F_Is_Configuration_Open()
 {
     return gInstalled_Configuration_Dialog && gInstalled_Configuration_Dialog->F_Is_Configuration_Open();
+}
+
+void P_Open_Configuration_Dialog(QWidget* xcMother_Form)
+{
+    if (gInstalled_Configuration_Dialog) {
+        gInstalled_Configuration_Dialog->P_Show_Configuration(xcMother_Form);
+    }
 }
 
 void P_Install_Sound_Table_Service(ISound_Table_Service* xcService)

@@ -1,10 +1,13 @@
 #pragma once
 // The services of the application shell that the data module reaches but that are built elsewhere: the data
 // backup, the configuration dialog, the sound table and the shell actions with the main menu. Each is an abstract
-// class that its service installs; until one is installed, its free functions do nothing (and its questions answer
-// False).
+// class (or, for opening the configuration dialog, a function) that its service installs; until one is installed,
+// its free functions do nothing (and its questions answer False).
 
 #include <QString>
+#include <functional>
+
+class QWidget;
 
 class IData_Backup_Service
 {
@@ -25,6 +28,8 @@ public:
     virtual void P_Load_Configuration() = 0;
     // Whether the configuration dialog exists (a running countdown pauses meanwhile).
     virtual bool F_Is_Configuration_Open() = 0;
+    // Opens the configuration dialog over the mother form and returns once it has closed.
+    virtual void P_Show_Configuration(QWidget* xcMother_Form) = 0;
 };
 
 class ISound_Table_Service
@@ -58,6 +63,8 @@ void P_Add_Data_File_o_Folder(const QString& xcd_File_o_Folder);
 void P_Install_Configuration_Dialog_Service(IConfiguration_Dialog_Service* xcService);
 void P_Load_Configuration();
 bool F_Is_Configuration_Open();
+// Opens the installed configuration dialog over the mother form (nothing without one).
+void P_Open_Configuration_Dialog(QWidget* xcMother_Form);
 
 void P_Install_Sound_Table_Service(ISound_Table_Service* xcService);
 void P_Load_Sound_Datas();

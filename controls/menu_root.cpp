@@ -1,6 +1,7 @@
 #include "controls/menu_root.h"
 
 #include "controls/menu_style.h"
+#include "controls/menu_styler.h"
 
 TvnMenu_Root::TvnMenu_Root(QWidget* xcMenu) : fMenu(xcMenu), fStyle(new TvnMenu_Style(xcMenu))
 {
@@ -43,4 +44,16 @@ void TvnMenu_Root::EndUpdate()
 void TvnMenu_Root::P_Clear_Items()
 {
     P_Clear_Menu_Items(fMenu);
+}
+
+void P_Dress_Menu(TvnMenu_Root* xcMenu, const QString& xcFont_Name, const TvnImageList* xcImages,
+                  int xcImageIndex_For_Checked, int xcImageIndex_For_Root)
+{
+    auto* styler = new TvnMenuStyler();
+    styler->P_Set_Font_Names(xcFont_Name);
+    if (xcImages) {
+        styler->aCheck_Glyph = xcImages->F_Pixmap(xcImageIndex_For_Checked);
+        styler->aSubMenu_Glyph = xcImages->F_Pixmap(xcImageIndex_For_Root);
+    }
+    xcMenu->P_Set_MenuStyler(styler);
 }

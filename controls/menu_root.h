@@ -41,3 +41,12 @@ private:
     QPointer<TvnImageList> fImages;
     TvnMenu_Style* fStyle;
 };
+
+// The pictures of the shared image list that the framework's menus show as the check mark and the sub-menu arrow.
+constexpr int cImageIndex_For_Checked = 5;
+constexpr int cImageIndex_For_Root = 39;
+
+// Dresses the menu: a new styler (the menu's own) with the font names and, with an image list, its check and
+// sub-menu glyphs.
+void P_Dress_Menu(TvnMenu_Root* xcMenu, const QString& xcFont_Name, const TvnImageList* xcImages,
+                  int xcImageIndex_For_Checked, int xcImageIndex_For_Root);

@@ -185,7 +185,10 @@ QSize TvnMenu_Style::sizeFromContents(ContentsType xcType, const QStyleOption* x
         }
     }
     if (fStyler && item && xcType == CT_MenuBarItem && !item->icon.isNull() && !item->text.isEmpty()) {
-        size.rwidth() += cIcon_Size + 4;
+        // The bar measures an entry that has an icon by the icon alone; this look shows the icon and the caption.
+        const QSize caption = item->fontMetrics.size(Qt::TextShowMnemonic | Qt::TextSingleLine, item->text);
+        const QSize contents(cIcon_Size + 4 + caption.width(), qMax(cIcon_Size, caption.height()));
+        size = QProxyStyle::sizeFromContents(xcType, xcOption, contents, xcWidget);
     }
     if (const TvnMenuItem* marked = xcType == CT_MenuItem ? F_Marked_Menu_Item(xcOption) : nullptr) {
         size.setWidth(marked->aMeasure_Width());

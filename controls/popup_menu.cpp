@@ -11,8 +11,6 @@
 #include <QTimer>
 
 namespace {
-constexpr int cImageIndex_For_Checked = 5;
-constexpr int cImageIndex_For_Root = 39;
 constexpr int cTag_Of_Child_PopUp_Item = 99;
 const char* const cControl_PopupMenu_Link_Name = "vnPopupMenu_Link";
 
@@ -25,20 +23,6 @@ TvnPopUpMenu* F_As_PopUpMenu(QObject* xcPopupMenu)
                                                   : QStringLiteral("nil")));
     }
     return menu;
-}
-
-// Dresses the menu for an opening: a new styler with the font and, with an image list, its check and
-// sub-menu glyphs.
-void P_Dress_Menu(TvnPopUpMenu* xcMenu, const QString& xcFont_Name, const TvnImageList* xcImages,
-                  int xcImageIndex_For_Checked, int xcImageIndex_For_Root)
-{
-    auto* styler = new TvnMenuStyler();
-    styler->P_Set_Font_Names(xcFont_Name);
-    if (xcImages) {
-        styler->aCheck_Glyph = xcImages->F_Pixmap(xcImageIndex_For_Checked);
-        styler->aSubMenu_Glyph = xcImages->F_Pixmap(xcImageIndex_For_Root);
-    }
-    xcMenu->P_Set_MenuStyler(styler);
 }
 
 // Opens the control's context menu where it was asked for.

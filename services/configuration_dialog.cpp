@@ -37,6 +37,7 @@ class TConfiguration_Dialog_Service : public IConfiguration_Dialog_Service
 public:
     void P_Load_Configuration() override { TForm_Configuration::P_Load_Configuration(); }
     bool F_Is_Configuration_Open() override { return !gForm_Configuration.isNull(); }
+    void P_Show_Configuration(QWidget* xcMother_Form) override { P_Show_Configuration_Dialog(xcMother_Form); }
 };
 
 }  // namespace

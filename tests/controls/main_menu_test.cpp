@@ -149,4 +149,16 @@ TEST_F(MainMenu_Build, The_Bar_Paints_White_And_An_Open_Entry_In_The_Root_Colour
     EXPECT_EQ(open.pixelColor(entry.left(), entry.center().y()), QColor(0xD0, 0xC4, 0xFD));
 }
 
+TEST_F(MainMenu_Build, A_Root_Entry_With_An_Icon_Is_Wide_Enough_For_The_Icon_And_Its_Caption)
+{
+    fMenu->P_Set_MenuStyler(new TvnMenuStyler(&fForm));
+    fMenu->P_Set_Images(F_vnImageList_Mother());
+    TvnMenuItem* plain = F_Root(QStringLiteral("Help"));
+    TvnMenuItem* with_Icon = F_Root(QStringLiteral("Help"), 23);
+    fMenu->setGeometry(0, 0, 300, 24);
+    fForm.show();
+    // The icon (16) and its gap (4) come beside the caption, not in its place.
+    EXPECT_EQ(fMenu->actionGeometry(with_Icon).width(), fMenu->actionGeometry(plain).width() + 20);
+}
+
 }  // namespace
