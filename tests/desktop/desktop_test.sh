@@ -125,6 +125,16 @@ shot() {
   [ "${colours:-0}" -gt 16 ] || fail "$name: the window's body is blank ($colours colours) in $file"
 }
 
+# The middle of the heights, counted from the window's top, at which the column x of the window shows the colour
+# (#RRGGBB); the controls are found where they are drawn, so the test does not hang on the window's layout.
+middle_y_of() {
+  local window=$1 x=$2 colour=$3
+  import -window root "$work/find.png" 2>/dev/null
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  convert "$work/find.png" -crop "1x${HEIGHT}+$((X + x))+${Y}" +repage txt: 2>/dev/null |
+    grep -i "$colour" | sed -E 's/^0,([0-9]+):.*/\1/' | awk 'NR == 1 { first = $1 } { last = $1 } END { if (NR) print int((first + last) / 2) }'
+}
+
 # A click at a place of a window, counted from its top-left corner.
 click_at() {
   local window=$1 x=$2 y=$3
@@ -187,7 +197,10 @@ if [ "$mode" = openbox ]; then
   shot deleted "$main"
 
   # ---- The mouse road: the Add button, the fields, Save, the check box ----
-  click_at "$main" 18 95
+  # The Add button is the tool bar's blue cross, the new row the list's selected (lavender) row.
+  add_y=$(middle_y_of "$main" 18 '#4373AE')
+  [ -n "$add_y" ] || fail "no Add button on the tool bar"
+  click_at "$main" 18 "${add_y:-0}"
   wait_for 5 has_dialog || fail "the Add button opened no dialog"
   dialog=$(dialogs | head -n1)
   click_at "$dialog" 32 76
@@ -198,7 +211,9 @@ if [ "$mode" = openbox ]; then
   wait_for 5 no_dialog || fail "the Save button did not save"
   wait_for 5 hosts_has "$(line 10.20.30.40 mouse.example)" || fail "the hosts file lacks the mouse's line"
   shot added-by-mouse "$main"
-  click_at "$main" 19 195
+  row_y=$(middle_y_of "$main" 320 '#DCDCFA')
+  [ -n "$row_y" ] || fail "no selected row in the list"
+  click_at "$main" 19 "${row_y:-0}"
   wait_for 5 hosts_has "# $(line 10.20.30.40 mouse.example)" || fail "a click on the check box did not switch it off"
   shot check-box-clicked "$main"
 fi
