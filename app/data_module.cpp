@@ -41,8 +41,8 @@
 
 namespace {
 // Frees the object of a service global, clearing the global first.
-template <class T>
-void P_Free_Global(T*& xvGlobal)
+template <class TGlobal>
+void P_Free_Global(TGlobal& xvGlobal)
 {
     delete std::exchange(xvGlobal, nullptr);
 }

@@ -49,7 +49,7 @@ int F_Check_ImageIndex(bool xcIs_Checked)
 
 bool F_Is_Window_Stay_on_The_Top(QWidget* xcWindow)
 {
-    return F_Is_Stay_on_The_Top(xcWindow ? xcWindow : gForm_Mother_Main);
+    return F_Is_Stay_on_The_Top(xcWindow ? xcWindow : gForm_Mother_Main.data());
 }
 
 TvnBalloon_Hint::TvnBalloon_Hint() : fHide_Timer(std::make_unique<QTimer>())

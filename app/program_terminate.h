@@ -4,6 +4,7 @@
 // once no other form is left, checking every 300 ms.
 
 #include <QObject>
+#include <QPointer>
 #include <memory>
 
 class TvnTimer;
@@ -35,4 +36,4 @@ private:
     std::unique_ptr<TvnTimer> fvnTimer;
 };
 
-inline TvnProgram_Terminate* gvnProgram_Terminate = nullptr;
+inline QPointer<TvnProgram_Terminate> gvnProgram_Terminate;

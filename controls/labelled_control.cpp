@@ -71,13 +71,15 @@ void TvnLabelled_Control::P_Follow_Visibility()
 
 bool TvnLabelled_Control::eventFilter(QObject* xcWatched, QEvent* xcEvent)
 {
-    if (!fvnLabel) {
-        return false;
-    }
-    if (xcWatched == fvnLabel) {
+    // The filter watches the control and its label. The label's own events are not read as a label's: its
+    // destructor still sends events, when it is a label no more.
+    if (xcWatched != fControl) {
         if (xcEvent->type() == QEvent::Resize) {
             P_Place_Label();
         }
+        return false;
+    }
+    if (fvnLabel.isNull()) {
         return false;
     }
     switch (xcEvent->type()) {

@@ -9,6 +9,7 @@
 #include "controls/menu_root.h"
 
 #include <QMenu>
+#include <QPointer>
 
 class TvnPopUpMenu : public QMenu, public TvnMenu_Root
 {
@@ -83,7 +84,7 @@ private:
 };
 
 // The one popup menu whose entry hints the main window shows; nullptr by default.
-inline TvnPopUpMenu* gvnPopUpMenu_For_Hint = nullptr;
+inline QPointer<TvnPopUpMenu> gvnPopUpMenu_For_Hint;
 
 // What a context menu is prepared with.
 struct TRecord_PopupMenu

@@ -181,7 +181,8 @@ bool TvnTrackBar::event(QEvent* xcEvent)
 bool TvnTrackBar::eventFilter(QObject* xcWatched, QEvent* xcEvent)
 {
     // The caption label takes the size of its text whenever its caption changes: centred, it spans the bar again.
-    if (xcWatched == avnLabel() && xcEvent->type() == QEvent::Resize) {
+    // (The event type comes first: the label's destructor sends events when it is a label no more.)
+    if (xcEvent->type() == QEvent::Resize && xcWatched == avnLabel()) {
         P_Place_Labels();
     }
     return QSlider::eventFilter(xcWatched, xcEvent);

@@ -8,7 +8,6 @@
 
 #include <QLocale>
 #include <QStringList>
-#include <QTimeZone>
 #include <cstdlib>
 
 namespace {
@@ -93,12 +92,6 @@ QString F_Signed_Date(const QString& xcSigned_Text, bool xcIs_Short, TEnum_DateT
     return word + u' ' + date;
 }
 
-// The milliseconds of the wall clock, counted like Unix time, so that spans ignore daylight-saving shifts.
-qint64 F_Wall_Clock_MSecs(const QDateTime& xcLocal)
-{
-    return QDateTime(xcLocal.date(), xcLocal.time(), QTimeZone::utc()).toMSecsSinceEpoch();
-}
-
 }  // namespace
 
 QString F_Time_Text(bool xcIs_Leading_Zero, TEnum_DateTime_Type xcDateTime_Type, TEnum_Year_Type xcYear_Type,
@@ -135,19 +128,30 @@ QString F_Remaining_Time_Text(const QDateTime& xcMoment)
 
 QString F_Time_Span_Text(const QDateTime& xcMoment, bool xcIs_Long_Form, bool& xvIs_Expired)
 {
-    const qint64 span = F_Wall_Clock_MSecs(xcMoment) - F_Wall_Clock_MSecs(gNow);
-    const qint64 length = std::abs(span);
-    xvIs_Expired = span <= 0 || length < 1000;
+    // The span on the wall clock (daylight-saving shifts ignored) as whole days and the milliseconds of a day, both
+    // with the span's sign: the milliseconds between the farthest moments a date-time holds do not fit in 64 bits.
+    qint64 days = gNow.date().daysTo(xcMoment.date());
+    qint64 msecs = gNow.time().msecsTo(xcMoment.time());
+    if (days > 0 && msecs < 0) {
+        --days;
+        msecs += cMSecs_Per_Day;
+    } else if (days < 0 && msecs > 0) {
+        ++days;
+        msecs -= cMSecs_Per_Day;
+    }
+    const bool is_Past = days < 0 || msecs < 0;
+    days = std::abs(days);
+    msecs = std::abs(msecs);
+    xvIs_Expired = is_Past || (days == 0 && msecs < 1000);
 
-    const qint64 days = length / cMSecs_Per_Day;
-    const qint64 seconds_of_day = length % cMSecs_Per_Day / 1000;
+    const qint64 seconds_of_day = msecs / 1000;
     const qint64 hours = seconds_of_day / 3600;
     const qint64 minutes = seconds_of_day / 60 % 60;
     const qint64 seconds = seconds_of_day % 60;
 
     QStringList parts;
     if (xcIs_Long_Form && days != 0) {
-        parts.append(F_Number_With_Comma(static_cast<qint32>(days), true) + QStringLiteral("일"));
+        parts.append(F_Number_With_Comma(days, true) + QStringLiteral("일"));
     }
     const std::pair<qint64, QString> time_parts[] = {
         {hours, QStringLiteral("시간")}, {minutes, QStringLiteral("분")}, {seconds, QStringLiteral("초")}};
@@ -159,7 +163,7 @@ QString F_Time_Span_Text(const QDateTime& xcMoment, bool xcIs_Long_Form, bool& x
     if (parts.isEmpty()) {
         return QStringLiteral("0");
     }
-    const QString sign = span < 0 ? QStringLiteral("-") : QString();
+    const QString sign = is_Past ? QStringLiteral("-") : QString();
     if (!xcIs_Long_Form) {
         return sign + parts.join(u':');
     }

@@ -4,13 +4,13 @@
 // "/", except the download folder.
 
 #include <QDateTime>
+#include <QPointer>
 #include <QString>
 
 class QWidget;
 class TvnDM;
 class TvnForm;
 class TvnLogo_Banner;
-class TvnMediaPlayer;
 
 inline QString gProgram_Name;
 
@@ -37,12 +37,12 @@ inline qint64 gNow_UnixTime = 0;
 inline QString gNow_UnixTime_Text;
 inline QString gNow_Text;
 
-inline TvnDM* gvnDM = nullptr;
-inline QWidget* gForm_Mother_Main = nullptr;
+// The objects below clear themselves when they are freed, so no reader meets one that is gone.
+inline QPointer<TvnDM> gvnDM;
+inline QPointer<QWidget> gForm_Mother_Main;
 // The main window's frame (its title bar shows the title texts) and its logo banner; nullptr while there is none.
-inline TvnForm* gvnForm_Main = nullptr;
-inline TvnLogo_Banner* gvnLogo_Banner = nullptr;
-inline TvnMediaPlayer* gvnMediaPlayer = nullptr;
+inline QPointer<TvnForm> gvnForm_Main;
+inline QPointer<TvnLogo_Banner> gvnLogo_Banner;
 
 // Unix second of a scheduled close; 0 for none.
 inline qint64 gAuto_Terminate_UnixTime = 0;

@@ -6,6 +6,7 @@
 // (core/language_files.h).
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class TvnLanguage : public QObject
@@ -27,7 +28,7 @@ private:
 };
 
 // The program's one language object, made and freed by the data module.
-inline TvnLanguage* gvnLanguage = nullptr;
+inline QPointer<TvnLanguage> gvnLanguage;
 
 // The key of a language name, as marker file names carry it: "(" and ")" removed, then every blank, "," and "-"
 // turned into "_"; with the prefix, "Language_" in front.

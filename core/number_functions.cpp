@@ -24,7 +24,7 @@ QString F_One_Decimal_Text(double xcValue)
 }
 }  // namespace
 
-QString F_Number_With_Comma(qint32 xcValue, bool xcIs_Zero_As_0)
+QString F_Number_With_Comma(qint64 xcValue, bool xcIs_Zero_As_0)
 {
     if (xcValue == 0) {
         return xcIs_Zero_As_0 ? QStringLiteral("0") : QString();

@@ -12,7 +12,7 @@ inline constexpr std::array<const char*, 10> cVersion_Info_Key_Names = {
 
 // The value with the user's thousands separator and minus sign ("1,234,567"); 0 gives an empty text, or "0" when
 // xcIs_Zero_As_0 is set.
-QString F_Number_With_Comma(qint32 xcValue, bool xcIs_Zero_As_0);
+QString F_Number_With_Comma(qint64 xcValue, bool xcIs_Zero_As_0);
 
 // A byte count with at most one decimal ("." as the point) and its unit: "GB" above 1 GiB, "MB" above 1 MiB,
 // "Bytes" up to 1,024 bytes and "KB" between ("1.5 KB", "1024 Bytes").

@@ -26,3 +26,8 @@ void P_Note_Unique_ID(const QString& xcUnique_ID)
         gLast_Unique_ID = std::max(gLast_Unique_ID, unique_ID);
     }
 }
+
+void P_Forget_Unique_IDs()
+{
+    gLast_Unique_ID = 0;
+}

@@ -10,3 +10,5 @@ QString F_New_Unique_ID();
 // Notes an id that was loaded or stored: later new ids lie above it. A text that is no decimal integer is passed
 // over.
 void P_Note_Unique_ID(const QString& xcUnique_ID);
+// Forgets every id issued or noted, as at the start of a run.
+void P_Forget_Unique_IDs();

@@ -20,7 +20,7 @@ QString F_Valid_Homepage(const QString& xcText, bool xcIs_Keep_Https);
 QString F_Valid_FTP(const QString& xcText, bool xcIs_Keep_Ftps);
 
 // "\" becomes "/" and ";" becomes ":"; every "http://", "https://", "ftp://" and "ftps://" (in any case) is
-// removed and the blanks around the rest trimmed; the lower-cased scheme goes in front of the rest. A rest of
+// removed, also one that a removal forms, and the blanks around the rest trimmed; the lower-cased scheme goes in front of the rest. A rest of
 // nothing but "/" gives an empty text.
 QString F_Normalize_URL_With_Scheme(const QString& xcText, const QString& xcScheme);
 
@@ -32,6 +32,6 @@ QString F_Normalize_URL(const QString& xcText, int xcKind);
 // dropped, then every "//" left in the text is removed.
 QString F_Strip_Scheme(const QString& xcText);
 
-// The domain as the hosts file holds it: every "http://" and "https://" removed (in any case), then one trailing
-// "/" removed.
+// The domain as the hosts file holds it: every "http://" and "https://" removed (in any case, also one that a
+// removal forms), then one trailing "/" removed.
 QString F_Domain_From_URL(const QString& xcText);

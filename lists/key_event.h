@@ -41,7 +41,7 @@ private:
 };
 
 // The one set of the program; nullptr until the data module makes it with F_Create_gvnKey_Event.
-inline TvnKey_Event* gvnKey_Event = nullptr;
+inline QPointer<TvnKey_Event> gvnKey_Event;
 
 // Makes gvnKey_Event (owned by xcOwner) and has every base form hand its keys to it.
 TvnKey_Event* F_Create_gvnKey_Event(QObject* xcOwner);

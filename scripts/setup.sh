@@ -9,8 +9,10 @@ packages=(
   libgl-dev libglx-dev libxkbcommon-dev
   libsqlite3-dev sqlite3 zlib1g-dev libzip-dev
   libgtest-dev libgmock-dev
+  clang libclang-rt-14-dev llvm-14
   fonts-dejavu-core fonts-nanum adwaita-icon-theme
   dbus
+  xvfb openbox xdotool x11-utils imagemagick
 )
 
 missing=()

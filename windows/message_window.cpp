@@ -99,7 +99,7 @@ int TForm_Message::F_ShowModal(TRecord_Message xcRecord_Message)
     }
     auto form = std::make_unique<TForm_Message>();
     gForm_Message = form.get();
-    form->P_Set_Mother_Form(record._Mother_Form ? record._Mother_Form : gForm_Mother_Main);
+    form->P_Set_Mother_Form(record._Mother_Form ? record._Mother_Form : gForm_Mother_Main.data());
     form->FormCreate();
     form->F_Add_Message_Page(record);
     if (record._Width != 0) {

@@ -8,6 +8,7 @@
 #include "windows/form_mother.h"
 
 #include <QList>
+#include <QPointer>
 
 class TFrame_For_Message;
 
@@ -52,7 +53,7 @@ private:
 };
 
 // The open message window; nullptr while none is shown.
-inline TForm_Message* gForm_Message = nullptr;
+inline QPointer<TForm_Message> gForm_Message;
 
 // The message service that shows every message in the message window.
 class TvnMessage_Window_Service : public IMessageService

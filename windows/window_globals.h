@@ -3,6 +3,7 @@
 // for the main window's first load and for the program-wide key bindings, and whether the main window has run its
 // delayed set-up.
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 
@@ -12,10 +13,10 @@ class TvnPanel_SpeedButton;
 class TvnToolBar;
 
 // The main window's page control (its first page control named "vnPageControl_Main"); nullptr before.
-inline TvnPageControl* gPageControl_Main = nullptr;
+inline QPointer<TvnPageControl> gPageControl_Main;
 // The main window's speed-button tool bar and its hidden speed-button strip; nullptr before the main window.
-inline TvnToolBar* gvnToolBar_SpeedButton = nullptr;
-inline TvnPanel_SpeedButton* gvnPanel_SpeedButton = nullptr;
+inline QPointer<TvnToolBar> gvnToolBar_SpeedButton;
+inline QPointer<TvnPanel_SpeedButton> gvnPanel_SpeedButton;
 // Set once the main window's delayed set-up has started.
 inline bool gIs_Main_Form_Started = false;
 // Run by the main window's delayed set-up instead of showing its inner panel (the program's first load).

@@ -5,6 +5,7 @@
 #include "core/host_types.h"
 #include "windows/form_mother.h"
 
+#include <QPointer>
 #include <optional>
 
 class TvnEdit;
@@ -46,4 +47,4 @@ private:
 };
 
 // The dialog while it is shown; nullptr otherwise.
-inline TForm_Add_o_Modify* gForm_Add_o_Modify = nullptr;
+inline QPointer<TForm_Add_o_Modify> gForm_Add_o_Modify;

@@ -4,6 +4,7 @@
 // hosts list when the main window closes.
 
 #include <QObject>
+#include <QPointer>
 
 class TvnMenuStyler;
 class TvnToolbarOfficeStyler;
@@ -25,4 +26,4 @@ public:
     void P_Destroy();
 };
 
-inline TDM_Main* gDM_Main = nullptr;
+inline QPointer<TDM_Main> gDM_Main;

@@ -111,6 +111,9 @@ TvnListView::~TvnListView()
     P_Free_Column_with_No_Warning();
     P_Free_Data_with_No_Warning();
     qDeleteAll(std::exchange(fGathered_Rows, {}));
+    // The base classes free the rows after this: their signals must no longer reach this view's handlers.
+    disconnect(model(), nullptr, this, nullptr);
+    disconnect(this, nullptr, this, nullptr);
 }
 
 // ---- Naming ----

@@ -167,7 +167,9 @@ std::unique_ptr<TJSON_Base> TJSON_Reader::F_Number()
     static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
     const QByteArray digits = fText.mid(start, fPosition - start).toLatin1();
     const long double value = strtold_l(digits.constData(), nullptr, c_locale);
-    if (std::isinf(value)) {
+    // A number's value is read as a double: beyond its range the number would turn into an infinity (and be written
+    // back as null).
+    if (!std::isfinite(static_cast<double>(value))) {
         fPosition = start;
         P_Fail_Fatal(QStringLiteral("the number at position %1 is out of range").arg(F_Position_Text(start)));
         return nullptr;

@@ -5,8 +5,9 @@
 // closing bracket or brace, a leading "+" on numbers, leading zeros, and a backslash before an unknown character
 // (both are dropped). It refuses: text other than whitespace after the value, nesting deeper than
 // cJSON_Max_Depth arrays and objects, a "\u" without four hexadecimal digits, a surrogate (escaped or written as
-// it is) without its partner, and a number beyond the range of the number type. Escapes "\uXXXX" are UTF-16 code
-// units, so a pair of them gives one character above U+FFFF. Whitespace is every character up to the blank.
+// it is) without its partner, and a number beyond the range of a double (the type a number's value is read as).
+// Escapes "\uXXXX" are UTF-16 code units, so a pair of them gives one character above U+FFFF. Whitespace is every
+// character up to the blank.
 
 #include "core/formats/json_value.h"
 

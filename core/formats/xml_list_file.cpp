@@ -2,9 +2,20 @@
 
 #include "core/globals.h"
 
+#include <algorithm>
+
 namespace {
 const QString cValue_Name = QStringLiteral("Value");
 const QString cItem_Name = QStringLiteral("i");
+
+// Whether the text is nothing but XML white space (or nothing). Written as plain text such a line would not come
+// back, as a reader drops text of white space only: it is left out on saving and on loading alike.
+bool F_Is_XML_Blank(const QString& xcText)
+{
+    return std::all_of(xcText.cbegin(), xcText.cend(), [](QChar xcChar) {
+        return xcChar == u' ' || xcChar == u'\t' || xcChar == u'\n' || xcChar == u'\r';
+    });
+}
 }  // namespace
 
 void TvnXML_Save_n_Load::P_Set_Data_Name(const QString& xcData_Name)
@@ -31,7 +42,9 @@ void TvnXML_Save_n_Load::P_Save_Data(const QStringList* xcsList, const QString& 
         fOn_Save_XMLNode(xml, value);
     } else if (xcsList) {
         for (const QString& line : *xcsList) {
-            xml.F_Add_Value(value, cItem_Name, line);
+            if (!F_Is_XML_Blank(line)) {
+                xml.F_Add_Value(value, cItem_Name, line);
+            }
         }
     }
     xml.P_Save();
@@ -56,7 +69,7 @@ std::optional<QStringList> TvnXML_Save_n_Load::F_Load_Data(const QString& xcd_Fi
     }
     for (QDomElement item = content.firstChildElement(); !item.isNull(); item = item.nextSiblingElement()) {
         const QString text = item.text();
-        if (!text.isEmpty()) {
+        if (!F_Is_XML_Blank(text)) {
             lines->append(text);
         }
     }

@@ -31,12 +31,13 @@ public:
     const TEvent_For_XMLNode& aOn_Load_XMLNode() const { return fOn_Load_XMLNode; }
     void P_Set_On_Load_XMLNode(TEvent_For_XMLNode xcEvent) { fOn_Load_XMLNode = std::move(xcEvent); }
 
-    // Writes the list (empty lines left out) or, with a save event, what the event adds; an empty file means
-    // ad_XML_File. A given list that is empty writes nothing, so an existing file stays as it is. Raises
-    // EFile_Error when the file cannot be written.
+    // Writes the list (lines that are empty or white space only left out) or, with a save event, what the event
+    // adds; an empty file means ad_XML_File. A given list that is empty writes nothing, so an existing file stays as
+    // it is. Raises EFile_Error when the file cannot be written.
     void P_Save_Data(const QStringList* xcsList, const QString& xcd_File = QString());
-    // The non-empty lines of the file in file order (empty when the file is missing or fails the open check); with
-    // a load event the event reads the content and no list is made. An empty file means ad_XML_File.
+    // The lines of the file that hold more than white space, in file order (empty when the file is missing or fails
+    // the open check); with a load event the event reads the content and no list is made. An empty file means
+    // ad_XML_File.
     std::optional<QStringList> F_Load_Data(const QString& xcd_File = QString());
 
 private:

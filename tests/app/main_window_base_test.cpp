@@ -2,6 +2,7 @@
 
 #include "app/data_module_services.h"
 #include "controls/basic_action.h"
+#include "controls/page_control.h"
 #include "controls/panel.h"
 #include "controls/popup_menu.h"
 
@@ -9,6 +10,8 @@
 #include "windows/form_frame.h"
 #include "core/globals.h"
 #include "core/storage/create_table.h"
+#include "lists/object_list.h"
+#include "windows/window_globals.h"
 #include "tests/controls/active_form.h"
 #include "tests/support/test_environment.h"
 
@@ -44,6 +47,32 @@ TEST_F(Main_Window_Base, becomes_the_main_form_with_its_title_and_no_button_row)
     EXPECT_EQ(fWindow->vnForm_Main->aTitle(), gProgram_Name);
     EXPECT_FALSE(gProgram_Name.isEmpty());
     EXPECT_TRUE(fWindow->vnPanel_Main_Over->isHidden()) << "the inner panel shows after the first load";
+}
+
+TEST_F(Main_Window_Base, leaves_no_pointer_to_itself_or_its_parts_once_freed)
+{
+    fWindow.reset();
+    auto window = std::make_unique<TForm_Mother_Main>();
+    auto* page_control = new TvnPageControl(window.get());
+    page_control->setObjectName(QStringLiteral("vnPageControl_Main"));
+    window->FormCreate();
+    ASSERT_EQ(gPageControl_Main, page_control);
+    ASSERT_EQ(gForm_Mother_Main, window.get());
+    ASSERT_EQ(gvnForm_Main, window->vnForm_Main);
+    ASSERT_FALSE(gvnLogo_Banner.isNull());
+    ASSERT_FALSE(gvnToolBar_SpeedButton.isNull());
+    ASSERT_FALSE(gvnPanel_SpeedButton.isNull());
+    ASSERT_FALSE(gvnPanel_Main_Over.isNull());
+
+    window.reset();
+
+    EXPECT_TRUE(gPageControl_Main.isNull());
+    EXPECT_TRUE(gForm_Mother_Main.isNull());
+    EXPECT_TRUE(gvnForm_Main.isNull());
+    EXPECT_TRUE(gvnLogo_Banner.isNull());
+    EXPECT_TRUE(gvnToolBar_SpeedButton.isNull());
+    EXPECT_TRUE(gvnPanel_SpeedButton.isNull());
+    EXPECT_TRUE(gvnPanel_Main_Over.isNull());
 }
 
 TEST_F(Main_Window_Base, refuses_to_close_while_closing_is_not_allowed)

@@ -460,7 +460,8 @@ protected:
         fTree = new TvnTreeView(&fForm);
         fTree->P_Set_Name(QStringLiteral("Menu"));
         fPages->P_Set_Target_vnTreeView(fTree);
-        fTotal = new TvnLabel(&fForm);
+        // A label stands beside its owner, on the owner's parent: owned by the tree, it is the form's child.
+        fTotal = new TvnLabel(fTree);
         fTotal->P_Set_Title(QStringLiteral("Menu"));
     }
 

@@ -6,7 +6,9 @@
 #include "tests/support/test_environment.h"
 
 #include <QLocale>
+#include <QTimeZone>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 // The AM/PM words and day names come from the user's locale; the tests fix it to Korean, as the program's users
@@ -168,6 +170,21 @@ TEST_F(Date_Time_Texts, Time_Span_Text_Sets_The_Expired_Flag)
         EXPECT_EQ(F_Time_Span_Text(gNow.addMSecs(c.msecs), c.is_long_form, is_expired), c.expected) << c.msecs;
         EXPECT_EQ(is_expired, c.is_expired) << c.msecs;
     }
+}
+
+TEST_F(Date_Time_Texts, Time_Span_Text_Of_The_Farthest_Moments_Counts_Every_Day)
+{
+    // The first and the last millisecond a date-time holds; their distance from the test's start (2013-12-19
+    // 14:30:00) in milliseconds does not fit in 64 bits on the past side, and the days do not fit in 32 bits.
+    const QDateTime first = QDateTime::fromMSecsSinceEpoch(std::numeric_limits<qint64>::min() + 1, QTimeZone::utc());
+    const QDateTime last = QDateTime::fromMSecsSinceEpoch(std::numeric_limits<qint64>::max(), QTimeZone::utc());
+    ASSERT_TRUE(first.isValid() && last.isValid());
+    bool is_Expired = false;
+    EXPECT_EQ(F_Time_Span_Text(first, true, is_Expired), QStringLiteral("- 106,752,007,225일 21시간 42분 55초"));
+    EXPECT_TRUE(is_Expired);
+    EXPECT_EQ(F_Time_Span_Text(last, true, is_Expired), QStringLiteral("106,751,975,108일 16시간 42분 55초"));
+    EXPECT_FALSE(is_Expired);
+    EXPECT_EQ(F_Time_Span_Text(first, false, is_Expired), QStringLiteral("-21:42:55"));
 }
 
 TEST_F(Date_Time_Texts, Time_Span_Counts_From_The_Last_Tick_Not_From_The_Clock)

@@ -111,6 +111,15 @@ TEST(Url_Functions, Normalize_URL_With_Scheme_Removes_Every_Scheme_And_Puts_The_
     EXPECT_EQ(F_Normalize_URL_With_Scheme(QStringLiteral("ftp://"), QStringLiteral("ftp://")), QString());
 }
 
+TEST(Url_Functions, Normalize_URL_With_Scheme_Also_Removes_A_Scheme_That_A_Removal_Forms_So_A_Result_Stays_As_It_Is)
+{
+    const QString once =
+        F_Normalize_URL_With_Scheme(QStringLiteral("hthttp://tp://example.com"), QStringLiteral("http://"));
+    EXPECT_EQ(once, QStringLiteral("http://example.com"));
+    EXPECT_EQ(F_Normalize_URL_With_Scheme(once, QStringLiteral("http://")), once);
+    EXPECT_EQ(F_Normalize_URL_With_Scheme(QStringLiteral("https://http:///"), QStringLiteral("https://")), QString());
+}
+
 TEST(Url_Functions, Normalize_URL_Gives_The_Scheme_Of_Each_Kind)
 {
     struct TCase
@@ -166,6 +175,7 @@ TEST(Url_Functions, Domain_From_URL_Removes_Web_Schemes_And_One_Trailing_Slash)
         {QStringLiteral("http://example.com//"), QStringLiteral("example.com/")},
         {QStringLiteral("example.com"), QStringLiteral("example.com")},
         {QStringLiteral("http://a/https://b"), QStringLiteral("a/b")},
+        {QStringLiteral("hthttp://tp://example.com"), QStringLiteral("example.com")},
         {QStringLiteral("ftp://example.com/"), QStringLiteral("ftp://example.com")},
         {QStringLiteral("http://"), QString()},
         {QStringLiteral("/"), QString()},

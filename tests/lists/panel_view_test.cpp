@@ -230,6 +230,12 @@ struct TDelete_All_Case
     bool _Is_Deleted;
 };
 
+// A case prints as its name, in listings and in failure messages.
+void PrintTo(const TDelete_All_Case& xcCase, std::ostream* xvStream)
+{
+    *xvStream << xcCase._Name;
+}
+
 class Panel_View_Delete_All : public Panel_View, public ::testing::WithParamInterface<TDelete_All_Case>
 {
 };

@@ -2,10 +2,8 @@
 #include "tests/support/test_environment.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -47,11 +45,10 @@ TEST(Proc_Processes, An_Ended_Child_Not_Yet_Reaped_Is_Not_Running)
     }
     EXPECT_TRUE(F_Is_Listed(child));
     ::kill(child, SIGKILL);
-    // Until it is reaped the ended child stays in /proc as a zombie.
-    QDeadlineTimer deadline(5000);
-    while (QFile::exists(QStringLiteral("/proc/%1/exe").arg(child)) && !deadline.hasExpired()) {
-        QThread::msleep(5);
-    }
+    // Until it is reaped the ended child stays in /proc as a zombie. Waiting without reaping returns once it is
+    // one (its executable link goes earlier, while it is still ending).
+    siginfo_t info{};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOWAIT), 0);
     EXPECT_TRUE(QFile::exists(QStringLiteral("/proc/%1").arg(child)));
     EXPECT_FALSE(F_Is_Listed(child));
     ::waitpid(child, nullptr, 0);

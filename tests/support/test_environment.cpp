@@ -1,8 +1,13 @@
 #include "tests/support/test_environment.h"
 
+#include "core/configuration_records.h"
 #include "core/date_time_texts.h"
+#include "core/event_sounds.h"
 #include "core/folder_globals.h"
+#include "core/form_census.h"
 #include "core/globals.h"
+#include "core/language.h"
+#include "core/unique_id.h"
 #include "core/unix_time.h"
 #include "core/words.h"
 #include "platform/media_control.h"
@@ -23,6 +28,8 @@ TFixed_Clock gClock;
 TFake_Platform gPlatform;
 TFake_Media_Control gMedia_Control;
 std::unique_ptr<QTemporaryDir> gTemp;
+// Resets the globals of the layers above the core (set by the test program's main).
+void (*gReset_Upper_Globals)() = nullptr;
 
 // The moment every test starts at: 2013-12-19 14:30:00 on the local clock.
 QDateTime F_Test_Start_Moment()
@@ -55,7 +62,21 @@ void P_Reset_Globals()
     gIs_Need_Table_Update = false;
     gIs_Terminating = false;
     gIs_Close_Allowed = false;
+    gMax_Width = gMax_Height = gMin_Width = gMin_Height = 0;
+    gvnDM.clear();
+    gForm_Mother_Main.clear();
+    gvnForm_Main.clear();
+    gvnLogo_Banner.clear();
+    gvnLanguage.clear();
+    gBasic_Configuration = TRecord_Basic_Configuration{};
+    gCommon_Configuration = TRecord_Common_Configuration{};
     P_Set_Word_Table({});
+    P_Forget_Unique_IDs();
+    P_Install_Event_Sound_Player(nullptr);
+    P_Install_Form_Census(nullptr);
+    if (gReset_Upper_Globals) {
+        gReset_Upper_Globals();
+    }
 }
 
 void P_Prepare_Folders()
@@ -89,7 +110,13 @@ class TEnvironment_Listener : public ::testing::EmptyTestEventListener
         P_Reset_Globals();
     }
 
-    void OnTestEnd(const ::testing::TestInfo&) override { gTemp.reset(); }
+    // The globals are reset again at the end, so that no test leaves a pointer for the next one or for the end of
+    // the program.
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        P_Reset_Globals();
+        gTemp.reset();
+    }
 };
 
 }  // namespace
@@ -125,8 +152,9 @@ void P_Use_Temp_Core_Folder(const QString& xcProgram_Name)
     P_Make_Folder(gd_Database_Folder);
 }
 
-int F_Run_All_Tests(int argc, char** argv)
+int F_Run_All_Tests(int argc, char** argv, void (*xcReset_Upper_Globals)())
 {
+    gReset_Upper_Globals = xcReset_Upper_Globals;
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new TEnvironment_Listener);
     return RUN_ALL_TESTS();

@@ -25,7 +25,9 @@ QString F_Temp_Folder();
 // Database folder, so that the settings and tables of a test live there.
 void P_Use_Temp_Core_Folder(const QString& xcProgram_Name = QStringLiteral("Velnor Host Manager"));
 
-// Creates the application, installs the environment listener and runs every test.
-int F_Run_All_Tests(int argc, char** argv);
+// Installs the environment listener and runs every test. Before and after each test the listener resets every
+// global of the core to its state at the program's start, and xcReset_Upper_Globals (when given) those of the layers
+// above it, so that tests sharing one process see nothing of each other.
+int F_Run_All_Tests(int argc, char** argv, void (*xcReset_Upper_Globals)() = nullptr);
 
 }  // namespace vntest

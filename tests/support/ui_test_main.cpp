@@ -1,6 +1,7 @@
 // Test program of the controls, windows, lists, services and the application: a widget application, offscreen.
 
 #include "tests/support/test_environment.h"
+#include "tests/support/ui/upper_globals_reset.h"
 
 #include <QApplication>
 
@@ -8,5 +9,5 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    return vntest::F_Run_All_Tests(argc, argv);
+    return vntest::F_Run_All_Tests(argc, argv, &vntest::P_Reset_Upper_Globals);
 }

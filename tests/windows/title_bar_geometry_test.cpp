@@ -18,6 +18,12 @@ struct TButton_Layout_Case
     QVector<int> _Lefts;  // -1: no rectangle
 };
 
+// A case prints as its name, in listings and in failure messages.
+void PrintTo(const TButton_Layout_Case& xcCase, std::ostream* xvStream)
+{
+    *xvStream << xcCase._Name;
+}
+
 class TitleBarButtonRects : public testing::TestWithParam<TButton_Layout_Case> {};
 
 TEST_P(TitleBarButtonRects, LaysOutFromTheRight)

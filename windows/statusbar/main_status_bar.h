@@ -9,6 +9,8 @@
 
 #include "windows/statusbar/framework_status_bar.h"
 
+#include <QPointer>
+
 class TvnBasic_Action;
 class TvnMenuItem;
 class TvnPopUpMenu;
@@ -57,4 +59,4 @@ public:
 };
 
 // The main window's status bar (nullptr while there is none).
-inline TvnStatusBar_Main* gvnStatusBar_Main = nullptr;
+inline QPointer<TvnStatusBar_Main> gvnStatusBar_Main;

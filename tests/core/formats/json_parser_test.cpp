@@ -152,6 +152,9 @@ TEST(JSON_Parser, Malformed_Texts_Give_None_And_A_Clear_Error)
         {QStringLiteral("\"a") + QChar(0xDFFF) + QStringLiteral("\""), QStringLiteral("holds a lone surrogate U+DFFF")},
         {QStringLiteral("1e99999"), QStringLiteral("the number at position 1 is out of range")},
         {QStringLiteral("[0, -1e5000]"), QStringLiteral("the number at position 5 is out of range")},
+        // Beyond a double, though within the long double the text is first read into.
+        {QStringLiteral("3e511"), QStringLiteral("the number at position 1 is out of range")},
+        {QStringLiteral("[-2e308]"), QStringLiteral("the number at position 2 is out of range")},
         {F_Repeated(QStringLiteral("9"), 100000), QStringLiteral("the number at position 1 is out of range")},
         {nested_arrays, QStringLiteral("nesting deeper than 512 levels at position 513")},
         {nested_objects, QStringLiteral("nesting deeper than 512 levels at position 2561")},

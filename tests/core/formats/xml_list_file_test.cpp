@@ -1,6 +1,7 @@
 #include "core/formats/xml_list_file.h"
 #include "core/globals.h"
 #include "core/words.h"
+#include "tests/support/file_helpers.h"
 #include "tests/support/test_environment.h"
 
 #include <QFile>
@@ -61,6 +62,8 @@ TEST_F(Xml_List_File, Lines_Round_Trip)
         {"markup characters", {QStringLiteral("<i>&amp;</i> \"q\" 'a'"), QStringLiteral("a=b;c")},
          {QStringLiteral("<i>&amp;</i> \"q\" 'a'"), QStringLiteral("a=b;c")}},
         {"blanks around text", {QStringLiteral("  spaced  ")}, {QStringLiteral("  spaced  ")}},
+        {"line of white space left out", {QStringLiteral("a"), QStringLiteral(" \t\n "), QStringLiteral("c")},
+         {QStringLiteral("a"), QStringLiteral("c")}},
         {"repeated lines stay", {QStringLiteral("x"), QStringLiteral("x")}, {QStringLiteral("x"), QStringLiteral("x")}},
     };
     for (const TCase& test : cases) {
@@ -69,6 +72,19 @@ TEST_F(Xml_List_File, Lines_Round_Trip)
         ASSERT_TRUE(loaded.has_value()) << test.fName;
         EXPECT_EQ(*loaded, test.fLoaded) << test.fName;
     }
+    EXPECT_TRUE(F_Messages().aShown().isEmpty());
+}
+
+TEST_F(Xml_List_File, A_Line_Of_White_Space_In_A_File_Is_Left_Out_As_A_Save_Would_Lose_It)
+{
+    // Only a CDATA section holds such a line; written again as text it would be dropped by the next load.
+    const QString d_File = vntest::F_Temp_Folder() + QStringLiteral("blank line.xml");
+    ASSERT_TRUE(vntest::F_Write_File(d_File, QByteArrayLiteral("<A Velnor_Data=\"Favorites\"><Value><i>a</i>"
+                                                               "<i><![CDATA[\n ]]></i><i>c</i></Value></A>")));
+    const QStringList expected = {QStringLiteral("a"), QStringLiteral("c")};
+    EXPECT_EQ(fStore.F_Load_Data(d_File), expected);
+    fStore.P_Save_Data(&expected, d_File);
+    EXPECT_EQ(fStore.F_Load_Data(d_File), expected);
     EXPECT_TRUE(F_Messages().aShown().isEmpty());
 }
 

@@ -1,0 +1,247 @@
+#!/usr/bin/env bash
+# The built program on a real X server, worked only through that server as a person works it: keys go to whatever
+# window has the keyboard, clicks land at the controls' places, and nothing here activates a window or focuses a
+# control. Every step leaves a screenshot; each screenshot must show a whole window, not an empty body.
+#
+#   desktop_test.sh PROGRAM openbox|bare SHOTS_FOLDER
+#
+# openbox: Xvfb with the openbox window manager; bare: Xvfb without any window manager.
+set -uo pipefail
+
+program=$1
+mode=$2
+shots=$3
+rm -rf "$shots"
+mkdir -p "$shots"
+
+work=$(mktemp -d)
+failures=0
+step=0
+xvfb_pid=""
+wm_pid=""
+program_pid=""
+
+finish() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+  echo "FAILED: $*"
+  failures=$((failures + 1))
+}
+
+# Waits up to $1 seconds for the command to succeed.
+wait_for() {
+  local seconds=$1
+  shift
+  local end=$((SECONDS + seconds))
+  while ! "$@" >/dev/null 2>&1; do
+    [ $SECONDS -ge $end ] && return 1
+    sleep 0.1
+  done
+}
+
+# ---- The X server, the desktop and the user's folders ----
+
+exec 5>"$work/display"
+Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+wait_for 10 xdpyinfo >/dev/null || { echo "the X server does not answer"; exit 1; }
+
+if [ "$mode" = openbox ]; then
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || { echo "openbox did not start"; exit 1; }
+fi
+
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
+export XDG_RUNTIME_DIR="$work/run" Comspec="$work/system/cmd.exe"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$work/system/drivers/etc"
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+hosts="$work/system/drivers/etc/hosts"
+database="$XDG_DATA_HOME/Velnor/Database/Velnor Host Manager.wdb"
+
+# ---- What the screen shows ----
+
+# The program's visible windows: the main window has no owner, its dialogs are transient for it.
+visible_windows() { xdotool search --onlyvisible --class 'Velnor Host Manager' 2>/dev/null; }
+main_window() {
+  local w
+  for w in $(visible_windows); do
+    xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' || { echo "$w"; return 0; }
+  done
+  return 1
+}
+dialogs() {
+  local w
+  for w in $(visible_windows); do
+    xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && echo "$w"
+  done
+}
+dialog_count() { dialogs | wc -l; }
+has_dialog() { [ "$(dialog_count)" -ge 1 ]; }
+no_dialog() { [ "$(dialog_count)" -eq 0 ]; }
+geometry() { xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
+# Under a window manager the state is the desktop's; without one, the window's own place tells.
+is_maximised() {
+  if [ "$mode" = openbox ]; then
+    xprop -id "$1" _NET_WM_STATE | grep -q MAXIMIZED_VERT
+  else
+    [ "$(geometry "$1")" = "X=0 Y=0 WIDTH=1280 HEIGHT=800 " ]
+  fi
+}
+
+# How many colours the window's body (below its title bar) shows in the picture; a plain surface shows a few.
+body_colours() {
+  local file=$1 window=$2
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  convert "$file" -crop "${WIDTH}x$((HEIGHT - 30))+${X}+$((Y + 30))" +repage -format %k info: 2>/dev/null
+}
+window_is_whole() {
+  import -window root "$work/probe.png" 2>/dev/null && [ "$(body_colours "$work/probe.png" "$1")" -gt 16 ]
+}
+
+# A screenshot of the screen; the window's body must show more than a plain surface.
+shot() {
+  local name=$1 window=${2:-}
+  step=$((step + 1))
+  local file
+  file=$(printf '%s/%02d-%s.png' "$shots" "$step" "$name")
+  import -window root "$file" 2>/dev/null || { fail "no screenshot for $name"; return; }
+  [ -n "$window" ] || return 0
+  local colours
+  colours=$(body_colours "$file" "$window")
+  [ "${colours:-0}" -gt 16 ] || fail "$name: the window's body is blank ($colours colours) in $file"
+}
+
+# A click at a place of a window, counted from its top-left corner.
+click_at() {
+  local window=$1 x=$2 y=$3
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove --sync $((X + x)) $((Y + y)) click 1
+}
+
+hosts_has() { grep -qxF -- "$1" "$hosts"; }
+hosts_lacks() { ! grep -qF -- "$2" "$hosts" 2>/dev/null || ! grep -qxF -- "$1" "$hosts"; }
+table() { sqlite3 "$database" 2>/dev/null "SELECT _IP || '|' || _Domain || '|' || _Is_Use FROM vnHost_Manager ORDER BY _Unique_ID"; }
+table_is() { [ "$(table)" = "$1" ]; }
+line() { printf '%s             %s' "$1" "$2"; }
+
+start_program() {
+  "$program" >>"$work/program.log" 2>&1 &
+  program_pid=$!
+  wait_for 15 main_window || { fail "no main window"; cat "$work/program.log"; exit 1; }
+  # The list is ready once the window has finished its set-up and shows its body; nothing here clicks or
+  # activates it.
+  wait_for 15 window_is_whole "$(main_window)" || fail "the main window stays an empty body"
+  sleep 0.5
+}
+
+# ---- The keyboard road: Insert, typing, Enter, Space, Delete ----
+
+start_program
+main=$(main_window)
+shot start "$main"
+start_geometry=$(geometry "$main")
+
+xdotool key Insert
+wait_for 5 has_dialog || fail "Insert opened no add dialog"
+sleep 0.5
+[ "$(dialog_count)" -eq 1 ] || fail "Insert opened $(dialog_count) dialogs"
+shot add-dialog "$(dialogs | head -n1)"
+xdotool type --delay 80 192168100200
+xdotool key Tab
+xdotool type --delay 40 keys.example
+shot typed "$(dialogs | head -n1)"
+xdotool key Return
+wait_for 5 no_dialog || fail "Enter in the domain did not save"
+wait_for 5 hosts_has "$(line 192.168.100.200 keys.example)" || fail "the hosts file lacks the new line"
+table_is "192.168.100.200|http://keys.example|1" || fail "table after the add: $(table)"
+shot added "$main"
+
+xdotool key space
+wait_for 5 hosts_has "# $(line 192.168.100.200 keys.example)" || fail "Space did not switch the entry off"
+table_is "192.168.100.200|http://keys.example|0" || fail "table after Space: $(table)"
+shot switched-off "$main"
+
+if [ "$mode" = openbox ]; then
+  xdotool key Delete
+  wait_for 5 has_dialog || fail "Delete asked nothing"
+  shot delete-question "$(dialogs | head -n1)"
+  # No is the default answer; the user moves to Yes and presses it.
+  xdotool key shift+Tab space
+  wait_for 5 no_dialog || fail "the delete question stayed open"
+  wait_for 5 table_is "" || fail "Delete left the entry: $(table)"
+  grep -qF keys.example "$hosts" && fail "the deleted entry stays in the hosts file"
+  shot deleted "$main"
+
+  # ---- The mouse road: the Add button, the fields, Save, the check box ----
+  click_at "$main" 18 95
+  wait_for 5 has_dialog || fail "the Add button opened no dialog"
+  dialog=$(dialogs | head -n1)
+  click_at "$dialog" 32 76
+  xdotool type --delay 80 010020030040
+  click_at "$dialog" 121 121
+  xdotool type --delay 40 mouse.example
+  click_at "$dialog" 130 153
+  wait_for 5 no_dialog || fail "the Save button did not save"
+  wait_for 5 hosts_has "$(line 10.20.30.40 mouse.example)" || fail "the hosts file lacks the mouse's line"
+  shot added-by-mouse "$main"
+  click_at "$main" 19 195
+  wait_for 5 hosts_has "# $(line 10.20.30.40 mouse.example)" || fail "a click on the check box did not switch it off"
+  shot check-box-clicked "$main"
+fi
+
+# ---- Maximise and restore through the painted title-bar buttons ----
+
+eval "$(xdotool getwindowgeometry --shell "$main")"
+click_at "$main" $((WIDTH - 28)) 14
+wait_for 5 is_maximised "$main" || fail "the Max button did not maximise"
+sleep 0.5
+[ "$(geometry "$main")" = "X=0 Y=0 WIDTH=1280 HEIGHT=800 " ] || fail "maximised to $(geometry "$main")"
+shot maximised "$main"
+click_at "$main" $((1280 - 28)) 14
+wait_for 5 sh -c "[ \"\$(xdotool getwindowgeometry --shell $main | grep WIDTH)\" != WIDTH=1280 ]" || fail "the button did not restore"
+sleep 0.5
+[ "$(geometry "$main")" = "$start_geometry" ] || fail "restored to $(geometry "$main"), not $start_geometry"
+shot restored "$main"
+
+if [ "$mode" = openbox ]; then
+  # ---- A second start brings the first forward and ends ----
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  click_at "$main" $((WIDTH - 46)) 14
+  wait_for 5 sh -c "xprop -id $main WM_STATE | grep -q Iconic" || fail "the Min button did not minimise"
+  timeout 15 "$program" >>"$work/program.log" 2>&1
+  second=$?
+  [ $second -eq 0 ] || fail "the second start ended with $second"
+  wait_for 5 sh -c "xprop -id $main WM_STATE | grep -q Normal" || fail "the first window did not come forward"
+  shot brought-forward "$main"
+
+  # ---- Close, and the normal place comes back at the next start ----
+  click_at "$main" $((WIDTH - 28)) 14
+  wait_for 5 is_maximised "$main" || fail "the Max button did not maximise"
+  click_at "$main" $((1280 - 10)) 14
+  wait_for 10 sh -c "! kill -0 $program_pid" || fail "the close button did not end the program"
+  start_program
+  main=$(main_window)
+  wait_for 5 is_maximised "$main" || fail "the window did not come back maximised"
+  click_at "$main" $((1280 - 28)) 14
+  sleep 1
+  [ "$(geometry "$main")" = "$start_geometry" ] || fail "the normal place after a restart is $(geometry "$main")"
+  shot normal-after-restart "$main"
+fi
+
+if [ $failures -gt 0 ]; then
+  echo "$failures step(s) failed; screenshots in $shots"
+  echo "--- program output"; cat "$work/program.log"
+  exit 1
+fi
+echo "all steps passed ($mode); screenshots in $shots"
