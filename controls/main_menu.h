@@ -3,6 +3,7 @@
 // of action entries and separators, in the look of a TvnMenuStyler and with the pictures of an image list.
 
 #include "controls/menu_root.h"
+#include <QPointer>
 
 #include <QMenuBar>
 
@@ -35,4 +36,4 @@ private:
 };
 
 // The main window's menu bar while it exists; nullptr otherwise.
-inline TvnMainMenu* gvnMainMenu = nullptr;
+inline QPointer<TvnMainMenu> gvnMainMenu;

@@ -11,6 +11,7 @@ class QWidget;
 class TvnDM;
 class TvnForm;
 class TvnLogo_Banner;
+class TvnMediaPlayer;
 
 inline QString gProgram_Name;
 
@@ -43,6 +44,8 @@ inline QPointer<QWidget> gForm_Mother_Main;
 // The main window's frame (its title bar shows the title texts) and its logo banner; nullptr while there is none.
 inline QPointer<TvnForm> gvnForm_Main;
 inline QPointer<TvnLogo_Banner> gvnLogo_Banner;
+// The program-wide player of sound files, made and freed by the data module.
+inline TvnMediaPlayer* gvnMediaPlayer = nullptr;
 
 // Unix second of a scheduled close; 0 for none.
 inline qint64 gAuto_Terminate_UnixTime = 0;

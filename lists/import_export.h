@@ -106,5 +106,5 @@ private:
 // The data module's instance; nullptr outside its life.
 inline TvnImport_n_Export* gvnImport_n_Export = nullptr;
 // The main-menu entries under which export and import items are placed; nothing in this program sets them.
-inline TvnMenuItem* gMenuItem_For_Export = nullptr;
-inline TvnMenuItem* gMenuItem_For_Import = nullptr;
+inline QPointer<TvnMenuItem> gMenuItem_For_Export;
+inline QPointer<TvnMenuItem> gMenuItem_For_Import;

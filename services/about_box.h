@@ -5,6 +5,7 @@
 // 20 seconds after it is shown, counting down in its title bar.
 
 #include "windows/form_mother.h"
+#include <QPointer>
 
 #include <QStringList>
 
@@ -50,4 +51,4 @@ private:
 };
 
 // The open about box; nullptr otherwise.
-inline TForm_About* gForm_About = nullptr;
+inline QPointer<TForm_About> gForm_About;

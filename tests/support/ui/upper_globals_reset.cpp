@@ -1,6 +1,7 @@
 #include "tests/support/ui/upper_globals_reset.h"
 
 #include "app/auto_terminate.h"
+#include "core/globals.h"
 #include "app/data_module.h"
 #include "app/data_module_services.h"
 #include "app/hosts/add_modify_dialog.h"
@@ -11,12 +12,21 @@
 #include "app/program_terminate.h"
 #include "app/shell_service_seams.h"
 #include "controls/control_hooks.h"
+#include "controls/main_menu.h"
 #include "controls/popup_menu.h"
+#include "core/event_sounds.h"
+#include "lists/import_export.h"
+#include "lists/import_export_zip.h"
 #include "lists/key_event.h"
 #include "lists/object_list.h"
 #include "lists/object_list_panel_view.h"
+#include "services/about_box.h"
+#include "services/backup_service.h"
 #include "services/messenger.h"
+#include "services/midi_player.h"
 #include "services/program_catalog.h"
+#include "services/sound_browse_manage.h"
+#include "services/toast_popup.h"
 #include "windows/message_window.h"
 #include "windows/statusbar/keyboard_key_state.h"
 #include "windows/statusbar/main_status_bar.h"
@@ -45,6 +55,16 @@ void P_Reset_Upper_Globals()
     gBalloonHint = nullptr;
     gvnCommunicate_Application = nullptr;
     gvnVelnor_Programs = nullptr;
+    gvnMainMenu.clear();
+    gForm_About.clear();
+    gMenuItem_For_Export.clear();
+    gMenuItem_For_Import.clear();
+    gvnData_Backup = nullptr;
+    gvnImport_n_Export = nullptr;
+    gvnToast_Popup = nullptr;
+    gvnMIDI = nullptr;
+    gvnSound_Browse_Manage = nullptr;
+    gvnMediaPlayer = nullptr;
 
     // Flags, lists and hooks.
     gIs_Main_Form_Started = false;
@@ -76,6 +96,8 @@ void P_Reset_Upper_Globals()
     P_Install_Configuration_Dialog_Service(nullptr);
     P_Install_Sound_Table_Service(nullptr);
     P_Install_Shell_Actions_Service(nullptr);
+    P_Install_Event_Sound_Player(nullptr);
+    P_Install_Zip_Extractor_Maker(nullptr);
 }
 
 }  // namespace vntest
