@@ -4,11 +4,12 @@
 // first load        from creating the data module, the hosts manager's data module and the main window (shown) to
 //                   the end of the hosts list's first load (the event loop spun until then);
 //                   floor: a bare SQLite SELECT of every column of the rows (the C API)
-// add, file hidden  one add as the add dialog's OK does it (table insert, hosts file rewrite, file tab reload), with
-//                   the list tab current; floor: one plain write of the hosts file's bytes (QFile)
+// add, file hidden  one add as the program runs it after the add dialog's OK (table insert, the entry, its row on
+//                   top, hosts file rewrite, file tab reload), with the list tab current; floor: one plain write of
+//                   the hosts file's bytes (QFile)
 // add, file shown   the same with the file tab current; same floor
-// switch, file hid. one check-box switch of a row (the entry updated, the hosts file rewritten), list tab current;
-//                   same floor
+// switch, file hid. one check-box switch of a row as the program runs it (table update, the entry, its row, the
+//                   hosts file rewritten), list tab current; same floor
 //
 //   build/bench/host_manager_bench [runs]            (runs: 7 unless given)
 //
@@ -37,7 +38,6 @@
 #include "core/storage/create_table.h"
 #include "core/storage/settings_functions.h"
 #include "core/storage/sqlite_query.h"
-#include "core/unique_id.h"
 #include "lists/object_list_panel_view.h"
 #include "lists/panel_view.h"
 #include "services/messenger.h"
@@ -126,17 +126,13 @@ QByteArray F_Read_All(const QString& xcd_File)
     return file.readAll();
 }
 
-// What the add dialog's OK does with a new entry.
+// What the add dialog's OK hands to the hosts list: the operation the program runs for a new entry.
 void P_Add_Entry(TvnHost_Manager_ObjectList& xvHosts, int xcIndex)
 {
-    auto entry = std::make_unique<TData_Host_Manager>(F_Bench_Entry(xcIndex));
-    entry->_Unique_ID = F_New_Unique_ID();
-    entry->_Is_Use = true;
-    TData_Host_Manager* added = entry.get();
-    xvHosts.F_Append(std::move(entry));
-    xvHosts.FF_Add(added, nullptr, 0);
-    xvHosts.PP_Save_Data(added);
-    xvHosts.P_Save_To_d_Hosts();
+    const TData_Host_Manager values = F_Bench_Entry(xcIndex);
+    if (!xvHosts.F_Add_Entry({values._IP, values._Domain})) {
+        qFatal("the add was refused");
+    }
 }
 
 class TPrinter
@@ -245,10 +241,14 @@ int F_Run_Count(const QString& xcRoot, int xcCount, int xcRuns)
     tabs.setCurrentIndex(0);
     QCoreApplication::processEvents();
 
+    // The operation the program runs when the user switches a row's check box.
     TvnListView& list_View = *hosts.avnPV()->avnListView();
-    TvnListItem* row = list_View.F_Item(list_View.F_Count() / 2);
+    const QString switched_ID = list_View.F_Item(list_View.F_Count() / 2)->aData()->_Unique_ID;
     const double switch_Hidden = F_Median_ms(xcRuns, [&] {
-        hosts.P_on_Item_Checked(&list_View, row, row->checkState(0) != Qt::Checked);
+        const auto* entry = static_cast<const TData_Host_Manager*>(hosts.FF_Data_By_Unique_ID(switched_ID));
+        if (!hosts.F_Switch_Data(switched_ID, !entry->_Is_Use)) {
+            qFatal("the switch was refused");
+        }
     });
 
     const QByteArray bytes = F_Read_All(d_hosts);

@@ -10,3 +10,10 @@ public:
     QString _Domain;
     bool _Is_Use = false;
 };
+
+// What the user enters for an entry in the add/modify dialog: the address and the domain.
+struct TRecord_Host_Entry_Values
+{
+    QString _IP;
+    QString _Domain;
+};

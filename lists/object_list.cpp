@@ -6,7 +6,6 @@
 #include "core/data_classes.h"
 #include "core/errors.h"
 #include "core/message_functions.h"
-#include "core/storage/sql_text.h"
 #include "core/storage/sqlite_query.h"
 #include "core/unique_id.h"
 #include "core/words.h"
@@ -143,8 +142,9 @@ void TvnObjectList::PP_Prepare()
     setup._Table_Name = fTable_Name;
     setup._On_Delete_OJ_Datas =
         F_While_Alive<bool&>(fAlive, [this](bool& xvResult) { P_On_Delete_OJ_Datas(xvResult); });
-    setup._On_Delete_Data_By_Unique_ID = F_While_Alive<const QString&>(
-        fAlive, [this](const QString& xcUnique_ID) { P_On_Delete_Data_By_Unique_ID(xcUnique_ID); });
+    setup._On_Delete_Data_By_Unique_ID = [alive = std::weak_ptr<bool>(fAlive), this](const QString& xcUnique_ID) {
+        return alive.lock() && P_On_Delete_Data_By_Unique_ID(xcUnique_ID);
+    };
     setup._Is_vnGroupBox_Parent = fIs_vnGroupBox_Parent;
     setup._View_Type = fView_Type;
     fvnPV = factory(setup);
@@ -153,79 +153,6 @@ void TvnObjectList::PP_Prepare()
         fAlive, [this](const TRecord_Event& xcRecord_Event, TData_Work_Mother* xcData) {
             PP_on_ObjectList_Event(xcRecord_Event, xcData);
         }));
-}
-
-void TvnObjectList::PP_Save_Data(TData_Work_Mother* xcData)
-{
-    P_Note_Unique_ID(xcData->_Unique_ID);
-    try {
-        const std::unique_ptr<TvnSQLite> query = F_New_Query();
-        if (fIs_Use_Unique_ID_Query) {
-            query->P_Set_Item(QStringLiteral("_Unique_ID"), xcData->_Unique_ID);
-        }
-        PP_Query(xcData, *query, TEnum_Query_Type::qt_Insert);
-    } catch (const EvnError& xcError) {
-        P_Withdraw_Unsaved(xcData);
-        F_Show_Message(xcError.aMessage());
-    }
-}
-
-void TvnObjectList::P_Withdraw_Unsaved(TData_Work_Mother* xcData)
-{
-    const auto found = std::find_if(foList.begin(), foList.end(),
-                                    [&](const auto& xcItem) { return xcItem.get() == xcData; });
-    if (found == foList.end()) {
-        return;
-    }
-    const QString unique_ID = xcData->_Unique_ID;
-    P_Free_Record_At(static_cast<std::size_t>(found - foList.begin()));
-    IObjectList_Panel_View* view = avnPV();
-    if (!view) {
-        return;
-    }
-    if (fView_Type == TEnum_TreeView_o_ListView_Type::tlt_ListView) {
-        if (TvnListItem* row = FF_ListItem_By_Unique_ID(unique_ID, false)) {
-            // Every row out of the selection, so that the deletion takes this row only.
-            TvnListView& list_View = *view->avnListView();
-            for (TvnListItem* selected : list_View.F_List_Of_Selected_ListItem()) {
-                selected->setSelected(false);
-            }
-            list_View.F_Delete(row, false);
-        }
-    } else {
-        delete FF_TreeNode_By_Unique_ID(unique_ID);
-    }
-    view->P_Show_Total_n_Control();
-}
-
-void TvnObjectList::PP_Update_Data(TData_Work_Mother* xcData)
-{
-    if (fView_Type == TEnum_TreeView_o_ListView_Type::tlt_ListView) {
-        TvnListView* list_View = F_PV().avnListView();
-        list_View->P_Select_n_Scroll(list_View->F_List_Of_Selected_ListItem().value(0));
-        if (TvnListItem* row = FF_ListItem_By_Unique_ID(xcData->_Unique_ID, false)) {
-            PP_Fill_ListItem(xcData, row);
-        }
-    } else {
-        TvnTreeView* tree_View = F_PV().avnTreeView();
-        if (TvnTreeNode* selected = tree_View->F_Selected()) {
-            tree_View->P_Select_n_Scroll(selected);
-        }
-        if (TvnTreeNode* node = FF_TreeNode_By_Unique_ID(xcData->_Unique_ID)) {
-            PP_Fill_TreeNode(xcData, node);
-        }
-    }
-    const std::unique_ptr<TvnSQLite> query = F_New_Query();
-    PP_Query(xcData, *query, TEnum_Query_Type::qt_Update);
-}
-
-void TvnObjectList::PP_Query(TData_Work_Mother* xcData, TvnSQLite& xvSQLite, TEnum_Query_Type xcType)
-{
-    if (xcType == TEnum_Query_Type::qt_Insert) {
-        xvSQLite.P_Do_Query(TEnum_Query_Type::qt_Insert);
-    } else if (fIs_Use_Unique_ID_Query) {
-        xvSQLite.P_Do_Query(TEnum_Query_Type::qt_Update, QStringLiteral("_Unique_ID = ") + F_SQL_Value(xcData->_Unique_ID));
-    }
 }
 
 void TvnObjectList::PP_Add_o_Modify(TData_Work_Mother* /*xData*/, TEnum_Edit_Mode /*xcEdit_Mode*/)
@@ -302,21 +229,6 @@ void TvnObjectList::P_Fill_TreeView()
     }
     tree_View->P_Finish(TEnum_Show_Option::so_Total);
     tree_View->P_Select_n_Scroll(static_cast<TvnTreeNode*>(tree_View->topLevelItem(0)));
-}
-
-bool TvnObjectList::FF_Delete_Datas()
-{
-    if (foList.empty()) {
-        return false;
-    }
-    IObjectList_Panel_View& view = F_PV();
-    if (!view.ad_Database().isEmpty() && !view.aTable_Name().isEmpty() && fIs_Clear_Table_Record_When_Delete_All) {
-        F_SQLite_Clear_Table_Records(view.ad_Database(), view.aTable_Name());
-    }
-    P_Raise_Event(TEnum_ObjectList_Event::oe_Before_Delete_All_From_PV);
-    PP_Free_Datas();
-    view.P_Show_Total_n_Control();
-    return true;
 }
 
 void TvnObjectList::PP_Clear_Table_Records(const QString& xTable_Name)
@@ -437,16 +349,6 @@ void TvnObjectList::P_on_Action_Refresh(QObject* /*xcSender*/)
                                   : QStringLiteral("TvnObjectList.P_on_Action_Refresh\r\nFF_Load_Datas 을 생성했나요 ?"));
     }
     view.P_Set_Is_Refresh(false);
-}
-
-void TvnObjectList::P_On_Delete_OJ_Datas(bool& xvResult)
-{
-    xvResult = FF_Delete_Datas();
-}
-
-void TvnObjectList::P_On_Delete_Data_By_Unique_ID(const QString& xcUnique_ID)
-{
-    FF_Delete_OJ_Data_By_Unique_ID(xcUnique_ID);
 }
 
 void TvnObjectList::PP_Show_Refresh_Button()

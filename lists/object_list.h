@@ -80,22 +80,23 @@ public:
     // Called once by the owner after form, parent, database and table are set; a descendant calls it first and
     // then configures the view.
     virtual void PP_Prepare();
-    // Inserts the record into the table. When the insert fails, the record and its row (already added by the
-    // caller) are taken out again, so nothing is shown that is not stored, and the error is shown; the record is
-    // freed then.
-    virtual void PP_Save_Data(TData_Work_Mother* xcData);
-    // Rewrites the record's row or node and updates its table row.
-    virtual void PP_Update_Data(TData_Work_Mother* xcData);
+    // Inserts the record's table row; raises when the table refuses. Nothing without a database and a table.
+    virtual void PP_Save_Data(const TData_Work_Mother* xcData);
+    // Updates the table row of the record's id with the record's values; raises when the table refuses. Nothing
+    // without a database and a table.
+    virtual void PP_Update_Data(const TData_Work_Mother* xcData);
     // Runs the pending insert, or the update of the record's row by its id (only with aIs_Use_Unique_ID_Query;
     // otherwise an update runs nothing). A descendant sets its columns and then calls this.
-    virtual void PP_Query(TData_Work_Mother* xcData, TvnSQLite& xvSQLite, TEnum_Query_Type xcType);
+    virtual void PP_Query(const TData_Work_Mother* xcData, TvnSQLite& xvSQLite, TEnum_Query_Type xcType);
     // Abstract.
     virtual void PP_Add_o_Modify(TData_Work_Mother* xData, TEnum_Edit_Mode xcEdit_Mode);
     // Frees the records and the data of the view's rows or nodes (events 9 and 10 around it).
     virtual void PP_Free_Datas();
     // Refills the view from the records, newest (last) on top; nothing when there are none.
     virtual void PP_Fill();
-    // Delete-all: clears the table (when set so), frees records and rows; False when there were no records.
+    // Delete all, inside the error boundary: the table cleared (when set so; when it refuses, the error is shown
+    // and nothing changes), the records and rows freed, then PP_After_Change. False when there were no records or
+    // the table refused.
     virtual bool FF_Delete_Datas();
     // Deletes every row of the named table (empty: the own table); nothing without a database or a name.
     virtual void PP_Clear_Table_Records(const QString& xTable_Name);
@@ -122,15 +123,35 @@ public:
     // Abstract: the receiver of the object-list events.
     virtual void PP_on_ObjectList_Event(const TRecord_Event& xcRecord_Event, TData_Work_Mother* xcData);
 
+    // ---- What the user does with the records: one operation for each ----
+    // Each runs inside the error boundary in one order: the table first (when it refuses, the error is shown and
+    // nothing changes), then the record, then its row, then PP_After_Change once. Each answers whether it was done.
+    //
+    // A new record, which the list takes over: its table row, the record appended, its row on top and selected.
+    bool F_Add_Data(std::unique_ptr<TData_Work_Mother> xcData);
+    // The record of the changed copy's id is replaced by the copy: its table row, the record, its row. When the
+    // table refuses, the row shows the record as it is again (a check box the user switched goes back).
+    bool F_Change_Data(std::unique_ptr<TData_Work_Mother> xcChanged);
+    // The record's switch (its row's check box) set on or off: a change of the record (FF_Switched_Data).
+    bool F_Switch_Data(const QString& xcUnique_ID, bool xcIs_On);
+    // The table row of the id, the record (when one has it), then the row, taken out by the panel view.
+    bool F_Delete_Data(const QString& xcUnique_ID);
+    // Delete all (FF_Delete_Datas above) is the fifth.
+
+    // A copy of the record with its switch set on or off. Abstract.
+    virtual std::unique_ptr<TData_Work_Mother> FF_Switched_Data(const TData_Work_Mother& xcData, bool xcIs_On) const;
+    // Runs after every change of the records that reached the table; the base does nothing.
+    virtual void PP_After_Change();
+
     // Runs the view's refresh action when it has a handler, else P_on_Action_Refresh; then event 2, the
     // first-load flag and the main window's inner panel shown.
     void PP_First_Load();
     // Frees the records, loads them from the table and fills the view; a load that yields nothing leaves the
     // view as it was. Errors are shown, not raised.
     void P_on_Action_Refresh(QObject* xcSender);
-    // The panel view's deletion callbacks.
+    // The panel view's deletion callbacks: delete all, and F_Delete_Data.
     void P_On_Delete_OJ_Datas(bool& xvResult);
-    void P_On_Delete_Data_By_Unique_ID(const QString& xcUnique_ID);
+    bool P_On_Delete_Data_By_Unique_ID(const QString& xcUnique_ID);
     void PP_Show_Refresh_Button();
     void PP_Message_For_Not_Found();
     // Whether a record other than the one with xcUnique_ID has exactly this _URL; with xcIs_Message it says so.
@@ -151,8 +172,14 @@ private:
     std::unique_ptr<TvnSQLite> F_New_Query() const;
     void P_Fill_ListView();
     void P_Fill_TreeView();
-    // Takes a record whose insert failed out of the view and the list again.
-    void P_Withdraw_Unsaved(TData_Work_Mother* xcData);
+    bool F_Has_Table() const { return !fd_Database.isEmpty() && !fTable_Name.isEmpty(); }
+    // Runs the statement that changes the table, raising with its text when the table refuses, then compacts the
+    // file (a compaction that fails changes nothing the program reads).
+    void P_Change_Table(const QString& xcStatement) const;
+    // The record's new row, on top and selected (list), or its node (tree).
+    void P_Show_Added_Row(TData_Work_Mother* xcData);
+    // Writes the record into its row or node again; the selected row or node stays selected.
+    void P_Redraw_Row(TData_Work_Mother* xcData);
     void P_Free_Record_At(std::size_t xcIndex);
 
     std::vector<std::unique_ptr<TData_Work_Mother>> foList;

@@ -20,6 +20,8 @@ class TvnTreeView;
 
 // The receiver of the object-list events: the event record (zeroed before each raise) and the record concerned.
 using TEvent_ObjectList_Event = std::function<void(const TRecord_Event& xcRecord_Event, TData_Work_Mother* xcData)>;
+// Deletes the record of the id with its stored row and has its row taken out (P_Remove_Row); whether it did.
+using TEvent_Delete_By_Unique_ID = std::function<bool(const QString& xcUnique_ID)>;
 
 class IObjectList_Panel_View
 {
@@ -45,6 +47,9 @@ public:
     virtual void P_Show_Total_n_Control() = 0;
     // Frees the data of every row or node.
     virtual void P_Free_Data() = 0;
+    // Takes the row or node of the id out of the view once its record is gone: the row that takes its place is
+    // selected, the after-delete events raised, and the empty state shown when it was the last.
+    virtual void P_Remove_Row(const QString& xcUnique_ID) = 0;
 
     virtual const TEvent_ObjectList_Event& aOn_ObjectList_Event() const = 0;
     virtual void P_Set_On_ObjectList_Event(TEvent_ObjectList_Event xcEvent) = 0;
@@ -61,8 +66,8 @@ struct TRecord_Panel_View_Setup
     QString _Table_Name;
     // Deletes every record; answers whether it did.
     TEvent_for_Var_Boolean _On_Delete_OJ_Datas;
-    // Drops the record of a deleted row or node.
-    TEvent_For_String _On_Delete_Data_By_Unique_ID;
+    // Deletes one record: the object list's F_Delete_Data.
+    TEvent_Delete_By_Unique_ID _On_Delete_Data_By_Unique_ID;
     bool _Is_vnGroupBox_Parent = true;
     TEnum_TreeView_o_ListView_Type _View_Type = TEnum_TreeView_o_ListView_Type::tlt_ListView;
 };

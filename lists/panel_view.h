@@ -6,8 +6,9 @@
 // (panel_view_delete.cpp), raises the object-list events around the deletions and keeps the totals and the
 // empty-state label up to date.
 //
-// A deletion removes the stored row first: when the table cannot be changed, the error is shown and the row and
-// its record stay, so the view never shows less than the table holds nor the other way round.
+// A deletion is asked here and carried out by the object list, which changes its table first and only then has
+// the row taken out (P_Remove_Row): when the table cannot be changed, the error is shown and the row and its record
+// stay, so the view never shows less than the table holds nor the other way round. The panel runs no SQL.
 //
 // Settings (component section: the form's name directly followed by aData_Name_With_No_Space):
 //   "_Is_Show_CheckBox"                  the list shows check boxes (read only with aIs_Use_CheckBox)
@@ -67,6 +68,7 @@ public:
     // Frees the data of every row or node; then, unless the program is ending, clears the status bar's hint when
     // set up so.
     void P_Free_Data() override;
+    void P_Remove_Row(const QString& xcUnique_ID) override;
     const TEvent_ObjectList_Event& aOn_ObjectList_Event() const override { return fOn_ObjectList_Event; }
     void P_Set_On_ObjectList_Event(TEvent_ObjectList_Event xcEvent) override;
 
@@ -187,8 +189,9 @@ public:
     TEvent_For_None aOn_Show_Total;
     // Deletes every record; answers whether it did.
     TEvent_for_Var_Boolean aOn_Delete_OJ_Datas;
-    // Drops the record of a deleted row or node.
-    TEvent_For_String aOn_Delete_Data_By_Unique_ID;
+    // Deletes the record of a row or node with its stored row, and has the row taken out (P_Remove_Row); answers
+    // whether it did. Without it, a row or node is only taken out.
+    TEvent_Delete_By_Unique_ID aOn_Delete_Data_By_Unique_ID;
 
     // ---- View ----
     // The view's visibility becomes the value and the empty-state label's the opposite.
@@ -205,14 +208,12 @@ public:
     // Has the object list delete every record (and with it the rows and the table's rows); the after-event only
     // when it did; then the totals.
     void P_Delete_All_Without_Message();
-    // Deletes the stored row, then the row, selects the row that takes its place, drops the record and raises the
-    // events. False for nullptr, when the stored row could not be deleted (shown) or the view refused.
+    // Asks when told to, raises the before-delete event and has the row's record deleted (F_Delete_Record). False
+    // for nullptr, a No, or when the record could not be deleted (shown); the row then stays.
     bool F_Delete_By_ListItem(TvnListItem* xcListItem, bool xcIs_Message);
     // An item node alone; a root or group node after each of its direct children, last to first.
     bool F_Delete_By_TreeNode(TvnTreeNode* xcTreeNode, bool xcIs_Message);
     bool F_Delete_By_Unique_ID(const QString& xcUnique_ID, bool xcIs_Message);
-    // After a row or node is gone: deletes its stored row, drops its record and raises the events.
-    void P_After_Delete_By_Unique_ID(const QString& xcUnique_ID);
     // Asks, then deletes the checked rows, bottom to top.
     void P_on_Action_Delete_Checked(QObject* xcSender);
 
@@ -260,11 +261,9 @@ private:
     // Raises the event with a fresh event record; nothing while no receiver is set.
     void P_Raise_Event(TEnum_ObjectList_Event xcEvent, const QString& xcUnique_ID = QString(),
                        QTreeWidgetItem* xcListItem = nullptr, QTreeWidgetItem* xcTreeNode = nullptr);
-    // Deletes the table rows of the id; False (the error shown) when the table could not be changed. True when
-    // the panel keeps no stored copy.
-    bool F_Delete_Stored_Copy(const QString& xcUnique_ID);
-    // The record dropped and the events raised after a row or node and its stored row are gone.
-    void P_Finish_Delete(const QString& xcUnique_ID);
+    // A record kept as a file of its own loses that file; then the object list deletes the record, its stored
+    // row and its row (aOn_Delete_Data_By_Unique_ID), or, without one, the row is taken out. Whether it went.
+    bool F_Delete_Record(const QString& xcUnique_ID);
     bool F_Delete_Single_TreeNode(TvnTreeNode* xcTreeNode, bool xcIs_Message);
     void P_Clear_StatusBar_Hint();
     // The root named after the group, made when missing.

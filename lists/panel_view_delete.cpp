@@ -1,13 +1,12 @@
-// The panel view's deletions: one row or node, the checked rows, everything. The stored row goes first, so that a
-// table that cannot be changed leaves the row, its record and the table as they were (the error is shown).
+// The panel view's deletions: one row or node, the checked rows, everything. The panel asks; the object list
+// deletes (its table first, then the record) and has the row taken out here, so that a table that cannot be
+// changed leaves the row, its record and the table as they were (the error is shown).
 
 #include "lists/panel_view.h"
 
 #include "controls/views/list_view.h"
 #include "controls/views/tree_view.h"
 #include "core/message_functions.h"
-#include "core/storage/sql_text.h"
-#include "core/storage/sqlite_query.h"
 
 #include <algorithm>
 
@@ -20,53 +19,42 @@ constexpr int cDelete_Question_One = 2;
 
 }  // namespace
 
-bool TvnPanel_View::F_Delete_Stored_Copy(const QString& xcUnique_ID)
+bool TvnPanel_View::F_Delete_Record(const QString& xcUnique_ID)
 {
-    if (xcUnique_ID.isEmpty()) {
-        return true;
-    }
-    if (!fData_Name.isEmpty()) {
+    if (!xcUnique_ID.isEmpty() && !fData_Name.isEmpty()) {
         F_Delete_File_By_Unique_ID(xcUnique_ID);
-        return true;
     }
-    if (fd_Database.isEmpty() || fTable_Name.isEmpty()) {
-        return true;
+    if (aOn_Delete_Data_By_Unique_ID) {
+        return aOn_Delete_Data_By_Unique_ID(xcUnique_ID);
     }
-    const QString query = QStringLiteral("DELETE FROM ") + fTable_Name + QStringLiteral(" WHERE _Unique_ID=")
-                          + F_SQL_Value(xcUnique_ID) + QLatin1Char(';');
-    TvnSQLite sqlite;
-    try {
-        sqlite.P_Set_d_Database(fd_Database);
-        sqlite.P_Execute(query);
-    } catch (const std::exception& xcError) {
-        F_Show_Message(QString::fromUtf8(xcError.what()) + QStringLiteral("\r\nTvnPanel_View.P_Delete\r\n") + query);
-        return false;
-    }
-    // The row is gone; a compaction that fails changes nothing the program reads.
-    try {
-        sqlite.P_Execute(QStringLiteral("VACUUM;"));
-    } catch (const std::exception&) {
-    }
+    P_Remove_Row(xcUnique_ID);
     return true;
 }
 
-void TvnPanel_View::P_Finish_Delete(const QString& xcUnique_ID)
+void TvnPanel_View::P_Remove_Row(const QString& xcUnique_ID)
 {
-    if (aOn_Delete_Data_By_Unique_ID) {
-        aOn_Delete_Data_By_Unique_ID(xcUnique_ID);
+    if (fvnTreeView) {
+        if (TvnTreeNode* node = F_TreeNode_By_Unique_ID(xcUnique_ID)) {
+            fvnTreeView->F_Delete(node, false);
+        }
+    } else if (TvnListItem* row = fvnListView ? F_ListItem_By_Unique_ID(xcUnique_ID) : nullptr) {
+        TvnListItem* neighbour = fvnListView->F_Next_ListItem(row);
+        // Only this row goes, also when other rows are selected with it (each row's own mark cleared, which the
+        // view's deletion reads).
+        P_With_Change_Parked(*fvnListView, [this] {
+            for (int index = 0; index < fvnListView->F_Count(); ++index) {
+                fvnListView->F_Item(index)->setSelected(false);
+            }
+        });
+        if (fvnListView->F_Delete(row, false)) {
+            fvnListView->P_Select_n_Scroll(neighbour);
+        }
     }
     P_Raise_Event(TEnum_ObjectList_Event::oe_After_Delete_PV_Item, xcUnique_ID);
     if (aCount() == 0) {
         P_Raise_Event(TEnum_ObjectList_Event::oe_After_Free_OJ_Datas_o_Close);
         P_Clear_StatusBar_Hint();
     }
-}
-
-void TvnPanel_View::P_After_Delete_By_Unique_ID(const QString& xcUnique_ID)
-{
-    // The row is gone already: the record follows it even when the table refused (that error is shown).
-    F_Delete_Stored_Copy(xcUnique_ID);
-    P_Finish_Delete(xcUnique_ID);
 }
 
 bool TvnPanel_View::F_Delete_By_ListItem(TvnListItem* xcListItem, bool xcIs_Message)
@@ -78,24 +66,8 @@ bool TvnPanel_View::F_Delete_By_ListItem(TvnListItem* xcListItem, bool xcIs_Mess
         return false;
     }
     const QString unique_ID = xcListItem->aData() ? xcListItem->aData()->_Unique_ID : QString();
-    TvnListItem* neighbour = fvnListView->F_Next_ListItem(xcListItem);
     P_Raise_Event(TEnum_ObjectList_Event::oe_Before_Delete_PV_Item, unique_ID, xcListItem);
-    if (!F_Delete_Stored_Copy(unique_ID)) {
-        return false;
-    }
-    // Only this row goes, also when other rows are selected with it (each row's own mark cleared, which the
-    // view's deletion reads).
-    P_With_Change_Parked(*fvnListView, [this] {
-        for (int index = 0; index < fvnListView->F_Count(); ++index) {
-            fvnListView->F_Item(index)->setSelected(false);
-        }
-    });
-    if (!fvnListView->F_Delete(xcListItem, false)) {
-        return false;
-    }
-    fvnListView->P_Select_n_Scroll(neighbour);
-    P_Finish_Delete(unique_ID);
-    return true;
+    return F_Delete_Record(unique_ID);
 }
 
 bool TvnPanel_View::F_Delete_Single_TreeNode(TvnTreeNode* xcTreeNode, bool xcIs_Message)
@@ -108,11 +80,7 @@ bool TvnPanel_View::F_Delete_Single_TreeNode(TvnTreeNode* xcTreeNode, bool xcIs_
         return false;
     }
     P_Raise_Event(TEnum_ObjectList_Event::oe_Before_Delete_PV_Item, unique_ID, nullptr, xcTreeNode);
-    if (!F_Delete_Stored_Copy(unique_ID) || !fvnTreeView->F_Delete(xcTreeNode, false)) {
-        return false;
-    }
-    P_Finish_Delete(unique_ID);
-    return true;
+    return F_Delete_Record(unique_ID);
 }
 
 bool TvnPanel_View::F_Delete_By_TreeNode(TvnTreeNode* xcTreeNode, bool xcIs_Message)

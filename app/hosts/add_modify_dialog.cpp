@@ -1,13 +1,11 @@
 #include "app/hosts/add_modify_dialog.h"
 
-#include "app/hosts/host_manager_object_list.h"
 #include "app/hosts/ipv4_panel.h"
 #include "controls/button.h"
 #include "controls/control_align.h"
 #include "controls/control_focus.h"
 #include "controls/edit.h"
 #include "controls/group_box.h"
-#include "core/host_types.h"
 #include "core/message_functions.h"
 #include "core/words.h"
 #include "windows/form_button_n_statusbar.h"
@@ -49,11 +47,10 @@ void TForm_Add_o_Modify::FormCreate()
     resize(cForm_Width, cForm_Height);
 }
 
-bool TForm_Add_o_Modify::F_ShowModal(QWidget* xcMother_Form, TvnHost_Manager_ObjectList* xcObject,
-                                     TData_Host_Manager* xvData, TEnum_Edit_Mode xcEdit_Mode)
+std::optional<TRecord_Host_Entry_Values> TForm_Add_o_Modify::F_ShowModal(QWidget* xcMother_Form,
+                                                                         TEnum_Edit_Mode xcEdit_Mode,
+                                                                         const TRecord_Host_Entry_Values& xcShown)
 {
-    const bool is_insert = xcEdit_Mode == TEnum_Edit_Mode::em_Insert;
-    std::unique_ptr<TData_Host_Manager> new_entry(is_insert ? xvData : nullptr);
     auto dialog = std::make_unique<TForm_Add_o_Modify>();
     gForm_Add_o_Modify = dialog.get();
     dialog->FormCreate();
@@ -61,28 +58,17 @@ bool TForm_Add_o_Modify::F_ShowModal(QWidget* xcMother_Form, TvnHost_Manager_Obj
     dialog->PP_Set_Position(TEnum_Form_Position_Style::fps_Child_Center_over_Mother,
                             TEnum_Form_Do_Position_Mode::fdpm_First);
     dialog->P_Set_Edit_Mode(xcEdit_Mode);
-    dialog->fData = xvData;
+    dialog->fShown = xcShown;
     if (auto* row = dialog->mvnForm_Button_n_StatusBar.get()) {
         row->aList_Of_WinControl().append(dialog->vnEdit_Domain);
     }
 
-    const bool is_ok = dialog->TForm_Mother::F_ShowModal() == mrOk;
-    if (is_ok && xcObject && xvData) {
-        xvData->_IP = dialog->vnPanel_IP_1->aIP();
-        xvData->_Domain = dialog->vnEdit_Domain->aText();
-        if (is_insert) {
-            xvData->_Is_Use = true;
-            xcObject->F_Append(std::move(new_entry));
-            xcObject->FF_Add(xvData, nullptr, 0);
-            xcObject->PP_Save_Data(xvData);
-        } else {
-            xcObject->PP_Update_Data(xvData);
-        }
-        xcObject->P_Save_To_d_Hosts();
+    std::optional<TRecord_Host_Entry_Values> values;
+    if (dialog->TForm_Mother::F_ShowModal() == mrOk) {
+        values = TRecord_Host_Entry_Values{dialog->vnPanel_IP_1->aIP(), dialog->vnEdit_Domain->aText()};
     }
-    dialog->fData = nullptr;
     gForm_Add_o_Modify = nullptr;
-    return is_ok;
+    return values;
 }
 
 void TForm_Add_o_Modify::PP_Delay_Execute()
@@ -90,14 +76,14 @@ void TForm_Add_o_Modify::PP_Delay_Execute()
     // Laid out on the screen now, the fields widen with the dialog from here on.
     P_Set_Anchors(vnPanel_IP_1, cField_Anchors);
     P_Set_Anchors(vnEdit_Domain, cField_Anchors);
-    if (aEdit_Mode() == TEnum_Edit_Mode::em_Modify && fData) {
-        vnPanel_IP_1->P_Set_IP(fData->_IP);
+    if (aEdit_Mode() == TEnum_Edit_Mode::em_Modify) {
+        vnPanel_IP_1->P_Set_IP(fShown._IP);
     }
     vnEdit_Domain->P_Set_Title("도메인");
     vnEdit_Domain->P_Set_Edit_Type(TEnum_Edit_Type::et_Homepage);
     vnEdit_Domain->P_Set_IME_Mode(TEnum_IME_Mode::ime_English);
-    if (aEdit_Mode() == TEnum_Edit_Mode::em_Modify && fData) {
-        vnEdit_Domain->P_Set_Text(fData->_Domain);
+    if (aEdit_Mode() == TEnum_Edit_Mode::em_Modify) {
+        vnEdit_Domain->P_Set_Text(fShown._Domain);
     }
     vnPanel_IP_1->F_Set_Focus();
 }

@@ -1,15 +1,14 @@
 #pragma once
 // TForm_Add_o_Modify: the small modal dialog in which the user enters a new hosts entry or changes one: an IPv4
-// address in four parts and a domain. OK stores the entry at once (a new row at the top of the list and in the
-// table, or an update by its unique id) and rewrites the hosts file.
+// address in four parts and a domain. It only gives the confirmed values back: the hosts list stores them.
 
+#include "core/host_types.h"
 #include "windows/form_mother.h"
 
 #include <QPointer>
+#include <optional>
 
-class TData_Host_Manager;
 class TvnEdit;
-class TvnHost_Manager_ObjectList;
 class TvnPanel_IP;
 
 class TForm_Add_o_Modify : public TForm_Mother_GroupBox
@@ -25,11 +24,11 @@ public:
     // Size limits (at least 200 x 170, 170 high), the base set-up, the body above the button row.
     void FormCreate() override;
 
-    // Shows the dialog over the mother for the entry; on OK stores it through the hosts list and rewrites the
-    // hosts file. A new entry (em_Insert) belongs to the dialog until it is stored, and is freed when it is not.
-    // True when the user confirmed.
-    static bool F_ShowModal(QWidget* xcMother_Form, TvnHost_Manager_ObjectList* xcObject,
-                            TData_Host_Manager* xvData, TEnum_Edit_Mode xcEdit_Mode);
+    // Shows the dialog over the mother, in em_Modify with the entry's values in its fields. The values the user
+    // confirmed (the IP as its four parts read, the domain as its edit made it); nothing when the dialog was
+    // cancelled or closed.
+    static std::optional<TRecord_Host_Entry_Values> F_ShowModal(QWidget* xcMother_Form, TEnum_Edit_Mode xcEdit_Mode,
+                                                                const TRecord_Host_Entry_Values& xcShown = {});
 
     // Focuses Save (so that the domain edit and the IP parts finish their input), then accepts only when every IP
     // part is empty or at most 255 and the input check passes.
@@ -43,7 +42,8 @@ private:
     // False, with the check's message naming the IP and the focus on the part, when a part is above 255.
     bool F_Is_IP_In_Range();
 
-    TData_Host_Manager* fData = nullptr;
+    // The entry's values shown in em_Modify.
+    TRecord_Host_Entry_Values fShown;
 };
 
 // The dialog while it is shown; nullptr otherwise.

@@ -1,7 +1,6 @@
 #include "app/hosts/dm_main.h"
 
 #include "app/data_module.h"
-#include "app/hosts/add_modify_dialog.h"
 #include "app/hosts/host_manager_object_list.h"
 #include "app/main_window_base.h"
 #include "controls/menu_styler.h"
@@ -20,9 +19,6 @@ TDM_Main::TDM_Main(QObject* xcOwner)
     vnMenuStyler_Main->P_Set_Name(QStringLiteral("vnMenuStyler_Main"));
 
     gvnHost_Manager_ObjectList = new TvnHost_Manager_ObjectList;
-    gvnHost_Manager_ObjectList->aOn_Show_Add_o_Modify = [](TData_Host_Manager* xvData, TEnum_Edit_Mode xcMode) {
-        TForm_Add_o_Modify::F_ShowModal(gForm_Mother_Main, gvnHost_Manager_ObjectList, xvData, xcMode);
-    };
     gOn_Delay_Execute_For_DM_Main = [] {
         if (gvnHost_Manager_ObjectList != nullptr) {
             gvnHost_Manager_ObjectList->PP_First_Load();

@@ -1,7 +1,7 @@
 #pragma once
 // TDM_Main: the hosts manager's own data module (DM_Main). It creates the hosts list, makes the main window's
-// first load the hosts list's first load, shows the add/modify dialog for the list, holds the tool-bar and menu
-// stylers of the main window and frees the hosts list when the main window closes.
+// first load the hosts list's first load, holds the tool-bar and menu stylers of the main window and frees the
+// hosts list when the main window closes.
 
 #include <QObject>
 #include <QPointer>

@@ -1,5 +1,6 @@
 #include "app/hosts/host_manager_object_list.h"
 
+#include "app/hosts/add_modify_dialog.h"
 #include "app/hosts/hosts_file_path.h"
 #include "app/hosts/hosts_table.h"
 #include "controls/basic_action.h"
@@ -25,6 +26,7 @@
 #include "windows/window_globals.h"
 
 #include <QFileInfo>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -38,6 +40,11 @@ constexpr int cImage_Open_n_Select_File = 13;
 TData_Host_Manager* F_Host(TData_Work_Mother* xcData)
 {
     return dynamic_cast<TData_Host_Manager*>(xcData);
+}
+
+const TData_Host_Manager* F_Host(const TData_Work_Mother* xcData)
+{
+    return dynamic_cast<const TData_Host_Manager*>(xcData);
 }
 
 }  // namespace
@@ -179,14 +186,17 @@ bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
     return is_Read;
 }
 
-void TvnHost_Manager_ObjectList::PP_Query(TData_Work_Mother* xcData, TvnSQLite& xvSQLite, TEnum_Query_Type xcType)
+void TvnHost_Manager_ObjectList::PP_Query(const TData_Work_Mother* xcData, TvnSQLite& xvSQLite,
+                                          TEnum_Query_Type xcType)
 {
-    if (const TData_Host_Manager* entry = F_Host(xcData)) {
-        xvSQLite.P_Set_Item(QStringLiteral("_IP"), entry->_IP);
-        xvSQLite.P_Set_Item(QStringLiteral("_Domain"), entry->_Domain);
-        xvSQLite.P_Set_Item(QStringLiteral("_Is_Use"), entry->_Is_Use ? QStringLiteral("1") : QStringLiteral("0"));
+    const TData_Host_Manager* entry = F_Host(xcData);
+    if (entry == nullptr) {
+        TvnListView_ObjectList::PP_Query(xcData, xvSQLite, xcType);
+    } else if (xcType == TEnum_Query_Type::qt_Insert) {
+        P_Insert_Host_Entry(xvSQLite, *entry);
+    } else {
+        P_Update_Host_Entry(xvSQLite, *entry);
     }
-    TvnListView_ObjectList::PP_Query(xcData, xvSQLite, xcType);
 }
 
 TvnListItem* TvnHost_Manager_ObjectList::FF_Add(TData_Work_Mother* xcData, TvnListItem* /*xcListItem*/, int xcIndex)
@@ -209,44 +219,76 @@ void TvnHost_Manager_ObjectList::PP_Fill_ListItem(TData_Work_Mother* xcData, Tvn
     xcListItem->setText(2, entry->_Domain);
 }
 
-void TvnHost_Manager_ObjectList::PP_on_ObjectList_Event(const TRecord_Event& xcRecord_Event,
+void TvnHost_Manager_ObjectList::PP_on_ObjectList_Event(const TRecord_Event& /*xcRecord_Event*/,
                                                         TData_Work_Mother* /*xcData*/)
 {
-    // A deleted mapping must not stay in force in the hosts file.
-    if (xcRecord_Event._Event == TEnum_ObjectList_Event::oe_After_Delete_PV_Item
-        || xcRecord_Event._Event == TEnum_ObjectList_Event::oe_After_Delete_All_From_PV) {
-        P_Save_To_d_Hosts();
+}
+
+std::unique_ptr<TData_Work_Mother> TvnHost_Manager_ObjectList::FF_Switched_Data(const TData_Work_Mother& xcData,
+                                                                               bool xcIs_On) const
+{
+    auto switched = std::make_unique<TData_Host_Manager>(dynamic_cast<const TData_Host_Manager&>(xcData));
+    switched->_Is_Use = xcIs_On;
+    return switched;
+}
+
+void TvnHost_Manager_ObjectList::PP_After_Change()
+{
+    P_Save_To_d_Hosts();
+}
+
+bool TvnHost_Manager_ObjectList::F_Add_Entry(const TRecord_Host_Entry_Values& xcValues)
+{
+    auto entry = std::make_unique<TData_Host_Manager>();
+    entry->_Unique_ID = F_New_Unique_ID();
+    entry->_IP = xcValues._IP;
+    entry->_Domain = xcValues._Domain;
+    entry->_Is_Use = true;
+    return F_Add_Data(std::move(entry));
+}
+
+bool TvnHost_Manager_ObjectList::F_Change_Entry(const QString& xcUnique_ID, const TRecord_Host_Entry_Values& xcValues)
+{
+    const TData_Host_Manager* entry = F_Host(FF_Data_By_Unique_ID(xcUnique_ID));
+    if (entry == nullptr) {
+        return false;
     }
+    auto changed = std::make_unique<TData_Host_Manager>(*entry);
+    changed->_IP = xcValues._IP;
+    changed->_Domain = xcValues._Domain;
+    return F_Change_Data(std::move(changed));
 }
 
 void TvnHost_Manager_ObjectList::P_on_Action_Add(QObject* /*xcSender*/)
 {
-    if (!aOn_Show_Add_o_Modify) {
-        return;
+    // Nothing of the list is touched after a dialog that was not confirmed: the main window may have closed, and
+    // freed the list, while it was open.
+    const std::optional<TRecord_Host_Entry_Values> values =
+        TForm_Add_o_Modify::F_ShowModal(aForm(), TEnum_Edit_Mode::em_Insert);
+    if (values) {
+        F_Add_Entry(*values);
     }
-    // The dialog owns the new entry until it stores it, and frees it when it is not confirmed.
-    auto* entry = new TData_Host_Manager();
-    entry->_Unique_ID = F_New_Unique_ID();
-    aOn_Show_Add_o_Modify(entry, TEnum_Edit_Mode::em_Insert);
 }
 
 void TvnHost_Manager_ObjectList::P_on_Action_Edit(QObject* /*xcSender*/)
 {
-    TData_Host_Manager* entry = F_Selected_Entry();
-    if (entry != nullptr && aOn_Show_Add_o_Modify) {
-        aOn_Show_Add_o_Modify(entry, TEnum_Edit_Mode::em_Modify);
+    const TData_Host_Manager* entry = F_Selected_Entry();
+    if (entry == nullptr) {
+        return;
+    }
+    const QString unique_ID = entry->_Unique_ID;
+    const std::optional<TRecord_Host_Entry_Values> values =
+        TForm_Add_o_Modify::F_ShowModal(aForm(), TEnum_Edit_Mode::em_Modify, {entry->_IP, entry->_Domain});
+    if (values) {
+        F_Change_Entry(unique_ID, *values);
     }
 }
 
 void TvnHost_Manager_ObjectList::P_on_Item_Checked(QObject* /*xcSender*/, TvnListItem* xcListItem, bool xcIs_Checked)
 {
-    TData_Host_Manager* entry = F_Host(FF_Data_By_ListItem(xcListItem));
-    if (entry == nullptr) {
-        return;
+    if (const TData_Work_Mother* entry = FF_Data_By_ListItem(xcListItem)) {
+        F_Switch_Data(entry->_Unique_ID, xcIs_Checked);
     }
-    entry->_Is_Use = xcIs_Checked;
-    PP_Update_Data(entry);
-    P_Save_To_d_Hosts();
 }
 
 void TvnHost_Manager_ObjectList::P_Save_To_d_Hosts()

@@ -1,9 +1,11 @@
 #pragma once
 // TvnHost_Manager_ObjectList: the hosts list. It binds the hosts entries (TData_Host_Manager) to the list tab's
 // list view (serial number, IP, domain; the check box is the entry's use), to the table vnHost_Manager and to the
-// file tab's memo, which shows the hosts file. Every change of the entries that reaches the table (a check-box
-// switch, a deletion of one or all entries, and the add/modify dialog's OK) rewrites the hosts file, so a deleted
-// or switched-off mapping never stays in force; the memo is then reloaded from the file.
+// file tab's memo, which shows the hosts file. Each thing the user does with the entries (add, change, switch,
+// delete, delete all) is one operation of the object list: the table first, then the entry, its row, and then the
+// hosts file rewritten (PP_After_Change), so a deleted or switched-off mapping never stays in force; the memo is
+// then reloaded from the file. A change the table refuses is shown and leaves the list, the table and the hosts
+// file as they were.
 
 #include "app/hosts/hosts_file_memo.h"
 #include "app/hosts/hosts_file_writer.h"
@@ -13,7 +15,6 @@
 #include "lists/object_list_list_view.h"
 
 #include <QPointer>
-#include <functional>
 #include <memory>
 
 class QObject;
@@ -48,28 +49,35 @@ public:
     TvnPanel_SpeedButton* avnPanel_SpeedButton() const;
     TvnButton_Font_Size* avnButton_Font_Size() const;
 
-    // Shows the add/modify dialog for the entry in the mode (set by the dialog; nothing happens while unset).
-    // The dialog stores the entry and rewrites the hosts file on OK; on an insert without OK it frees the entry.
-    std::function<void(TData_Host_Manager* xcData, TEnum_Edit_Mode xcEdit_Mode)> aOn_Show_Add_o_Modify;
-
     // The base preparation, the table (created or migrated on a new build), the panel view and its actions, the
     // columns and gestures, the file tab's strip and memo, and the web browser's receive handler.
     void PP_Prepare() override;
     // Every row of the table in _Unique_ID order; True when one was read.
     bool FF_Load_Datas(TvnSQLite& xvSQLite) override;
-    // Sets _IP, _Domain and _Is_Use ("1"/"0"), then the base query.
-    void PP_Query(TData_Work_Mother* xcData, TvnSQLite& xvSQLite, TEnum_Query_Type xcType) override;
+    // An entry's insert or update through the hosts table's statements.
+    void PP_Query(const TData_Work_Mother* xcData, TvnSQLite& xvSQLite, TEnum_Query_Type xcType) override;
     using TvnListView_ObjectList::FF_Add;
     // A new row at the index carrying the entry's id, with two empty sub-items, filled by the base.
     TvnListItem* FF_Add(TData_Work_Mother* xcData, TvnListItem* xcListItem, int xcIndex) override;
     // Check box = _Is_Use, sub-item 0 = _IP, sub-item 1 = _Domain.
     void PP_Fill_ListItem(TData_Work_Mother* xcData, TvnListItem* xcListItem) override;
-    // Rewrites the hosts file after one or all entries were deleted; every other event is ignored.
+    // Ignores every event.
     void PP_on_ObjectList_Event(const TRecord_Event& xcRecord_Event, TData_Work_Mother* xcData) override;
+    // A copy of the entry with _Is_Use set.
+    std::unique_ptr<TData_Work_Mother> FF_Switched_Data(const TData_Work_Mother& xcData, bool xcIs_On) const override;
+    // Rewrites the hosts file after every change of the entries.
+    void PP_After_Change() override;
 
+    // A new entry in use with the values and a new unique id, added (F_Add_Data). Whether it was stored.
+    bool F_Add_Entry(const TRecord_Host_Entry_Values& xcValues);
+    // The entry of the id takes the values (F_Change_Data). Whether it was stored.
+    bool F_Change_Entry(const QString& xcUnique_ID, const TRecord_Host_Entry_Values& xcValues);
+    // The add dialog over the list's form; its values, when confirmed, become a new entry.
     void P_on_Action_Add(QObject* xcSender);
+    // The selected entry in the modify dialog; its values, when confirmed, change the entry.
     void P_on_Action_Edit(QObject* xcSender);
-    // The row's entry takes the check state, is updated in its row and the table, then the hosts file is rewritten.
+    // The user switched the row's check box: the entry's use follows it (F_Switch_Data); when the table refuses,
+    // the check box goes back.
     void P_on_Item_Checked(QObject* xcSender, TvnListItem* xcListItem, bool xcIs_Checked);
     // Rewrites the hosts file from the entries, then reloads the file tab from the file when it exists (after a
     // failed write too; while the tab is hidden, once it is shown).

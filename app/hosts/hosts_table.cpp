@@ -7,11 +7,20 @@
 #include "core/storage/sqlite_query.h"
 
 namespace {
+// The columns after _Unique_ID, in their order: a loaded row is read by these positions.
+const QString cColumn_IP = QStringLiteral("_IP");
+const QString cColumn_Domain = QStringLiteral("_Domain");
+const QString cColumn_Is_Use = QStringLiteral("_Is_Use");
+constexpr int cPosition_Unique_ID = 0;
+constexpr int cPosition_IP = 1;
+constexpr int cPosition_Domain = 2;
+constexpr int cPosition_Is_Use = 3;
+
 void P_Set_Entry_Items(TvnSQLite& xvQuery, const TData_Host_Manager& xcEntry)
 {
-    xvQuery.P_Set_Item(QStringLiteral("_IP"), xcEntry._IP);
-    xvQuery.P_Set_Item(QStringLiteral("_Domain"), xcEntry._Domain);
-    xvQuery.P_Set_Item(QStringLiteral("_Is_Use"), F_Boolean_To_Text(xcEntry._Is_Use));
+    xvQuery.P_Set_Item(cColumn_IP, xcEntry._IP);
+    xvQuery.P_Set_Item(cColumn_Domain, xcEntry._Domain);
+    xvQuery.P_Set_Item(cColumn_Is_Use, F_Boolean_To_Text(xcEntry._Is_Use));
 }
 }  // namespace
 
@@ -19,9 +28,9 @@ void P_Declare_Host_Manager_Table(TvnCreate_Table& xvTable)
 {
     xvTable.P_Set_Table_Name(cHost_Manager_Table);
     xvTable.P_Add_Unique_ID();
-    xvTable.P_Add_Char_40(QStringLiteral("_IP"), QString(), false, false);
-    xvTable.P_Add_Char_40(QStringLiteral("_Domain"), QString(), false, false);
-    xvTable.P_Add_Boolean(QStringLiteral("_Is_Use"), false, true);
+    xvTable.P_Add_Char_40(cColumn_IP, QString(), false, false);
+    xvTable.P_Add_Char_40(cColumn_Domain, QString(), false, false);
+    xvTable.P_Add_Boolean(cColumn_Is_Use, false, true);
 }
 
 void P_Prepare_Host_Manager_Table(const QString& xcd_Database)
@@ -44,10 +53,10 @@ std::vector<std::unique_ptr<TData_Host_Manager>> F_Load_Host_Entries(TvnSQLite& 
     xvQuery.P_Execute_For_Next();
     while (xvQuery.F_Next()) {
         auto entry = std::make_unique<TData_Host_Manager>();
-        entry->_Unique_ID = xvQuery.F_Text(0);
-        entry->_IP = xvQuery.F_Text(1);
-        entry->_Domain = xvQuery.F_Text(2);
-        entry->_Is_Use = xvQuery.F_Boolean(3);
+        entry->_Unique_ID = xvQuery.F_Text(cPosition_Unique_ID);
+        entry->_IP = xvQuery.F_Text(cPosition_IP);
+        entry->_Domain = xvQuery.F_Text(cPosition_Domain);
+        entry->_Is_Use = xvQuery.F_Boolean(cPosition_Is_Use);
         entries.push_back(std::move(entry));
     }
     return entries;

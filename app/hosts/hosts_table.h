@@ -1,7 +1,8 @@
 #pragma once
 // The table of hosts entries, vnHost_Manager in the program database: its declaration, and the statements that
-// load, insert and update entries. Every double quote inside a value is stored as a backquote; an empty value is
-// left out of an insert or update, so it never overwrites a stored one.
+// load, insert and update entries, which the hosts list runs (its columns are named here and nowhere else). Every
+// double quote inside a value is stored as a backquote; an empty value is left out of an insert or update, so it
+// never overwrites a stored one.
 
 #include "core/host_types.h"
 

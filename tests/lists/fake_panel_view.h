@@ -1,6 +1,6 @@
 #pragma once
 // A panel view for the object-list tests: a plain panel holding a list view or a tree view, the standard actions
-// and a hidden Refresh button, counting how often the totals were refreshed. The factory installed by
+// and a hidden Refresh button, counting how often the totals were refreshed and noting the rows taken out. The factory installed by
 // TFake_Panel_View_Factory makes one per object list and keeps the setup it was given.
 
 #include "controls/views/list_view.h"
@@ -51,6 +51,15 @@ public:
             fListView->P_Free_Data_with_No_Warning();
         }
     }
+    void P_Remove_Row(const QString& xcUnique_ID) override
+    {
+        aRemoved_Rows.append(xcUnique_ID);
+        if (fListView) {
+            if (TvnListItem* row = fListView->F_Search_By_Unique_ID(xcUnique_ID, false)) {
+                fListView->F_Delete(row, false);
+            }
+        }
+    }
     const TEvent_ObjectList_Event& aOn_ObjectList_Event() const override { return fOn_ObjectList_Event; }
     void P_Set_On_ObjectList_Event(TEvent_ObjectList_Event xcEvent) override
     {
@@ -59,6 +68,8 @@ public:
 
     TRecord_Panel_View_Setup aSetup;
     int aTotal_Count = 0;
+    // The ids whose rows the object list had taken out, in order.
+    QStringList aRemoved_Rows;
 
 private:
     mutable TvnAction fAction;

@@ -10,6 +10,7 @@
 #include "tests/support/storage_test_support.h"
 #include "tests/support/test_environment.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,13 +28,13 @@ public:
     }
     void PP_Fill_ListItem(TData_Work_Mother* xcData, TvnListItem* xcListItem) override
     {
-        const auto* entry = static_cast<TData_Host_Manager*>(xcData);
+        const auto* entry = static_cast<const TData_Host_Manager*>(xcData);
         xcListItem->setText(0, entry->_IP);
         xcListItem->setText(1, entry->_Domain);
     }
-    void PP_Query(TData_Work_Mother* xcData, TvnSQLite& xvSQLite, TEnum_Query_Type xcType) override
+    void PP_Query(const TData_Work_Mother* xcData, TvnSQLite& xvSQLite, TEnum_Query_Type xcType) override
     {
-        const auto* entry = static_cast<TData_Host_Manager*>(xcData);
+        const auto* entry = static_cast<const TData_Host_Manager*>(xcData);
         xvSQLite.P_Set_Item(QStringLiteral("_IP"), entry->_IP);
         xvSQLite.P_Set_Item(QStringLiteral("_Domain"), entry->_Domain);
         xvSQLite.P_Set_Item(QStringLiteral("_Is_Use"), entry->_Is_Use ? QStringLiteral("1") : QStringLiteral("0"));
@@ -52,8 +53,15 @@ public:
     {
         aEvents.append(xcRecord_Event);
     }
+    std::unique_ptr<TData_Work_Mother> FF_Switched_Data(const TData_Work_Mother& xcData, bool xcIs_On) const override
+    {
+        auto switched = std::make_unique<TData_Host_Manager>(static_cast<const TData_Host_Manager&>(xcData));
+        switched->_Is_Use = xcIs_On;
+        return switched;
+    }
+    void PP_After_Change() override { ++aAfter_Changes; }
 
-    // What the add dialog does: a new entry, its row on top, then the insert.
+    // A new entry added as the user adds one; the stored entry, nullptr when the table refused it.
     TData_Host_Manager* F_Add_Entry(const QString& xcIP, const QString& xcUnique_ID = QString())
     {
         auto entry = std::make_unique<TData_Host_Manager>();
@@ -61,10 +69,15 @@ public:
         entry->_IP = xcIP;
         entry->_Domain = xcIP + QStringLiteral(".example");
         entry->_Is_Use = true;
-        auto* added = static_cast<TData_Host_Manager*>(F_Append(std::move(entry)));
-        FF_Add(added, nullptr, 0);
-        PP_Save_Data(added);
-        return added;
+        const QString unique_ID = entry->_Unique_ID;
+        return F_Add_Data(std::move(entry)) ? static_cast<TData_Host_Manager*>(FF_Data_By_Unique_ID(unique_ID))
+                                            : nullptr;
+    }
+    // A copy of the stored entry of the id, to be changed.
+    std::unique_ptr<TData_Host_Manager> F_Copy_Of(const QString& xcUnique_ID) const
+    {
+        return std::make_unique<TData_Host_Manager>(
+            *static_cast<const TData_Host_Manager*>(FF_Data_By_Unique_ID(xcUnique_ID)));
     }
 
     QList<TEnum_ObjectList_Event> F_Event_Kinds() const
@@ -77,6 +90,7 @@ public:
     }
 
     QList<TRecord_Event> aEvents;
+    int aAfter_Changes = 0;
 };
 
 class Object_List : public ::testing::Test
@@ -104,14 +118,15 @@ protected:
         }
     }
 
-    // Prepares the list on the test's form and runs its first load.
-    void P_Prepare_n_Load()
+    // Prepares the list (the fixture's unless given) on the test's form and runs its first load.
+    void P_Prepare_n_Load() { P_Prepare_n_Load(fList); }
+    void P_Prepare_n_Load(THost_Test_List& xvList)
     {
-        fList.P_Set_Form(&fForm);
-        fList.P_Set_d_Database(gd_Program_Database);
-        fList.P_Set_Table_Name(cHost_Manager_Table);
-        fList.PP_Prepare();
-        fList.PP_First_Load();
+        xvList.P_Set_Form(&fForm);
+        xvList.P_Set_d_Database(gd_Program_Database);
+        xvList.P_Set_Table_Name(cHost_Manager_Table);
+        xvList.PP_Prepare();
+        xvList.PP_First_Load();
     }
 
     TvnListView& F_View() const { return *fFactory.aLast->avnListView(); }
@@ -200,6 +215,7 @@ TEST_F(Object_List, Add_Writes_The_Entry_At_Once_And_Selects_Its_Row_On_Top)
     EXPECT_EQ(fList.aEvents[0]._Unique_ID, F_ID(0));
     EXPECT_EQ(fList.aEvents[0]._ListItem, F_View().F_Item(0));
     EXPECT_EQ(fList.FF_Data_By_Current_Selected(), entry);
+    EXPECT_EQ(fList.aAfter_Changes, 1);
 }
 
 // New ids: the clock's second, unless an id issued or loaded before is as large; offsets from the fixed clock.
@@ -231,11 +247,7 @@ TEST_F(Object_List, New_Ids_Are_Strictly_Increasing)
         }
         P_Seed(seeded);
         THost_Test_List list;
-        list.P_Set_Form(&fForm);
-        list.P_Set_d_Database(gd_Program_Database);
-        list.P_Set_Table_Name(cHost_Manager_Table);
-        list.PP_Prepare();
-        list.PP_First_Load();
+        P_Prepare_n_Load(list);
         QStringList ids;
         for (qint64 step : test_Case._Clock_Steps) {
             gNow_UnixTime += step;
@@ -256,12 +268,12 @@ TEST_F(Object_List, Change_Rewrites_The_Row_And_Updates_The_Table_Row_By_Its_Id)
 {
     P_Seed({QStringLiteral("100"), QStringLiteral("200")});
     P_Prepare_n_Load();
-    auto* entry = static_cast<TData_Host_Manager*>(fList.FF_Data_By_Unique_ID(QStringLiteral("100")));
+    std::unique_ptr<TData_Host_Manager> entry = fList.F_Copy_Of(QStringLiteral("100"));
     entry->_IP = QStringLiteral("10.9.9.9");
     entry->_Domain = QStringLiteral("it's \"new\"");
     entry->_Is_Use = false;
     vntest::TStatement_Trace trace;
-    fList.PP_Update_Data(entry);
+    ASSERT_TRUE(fList.F_Change_Data(std::move(entry)));
 
     EXPECT_TRUE(trace.F_Statements_Besides_Opening().contains(
         QStringLiteral("UPDATE vnHost_Manager SET `_IP` =  '10.9.9.9',`_Domain` =  'it''s `new`',`_Is_Use` =  '0'"
@@ -271,6 +283,9 @@ TEST_F(Object_List, Change_Rewrites_The_Row_And_Updates_The_Table_Row_By_Its_Id)
     EXPECT_EQ(fList.FF_ListItem_By_Unique_ID(QStringLiteral("100"), false)->text(0), QStringLiteral("10.9.9.9"));
     // The selection stays where it was.
     EXPECT_EQ(fList.FF_Current_Selected_Unique_ID(), QStringLiteral("200"));
+    EXPECT_EQ(static_cast<TData_Host_Manager*>(fList.FF_Data_By_Unique_ID(QStringLiteral("100")))->_IP,
+              QStringLiteral("10.9.9.9"));
+    EXPECT_EQ(fList.aAfter_Changes, 1);
 }
 
 TEST_F(Object_List, Change_Without_The_Unique_Id_Query_Writes_Nothing)
@@ -278,21 +293,22 @@ TEST_F(Object_List, Change_Without_The_Unique_Id_Query_Writes_Nothing)
     P_Seed({QStringLiteral("100")});
     fList.P_Set_Is_Use_Unique_ID_Query(false);
     P_Prepare_n_Load();
-    auto* entry = static_cast<TData_Host_Manager*>(fList.F_Item(0));
+    std::unique_ptr<TData_Host_Manager> entry = fList.F_Copy_Of(QStringLiteral("100"));
     entry->_IP = QStringLiteral("10.9.9.9");
-    fList.PP_Update_Data(entry);
+    fList.F_Change_Data(std::move(entry));
     EXPECT_EQ(F_Stored_Rows(), QStringList{QStringLiteral("100|10.0.0.0|seed100|1")});
     EXPECT_EQ(F_View().F_Item(0)->text(0), QStringLiteral("10.9.9.9"));
 }
 
-// An entry whose id is already stored: the insert fails, so its row and record go again and the error is shown;
-// the stored entry with that id keeps its row and record.
-TEST_F(Object_List, A_Failed_Insert_Takes_Out_The_Row_It_Added_And_Shows_The_Error)
+// An entry whose id is already stored: the insert fails, so neither a row nor a record of it is made and the error
+// is shown; the stored entry with that id keeps its row and record.
+TEST_F(Object_List, A_Failed_Insert_Shows_The_Error_And_Adds_No_Row_Or_Record)
 {
     P_Seed({QStringLiteral("100"), QStringLiteral("200")});
     P_Prepare_n_Load();
+    fList.aEvents.clear();
     const int totals_Before = fFactory.aLast->aTotal_Count;
-    fList.F_Add_Entry(QStringLiteral("10.3.3.3"), QStringLiteral("200"));
+    EXPECT_EQ(fList.F_Add_Entry(QStringLiteral("10.3.3.3"), QStringLiteral("200")), nullptr);
 
     EXPECT_EQ(F_Row_IDs(), (QStringList{QStringLiteral("200"), QStringLiteral("100")}));
     EXPECT_EQ(F_View().F_Item(0)->text(0), QStringLiteral("10.0.0.0"));
@@ -303,8 +319,58 @@ TEST_F(Object_List, A_Failed_Insert_Takes_Out_The_Row_It_Added_And_Shows_The_Err
     ASSERT_EQ(vntest::F_Messages().F_Texts().size(), 1);
     EXPECT_TRUE(vntest::F_Messages().F_Texts()[0].contains(QStringLiteral("UNIQUE"), Qt::CaseInsensitive))
         << vntest::F_Messages().F_Texts()[0].toStdString();
-    EXPECT_GT(fFactory.aLast->aTotal_Count, totals_Before);
-    EXPECT_EQ(fList.F_Event_Kinds().last(), TEnum_ObjectList_Event::oe_Free_Concern_OJ_Data);
+    EXPECT_EQ(fFactory.aLast->aTotal_Count, totals_Before) << "the view was not touched";
+    EXPECT_TRUE(fList.aEvents.isEmpty());
+    EXPECT_EQ(fList.aAfter_Changes, 0);
+}
+
+// Each operation refused by the table (here dropped): the error shown, records, rows and table as they were, the
+// after-change hook not run. A switch the user made in the row goes back.
+TEST_F(Object_List, A_Refused_Table_Changes_Nothing_For_Every_Operation)
+{
+    struct TCase
+    {
+        const char* _Operation;
+        std::function<bool(THost_Test_List&)> _Run;
+    };
+    const TCase cases[] = {
+        {"add", [](THost_Test_List& xvList) { return xvList.F_Add_Entry(QStringLiteral("10.4.4.4")) != nullptr; }},
+        {"change",
+         [](THost_Test_List& xvList) {
+             std::unique_ptr<TData_Host_Manager> changed = xvList.F_Copy_Of(QStringLiteral("100"));
+             changed->_IP = QStringLiteral("10.9.9.9");
+             return xvList.F_Change_Data(std::move(changed));
+         }},
+        {"switch", [](THost_Test_List& xvList) { return xvList.F_Switch_Data(QStringLiteral("100"), false); }},
+        {"delete", [](THost_Test_List& xvList) { return xvList.F_Delete_Data(QStringLiteral("100")); }},
+        {"delete all", [](THost_Test_List& xvList) { return xvList.FF_Delete_Datas(); }},
+    };
+    for (const TCase& test_Case : cases) {
+        SCOPED_TRACE(test_Case._Operation);
+        P_Seed({QStringLiteral("100"), QStringLiteral("200")});
+        THost_Test_List list;
+        P_Prepare_n_Load(list);
+        TvnListView& view = *fFactory.aLast->avnListView();
+        const QStringList rows_Before = view.F_sList_of_Unique_ID();
+        {
+            TvnSQLite query;
+            query.P_Set_d_Database(gd_Program_Database);
+            query.P_Drop_Table(cHost_Manager_Table);
+        }
+        vntest::F_Messages().P_Reset();
+
+        EXPECT_FALSE(test_Case._Run(list));
+        EXPECT_EQ(vntest::F_Messages().F_Texts().size(), 1);
+        EXPECT_EQ(list.F_Count(), 2);
+        EXPECT_EQ(static_cast<TData_Host_Manager*>(list.FF_Data_By_Unique_ID(QStringLiteral("100")))->_IP,
+                  QStringLiteral("10.0.0.0"));
+        EXPECT_TRUE(static_cast<TData_Host_Manager*>(list.FF_Data_By_Unique_ID(QStringLiteral("100")))->_Is_Use);
+        EXPECT_EQ(view.F_sList_of_Unique_ID(), rows_Before);
+        EXPECT_EQ(view.F_Item(1)->text(0), QStringLiteral("10.0.0.0"));
+        EXPECT_TRUE(fFactory.aLast->aRemoved_Rows.isEmpty());
+        EXPECT_EQ(list.aAfter_Changes, 0);
+        P_Prepare_Host_Manager_Table(gd_Program_Database);
+    }
 }
 
 TEST_F(Object_List, A_Load_Error_Is_Shown_And_The_Refresh_Flag_Reset)
@@ -359,11 +425,16 @@ TEST_F(Object_List, Deleting_One_Record_By_Id)
     EXPECT_FALSE(fList.FF_Delete_OJ_Data_By_Unique_ID(QStringLiteral("20")));
     EXPECT_TRUE(fList.aEvents.isEmpty());
 
-    fFactory.aLast->aSetup._On_Delete_Data_By_Unique_ID(QStringLiteral("100"));
+    // The panel view's delete: the table row, the record, then the row taken out by the panel view.
+    EXPECT_TRUE(fFactory.aLast->aSetup._On_Delete_Data_By_Unique_ID(QStringLiteral("100")));
     EXPECT_EQ(fList.F_Count(), 1);
     EXPECT_EQ(fList.FF_Data_By_Unique_ID(QStringLiteral("100")), nullptr);
+    EXPECT_EQ(F_Stored_Rows(), QStringList{QStringLiteral("200|10.0.0.0|seed200|1")});
+    EXPECT_EQ(fFactory.aLast->aRemoved_Rows, QStringList{QStringLiteral("100")});
+    EXPECT_EQ(F_Row_IDs(), QStringList{QStringLiteral("200")});
     ASSERT_EQ(fList.aEvents.size(), 1);
     EXPECT_EQ(fList.aEvents[0]._Unique_ID, QStringLiteral("100"));
+    EXPECT_EQ(fList.aAfter_Changes, 1);
 }
 
 TEST_F(Object_List, Writing_The_Table_Name_Switches_Table_Clearing_On)
@@ -388,7 +459,7 @@ TEST_F(Object_List, Outlives_Its_Panel_And_Is_Not_Called_Once_Gone)
     list.reset();  // the panel's callbacks now reach nothing
     bool is_Deleted = true;
     setup._On_Delete_OJ_Datas(is_Deleted);
-    setup._On_Delete_Data_By_Unique_ID(QStringLiteral("100"));
+    EXPECT_FALSE(setup._On_Delete_Data_By_Unique_ID(QStringLiteral("100")));
     hook(TRecord_Event(), nullptr);
     EXPECT_TRUE(is_Deleted);
 

@@ -120,3 +120,31 @@ TEST_F(Panel_View_With_Object_List, deleting_one_and_then_all_keeps_records_rows
     EXPECT_FALSE(fPanel->avnHTMLabel()->isHidden());
     EXPECT_TRUE(fPanel->avnListView()->isHidden());
 }
+
+TEST_F(Panel_View_With_Object_List, a_table_that_refuses_the_deletion_is_reported_and_keeps_row_record_and_table_row)
+{
+    {
+        TvnSQLite query;
+        query.P_Set_d_Database(gd_Program_Database);
+        query.P_Execute(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON ") + cTable
+                        + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+    }
+    fPanel->avnListView()->P_Select_n_Scroll(fPanel->F_ListItem_By_Unique_ID(QStringLiteral("101")));
+    vntest::F_Messages().P_Queue_Answers({mrOk});
+    fPanel->P_on_Action_Delete(nullptr);
+
+    ASSERT_EQ(vntest::F_Messages().aShown().size(), 2);
+    const QString report = vntest::F_Messages().F_Texts().last();
+    EXPECT_TRUE(report.contains(QStringLiteral("refused"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("DELETE FROM vnTest_Names WHERE _Unique_ID='101';")))
+        << report.toStdString();
+    EXPECT_EQ(F_Row_IDs(), QStringList({"101", "102", "103"}));
+    EXPECT_EQ(F_Record_IDs(), QStringList({"101", "102", "103"}));
+    EXPECT_EQ(F_Stored_IDs(), QStringList({"101", "102", "103"}));
+
+    vntest::F_Messages().P_Queue_Answers({mrOk});
+    fPanel->P_on_Action_Delete_All(nullptr);
+    EXPECT_EQ(F_Row_IDs(), QStringList({"101", "102", "103"})) << "delete all is refused the same way";
+    EXPECT_EQ(F_Record_IDs(), QStringList({"101", "102", "103"}));
+    EXPECT_EQ(F_Stored_IDs(), QStringList({"101", "102", "103"}));
+}

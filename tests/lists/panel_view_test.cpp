@@ -26,7 +26,8 @@ namespace {
 const QString cTable = QStringLiteral("vnTest_Items");
 
 // A panel view over a list view whose rows stand for the rows of a small table; the object list's part (its
-// records and its delete-all) is played by the fixture.
+// records, its table and its deletions) is played by the fixture, which can also refuse a deletion as a list does
+// whose table refuses.
 class Panel_View : public ::testing::Test
 {
 protected:
@@ -53,7 +54,21 @@ protected:
         panel->P_Set_View_Type(xcView_Type);
         panel->P_Set_d_Database(gd_Program_Database);
         panel->P_Set_Table_Name(cTable);
-        panel->aOn_Delete_Data_By_Unique_ID = [this](const QString& xcUnique_ID) { fRecords.removeAll(xcUnique_ID); };
+        panel->aOn_Delete_Data_By_Unique_ID = [this, panel](const QString& xcUnique_ID) {
+            if (fIs_Refusing) {
+                return false;
+            }
+            // A list whose records are kept as files has no table rows.
+            if (panel->aData_Name().isEmpty()) {
+                TvnSQLite query;
+                query.P_Set_d_Database(gd_Program_Database);
+                query.P_Execute(QStringLiteral("DELETE FROM ") + cTable + QStringLiteral(" WHERE _Unique_ID = ")
+                                + xcUnique_ID + QLatin1Char(';'));
+            }
+            fRecords.removeAll(xcUnique_ID);
+            panel->P_Remove_Row(xcUnique_ID);
+            return true;
+        };
         panel->aOn_Delete_OJ_Datas = [this, panel](bool& xvResult) {
             xvResult = !fRecords.isEmpty();
             if (xvResult) {
@@ -105,6 +120,7 @@ protected:
     QWidget fForm;
     TvnPanel_View* fPanel = nullptr;
     QStringList fRecords;
+    bool fIs_Refusing = false;
     QList<TEnum_ObjectList_Event> fEvents;
     QStringList fEvent_IDs;
 };
@@ -176,28 +192,22 @@ TEST_F(Panel_View, delete_without_a_selected_row_asks_nothing_and_deletes_nothin
     EXPECT_EQ(F_Row_IDs(), QStringList{"101"});
 }
 
-TEST_F(Panel_View, a_table_that_cannot_be_changed_is_reported_and_keeps_row_and_record)
+TEST_F(Panel_View, a_deletion_the_list_refuses_keeps_the_row_and_raises_no_after_event)
 {
     P_Add_Rows({QStringLiteral("101"), QStringLiteral("102")});
-    {
-        TvnSQLite query;
-        query.P_Set_d_Database(gd_Program_Database);
-        query.P_Execute(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON ") + cTable
-                        + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
-    }
+    fIs_Refusing = true;
     P_Select(QStringLiteral("101"));
     vntest::F_Messages().P_Queue_Answers({mrOk});
     fPanel->P_on_Action_Delete(nullptr);
 
-    ASSERT_EQ(vntest::F_Messages().aShown().size(), 2);
-    const QString report = vntest::F_Messages().F_Texts().last();
-    EXPECT_TRUE(report.contains(QStringLiteral("refused"))) << report.toStdString();
-    EXPECT_TRUE(report.contains(QStringLiteral("DELETE FROM vnTest_Items WHERE _Unique_ID='101';")))
-        << report.toStdString();
+    EXPECT_EQ(vntest::F_Messages().aShown().size(), 1) << "the question only";
     EXPECT_EQ(F_Row_IDs(), QStringList({"101", "102"}));
     EXPECT_EQ(F_Stored_IDs(), QStringList({"101", "102"}));
     EXPECT_EQ(fRecords, QStringList({"101", "102"}));
+    EXPECT_EQ(F_Selected_ID(), QStringLiteral("101"));
     EXPECT_FALSE(fEvents.contains(Event::oe_After_Delete_PV_Item));
+    EXPECT_FALSE(fPanel->F_Delete_By_Unique_ID(QStringLiteral("102"), false));
+    EXPECT_EQ(F_Row_IDs(), QStringList({"101", "102"}));
 }
 
 TEST_F(Panel_View, deleting_by_unique_id_removes_only_that_row_even_when_others_are_selected_with_it)

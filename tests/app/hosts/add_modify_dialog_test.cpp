@@ -31,14 +31,6 @@ namespace {
 class Add_Modify_Dialog : public Hosts_List_Fixture
 {
 protected:
-    void SetUp() override
-    {
-        Hosts_List_Fixture::SetUp();
-        fList->aOn_Show_Add_o_Modify = [this](TData_Host_Manager* xcData, TEnum_Edit_Mode xcEdit_Mode) {
-            fIs_Confirmed = TForm_Add_o_Modify::F_ShowModal(&fForm, fList.get(), xcData, xcEdit_Mode);
-        };
-    }
-
     // Runs the step in the open dialog once its delayed set-up is done (polled, so that nothing blocks while the
     // dialog is still being built).
     static void P_In_Dialog(std::function<void(TForm_Add_o_Modify&)> xcStep)
@@ -64,15 +56,13 @@ protected:
     }
 
     static QStringList F_Table_Rows() { return F_Stored(QStringLiteral("_IP, _Domain, _Is_Use"), 3); }
-
-    bool fIs_Confirmed = false;
 };
 
 TEST_F(Add_Modify_Dialog, ok_stores_a_new_entry_on_top_and_rewrites_the_hosts_file)
 {
     P_In_Dialog([](TForm_Add_o_Modify& xvDialog) { P_Fill_n_Save(xvDialog, "10.0.0.1", "first.example"); });
     fList->P_on_Action_Add(nullptr);
-    ASSERT_TRUE(fIs_Confirmed);
+    ASSERT_EQ(fList->F_Count(), 1) << "the first OK stored its entry";
     P_In_Dialog([](TForm_Add_o_Modify& xvDialog) { P_Fill_n_Save(xvDialog, "10.0.0.2", "second.example"); });
     fList->P_on_Action_Add(nullptr);
 
@@ -107,7 +97,7 @@ TEST_F(Add_Modify_Dialog, an_empty_domain_is_refused_with_the_check_naming_the_f
         xvDialog.close();
     });
     fList->P_on_Action_Add(nullptr);
-    EXPECT_FALSE(fIs_Confirmed);
+    EXPECT_EQ(fList->F_Count(), 0) << "the closed dialog gave no entry";
     ASSERT_FALSE(vntest::F_Messages().aShown().isEmpty());
     const TRecord_Message& message = vntest::F_Messages().aShown().first();
     ASSERT_EQ(message._List.size(), 1);
@@ -135,7 +125,7 @@ TEST_F(Add_Modify_Dialog, an_ip_part_above_255_is_refused_with_the_check_naming_
     const TRecord_Message& message = vntest::F_Messages().aShown().first();
     ASSERT_EQ(message._List.size(), 1);
     EXPECT_EQ(message._List.first()._CaptionText, "IP (0 ~ 255)");
-    EXPECT_TRUE(fIs_Confirmed) << "the corrected address is stored";
+    EXPECT_EQ(fList->F_Count(), 1) << "the corrected address is stored";
     const QStringList rows = F_Table_Rows();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_TRUE(rows.first().startsWith("10.0.255.1|")) << rows.first().toStdString();
@@ -149,6 +139,29 @@ TEST_F(Add_Modify_Dialog, an_ip_is_stored_and_written_without_leading_zeros)
     ASSERT_EQ(rows.size(), 1);
     EXPECT_TRUE(rows.first().startsWith("172.16.1.1|")) << rows.first().toStdString();
     EXPECT_TRUE(F_Hosts_Text().contains("\n172.16.1.1             site.example\n"));
+}
+
+TEST_F(Add_Modify_Dialog, only_gives_the_confirmed_values_back_and_stores_nothing_itself)
+{
+    QStringList shown;
+    P_In_Dialog([&shown](TForm_Add_o_Modify& xvDialog) {
+        shown << xvDialog.vnPanel_IP_1->aIP() << xvDialog.vnEdit_Domain->aText();
+        P_Fill_n_Save(xvDialog, "10.0.0.9", "changed.example");
+    });
+    const std::optional<TRecord_Host_Entry_Values> values = TForm_Add_o_Modify::F_ShowModal(
+        &fForm, TEnum_Edit_Mode::em_Modify, {QStringLiteral("10.0.0.1"), QStringLiteral("http://shown.example")});
+
+    EXPECT_EQ(shown, (QStringList{"10.0.0.1", "http://shown.example"}));
+    ASSERT_TRUE(values.has_value());
+    EXPECT_EQ(values->_IP, QStringLiteral("10.0.0.9"));
+    EXPECT_EQ(values->_Domain, QStringLiteral("changed.example"));
+    EXPECT_EQ(gForm_Add_o_Modify, nullptr);
+    EXPECT_TRUE(F_Table_Rows().isEmpty());
+    EXPECT_EQ(fList->F_Count(), 0);
+    EXPECT_FALSE(QFile::exists(F_Hosts()));
+
+    P_In_Dialog([](TForm_Add_o_Modify& xvDialog) { xvDialog.close(); });
+    EXPECT_FALSE(TForm_Add_o_Modify::F_ShowModal(&fForm, TEnum_Edit_Mode::em_Insert).has_value());
 }
 
 TEST_F(Add_Modify_Dialog, modify_updates_the_entry_by_its_id_and_keeps_missing_ip_parts)

@@ -20,6 +20,7 @@
 #include "lists/object_list_panel_view.h"
 #include "lists/panel_view.h"
 #include "services/messenger.h"
+#include "tests/app/hosts/hosts_test_texts.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/storage_test_support.h"
 #include "tests/support/test_environment.h"
@@ -27,7 +28,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QRegularExpression>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
 #include <QTest>
@@ -124,15 +124,7 @@ protected:
     TvnAction& F_Actions() const { return *F_Hosts().avnPV()->avnAction(); }
 
     // The rows of the list view from the top: check state, IP and domain.
-    QStringList F_Rows_Shown() const
-    {
-        QStringList rows;
-        for (int index = 0; index < F_View().F_Count(); ++index) {
-            const QTreeWidgetItem* row = F_View().topLevelItem(index);
-            rows.append(QStringList{F_View().F_Is_Checked(index) ? "1" : "0", row->text(1), row->text(2)}.join('|'));
-        }
-        return rows;
-    }
+    QStringList F_Rows_Shown() const { return vntest::F_Hosts_Rows_Shown(F_View()); }
     // The table's rows in id order: "ip|domain|use".
     static QStringList F_Table_Rows()
     {
@@ -149,21 +141,10 @@ protected:
     QString F_Hosts_Text() const { return QString::fromUtf8(vntest::F_Read_File(F_Hosts_File())); }
     // The hosts file's lines between the program's section head (the dash line, "Added by", the dash line, a blank)
     // and its closing line.
-    QStringList F_Section_Lines() const
-    {
-        const QStringList lines = F_Hosts_Text().split(QLatin1Char('\n'));
-        const qsizetype head = lines.indexOf(QRegularExpression(QStringLiteral("#\\tAdded by .*")));
-        const qsizetype end = lines.indexOf(QStringLiteral("#\tEnd of the entries added by Velnor Host Manager"));
-        if (head < 0 || end < head) {
-            return {QStringLiteral("<no section>")};
-        }
-        QStringList section = lines.mid(head + 3, end - head - 3);
-        section.removeAll(QString());
-        return section;
-    }
+    QStringList F_Section_Lines() const { return vntest::F_Hosts_Section_Lines(F_Hosts_Text()); }
     static QString F_Line(const QString& xcIP, const QString& xcDomain, bool xcIs_Use = true)
     {
-        return (xcIs_Use ? QString() : QStringLiteral("# ")) + xcIP + QString(13, QLatin1Char(' ')) + xcDomain;
+        return vntest::F_Hosts_Line(xcIP, xcDomain, xcIs_Use);
     }
 
     // The file tab's text as the user sees it: the file tab is made the current one first.

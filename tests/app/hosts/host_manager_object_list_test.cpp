@@ -1,4 +1,5 @@
 #include "tests/app/hosts/hosts_list_fixture.h"
+#include "tests/app/hosts/hosts_test_texts.h"
 
 #include "controls/basic_action.h"
 #include "controls/memo.h"
@@ -42,15 +43,7 @@ protected:
 
     TvnListView& F_View() const { return *fList->avnPV()->avnListView(); }
     // The rows from the top: id, check state, IP and domain.
-    QStringList F_Rows_Shown() const
-    {
-        QStringList rows;
-        for (int index = 0; index < F_View().F_Count(); ++index) {
-            auto* row = static_cast<TvnListItem*>(F_View().topLevelItem(index));
-            rows.append(QStringList{F_View().F_Is_Checked(index) ? "1" : "0", row->text(1), row->text(2)}.join('|'));
-        }
-        return rows;
-    }
+    QStringList F_Rows_Shown() const { return vntest::F_Hosts_Rows_Shown(F_View()); }
 
 };
 

@@ -52,7 +52,7 @@ protected:
         EXPECT_EQ(fMemo->textCursor().position(), 0) << xcAfter;
     }
 
-    // What the add dialog's OK does with a new entry.
+    // A new entry added as the program adds one, with a known id.
     void P_Add(const QString& xcUnique_ID, const QString& xcIP, const QString& xcDomain)
     {
         auto entry = std::make_unique<TData_Host_Manager>();
@@ -60,11 +60,7 @@ protected:
         entry->_IP = xcIP;
         entry->_Domain = xcDomain;
         entry->_Is_Use = true;
-        TData_Host_Manager* added = entry.get();
-        fList->F_Append(std::move(entry));
-        fList->FF_Add(added, nullptr, 0);
-        fList->PP_Save_Data(added);
-        fList->P_Save_To_d_Hosts();
+        ASSERT_TRUE(fList->F_Add_Data(std::move(entry)));
     }
 };
 

@@ -1,0 +1,188 @@
+// What the user does with an object list's records: add, change, switch, delete and delete all. Each is one
+// operation inside the error boundary, in one order: the table first, so that a table that refuses (a dropped
+// table, a database held by another program, a full disk) leaves the records, the rows and whatever follows the
+// change as they were, with the error shown; then the record, its row, and once PP_After_Change.
+
+#include "lists/object_list.h"
+
+#include "controls/views/list_view.h"
+#include "controls/views/tree_view.h"
+#include "core/data_classes.h"
+#include "core/error_boundary.h"
+#include "core/errors.h"
+#include "core/storage/sql_text.h"
+#include "core/storage/sqlite_query.h"
+#include "core/unique_id.h"
+
+#include <algorithm>
+
+void TvnObjectList::PP_Save_Data(const TData_Work_Mother* xcData)
+{
+    if (!F_Has_Table()) {
+        return;
+    }
+    const std::unique_ptr<TvnSQLite> query = F_New_Query();
+    if (fIs_Use_Unique_ID_Query) {
+        query->P_Set_Item(QStringLiteral("_Unique_ID"), xcData->_Unique_ID);
+    }
+    PP_Query(xcData, *query, TEnum_Query_Type::qt_Insert);
+}
+
+void TvnObjectList::PP_Update_Data(const TData_Work_Mother* xcData)
+{
+    if (!F_Has_Table()) {
+        return;
+    }
+    const std::unique_ptr<TvnSQLite> query = F_New_Query();
+    PP_Query(xcData, *query, TEnum_Query_Type::qt_Update);
+}
+
+void TvnObjectList::PP_Query(const TData_Work_Mother* xcData, TvnSQLite& xvSQLite, TEnum_Query_Type xcType)
+{
+    if (xcType == TEnum_Query_Type::qt_Insert) {
+        xvSQLite.P_Do_Query(TEnum_Query_Type::qt_Insert);
+    } else if (fIs_Use_Unique_ID_Query) {
+        xvSQLite.P_Do_Query(TEnum_Query_Type::qt_Update, QStringLiteral("_Unique_ID = ") + F_SQL_Value(xcData->_Unique_ID));
+    }
+}
+
+void TvnObjectList::P_Change_Table(const QString& xcStatement) const
+{
+    TvnSQLite query;
+    query.P_Set_d_Database(fd_Database);
+    try {
+        query.P_Execute(xcStatement);
+    } catch (const EvnError& xcError) {
+        throw EvnError(xcError.aMessage() + QStringLiteral("\r\n") + xcStatement);
+    }
+    try {
+        query.P_Execute(QStringLiteral("VACUUM;"));
+    } catch (const EvnError&) {
+    }
+}
+
+void TvnObjectList::P_Show_Added_Row(TData_Work_Mother* xcData)
+{
+    if (fView_Type == TEnum_TreeView_o_ListView_Type::tlt_ListView) {
+        FF_Add(xcData, nullptr, 0);
+    } else {
+        FF_Add(xcData, true);
+    }
+}
+
+void TvnObjectList::P_Redraw_Row(TData_Work_Mother* xcData)
+{
+    if (fView_Type == TEnum_TreeView_o_ListView_Type::tlt_ListView) {
+        TvnListView* list_View = F_PV().avnListView();
+        list_View->P_Select_n_Scroll(list_View->F_List_Of_Selected_ListItem().value(0));
+        if (TvnListItem* row = FF_ListItem_By_Unique_ID(xcData->_Unique_ID, false)) {
+            PP_Fill_ListItem(xcData, row);
+        }
+    } else {
+        TvnTreeView* tree_View = F_PV().avnTreeView();
+        if (TvnTreeNode* selected = tree_View->F_Selected()) {
+            tree_View->P_Select_n_Scroll(selected);
+        }
+        if (TvnTreeNode* node = FF_TreeNode_By_Unique_ID(xcData->_Unique_ID)) {
+            PP_Fill_TreeNode(xcData, node);
+        }
+    }
+}
+
+bool TvnObjectList::F_Add_Data(std::unique_ptr<TData_Work_Mother> xcData)
+{
+    if (!xcData) {
+        return false;
+    }
+    return P_Guard([&] {
+        P_Note_Unique_ID(xcData->_Unique_ID);
+        PP_Save_Data(xcData.get());
+        TData_Work_Mother* added = F_Append(std::move(xcData));
+        P_Show_Added_Row(added);
+        PP_After_Change();
+    });
+}
+
+bool TvnObjectList::F_Change_Data(std::unique_ptr<TData_Work_Mother> xcChanged)
+{
+    const auto found = std::find_if(foList.begin(), foList.end(), [&](const auto& xcData) {
+        return xcChanged && xcData->_Unique_ID == xcChanged->_Unique_ID;
+    });
+    if (found == foList.end()) {
+        return false;
+    }
+    const bool is_Done = P_Guard([&] {
+        PP_Update_Data(xcChanged.get());
+        *found = std::move(xcChanged);
+        P_Redraw_Row(found->get());
+        PP_After_Change();
+    });
+    if (!is_Done) {
+        P_Guard([&] { P_Redraw_Row(found->get()); });
+    }
+    return is_Done;
+}
+
+bool TvnObjectList::F_Switch_Data(const QString& xcUnique_ID, bool xcIs_On)
+{
+    const TData_Work_Mother* data = FF_Data_By_Unique_ID(xcUnique_ID);
+    if (!data) {
+        return false;
+    }
+    std::unique_ptr<TData_Work_Mother> switched;
+    if (!P_Guard([&] { switched = FF_Switched_Data(*data, xcIs_On); })) {
+        return false;
+    }
+    return F_Change_Data(std::move(switched));
+}
+
+bool TvnObjectList::F_Delete_Data(const QString& xcUnique_ID)
+{
+    return P_Guard([&] {
+        if (F_Has_Table()) {
+            P_Change_Table(QStringLiteral("DELETE FROM ") + fTable_Name + QStringLiteral(" WHERE _Unique_ID=")
+                           + F_SQL_Value(xcUnique_ID) + QLatin1Char(';'));
+        }
+        FF_Delete_OJ_Data_By_Unique_ID(xcUnique_ID);
+        if (IObjectList_Panel_View* view = avnPV()) {
+            view->P_Remove_Row(xcUnique_ID);
+        }
+        PP_After_Change();
+    });
+}
+
+bool TvnObjectList::FF_Delete_Datas()
+{
+    if (foList.empty()) {
+        return false;
+    }
+    return P_Guard([this] {
+        if (fIs_Clear_Table_Record_When_Delete_All && F_Has_Table()) {
+            P_Change_Table(QStringLiteral("DELETE FROM ") + fTable_Name + QLatin1Char(';'));
+        }
+        P_Raise_Event(TEnum_ObjectList_Event::oe_Before_Delete_All_From_PV);
+        PP_Free_Datas();
+        if (IObjectList_Panel_View* view = avnPV()) {
+            view->P_Show_Total_n_Control();
+        }
+        PP_After_Change();
+    });
+}
+
+std::unique_ptr<TData_Work_Mother> TvnObjectList::FF_Switched_Data(const TData_Work_Mother& /*xcData*/,
+                                                                   bool /*xcIs_On*/) const
+{
+    P_Raise_Abstract("FF_Switched_Data");
+}
+
+void TvnObjectList::PP_After_Change() {}
+
+void TvnObjectList::P_On_Delete_OJ_Datas(bool& xvResult)
+{
+    xvResult = FF_Delete_Datas();
+}
+
+bool TvnObjectList::P_On_Delete_Data_By_Unique_ID(const QString& xcUnique_ID)
+{
+    return F_Delete_Data(xcUnique_ID);
+}
