@@ -61,12 +61,7 @@ void TvnShell_Actions::P_Create_Main_Menu()
     auto* menu = new TvnMainMenu(form);
     menu->setObjectName(QStringLiteral("vnMainMenu"));
     fMain_Menu = menu;
-    gvnMainMenu = menu;
-    QObject::connect(menu, &QObject::destroyed, [menu] {
-        if (gvnMainMenu == menu) {
-            gvnMainMenu = nullptr;
-        }
-    });
+    gvnMainMenu = menu;  // a guarded pointer: it clears itself when the menu goes
     P_Dress_Main_Menu(menu);
     menu->BeginUpdate();
     menu->P_Set_Is_Auto_Hotkeys(false);

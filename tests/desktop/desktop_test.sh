@@ -193,7 +193,7 @@ if [ "$mode" = openbox ]; then
   xdotool key shift+Tab space
   wait_for 5 no_dialog || fail "the delete question stayed open"
   wait_for 5 table_is "" || fail "Delete left the entry: $(table)"
-  grep -qF keys.example "$hosts" && fail "the deleted entry stays in the hosts file"
+  wait_for 5 sh -c "! grep -qF keys.example '$hosts'" || fail "the deleted entry stays in the hosts file"
   shot deleted "$main"
 
   # ---- The mouse road: the Add button, the fields, Save, the check box ----

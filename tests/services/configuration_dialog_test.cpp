@@ -30,7 +30,10 @@ using vntest::P_When_Configuration_Ready;
 class TFake_Page : public TFrame_Mother_For_Conf
 {
 public:
-    TFake_Page(const QString& xcTitle, QStringList& xvLog) : fLog(xvLog) { fTitle = xcTitle; }
+    TFake_Page(const QString& xcTitle, QStringList& xvLog, int& xvTicks) : fLog(xvLog), fTicks(xvTicks)
+    {
+        fTitle = xcTitle;
+    }
 
     void P_on_ShowModal_for_Configuration_OK() override
     {
@@ -43,9 +46,10 @@ public:
     void P_Show_Time_on_Each_Second() override { ++fTicks; }
 
     QStringList& fLog;
+    // Kept by the test, so the count can be read once the dialog and its pages are gone.
+    int& fTicks;
     std::function<void()> fOn_OK;
     bool fIs_Ready = true;
-    int fTicks = 0;
     bool fIs_Controls_Prepared = false;
 
 protected:
@@ -103,7 +107,7 @@ protected:
                                 if (name == QStringLiteral("TabSheet_Sound")) {
                                     return new TRecording_Sound_Page(fLog);
                                 }
-                                auto* page = new TFake_Page(QLatin1String(title), fLog);
+                                auto* page = new TFake_Page(QLatin1String(title), fLog, fTicks[name]);
                                 fPages[name] = page;
                                 return page;
                             }});
@@ -130,6 +134,7 @@ protected:
 
     QStringList fLog;
     std::map<QString, TFake_Page*> fPages;
+    std::map<QString, int> fTicks;
 };
 
 TEST_F(Configuration_Dialog, Lists_Every_Page_Under_One_Root_And_Fills_Each_From_The_Records)
@@ -250,10 +255,10 @@ TEST_F(Configuration_Dialog, Only_The_Page_Shown_Gets_The_Tick_Of_Each_Second)
         P_Press_Escape();
     });
     F_Show(F_Dialog(), QStringLiteral("TabSheet_Auto_Backup"));
-    EXPECT_GE(fPages.at(QStringLiteral("TabSheet_Auto_Backup"))->fTicks, 1) << "the timer ticks once a second";
-    EXPECT_EQ(fPages.at(QStringLiteral("TabSheet_Auto_Terminate"))->fTicks, 1);
+    EXPECT_GE(fTicks[QStringLiteral("TabSheet_Auto_Backup")], 1) << "the timer ticks once a second";
+    EXPECT_EQ(fTicks[QStringLiteral("TabSheet_Auto_Terminate")], 1);
     for (const char* name : {"TabSheet_Language", "TabSheet_System_Key", "TabSheet_Backup"}) {
-        EXPECT_EQ(fPages.at(QLatin1String(name))->fTicks, 0) << name;
+        EXPECT_EQ(fTicks[QLatin1String(name)], 0) << name;
     }
 }
 

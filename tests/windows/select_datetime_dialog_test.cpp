@@ -79,6 +79,11 @@ protected:
                 return;
             }
             steps.takeFirst()(*dialog);
+            // The last step done, the poll goes (no later dialog may take it over, nor may it outlive the test).
+            if (steps.isEmpty()) {
+                poll->stop();
+                poll->deleteLater();
+            }
         });
         poll->start();
     }
