@@ -69,6 +69,7 @@ unset QT_QPA_PLATFORM
 # In the sanitizer build: the X keyboard library reads its keymap names with strndup beyond their end, which the
 # address sanitizer's own strndup reports; that check is left to the program's own code, which calls no strndup.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/../sanitize/desktop_leaks.txt"
 hosts="$work/system/drivers/etc/hosts"
 database="$XDG_DATA_HOME/Velnor/Database/Velnor Host Manager.wdb"
 
