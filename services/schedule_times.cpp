@@ -61,7 +61,8 @@ TRecord_Day_Hour_Minute F_Span_Until(qint64 xcNow_UnixTime, qint64 xcTarget_Unix
     if (xcTarget_UnixTime <= xcNow_UnixTime) {
         return cDefault_Schedule_Span;
     }
-    const qint64 seconds = xcTarget_UnixTime + cSeconds_Per_Minute - xcNow_UnixTime;
+    const qint64 seconds = (xcTarget_UnixTime - xcNow_UnixTime + cSeconds_Per_Minute - 1) / cSeconds_Per_Minute
+                           * cSeconds_Per_Minute;
     return {static_cast<int>(seconds / cSeconds_Per_Day), static_cast<int>(seconds % cSeconds_Per_Day / cSeconds_Per_Hour),
             static_cast<int>(seconds % cSeconds_Per_Hour / cSeconds_Per_Minute)};
 }

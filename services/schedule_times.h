@@ -28,9 +28,9 @@ inline constexpr TRecord_Day_Hour_Minute cDefault_Schedule_Span{0, 1, 0};
 // The second the span ends, counted from now, with the seconds of that moment set to 0 (local clock; negative
 // before 1970).
 qint64 F_UnixTime_After_Span(qint64 xcNow_UnixTime, const TRecord_Day_Hour_Minute& xcSpan);
-// The span a stored target shows again: from now to the target plus one minute, as whole days, hours and minutes
-// (so that a target confirmed as "5 minutes" a few seconds ago still reads 5 minutes). A target not after now
-// gives the default span.
+// The span a stored target shows again: from now to the target in whole days, hours and minutes, a part of a
+// minute counted as a whole one (so that a target confirmed as "5 minutes" some seconds ago still reads 5 minutes,
+// and confirming it again does not move it). A target not after now gives the default span.
 TRecord_Day_Hour_Minute F_Span_Until(qint64 xcNow_UnixTime, qint64 xcTarget_UnixTime);
 
 // The next run of the scheduled backup and the note shown after the hint's title.
