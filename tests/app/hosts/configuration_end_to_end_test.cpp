@@ -22,6 +22,7 @@
 #include "services/auto_terminate_page.h"
 #include "services/configuration_dialog.h"
 #include "services/escape_key_page.h"
+#include "tests/app/menu_entries.h"
 #include "tests/services/configuration_dialog_support.h"
 #include "windows/form_button_n_statusbar.h"
 #include "windows/statusbar/main_status_bar.h"
@@ -29,20 +30,6 @@
 namespace {
 
 using Configuration_End_To_End = End_To_End_Fixture;
-
-// The entry of the menu (or of its sub-menus) bound to the action.
-TvnMenuItem* F_Entry(const QList<TvnMenuItem*>& xcItems, const QAction* xcAction)
-{
-    for (TvnMenuItem* item : xcItems) {
-        if (item->aAction() == xcAction) {
-            return item;
-        }
-        if (TvnMenuItem* found = F_Entry(item->F_Items(), xcAction)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 // Opens the choice button's menu and chooses the entry with that caption, as the mouse does.
 void P_Choose_Entry(TvnButton* xvButton, const QString& xcCaption)
@@ -98,7 +85,8 @@ TEST_F(Configuration_End_To_End, The_Menu_Opens_The_Configuration_Whose_Escape_K
         TvnButton* save = xvForm.mvnForm_Button_n_StatusBar->avnButton_Save();
         QTest::mouseClick(save, Qt::LeftButton, Qt::NoModifier, save->rect().center());
     });
-    TvnMenuItem* entry = F_Entry(gvnMainMenu->F_Items(), gvnDM->avnShell_Actions()->Action_Form_Configuration.get());
+    const QAction* configuration = gvnDM->avnShell_Actions()->Action_Form_Configuration.get();
+    TvnMenuItem* entry = vntest::F_Menu_Entry(gvnMainMenu->F_Items(), configuration);
     ASSERT_NE(entry, nullptr);
     entry->trigger();
     ASSERT_TRUE(is_Dialog_Shown);
