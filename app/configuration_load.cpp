@@ -36,18 +36,36 @@ public:
         return F_Enum_Value<E>(fStore.F_Read(xcKey, F_Enum_Name(xcDefault)), xcDefault);
     }
 
-    void P_Write(const QString& xcKey, const QString& xcValue) { fStore.P_Write(xcKey, xcValue); }
-    void P_Write(const QString& xcKey, bool xcValue) { fStore.P_Write(xcKey, xcValue); }
-    void P_Write(const QString& xcKey, qint64 xcValue) { fStore.P_Write(xcKey, QString::number(xcValue)); }
-    void P_Write(const QString& xcKey, const QTime& xcTime) { fStore.P_Write_Time(xcKey, xcTime); }
+    // The store updates existing rows only, and the load reads some keys for some types alone (the minute of the
+    // hourly backup, the day of the monthly one, ...): each write makes its row first, so that a value chosen
+    // for the first time is not lost.
+    void P_Write(const QString& xcKey, const QString& xcValue)
+    {
+        P_Ensure_Row(xcKey);
+        fStore.P_Write(xcKey, xcValue);
+    }
+    void P_Write(const QString& xcKey, bool xcValue)
+    {
+        P_Ensure_Row(xcKey);
+        fStore.P_Write(xcKey, xcValue);
+    }
+    void P_Write(const QString& xcKey, qint64 xcValue) { P_Write(xcKey, QString::number(xcValue)); }
+    void P_Write(const QString& xcKey, const QTime& xcTime)
+    {
+        P_Ensure_Row(xcKey);
+        fStore.P_Write_Time(xcKey, xcTime);
+    }
     template <class E>
         requires std::is_enum_v<E>
     void P_Write(const QString& xcKey, E xcValue)
     {
-        fStore.P_Write(xcKey, F_Enum_Name(xcValue));
+        P_Write(xcKey, F_Enum_Name(xcValue));
     }
 
 private:
+    // A read of a missing key inserts its row (with an empty value).
+    void P_Ensure_Row(const QString& xcKey) { fStore.F_Read(xcKey, QString()); }
+
     TvnSQLite_INI fStore;
 };
 

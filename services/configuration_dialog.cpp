@@ -8,6 +8,8 @@
 #include "core/storage/settings_store.h"
 #include "core/timer.h"
 #include "core/words.h"
+#include "services/auto_backup_page.h"
+#include "services/auto_terminate_page.h"
 #include "services/configuration_page.h"
 #include "services/data_backup_page.h"
 #include "services/escape_key_page.h"
@@ -47,7 +49,9 @@ std::vector<TConfiguration_Page_Row> F_Configuration_Page_Rows()
     return {F_Row<TFrame_Language_For_Conf>("TabSheet_Language"),
             F_Row<TFrame_System_Key_For_Conf>("TabSheet_System_Key"),
             F_Row<TFrame_Sound_For_Conf>("TabSheet_Sound"),
-            F_Row<TFrame_Data_Backup_For_Conf>("TabSheet_Backup")};
+            F_Row<TFrame_Auto_Terminate_For_Conf>("TabSheet_Auto_Terminate"),
+            F_Row<TFrame_Data_Backup_For_Conf>("TabSheet_Backup"),
+            F_Row<TFrame_Auto_Execute>("TabSheet_Auto_Backup")};
 }
 
 const QStringList& F_Configuration_Apply_Order()

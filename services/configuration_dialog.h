@@ -1,10 +1,10 @@
 #pragma once
 // TForm_Configuration: the modal dialog in which the user edits the program's settings, a tree-menu form whose
-// pages (language, Escape key, sounds, backup) are built after its first activation. Once a second the page that is
-// shown gets its tick. Every close, by any button or key, first asks the pages whether the dialog may close; a page
-// that refuses is shown. After OK the pages copy their values into the configuration records in a fixed order, the
-// common record and then the basic record are written to the settings store, and then the event-sound rows; Cancel
-// writes nothing.
+// pages (language, Escape key, sounds, scheduled close, backup, scheduled backup) are built after its first
+// activation. Once a second the page that is shown gets its tick. Every close, by any button or key, first asks
+// the pages whether the dialog may close; a page that refuses is shown. After OK the pages copy their values into
+// the configuration records in a fixed order, the common record and then the basic record are written to the
+// settings store, and then the event-sound rows; Cancel writes nothing.
 
 #include "app/shell_service_seams.h"
 #include "windows/form_mother_menu_n_page_control.h"

@@ -264,7 +264,7 @@ TEST_F(TData_Module_Test, ScheduledBackupAndCloseAreOnlyOnForAFutureTimeOrAnEver
     }
 }
 
-TEST_F(TData_Module_Test, SavesUpdateOnlyKeysThatWereReadAndANonNumberTakesTheDefault)
+TEST_F(TData_Module_Test, SavesKeepAValueChosenForTheFirstTimeAndANonNumberTakesTheDefault)
 {
     TvnDM& dm = F_Create_DM();
     P_Write_Configuration_String(QStringLiteral("_Auto_Backup_31_Date"), QStringLiteral("x"));
@@ -278,12 +278,13 @@ TEST_F(TData_Module_Test, SavesUpdateOnlyKeysThatWereReadAndANonNumberTakesTheDe
     dm.P_Save_Basic_Configuration();
     const QMap<QString, QString> stored = F_Stored_Settings();
     EXPECT_EQ(stored.value(QStringLiteral("_Auto_Backup_Time_Type")), QStringLiteral("pet_Every_Hour"));
-    EXPECT_FALSE(stored.contains(QStringLiteral("_Auto_Backup_Minute")));
+    // The minute was never read (the load before knew a monthly backup only): its row is made, not skipped.
+    EXPECT_EQ(stored.value(QStringLiteral("_Auto_Backup_Minute")), QStringLiteral("25"));
     EXPECT_EQ(F_Read_Configuration_String(QStringLiteral("_Zip_Password"), QString()), QStringLiteral("o'neil"));
 
+    gBasic_Configuration._Auto_Backup_Minute = 0;
     dm.P_Load_Basic_Configuration();
-    EXPECT_EQ(gBasic_Configuration._Auto_Backup_Minute, 0);
-    EXPECT_TRUE(F_Stored_Settings().contains(QStringLiteral("_Auto_Backup_Minute")));
+    EXPECT_EQ(gBasic_Configuration._Auto_Backup_Minute, 25);
 }
 
 TEST_F(TData_Module_Test, CommonSaveWritesTheLanguageAndTheLoadedFields)

@@ -21,6 +21,7 @@
 #include "core/storage/settings_functions.h"
 #include "services/about_box.h"
 #include "services/backup_service.h"
+#include "tests/app/menu_entries.h"
 #include "tests/controls/active_form.h"
 #include "tests/support/storage_test_support.h"
 #include "tests/support/test_environment.h"
@@ -92,15 +93,7 @@ protected:
     // The menu's entry bound to the action.
     static TvnMenuItem* F_Entry(const QList<TvnMenuItem*>& xcItems, const QAction* xcAction)
     {
-        for (TvnMenuItem* item : xcItems) {
-            if (item->aAction() == xcAction) {
-                return item;
-            }
-            if (TvnMenuItem* found = F_Entry(item->F_Items(), xcAction)) {
-                return found;
-            }
-        }
-        return nullptr;
+        return vntest::F_Menu_Entry(xcItems, xcAction);
     }
     // Chooses the menu's entry of the action, as a click on it does.
     static void P_Choose(const std::unique_ptr<TvnBasic_Action>& xcAction)

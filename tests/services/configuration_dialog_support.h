@@ -2,11 +2,17 @@
 // Drives the modal configuration dialog in tests: the step runs once the dialog is shown with its pages built,
 // from inside the dialog's modal loop; the step ends the dialog (Save, Escape) or leaves it to a later step.
 
+#include "controls/button.h"
+#include "controls/menu_item.h"
+#include "controls/page_control.h"
+#include "controls/popup_menu.h"
 #include "core/language_files.h"
 #include "services/configuration_dialog.h"
 #include "services/sound_browse_manage.h"
 #include "tests/app/data_module_fixture.h"
+#include "windows/form_button_n_statusbar.h"
 
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -31,6 +37,21 @@ protected:
         fMother.show();
     }
 
+    // Opens the dialog on the page, runs the step on it and presses Save (or closes the dialog).
+    template <class TPage>
+    void P_Edit(const char* xcTabSheet_Name, std::function<void(TPage&)> xcStep, bool xcIs_Save = true);
+
+    // The entries the choice button's menu offers.
+    static QStringList F_Menu_Captions(TvnButton* xcButton)
+    {
+        emit xcButton->avnPopUpMenu()->aboutToShow();
+        QStringList captions;
+        for (const TvnMenuItem* item : xcButton->avnPopUpMenu()->F_Items()) {
+            captions << item->aCaption();
+        }
+        return captions;
+    }
+
     QWidget fMother;
 };
 
@@ -47,6 +68,25 @@ inline void P_When_Configuration_Ready(std::function<void(TForm_Configuration&)>
         }
     });
     poll->start();
+}
+
+template <class TPage>
+void TConfiguration_Test::P_Edit(const char* xcTabSheet_Name, std::function<void(TPage&)> xcStep, bool xcIs_Save)
+{
+    P_When_Configuration_Ready([=](TForm_Configuration& xvForm) {
+        auto* page = dynamic_cast<TPage*>(xvForm.F_Page(QLatin1String(xcTabSheet_Name)));
+        EXPECT_NE(page, nullptr);
+        EXPECT_EQ(xvForm.vnPageControl_Main->currentWidget(), page ? page->parentWidget() : nullptr);
+        if (page) {
+            xcStep(*page);
+        }
+        if (xcIs_Save) {
+            xvForm.mvnForm_Button_n_StatusBar->avnButton_Save()->click();
+        } else {
+            xvForm.close();
+        }
+    });
+    TForm_Configuration::F_ShowModal(&fMother, QLatin1String(xcTabSheet_Name));
 }
 
 }  // namespace vntest

@@ -39,42 +39,7 @@ namespace {
 
 using vntest::P_When_Configuration_Ready;
 
-// The dialog opens over the mother window on the page a test edits.
-class Configuration_Pages : public vntest::TConfiguration_Test
-{
-protected:
-    // Opens the dialog on the page, runs the step on it and presses Save (or Escape).
-    template <class TPage>
-    void P_Edit(const char* xcTabSheet_Name, std::function<void(TPage&)> xcStep, bool xcIs_Save = true)
-    {
-        P_When_Configuration_Ready([=](TForm_Configuration& xvForm) {
-            auto* page = dynamic_cast<TPage*>(xvForm.F_Page(QLatin1String(xcTabSheet_Name)));
-            EXPECT_NE(page, nullptr);
-            EXPECT_EQ(xvForm.vnPageControl_Main->currentWidget(), page ? page->parentWidget() : nullptr);
-            if (page) {
-                xcStep(*page);
-            }
-            if (xcIs_Save) {
-                xvForm.mvnForm_Button_n_StatusBar->avnButton_Save()->click();
-            } else {
-                xvForm.close();
-            }
-        });
-        TForm_Configuration::F_ShowModal(&fMother, QLatin1String(xcTabSheet_Name));
-    }
-
-    // The entries the choice button's menu offers.
-    static QStringList F_Menu_Captions(TvnButton* xcButton)
-    {
-        emit xcButton->avnPopUpMenu()->aboutToShow();
-        QStringList captions;
-        for (const TvnMenuItem* item : xcButton->avnPopUpMenu()->F_Items()) {
-            captions << item->aCaption();
-        }
-        return captions;
-    }
-
-};
+using Configuration_Pages = vntest::TConfiguration_Test;
 
 TEST_F(Configuration_Pages, The_Menu_Opens_The_Dialog_Again_On_The_Page_Last_Selected)
 {

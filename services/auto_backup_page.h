@@ -1,0 +1,42 @@
+#pragma once
+// TFrame_Auto_Execute: the configuration page of the scheduled backup: the switch, the period type, the date/time
+// button with the span, moment, time of day, minute, weekday or day the type needs, for the weekly and monthly
+// types a second button with the time of day, and the hint with the remaining time to the next run. What OK
+// stores is what the tick's backup check reads (services/backup_schedule.h).
+
+#include "services/schedule_page.h"
+
+class TFrame_Auto_Execute : public TFrame_Schedule_For_Conf
+{
+    Q_OBJECT
+
+public:
+    explicit TFrame_Auto_Execute(QWidget* xcParent = nullptr);
+
+    TvnGroupBoxCheckBox* const& vnGroupBoxCheckBox_Auto_Execute = fSwitch;
+    TvnButton* const& vnButton_Backup_Time_Type = fType_Button;
+    TvnButton* const& vnButton_DateTime = fDateTime_Button;
+    // The time of day of the weekly and monthly types (top 140).
+    TvnButton* vnButton_Time = nullptr;
+    TvnButton* const& vnButton_Hint_Time = fHint_Button;
+
+    // Title WD0518, image 32; the type button's title WD0519 with all six types; vnButton_Time a hidden time
+    // button at now plus one hour.
+    void P_Prepare(bool xcIs_For_Configuration) override;
+    // The switch, the type and the type's values into gBasic_Configuration; the "after a time" span becomes its
+    // second from now, seconds 0.
+    void P_on_ShowModal_for_Configuration_OK() override;
+    // The hint (also while the switch is off): the target moment of a span, else the remaining time to the next
+    // run, with the label its title and the run's note.
+    void P_Show_Time_on_Each_Second() override;
+
+    // The schedule as the page shows it: gBasic_Configuration with the page's values.
+    TRecord_Basic_Configuration F_Schedule() const;
+
+protected:
+    // The switch, the type and its values from gBasic_Configuration; a stored span target that has passed shows
+    // the default span.
+    void PP_Prepare_Controls() override;
+    // The hint's title, the inputs of the type and their defaults.
+    void PP_on_Type_Switch(TEnum_Period_Event_Type xcType, std::optional<TEnum_Period_Event_Type> xcFormer_Type) override;
+};
