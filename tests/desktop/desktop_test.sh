@@ -94,12 +94,14 @@ dialog_count() { dialogs | wc -l; }
 has_dialog() { [ "$(dialog_count)" -ge 1 ]; }
 no_dialog() { [ "$(dialog_count)" -eq 0 ]; }
 geometry() { xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
+geometry_is() { [ "$(geometry "$1")" = "$2" ]; }
+screen_geometry="X=0 Y=0 WIDTH=1280 HEIGHT=800 "
 # Under a window manager the state is the desktop's; without one, the window's own place tells.
 is_maximised() {
   if [ "$mode" = openbox ]; then
     xprop -id "$1" _NET_WM_STATE | grep -q MAXIMIZED_VERT
   else
-    [ "$(geometry "$1")" = "X=0 Y=0 WIDTH=1280 HEIGHT=800 " ]
+    geometry_is "$1" "$screen_geometry"
   fi
 }
 
@@ -224,13 +226,10 @@ fi
 eval "$(xdotool getwindowgeometry --shell "$main")"
 click_at "$main" $((WIDTH - 28)) 14
 wait_for 5 is_maximised "$main" || fail "the Max button did not maximise"
-sleep 0.5
-[ "$(geometry "$main")" = "X=0 Y=0 WIDTH=1280 HEIGHT=800 " ] || fail "maximised to $(geometry "$main")"
+wait_for 5 geometry_is "$main" "$screen_geometry" || fail "maximised to $(geometry "$main")"
 shot maximised "$main"
 click_at "$main" $((1280 - 28)) 14
-wait_for 5 sh -c "[ \"\$(xdotool getwindowgeometry --shell $main | grep WIDTH)\" != WIDTH=1280 ]" || fail "the button did not restore"
-sleep 0.5
-[ "$(geometry "$main")" = "$start_geometry" ] || fail "restored to $(geometry "$main"), not $start_geometry"
+wait_for 5 geometry_is "$main" "$start_geometry" || fail "restored to $(geometry "$main"), not $start_geometry"
 shot restored "$main"
 
 if [ "$mode" = openbox ]; then
@@ -246,15 +245,15 @@ if [ "$mode" = openbox ]; then
 
   # ---- Close, and the normal place comes back at the next start ----
   click_at "$main" $((WIDTH - 28)) 14
-  wait_for 5 is_maximised "$main" || fail "the Max button did not maximise"
+  wait_for 5 geometry_is "$main" "$screen_geometry" || fail "the Max button did not maximise"
   click_at "$main" $((1280 - 10)) 14
   wait_for 10 sh -c "! kill -0 $program_pid" || fail "the close button did not end the program"
   start_program
   main=$(main_window)
   wait_for 5 is_maximised "$main" || fail "the window did not come back maximised"
+  wait_for 5 geometry_is "$main" "$screen_geometry" || fail "the window came back at $(geometry "$main")"
   click_at "$main" $((1280 - 28)) 14
-  sleep 1
-  [ "$(geometry "$main")" = "$start_geometry" ] || fail "the normal place after a restart is $(geometry "$main")"
+  wait_for 5 geometry_is "$main" "$start_geometry" || fail "the normal place after a restart is $(geometry "$main")"
   shot normal-after-restart "$main"
 fi
 
