@@ -29,6 +29,7 @@
 #include "windows/window_globals.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -167,7 +168,10 @@ void TForm_Mother::P_Prepare_Limit_Window_Position()
 
 void TForm_Mother::P_Place_Body()
 {
-    vnPanel_Main->setGeometry(vnForm_Main->F_Body_Rect());
+    // The body keeps the bottom area its body type reserved (the button row and status bars stand there).
+    QRect body = vnForm_Main->F_Body_Rect();
+    body.setBottom(body.bottom() - fBody_Bottom_Reserve);
+    vnPanel_Main->setGeometry(body);
     P_Realign(vnPanel_Main);
 }
 
@@ -274,14 +278,16 @@ void TForm_Mother::P_Set_Bottom_Type(TEnum_Body_Type xcBody_Type)
 {
     if (xcBody_Type != TEnum_Body_Type::bt_Auto) {
         F_Set_Height_By_Owner(vnPanel_Main, xcBody_Type);
-        return;
+    } else if (mvnForm_Button_n_StatusBar) {
+        QCoreApplication::processEvents();
+        mvnForm_Button_n_StatusBar->P_Set_Panel_Main_Height();
+        QCoreApplication::processEvents();
     }
-    if (!mvnForm_Button_n_StatusBar) {
-        return;
-    }
-    QCoreApplication::processEvents();
-    mvnForm_Button_n_StatusBar->P_Set_Panel_Main_Height();
-    QCoreApplication::processEvents();
+    // Kept through later resizes of the form (measured against the form's own height: the frame may not have
+    // followed it yet).
+    const QRect body = vnForm_Main->F_Body_Rect();
+    const int border = (vnForm_Main->width() - body.width()) / 2;
+    fBody_Bottom_Reserve = std::max(0, height() - body.top() - border - vnPanel_Main->height());
 }
 
 void TForm_Mother::P_Set_Close_Button_Only()

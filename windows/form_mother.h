@@ -189,6 +189,8 @@ private:
     bool fIs_Save_n_New = false;
     bool fIs_Form_Created = false;
     bool fIs_First_Show_Seen = false;
+    // The height below the body that the body type keeps free.
+    int fBody_Bottom_Reserve = 0;
     bool fIs_Size_Assigned = false;
     QString fForm_Title;
     TEnum_Form_Position_Style fForm_Position_Style = TEnum_Form_Position_Style::fps_Normal;

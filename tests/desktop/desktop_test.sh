@@ -210,7 +210,9 @@ if [ "$mode" = openbox ]; then
   xdotool type --delay 80 010020030040
   click_at "$dialog" 121 121
   xdotool type --delay 40 mouse.example
-  click_at "$dialog" 130 153
+  # The Save button runs along the dialog's bottom.
+  eval "$(xdotool getwindowgeometry --shell "$dialog")"
+  click_at "$dialog" $((WIDTH / 2)) $((HEIGHT - 17))
   wait_for 5 no_dialog || fail "the Save button did not save"
   wait_for 5 hosts_has "$(line 10.20.30.40 mouse.example)" || fail "the hosts file lacks the mouse's line"
   shot added-by-mouse "$main"

@@ -196,6 +196,21 @@ TEST(Form_Mother, a_dialog_gets_a_save_button_and_a_main_window_none)
     EXPECT_FALSE(main_window.mvnForm_Button_n_StatusBar);
 }
 
+TEST(Form_Mother, the_body_stays_above_the_button_row_however_the_dialog_is_resized)
+{
+    TTest_Dialog dialog;
+    dialog.P_Set_Bottom_Type(TEnum_Body_Type::bt_Auto);
+    for (const QSize size : {QSize(300, 200), QSize(500, 420), QSize(260, 170)}) {
+        dialog.resize(size);
+        P_Show_Set_Up(dialog);
+        const QWidget* save = dialog.mvnForm_Button_n_StatusBar->avnButton_Save();
+        const QRect body(dialog.vnPanel_Main->mapTo(&dialog, QPoint(0, 0)), dialog.vnPanel_Main->size());
+        const QRect row(save->mapTo(&dialog, QPoint(0, 0)), save->size());
+        EXPECT_LT(body.bottom(), row.top()) << size.width() << "x" << size.height() << ": nothing under the row";
+        EXPECT_GT(body.height(), 0);
+    }
+}
+
 TEST(Form_Mother, save_ends_a_modal_dialog_with_ok_and_closing_gives_cancel)
 {
     TTest_Dialog dialog;
