@@ -29,7 +29,7 @@ void TvnLanguage::P_Set_Language(const QString& xcLanguage)
     gsList_For_Word.clear();
     const QDomNode words = xml.F_Init_To_Open(data_name);
     for (QDomElement word = words.firstChildElement(); !word.isNull(); word = word.nextSiblingElement()) {
-        const QString text = word.text();
+        const QString text = F_XML_Element_Text(word);
         if (!text.isEmpty()) {
             gsList_For_Word.append(word.attribute(QStringLiteral("sN")) + QLatin1Char('=') + text);
         }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target for a while (20 s unless FUZZ_SECONDS says otherwise), all at once, each from its seeds;
 # an oracle that fails or a sanitizer report fails the run, and the input is kept in build-sanitize/fuzz-artifacts.
+# The mutations start from a fixed seed (FUZZ_SEED), so a run can be repeated.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build_sanitized.sh
@@ -16,7 +17,7 @@ names=()
 for seeds in fuzz/corpus/*/; do
   name="$(basename "$seeds")"
   mkdir -p "$work/$name"
-  "build-sanitize/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
+  "build-sanitize/fuzz/$name" -seed="${FUZZ_SEED:-1}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192 \
     -artifact_prefix="$artifacts/$name-" -print_final_stats=1 "$work/$name" "$seeds" >"$work/$name.log" 2>&1 &
   pids+=("$!")
   names+=("$name")

@@ -68,7 +68,7 @@ std::optional<QStringList> TvnXML_Save_n_Load::F_Load_Data(const QString& xcd_Fi
         return lines;
     }
     for (QDomElement item = content.firstChildElement(); !item.isNull(); item = item.nextSiblingElement()) {
-        const QString text = item.text();
+        const QString text = F_XML_Element_Text(item);
         if (!F_Is_XML_Blank(text)) {
             lines->append(text);
         }

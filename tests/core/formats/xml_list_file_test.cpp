@@ -88,6 +88,25 @@ TEST_F(Xml_List_File, A_Line_Of_White_Space_In_A_File_Is_Left_Out_As_A_Save_Woul
     EXPECT_TRUE(F_Messages().aShown().isEmpty());
 }
 
+TEST_F(Xml_List_File, Half_A_Surrogate_Pair_In_A_UTF16_File_Loads_As_The_Replacement_Character_And_Saves_So)
+{
+    // UTF-16 can carry half of a surrogate pair, which no UTF-8 save can write back.
+    const QString d_File = vntest::F_Temp_Folder() + QStringLiteral("utf16.xml");
+    const QString line = QStringLiteral("x") + QChar(0xDD78) + QStringLiteral("y") + QChar(0xD83D) + QChar(0xDE00);
+    const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<A Velnor_Data=\"Favorites\">"
+                                        "<Value><i>") + line + QStringLiteral("</i></Value></A>\n");
+    QByteArray bytes("\xFF\xFE", 2);
+    bytes.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    ASSERT_TRUE(vntest::F_Write_File(d_File, bytes));
+
+    const QStringList expected = {QStringLiteral("x") + QChar(QChar::ReplacementCharacter) + QStringLiteral("y") +
+                                  QChar(0xD83D) + QChar(0xDE00)};
+    EXPECT_EQ(fStore.F_Load_Data(d_File), expected) << "a whole pair stays, half of one is replaced";
+    fStore.P_Save_Data(&expected, d_File);
+    EXPECT_EQ(fStore.F_Load_Data(d_File), expected);
+    EXPECT_TRUE(F_Messages().aShown().isEmpty());
+}
+
 TEST_F(Xml_List_File, Saved_File_Has_The_Layout)
 {
     const QStringList lines = {QStringLiteral("first"), QString(), QStringLiteral("third")};
