@@ -6,8 +6,9 @@
 // start to rows painted  (200,000) from starting the process to the hosts list's rows painted after its first load;
 //                        floor: the vector-model window's process (a SELECT into a vector, a table model over it,
 //                        a tree view in a main window), to its rows painted
-// first load             from creating the data module to the rows painted; floor: from opening the database to the
-//                        vector-model window's rows painted
+// first load             from creating the data module to the hosts list's panel painted after its first load (its
+//                        rows; with no entries, what it shows in place of an empty list); floor: from opening the
+//                        database to the vector-model window's rows painted
 // one add, one switch    the hosts list's add and check-box switch as the program runs them, the first change in a
 //                        fresh process; floor: one INSERT or UPDATE with the program's connection settings, then the
 //                        program's atomic write (synced) of the same hosts file bytes
@@ -15,6 +16,9 @@
 //                        vector-model window's process
 //
 //   build/bench/floor_bench [runs]        (runs: 5 unless given, never fewer)
+//
+// The children's stderr carries the offscreen platform's notes ("This plugin does not support raise()"); the table
+// goes to stdout.
 //
 // Each entry count has a temporary folder of its own: HOME, the XDG folders and "COMSPEC" point into it, so the real
 // hosts file and the user's files are never touched; a child of host_manager_bench seeds the table and the hosts
