@@ -24,27 +24,14 @@
 #include "app/data_module.h"
 #include "app/hosts/dm_main.h"
 #include "app/hosts/host_manager_object_list.h"
-#include "app/hosts/hosts_table.h"
 #include "app/hosts/main_window.h"
-#include "app/program_entry.h"
-#include "app/start_up_gate.h"
+#include "bench/bench_program.h"
 #include "bench/bench_support.h"
+#include "lists/object_list_panel_view.h"
 #include "controls/page_control.h"
 #include "controls/views/list_item.h"
 #include "controls/views/list_view.h"
 #include "core/globals.h"
-#include "core/language_files.h"
-#include "core/message_functions.h"
-#include "core/storage/create_table.h"
-#include "core/storage/settings_functions.h"
-#include "core/storage/sqlite_query.h"
-#include "lists/object_list_panel_view.h"
-#include "lists/panel_view.h"
-#include "services/messenger.h"
-#include "windows/blink_animator.h"
-#include "windows/file_list_insertion.h"
-#include "windows/form_census_of_widgets.h"
-#include "windows/message_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -69,52 +56,9 @@ constexpr int cTarget_First_Load_ms = 1000;
 constexpr int cTarget_Change_ms = 150;
 constexpr int cTarget_Entries = 200000;
 
-// A message during the bench means a step failed: the figures would be wrong, so the bench stops.
-class TFailing_Message_Service : public IMessageService
-{
-public:
-    int F_ShowModal(const TRecord_Message& xcRecord) override
-    {
-        qFatal("message during the bench: %s", qPrintable(xcRecord._Text));
-    }
-};
-
 double F_Elapsed_ms(const QElapsedTimer& xcClock)
 {
     return static_cast<double>(xcClock.nsecsElapsed()) / 1e6;
-}
-
-// The temporary home of one child: HOME and XDG folders, and "COMSPEC" whose folder holds drivers/etc/hosts.
-void P_Set_Temporary_Environment(const QString& xcRoot)
-{
-    for (const char* folder : {"config", "data", "cache", "runtime", "Windows/system32/drivers/etc"}) {
-        QDir().mkpath(xcRoot + QLatin1Char('/') + QLatin1String(folder));
-    }
-    QFile::setPermissions(xcRoot + QStringLiteral("/runtime"),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("HOME", xcRoot.toUtf8());
-    qputenv("XDG_CONFIG_HOME", (xcRoot + QStringLiteral("/config")).toUtf8());
-    qputenv("XDG_DATA_HOME", (xcRoot + QStringLiteral("/data")).toUtf8());
-    qputenv("XDG_CACHE_HOME", (xcRoot + QStringLiteral("/cache")).toUtf8());
-    qputenv("XDG_RUNTIME_DIR", (xcRoot + QStringLiteral("/runtime")).toUtf8());
-    qputenv("COMSPEC", (xcRoot + QStringLiteral("/Windows/system32/cmd.exe")).toUtf8());
-}
-
-// The tables as an earlier start of this build left them, with the entries in the hosts table.
-void P_Seed_Tables(int xcCount)
-{
-    gIs_Need_Table_Update = true;
-    TvnCreate_Table().P_Create_Core_Tables();
-    P_Prepare_Host_Manager_Table(gd_Program_Database);
-    TvnSQLite query;
-    query.P_Set_d_Database(gd_Program_Database);
-    query.P_Execute(QStringLiteral("BEGIN"));
-    for (int index = 0; index < xcCount; ++index) {
-        P_Insert_Host_Entry(query, F_Bench_Entry(index));
-    }
-    query.P_Execute(QStringLiteral("COMMIT"));
-    P_Write_Configuration_Integer(cLast_Modified_Version_Key, cBuild_UnixTime_Version);
-    gIs_Need_Table_Update = false;
 }
 
 QByteArray F_Read_All(const QString& xcd_File)
@@ -124,15 +68,6 @@ QByteArray F_Read_All(const QString& xcd_File)
         qFatal("cannot read %s", qPrintable(xcd_File));
     }
     return file.readAll();
-}
-
-// What the add dialog's OK hands to the hosts list: the operation the program runs for a new entry.
-void P_Add_Entry(TvnHost_Manager_ObjectList& xvHosts, int xcIndex)
-{
-    const TData_Host_Manager values = F_Bench_Entry(xcIndex);
-    if (!xvHosts.F_Add_Entry({values._IP, values._Domain})) {
-        qFatal("the add was refused");
-    }
 }
 
 class TPrinter
@@ -160,49 +95,6 @@ private:
     int fCount;
     QTextStream fOut{stdout};
 };
-
-// What the program's entry does before its main window: the start-up gate (folder globals, core folder,
-// messenger) and the installed services. Messages go to the failing service.
-void P_Prepare_Program(TFailing_Message_Service& xvMessages)
-{
-    P_Install_Message_Service(&xvMessages);
-    P_Install_Widget_Form_Census();
-    P_Install_vnBlink();
-    auto gate = std::make_unique<TvnJustOneExecute>(cProgram_Name, cUnixTime_Version);
-    if (gate->aIs_Need_Terminate()) {
-        qFatal("the start-up gate ended the bench");
-    }
-    gate.reset();
-    P_Install_Language_Files();
-    P_Install_Message_Window();
-    P_Install_Message_Service(&xvMessages);
-    P_Install_Panel_View_Factory(&F_New_Panel_View);
-    P_Install_File_List_Insertion();
-}
-
-void P_Free_Program()
-{
-    delete std::exchange(gvnCommunicate_Application, nullptr);
-    P_Install_Panel_View_Factory(nullptr);
-    P_Install_Message_Service(nullptr);
-}
-
-QString F_Hosts_File(const QString& xcRoot)
-{
-    return xcRoot + QStringLiteral("/Windows/system32/drivers/etc/hosts");
-}
-
-// The state an earlier run of the program left: the entries in the table and the system's lines in the hosts file.
-// Made by a process of its own, so that the timed start begins in a fresh process as the program does.
-int F_Seed(const QString& xcRoot, int xcCount)
-{
-    TFailing_Message_Service messages;
-    P_Prepare_Program(messages);
-    P_Seed_Tables(xcCount);
-    P_Plain_Write(F_Hosts_File(xcRoot), "127.0.0.1 localhost\n::1 localhost\n");
-    P_Free_Program();
-    return 0;
-}
 
 // One entry count: start, time, free.
 int F_Run_Count(const QString& xcRoot, int xcCount, int xcRuns)

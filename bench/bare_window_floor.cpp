@@ -1,0 +1,23 @@
+// The floor of the program's start: a bare Qt window in a fresh process, shown and painted once, offscreen.
+//
+//   bare_window_floor --results <file>
+//
+// The result: the monotonic time of the window's first paint.
+
+#include "bench/bench_child.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    TPaint_Watch paints([&](const QObject* xcWidget) { return xcWidget == &window; });
+    window.show();
+    P_Process_Events_Until([&] { return paints.aPaints() > 0; });
+    const qint64 first_Paint = F_Monotonic_ns();
+    P_Write_Results(F_Argument(QCoreApplication::arguments(), QStringLiteral("--results")),
+                    {QStringLiteral("first_paint_ns %1").arg(first_Paint)});
+    return 0;
+}

@@ -1,0 +1,58 @@
+#include "bench/bench_child.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <time.h>
+#include <utility>
+
+qint64 F_Monotonic_ns()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<qint64>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+TPaint_Watch::TPaint_Watch(std::function<bool(const QObject* xcWidget)> xcIs_Watched)
+    : fIs_Watched(std::move(xcIs_Watched))
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+TPaint_Watch::~TPaint_Watch()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool TPaint_Watch::eventFilter(QObject* xvObject, QEvent* xvEvent)
+{
+    if (xvEvent->type() == QEvent::Paint && fIs_Watched(xvObject)) {
+        ++fPaints;
+    }
+    return false;
+}
+
+void P_Process_Events_Until(const std::function<bool()>& xcCondition)
+{
+    while (!xcCondition()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+QString F_Argument(const QStringList& xcArguments, const QString& xcName)
+{
+    const qsizetype at = xcArguments.indexOf(xcName);
+    if (at < 0 || at + 1 >= xcArguments.size()) {
+        qFatal("missing argument %s", qPrintable(xcName));
+    }
+    return xcArguments.at(at + 1);
+}
+
+void P_Write_Results(const QString& xcd_File, const QStringList& xcLines)
+{
+    QFile file(xcd_File);
+    const QByteArray bytes = (xcLines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+        qFatal("cannot write the results to %s", qPrintable(xcd_File));
+    }
+}

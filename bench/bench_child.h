@@ -1,0 +1,36 @@
+#pragma once
+// What every measured child process of the floor bench shares: the system's monotonic clock (the driver reads the
+// same clock before it starts the child, so a child's times are "since its start"), waiting for a paint, and the
+// figures handed back to the driver in a file of "name value" lines.
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The monotonic clock, in nanoseconds: the same reading in every process of the machine.
+qint64 F_Monotonic_ns();
+
+// Counts the paints the application delivers, from the watch's creation, to the widgets the condition names (a
+// view's viewport, a window); the condition is asked when the paint arrives.
+class TPaint_Watch : public QObject
+{
+public:
+    explicit TPaint_Watch(std::function<bool(const QObject* xcWidget)> xcIs_Watched);
+    ~TPaint_Watch() override;
+    int aPaints() const { return fPaints; }
+    bool eventFilter(QObject* xvObject, QEvent* xvEvent) override;
+
+private:
+    std::function<bool(const QObject* xcWidget)> fIs_Watched;
+    int fPaints = 0;
+};
+
+// Spins the event loop until the condition holds.
+void P_Process_Events_Until(const std::function<bool()>& xcCondition);
+
+// The child's arguments after the program name: "--name value" pairs; a missing one ends the child.
+QString F_Argument(const QStringList& xcArguments, const QString& xcName);
+
+// Writes the figures, "name value" a line, to the file the driver named; a failure ends the child.
+void P_Write_Results(const QString& xcd_File, const QStringList& xcLines);

@@ -1,0 +1,94 @@
+// The floor of one add and of one check-box switch, in a fresh process: one INSERT, then one UPDATE, of the hosts
+// table with the program's connection settings (synchronous=FULL, the rollback journal), each followed by the
+// program's atomic write (temporary file synced, rename, folder synced) of the hosts file's bytes as the program
+// last wrote them, to a copy beside the hosts file.
+//
+//   change_floor --database <file> --hosts <file> --results <file>
+//
+// The results: the add and the switch in milliseconds.
+
+#include "bench/bench_child.h"
+#include "core/text_file.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace {
+
+void P_Execute(sqlite3* xvHandle, const char* xcStatement)
+{
+    if (sqlite3_exec(xvHandle, xcStatement, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        qFatal("%s: %s", xcStatement, sqlite3_errmsg(xvHandle));
+    }
+}
+
+// Runs the statement with its text values bound in order.
+void P_Run(sqlite3* xvHandle, const char* xcStatement, const QList<QByteArray>& xcValues)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(xvHandle, xcStatement, -1, &statement, nullptr) != SQLITE_OK) {
+        qFatal("%s: %s", xcStatement, sqlite3_errmsg(xvHandle));
+    }
+    for (int index = 0; index < xcValues.size(); ++index) {
+        sqlite3_bind_text(statement, index + 1, xcValues[index].constData(), static_cast<int>(xcValues[index].size()),
+                          SQLITE_STATIC);
+    }
+    if (sqlite3_step(statement) != SQLITE_DONE || sqlite3_changes(xvHandle) != 1) {
+        qFatal("%s: %s", xcStatement, sqlite3_errmsg(xvHandle));
+    }
+    sqlite3_finalize(statement);
+}
+
+void P_Atomic_Write(const QString& xcd_File, const QByteArray& xcBytes)
+{
+    if (!F_Save_To_File(xcd_File, [&](QIODevice& xvFile) { P_Write_Bytes(xvFile, xcBytes); })) {
+        qFatal("the write of %s failed", qPrintable(xcd_File));
+    }
+}
+
+double F_Since_ms(qint64 xcStart_ns)
+{
+    return static_cast<double>(F_Monotonic_ns() - xcStart_ns) / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString d_hosts = F_Argument(arguments, QStringLiteral("--hosts"));
+    const QByteArray bytes = F_Read_File_If_Exists(d_hosts).value_or(QByteArray());
+    const QString d_copy = d_hosts + QStringLiteral(".floor");
+    P_Atomic_Write(d_copy, bytes);
+
+    sqlite3* handle = nullptr;
+    if (sqlite3_open(QFile::encodeName(F_Argument(arguments, QStringLiteral("--database"))).constData(), &handle) !=
+        SQLITE_OK) {
+        qFatal("cannot open the database");
+    }
+    P_Execute(handle, "PRAGMA synchronous=FULL;");
+    P_Execute(handle, "PRAGMA count_changes=off;");
+    P_Execute(handle, "PRAGMA legacy_file_format=off;");
+    // An id of this process's own, after every seeded one.
+    const QByteArray id = QByteArray::number(2000000000LL + getpid());
+
+    qint64 start = F_Monotonic_ns();
+    P_Run(handle, "INSERT INTO vnHost_Manager (_Unique_ID, _IP, _Domain, _Is_Use) VALUES (?, ?, ?, '1')",
+          {id, "10.250.0.1", "floor.example.com"});
+    P_Atomic_Write(d_copy, bytes);
+    const double add = F_Since_ms(start);
+
+    start = F_Monotonic_ns();
+    P_Run(handle, "UPDATE vnHost_Manager SET _IP = ?, _Domain = ?, _Is_Use = '0' WHERE _Unique_ID = ?",
+          {"10.250.0.1", "floor.example.com", id});
+    P_Atomic_Write(d_copy, bytes);
+    const double switched = F_Since_ms(start);
+    sqlite3_close(handle);
+
+    P_Write_Results(F_Argument(arguments, QStringLiteral("--results")),
+                    {QStringLiteral("add_ms %1").arg(add, 0, 'f', 3), QStringLiteral("switch_ms %1").arg(switched, 0, 'f', 3)});
+    return 0;
+}
