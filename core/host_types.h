@@ -3,12 +3,40 @@
 
 #include "core/data_classes.h"
 
-class TData_Host_Manager : public TData_Work_Mother
+#include <QByteArray>
+#include <utility>
+
+// Bytes made from the record that holds them, kept so they are made once. A copy of the record starts without
+// them: a record is changed by replacing it with a changed copy, so the bytes are made again just for the records
+// that changed.
+class TKept_Bytes
+{
+public:
+    TKept_Bytes() = default;
+    TKept_Bytes(const TKept_Bytes& /*xcOther*/) {}
+    TKept_Bytes& operator=(const TKept_Bytes& /*xcOther*/)
+    {
+        fBytes.clear();
+        return *this;
+    }
+
+    bool aIs_Kept() const { return !fBytes.isEmpty(); }
+    const QByteArray& aBytes() const { return fBytes; }
+    void P_Keep(QByteArray xcBytes) { fBytes = std::move(xcBytes); }
+
+private:
+    QByteArray fBytes;
+};
+
+class TData_Host_Manager final : public TData_Work_Mother
 {
 public:
     QString _IP;
     QString _Domain;
     bool _Is_Use = false;
+    // The entry's line of the hosts file, encoded, once it was written (app/hosts/hosts_file_writer.h). An entry of
+    // the hosts list is never changed in place: the list replaces it with a changed copy.
+    mutable TKept_Bytes _Hosts_Line;
 };
 
 // What the user enters for an entry in the add/modify dialog: the address and the domain.

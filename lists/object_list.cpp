@@ -12,6 +12,7 @@
 #include "lists/standard_actions.h"
 
 #include <algorithm>
+#include <iterator>
 #include <type_traits>
 
 namespace {
@@ -89,14 +90,47 @@ TData_Work_Mother* TvnObjectList::F_Item(int xcIndex) const
 TData_Work_Mother* TvnObjectList::F_Append(std::unique_ptr<TData_Work_Mother> xcData)
 {
     foList.push_back(std::move(xcData));
-    return foList.back().get();
+    TData_Work_Mother* data = foList.back().get();
+    TData_Work_Mother*& first = foBy_Unique_ID[data->_Unique_ID];
+    if (first == nullptr) {
+        first = data;
+    } else {
+        ++fShared_Unique_ID_Count;
+    }
+    return data;
 }
 
 TData_Work_Mother* TvnObjectList::FF_Data_By_Unique_ID(const QString& xcUnique_ID) const
 {
-    const auto found = std::find_if(foList.begin(), foList.end(),
-                                    [&](const auto& xcData) { return xcData->_Unique_ID == xcUnique_ID; });
-    return found != foList.end() ? found->get() : nullptr;
+    return foBy_Unique_ID.value(xcUnique_ID, nullptr);
+}
+
+std::vector<std::unique_ptr<TData_Work_Mother>>::iterator TvnObjectList::F_Slot_Of(const TData_Work_Mother* xcData)
+{
+    // Searched from the end: the records the user works with are mostly the newest.
+    const auto found = std::find_if(foList.rbegin(), foList.rend(),
+                                    [xcData](const auto& xcSlot) { return xcSlot.get() == xcData; });
+    return found == foList.rend() ? foList.end() : std::prev(found.base());
+}
+
+void TvnObjectList::P_Forget_Record(const TData_Work_Mother* xcData)
+{
+    const auto found = foBy_Unique_ID.find(xcData->_Unique_ID);
+    if (found == foBy_Unique_ID.end() || found.value() != xcData) {
+        return;
+    }
+    TData_Work_Mother* next = nullptr;
+    if (fShared_Unique_ID_Count > 0) {
+        const auto other = std::find_if(foList.begin(), foList.end(), [xcData](const auto& xcSlot) {
+            return xcSlot.get() != xcData && xcSlot->_Unique_ID == xcData->_Unique_ID;
+        });
+        next = other != foList.end() ? other->get() : nullptr;
+    }
+    if (next != nullptr) {
+        found.value() = next;
+    } else {
+        foBy_Unique_ID.erase(found);
+    }
 }
 
 void TvnObjectList::P_Raise_Event(TEnum_ObjectList_Event xcEvent, TData_Work_Mother* xcData,
@@ -254,11 +288,20 @@ void TvnObjectList::P_Free_Record_At(std::size_t xcIndex)
 {
     TData_Work_Mother* data = foList[xcIndex].get();
     P_Raise_Event(TEnum_ObjectList_Event::oe_Free_Concern_OJ_Data, data, data->_Unique_ID);
+    P_Forget_Record(data);
     foList.erase(foList.begin() + static_cast<std::ptrdiff_t>(xcIndex));
 }
 
 bool TvnObjectList::FF_Delete_OJ_Data_By_Unique_ID(const QString& xcUnique_ID)
 {
+    const TData_Work_Mother* data = FF_Data_By_Unique_ID(xcUnique_ID);
+    if (data == nullptr) {
+        return false;
+    }
+    if (fShared_Unique_ID_Count == 0) {
+        P_Free_Record_At(static_cast<std::size_t>(F_Slot_Of(data) - foList.begin()));
+        return true;
+    }
     for (std::size_t index = foList.size(); index-- > 0;) {
         if (foList[index]->_Unique_ID == xcUnique_ID) {
             P_Free_Record_At(index);
@@ -279,6 +322,8 @@ void TvnObjectList::PP_Free_o_List()
         P_Raise_Event(TEnum_ObjectList_Event::oe_Free_Concern_OJ_Data, foList[index].get(), foList[index]->_Unique_ID);
     }
     foList.clear();
+    foBy_Unique_ID.clear();
+    fShared_Unique_ID_Count = 0;
 }
 
 void TvnObjectList::PP_Fill_TreeNode(TData_Work_Mother* /*xcData*/, TvnTreeNode* /*xcTreeNode*/)

@@ -5,12 +5,14 @@
 // columns. Every addition and change is written to the table at once; there is no bulk save.
 //
 // Rows and nodes carry only the record's _Unique_ID, never a pointer to it. The list owns its records.
+// A hash from _Unique_ID to the record finds a record by its id without a walk through the list.
 // New records get their id from F_New_Unique_ID: strictly increasing, so two records made within one second (or
 // after the clock went back) still get ids of their own.
 
 #include "core/enums.h"
 #include "lists/object_list_panel_view.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -181,8 +183,17 @@ private:
     // Writes the record into its row or node again; the selected row or node stays selected.
     void P_Redraw_Row(TData_Work_Mother* xcData);
     void P_Free_Record_At(std::size_t xcIndex);
+    // The slot of the record in foList; foList.end() when the list does not hold it.
+    std::vector<std::unique_ptr<TData_Work_Mother>>::iterator F_Slot_Of(const TData_Work_Mother* xcData);
+    // The hash follows a record that leaves the list: its id then finds the next record with the same id, if any.
+    void P_Forget_Record(const TData_Work_Mother* xcData);
 
     std::vector<std::unique_ptr<TData_Work_Mother>> foList;
+    // Each id held by a record, to the first record in list order that holds it.
+    QHash<QString, TData_Work_Mother*> foBy_Unique_ID;
+    // How many records were appended while another record held their id (a table without unique ids); while
+    // none were, a record that leaves the list takes its id out of the hash without a walk through the list.
+    int fShared_Unique_ID_Count = 0;
     QString fd_Database;
     QString fTable_Name;
     bool fIs_Use_Import_n_Export = false;

@@ -105,14 +105,16 @@ bool TvnObjectList::F_Add_Data(std::unique_ptr<TData_Work_Mother> xcData)
 
 bool TvnObjectList::F_Change_Data(std::unique_ptr<TData_Work_Mother> xcChanged)
 {
-    const auto found = std::find_if(foList.begin(), foList.end(), [&](const auto& xcData) {
-        return xcChanged && xcData->_Unique_ID == xcChanged->_Unique_ID;
-    });
-    if (found == foList.end()) {
+    TData_Work_Mother* old_Data = xcChanged ? FF_Data_By_Unique_ID(xcChanged->_Unique_ID) : nullptr;
+    if (old_Data == nullptr) {
         return false;
     }
+    const auto found = F_Slot_Of(old_Data);
     const bool is_Done = P_Guard([&] {
         PP_Update_Data(xcChanged.get());
+        // The changed copy takes the record's place, and its id in the hash: whatever was made from the record
+        // and kept with it (such as its line of a file) is made again from the copy.
+        foBy_Unique_ID[old_Data->_Unique_ID] = xcChanged.get();
         *found = std::move(xcChanged);
         P_Redraw_Row(found->get());
         PP_After_Change();

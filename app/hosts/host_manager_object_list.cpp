@@ -27,6 +27,7 @@
 
 #include <QFileInfo>
 #include <optional>
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -37,14 +38,18 @@ constexpr int cColumn_Width_URL = 150;
 constexpr int cImage_Go_To_Web_With_Recreate = 60;
 constexpr int cImage_Open_n_Select_File = 13;
 
-TData_Host_Manager* F_Host(TData_Work_Mother* xcData)
-{
-    return dynamic_cast<TData_Host_Manager*>(xcData);
-}
-
+// The entry class is final: a comparison of types tells what a dynamic_cast would, at a fraction of its cost on
+// every entry of a large list.
 const TData_Host_Manager* F_Host(const TData_Work_Mother* xcData)
 {
-    return dynamic_cast<const TData_Host_Manager*>(xcData);
+    return xcData != nullptr && typeid(*xcData) == typeid(TData_Host_Manager)
+               ? static_cast<const TData_Host_Manager*>(xcData)
+               : nullptr;
+}
+
+TData_Host_Manager* F_Host(TData_Work_Mother* xcData)
+{
+    return const_cast<TData_Host_Manager*>(F_Host(static_cast<const TData_Work_Mother*>(xcData)));
 }
 
 }  // namespace
@@ -294,12 +299,13 @@ void TvnHost_Manager_ObjectList::P_on_Item_Checked(QObject* /*xcSender*/, TvnLis
 void TvnHost_Manager_ObjectList::P_Save_To_d_Hosts()
 {
     QList<const TData_Host_Manager*> entries;
+    entries.reserve(F_Count());
     for (int index = 0; index < F_Count(); ++index) {
         if (const TData_Host_Manager* entry = F_Host(F_Item(index))) {
             entries.append(entry);
         }
     }
-    fHosts_File_Writer.P_Save_Entries(entries);
+    fHosts_File_Writer.P_Save_Kept_Entries(entries);
     fHosts_File_Memo.P_Reload();
 }
 

@@ -141,12 +141,30 @@ QString F_Hosts_Entry_Line(const TData_Host_Manager& xcEntry)
     return line;
 }
 
+QByteArray F_Hosts_Entry_Line_Bytes(const TData_Host_Manager& xcEntry)
+{
+    QString line;
+    P_Append_Entry_Line(line, xcEntry);
+    line += cLine_End;
+    return line.toUtf8();
+}
+
+QString F_Hosts_Section_Head(const QString& xcNow_Text)
+{
+    QString head = cDash_Line + cLine_End + cAdded_By + xcNow_Text;
+    P_Blank_Control_Characters(head, head.size() - xcNow_Text.size());
+    return head + cLine_End + cDash_Line + cLine_End + cLine_End;
+}
+
+QString F_Hosts_Section_Closing()
+{
+    return cClosing_Line + cLine_End;
+}
+
 void P_Generate_Hosts_Section(const QList<const TData_Host_Manager*>& xcEntries, const QString& xcNow_Text,
                               const std::function<void(const QString& xcPiece)>& xcSink)
 {
-    QString piece = cDash_Line + cLine_End + cAdded_By + xcNow_Text;
-    P_Blank_Control_Characters(piece, piece.size() - xcNow_Text.size());
-    piece += cLine_End + cDash_Line + cLine_End + cLine_End;
+    QString piece = F_Hosts_Section_Head(xcNow_Text);
     qsizetype in_piece = 0;
     for (auto entry = xcEntries.crbegin(); entry != xcEntries.crend(); ++entry) {
         P_Append_Entry_Line(piece, **entry);
@@ -157,7 +175,7 @@ void P_Generate_Hosts_Section(const QList<const TData_Host_Manager*>& xcEntries,
             in_piece = 0;
         }
     }
-    piece += cClosing_Line + cLine_End;
+    piece += F_Hosts_Section_Closing();
     xcSink(piece);
 }
 

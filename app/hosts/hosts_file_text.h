@@ -23,6 +23,14 @@ QString F_Hosts_New_File_Head();
 // trailing "/". Control characters in the IP or the domain are written as blanks.
 QString F_Hosts_Entry_Line(const TData_Host_Manager& xcEntry);
 
+// The entry's line with its line end, in the file's encoding (UTF-8).
+QByteArray F_Hosts_Entry_Line_Bytes(const TData_Host_Manager& xcEntry);
+
+// The section's lines above its entries, stamped with the time text, and the closing line below them; each line
+// with its line end.
+QString F_Hosts_Section_Head(const QString& xcNow_Text);
+QString F_Hosts_Section_Closing();
+
 // Hands the program's section for the entries in list order (written last to first), stamped with the time text
 // and ended by the closing line, to the sink piece by piece, so that a large list never needs the whole text at
 // once.

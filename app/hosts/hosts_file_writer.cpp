@@ -8,6 +8,7 @@
 #include "core/text_file.h"
 
 #include <QFileInfo>
+#include <QIODevice>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -26,6 +27,33 @@ QString F_Copy_Of(const QString& xcd_File)
         return QString();
     }
     return gd_Program_Data_Folder + QFileInfo(xcd_File).fileName() + QStringLiteral(".bak");
+}
+
+// The bytes gathered before they are written: about 64 KB.
+constexpr qsizetype cBytes_Per_Write = 64 * 1024;
+
+const QByteArray& F_Kept_Line(const TData_Host_Manager& xcEntry)
+{
+    if (!xcEntry._Hosts_Line.aIs_Kept()) {
+        xcEntry._Hosts_Line.P_Keep(F_Hosts_Entry_Line_Bytes(xcEntry));
+    }
+    return xcEntry._Hosts_Line.aBytes();
+}
+
+// The program's section, entries last to first, in pieces of about cBytes_Per_Write.
+void P_Write_Section(QIODevice& xvFile, const QList<const TData_Host_Manager*>& xcEntries, bool xcIs_Kept_Lines)
+{
+    QByteArray piece = F_Hosts_Section_Head(gNow_Text).toUtf8();
+    piece.reserve(cBytes_Per_Write + 4096);
+    for (auto entry = xcEntries.crbegin(); entry != xcEntries.crend(); ++entry) {
+        piece += xcIs_Kept_Lines ? F_Kept_Line(**entry) : F_Hosts_Entry_Line_Bytes(**entry);
+        if (piece.size() >= cBytes_Per_Write) {
+            P_Write_Bytes(xvFile, piece);
+            piece.truncate(0);  // keeps its room for the next piece
+        }
+    }
+    piece += F_Hosts_Section_Closing().toUtf8();
+    P_Write_Bytes(xvFile, piece);
 }
 }  // namespace
 
@@ -47,6 +75,16 @@ bool TvnHosts_File_Writer::P_Write_Hosts_Text(const QString& xcText, const QStri
 
 bool TvnHosts_File_Writer::P_Save_Entries(const QList<const TData_Host_Manager*>& xcEntries)
 {
+    return F_Save(xcEntries, false);
+}
+
+bool TvnHosts_File_Writer::P_Save_Kept_Entries(const QList<const TData_Host_Manager*>& xcEntries)
+{
+    return F_Save(xcEntries, true);
+}
+
+bool TvnHosts_File_Writer::F_Save(const QList<const TData_Host_Manager*>& xcEntries, bool xcIs_Kept_Lines)
+{
     bool is_written = false;
     try {
         // An existing file that cannot be read gives an error, since writing without its lines would drop them.
@@ -57,9 +95,7 @@ bool TvnHosts_File_Writer::P_Save_Entries(const QList<const TData_Host_Manager*>
             fd_Host_File,
             [&](QIODevice& xvFile) {
                 P_Write_Bytes(xvFile, above);
-                P_Generate_Hosts_Section(xcEntries, gNow_Text, [&xvFile](const QString& xcPiece) {
-                    P_Write_Bytes(xvFile, xcPiece.toUtf8());
-                });
+                P_Write_Section(xvFile, xcEntries, xcIs_Kept_Lines);
                 P_Write_Bytes(xvFile, below);
             },
             F_Copy_Of(fd_Host_File));

@@ -28,6 +28,9 @@ public:
     // Rewrites the hosts file from the entries in list order (written newest, that is last, first), keeping the
     // text above and below the program's section. Whether it was written.
     bool P_Save_Entries(const QList<const TData_Host_Manager*>& xcEntries);
+    // The same, writing the line each entry keeps (_Hosts_Line), made and kept for the entries that have none: for
+    // entries that are changed only by replacing them with changed copies, as the hosts list's are.
+    bool P_Save_Kept_Entries(const QList<const TData_Host_Manager*>& xcEntries);
 
     // Whether the last rewrite of the entries failed, so the hosts file lacks changes the list shows.
     bool aIs_File_Behind() const { return fBehind_Notice.aIs_Behind(); }
@@ -38,6 +41,7 @@ public:
     QString F_Failure_Text(const EvnError& xcError) const;
 
 private:
+    bool F_Save(const QList<const TData_Host_Manager*>& xcEntries, bool xcIs_Kept_Lines);
     void P_Show_Failure(const EvnError& xcError) const;
 
     QString fd_Host_File;
