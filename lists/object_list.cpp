@@ -115,20 +115,10 @@ std::vector<std::unique_ptr<TData_Work_Mother>>::iterator TvnObjectList::F_Slot_
 
 void TvnObjectList::P_Forget_Record(const TData_Work_Mother* xcData)
 {
-    const auto found = foBy_Unique_ID.find(xcData->_Unique_ID);
-    if (found == foBy_Unique_ID.end() || found.value() != xcData) {
-        return;
-    }
-    TData_Work_Mother* next = nullptr;
-    if (fShared_Unique_ID_Count > 0) {
-        const auto other = std::find_if(foList.begin(), foList.end(), [xcData](const auto& xcSlot) {
-            return xcSlot.get() != xcData && xcSlot->_Unique_ID == xcData->_Unique_ID;
-        });
-        next = other != foList.end() ? other->get() : nullptr;
-    }
-    if (next != nullptr) {
-        found.value() = next;
-    } else {
+    // Records leave the list last of their id first (FF_Delete_OJ_Data_By_Unique_ID): the hash names the first, so
+    // it names this one only when no other record holds the id.
+    const auto found = foBy_Unique_ID.constFind(xcData->_Unique_ID);
+    if (found != foBy_Unique_ID.cend() && found.value() == xcData) {
         foBy_Unique_ID.erase(found);
     }
 }

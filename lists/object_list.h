@@ -185,14 +185,14 @@ private:
     void P_Free_Record_At(std::size_t xcIndex);
     // The slot of the record in foList; foList.end() when the list does not hold it.
     std::vector<std::unique_ptr<TData_Work_Mother>>::iterator F_Slot_Of(const TData_Work_Mother* xcData);
-    // The hash follows a record that leaves the list: its id then finds the next record with the same id, if any.
+    // The hash follows a record that leaves the list.
     void P_Forget_Record(const TData_Work_Mother* xcData);
 
     std::vector<std::unique_ptr<TData_Work_Mother>> foList;
     // Each id held by a record, to the first record in list order that holds it.
     QHash<QString, TData_Work_Mother*> foBy_Unique_ID;
     // How many records were appended while another record held their id (a table without unique ids); while
-    // none were, a record that leaves the list takes its id out of the hash without a walk through the list.
+    // none were, the record of an id is the last one of the id too, so a delete finds it through the hash.
     int fShared_Unique_ID_Count = 0;
     QString fd_Database;
     QString fTable_Name;

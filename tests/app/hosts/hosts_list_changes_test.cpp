@@ -74,13 +74,8 @@ public:
     void SetUp() override
     {
         Hosts_List_Fixture::SetUp();
-        ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), "127.0.0.1 localhost\n::1 localhost\n"));
-        TvnSQLite query;
-        query.P_Set_d_Database(gd_Program_Database);
-        query.P_Execute(QStringLiteral("INSERT INTO vnHost_Manager VALUES (101, '10.0.0.1', 'a.example', 1), "
-                                       "(102, '10.0.0.2', 'b.example', 0), (103, '10.0.0.3', 'c.example', 1);"));
-        fList->PP_First_Load();
-        fList->P_Save_To_d_Hosts();
+        P_Load_Rows(QStringLiteral("(101, '10.0.0.1', 'a.example', 1), (102, '10.0.0.2', 'b.example', 0), "
+                                   "(103, '10.0.0.3', 'c.example', 1)"));
     }
 
     TvnListView& F_View() const { return *fList->avnPV()->avnListView(); }

@@ -6,6 +6,7 @@
 #include "controls/memo.h"
 #include "core/globals.h"
 #include "core/storage/create_table.h"
+#include "core/storage/sqlite_query.h"
 #include "lists/object_list_panel_view.h"
 #include "lists/panel_view.h"
 #include "tests/support/file_helpers.h"
@@ -56,6 +57,18 @@ protected:
         fList.reset();
         P_Install_Panel_View_Factory(nullptr);
         qunsetenv("COMSPEC");
+    }
+
+    // The system's two lines in the hosts file, the rows (an SQL VALUES list) in the table, the list loaded and the
+    // hosts file written once from it.
+    void P_Load_Rows(const QString& xcValues)
+    {
+        ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), "127.0.0.1 localhost\n::1 localhost\n"));
+        TvnSQLite query;
+        query.P_Set_d_Database(gd_Program_Database);
+        query.P_Execute(QStringLiteral("INSERT INTO vnHost_Manager VALUES ") + xcValues + QLatin1Char(';'));
+        fList->PP_First_Load();
+        fList->P_Save_To_d_Hosts();
     }
 
     QString F_Hosts() const { return fd_System + QStringLiteral("drivers/etc/hosts"); }

@@ -1,0 +1,138 @@
+// The hosts list keeps each entry's encoded line of the hosts file and finds entries by id through a hash: a change
+// or a switch makes the changed entry's line again and leaves the other entries' lines as they were made, the file
+// stays exactly what the entries make afresh, and the hash follows every add, delete, delete-all and load.
+
+#include "tests/app/hosts/hosts_list_fixture.h"
+
+#include "app/hosts/hosts_file_text.h"
+#include "core/storage/sqlite_query.h"
+#include "tests/support/file_helpers.h"
+
+#include <QList>
+#include <QMap>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Hosts_List_Kept_Lines : public Hosts_List_Fixture
+{
+protected:
+    // A, B (switched off) and C in the table, the list loaded, and the hosts file written once.
+    void SetUp() override
+    {
+        Hosts_List_Fixture::SetUp();
+        P_Load_Rows(QStringLiteral("(101, '10.0.0.1', 'a.example', 1), (102, '10.0.0.2', 'http://b.example/', 0), "
+                                   "(103, '10.0.0.3', 'c.example', 1)"));
+    }
+
+    const TData_Host_Manager* F_Entry(const QString& xcUnique_ID) const
+    {
+        return static_cast<const TData_Host_Manager*>(fList->FF_Data_By_Unique_ID(xcUnique_ID));
+    }
+    QList<const TData_Host_Manager*> F_Entries() const
+    {
+        QList<const TData_Host_Manager*> entries;
+        for (int index = 0; index < fList->F_Count(); ++index) {
+            entries.append(static_cast<const TData_Host_Manager*>(fList->F_Item(index)));
+        }
+        return entries;
+    }
+    // Where each entry's kept line lies in memory, by id: the same place after a rewrite means it was not made again.
+    QMap<QString, const char*> F_Kept_Places() const
+    {
+        QMap<QString, const char*> places;
+        for (const TData_Host_Manager* entry : F_Entries()) {
+            places.insert(entry->_Unique_ID, entry->_Hosts_Line.aBytes().constData());
+        }
+        return places;
+    }
+    // The ids the list holds, each looked up through the hash.
+    QStringList F_Ids_Found(const QStringList& xcUnique_IDs) const
+    {
+        QStringList found;
+        for (const QString& unique_ID : xcUnique_IDs) {
+            if (const TData_Host_Manager* entry = F_Entry(unique_ID)) {
+                EXPECT_EQ(entry->_Unique_ID, unique_ID);
+                found.append(unique_ID);
+            }
+        }
+        return found;
+    }
+};
+
+struct TChange_Case
+{
+    const char* _Name;
+    std::function<bool(TvnHost_Manager_ObjectList&)> _Change;
+    QString _Changed_Line;
+};
+
+TEST_F(Hosts_List_Kept_Lines, A_Change_Or_A_Switch_Makes_Only_The_Changed_Line_Again)
+{
+    const TChange_Case cases[] = {
+        {"a change of IP and domain",
+         [](TvnHost_Manager_ObjectList& xvList) {
+             return xvList.F_Change_Entry(QStringLiteral("102"), {QStringLiteral("10.9.9.9"), QStringLiteral("https://z.example/")});
+         },
+         QStringLiteral("# 10.9.9.9             z.example\n")},
+        {"a switch on",
+         [](TvnHost_Manager_ObjectList& xvList) { return xvList.F_Switch_Data(QStringLiteral("102"), true); },
+         QStringLiteral("10.9.9.9             z.example\n")},
+        {"a switch off",
+         [](TvnHost_Manager_ObjectList& xvList) { return xvList.F_Switch_Data(QStringLiteral("102"), false); },
+         QStringLiteral("# 10.9.9.9             z.example\n")},
+    };
+    for (const TChange_Case& c : cases) {
+        const QMap<QString, const char*> places_Before = F_Kept_Places();
+        ASSERT_TRUE(c._Change(*fList)) << c._Name;
+        const TData_Host_Manager* changed = F_Entry(QStringLiteral("102"));
+        EXPECT_EQ(QString::fromUtf8(changed->_Hosts_Line.aBytes()), c._Changed_Line) << c._Name;
+        const QMap<QString, const char*> places_After = F_Kept_Places();
+        EXPECT_EQ(places_After.value(QStringLiteral("101")), places_Before.value(QStringLiteral("101"))) << c._Name;
+        EXPECT_EQ(places_After.value(QStringLiteral("103")), places_Before.value(QStringLiteral("103"))) << c._Name;
+        // The written file is exactly the one the entries make afresh.
+        EXPECT_EQ(F_Hosts_Text(), F_Hosts_File_Text(QByteArray("127.0.0.1 localhost\n::1 localhost\n"), F_Entries(),
+                                                   gNow_Text))
+            << c._Name;
+    }
+}
+
+TEST_F(Hosts_List_Kept_Lines, A_Refused_Change_Keeps_The_Old_Line)
+{
+    const QByteArray kept = F_Entry(QStringLiteral("103"))->_Hosts_Line.aBytes();
+    ASSERT_EQ(kept, QByteArray("10.0.0.3             c.example\n"));
+    TvnSQLite query;
+    query.P_Set_d_Database(gd_Program_Database);
+    query.P_Execute(QStringLiteral("DROP TABLE vnHost_Manager;"));
+    EXPECT_FALSE(fList->F_Switch_Data(QStringLiteral("103"), false));
+    EXPECT_EQ(F_Entry(QStringLiteral("103"))->_Hosts_Line.aBytes(), kept);
+    EXPECT_TRUE(F_Entry(QStringLiteral("103"))->_Is_Use);
+}
+
+TEST_F(Hosts_List_Kept_Lines, The_Hash_Follows_Add_Delete_Delete_All_And_Load)
+{
+    const QStringList ids{QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")};
+    EXPECT_EQ(F_Ids_Found(ids), ids) << "after the load";
+
+    ASSERT_TRUE(fList->F_Add_Entry({QStringLiteral("10.0.0.4"), QStringLiteral("d.example")}));
+    const QString added_ID = fList->F_Item(fList->F_Count() - 1)->_Unique_ID;
+    EXPECT_EQ(F_Entry(added_ID), fList->F_Item(fList->F_Count() - 1)) << "after an add";
+
+    ASSERT_TRUE(fList->F_Delete_Data(QStringLiteral("102")));
+    EXPECT_EQ(F_Ids_Found(ids + QStringList{added_ID}), (QStringList{QStringLiteral("101"), QStringLiteral("103"), added_ID}))
+        << "after a delete";
+    EXPECT_FALSE(fList->FF_Delete_OJ_Data_By_Unique_ID(QStringLiteral("102"))) << "a deleted id is found no more";
+
+    ASSERT_TRUE(fList->FF_Delete_Datas());
+    EXPECT_EQ(F_Ids_Found(ids + QStringList{added_ID}), QStringList()) << "after delete all";
+
+    TvnSQLite query;
+    query.P_Set_d_Database(gd_Program_Database);
+    query.P_Execute(QStringLiteral("INSERT INTO vnHost_Manager VALUES (201, '10.0.0.1', 'a.example', 1);"));
+    fList->P_on_Action_Refresh(nullptr);
+    EXPECT_EQ(F_Ids_Found(ids + QStringList{QStringLiteral("201")}), QStringList{QStringLiteral("201")})
+        << "after a load";
+}
+
+}  // namespace
