@@ -87,6 +87,12 @@ TData_Work_Mother* TvnObjectList::F_Item(int xcIndex) const
     return xcIndex >= 0 && xcIndex < F_Count() ? foList[static_cast<std::size_t>(xcIndex)].get() : nullptr;
 }
 
+void TvnObjectList::P_Reserve(int xcCount)
+{
+    foList.reserve(static_cast<std::size_t>(xcCount));
+    foBy_Unique_ID.reserve(xcCount);
+}
+
 TData_Work_Mother* TvnObjectList::F_Append(std::unique_ptr<TData_Work_Mother> xcData)
 {
     foList.push_back(std::move(xcData));

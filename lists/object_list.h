@@ -74,6 +74,8 @@ public:
     TData_Work_Mother* F_Item(int xcIndex) const;
     // Appends the record (the list takes it over) and returns it.
     TData_Work_Mother* F_Append(std::unique_ptr<TData_Work_Mother> xcData);
+    // Makes room for this many records in all, so that a load appends them without growing the list step by step.
+    void P_Reserve(int xcCount);
     // The first record whose _Unique_ID is exactly the text; nullptr when none.
     TData_Work_Mother* FF_Data_By_Unique_ID(const QString& xcUnique_ID) const;
 

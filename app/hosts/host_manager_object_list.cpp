@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <optional>
 #include <typeinfo>
+#include <vector>
 #include <utility>
 
 namespace {
@@ -184,7 +185,11 @@ void TvnHost_Manager_ObjectList::P_Prepare_File_Tab()
 bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
 {
     bool is_Read = false;
-    for (auto& entry : F_Load_Host_Entries(xvSQLite)) {
+    std::vector<std::unique_ptr<TData_Host_Manager>> entries = F_Load_Host_Entries(xvSQLite);
+    P_Reserve(F_Count() + static_cast<int>(entries.size()));
+    for (auto& entry : entries) {
+        // Made once here, each entry's line is made again only when the entry changes.
+        F_Kept_Hosts_Line(*entry);
         F_Append(std::move(entry));
         is_Read = true;
     }

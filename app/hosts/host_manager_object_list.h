@@ -52,7 +52,8 @@ public:
     // The base preparation, the table (created or migrated on a new build), the panel view and its actions, the
     // columns and gestures, the file tab's strip and memo, and the web browser's receive handler.
     void PP_Prepare() override;
-    // Every row of the table in _Unique_ID order; True when one was read.
+    // Every row of the table in _Unique_ID order, each entry with its line of the hosts file kept; True when one
+    // was read.
     bool FF_Load_Datas(TvnSQLite& xvSQLite) override;
     // An entry's insert or update through the hosts table's statements.
     void PP_Query(const TData_Work_Mother* xcData, TvnSQLite& xvSQLite, TEnum_Query_Type xcType) override;

@@ -2,6 +2,7 @@
 
 #include "core/url_functions.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -10,6 +11,7 @@ const QString cAdded_By = QStringLiteral("#\tAdded by Velnor Host Manager : ");
 // No entry's line reads so: a tab in an entry is written as a blank.
 const QString cClosing_Line = QStringLiteral("#\tEnd of the entries added by Velnor Host Manager");
 const QString cEntry_Gap = QString(13, QLatin1Char(' '));
+const QByteArray cEntry_Gap_Bytes = cEntry_Gap.toLatin1();
 constexpr QChar cLine_End = QLatin1Char('\n');
 
 const char* const cSample_Comment_Block[] = {
@@ -56,6 +58,21 @@ void P_Blank_Control_Characters(QString& xvText, qsizetype xcFrom)
             xvText[index] = QLatin1Char(' ');
         }
     }
+}
+
+bool F_Is_Printable_Ascii(QStringView xcText)
+{
+    return std::all_of(xcText.begin(), xcText.end(),
+                       [](QChar xcCharacter) { return xcCharacter.unicode() >= 0x20 && xcCharacter.unicode() < 0x7F; });
+}
+
+// Appends text of printable ASCII alone.
+void P_Append_Ascii(QByteArray& xvBytes, QStringView xcText)
+{
+    const qsizetype start = xvBytes.size();
+    xvBytes.resize(start + xcText.size());
+    std::transform(xcText.begin(), xcText.end(), xvBytes.begin() + start,
+                   [](QChar xcCharacter) { return static_cast<char>(xcCharacter.unicode()); });
 }
 
 // Appends one entry's line, without its line end.
@@ -143,6 +160,20 @@ QString F_Hosts_Entry_Line(const TData_Host_Manager& xcEntry)
 
 QByteArray F_Hosts_Entry_Line_Bytes(const TData_Host_Manager& xcEntry)
 {
+    // Printable ASCII, as nearly every entry is, has no control characters to blank and is its own UTF-8: the bytes
+    // are made at once.
+    const QString domain = F_Domain_From_URL(xcEntry._Domain);
+    if (F_Is_Printable_Ascii(xcEntry._IP) && F_Is_Printable_Ascii(domain)) {
+        const QLatin1StringView prefix = xcEntry._Is_Use ? QLatin1StringView() : QLatin1StringView("# ");
+        QByteArray bytes;
+        bytes.reserve(prefix.size() + xcEntry._IP.size() + cEntry_Gap.size() + domain.size() + 1);
+        bytes += prefix;
+        P_Append_Ascii(bytes, xcEntry._IP);
+        bytes += QByteArrayView(cEntry_Gap_Bytes);
+        P_Append_Ascii(bytes, domain);
+        bytes += '\n';
+        return bytes;
+    }
     QString line;
     P_Append_Entry_Line(line, xcEntry);
     line += cLine_End;

@@ -32,21 +32,13 @@ QString F_Copy_Of(const QString& xcd_File)
 // The bytes gathered before they are written: about 64 KB.
 constexpr qsizetype cBytes_Per_Write = 64 * 1024;
 
-const QByteArray& F_Kept_Line(const TData_Host_Manager& xcEntry)
-{
-    if (!xcEntry._Hosts_Line.aIs_Kept()) {
-        xcEntry._Hosts_Line.P_Keep(F_Hosts_Entry_Line_Bytes(xcEntry));
-    }
-    return xcEntry._Hosts_Line.aBytes();
-}
-
 // The program's section, entries last to first, in pieces of about cBytes_Per_Write.
 void P_Write_Section(QIODevice& xvFile, const QList<const TData_Host_Manager*>& xcEntries, bool xcIs_Kept_Lines)
 {
     QByteArray piece = F_Hosts_Section_Head(gNow_Text).toUtf8();
     piece.reserve(cBytes_Per_Write + 4096);
     for (auto entry = xcEntries.crbegin(); entry != xcEntries.crend(); ++entry) {
-        piece += xcIs_Kept_Lines ? F_Kept_Line(**entry) : F_Hosts_Entry_Line_Bytes(**entry);
+        piece += xcIs_Kept_Lines ? F_Kept_Hosts_Line(**entry) : F_Hosts_Entry_Line_Bytes(**entry);
         if (piece.size() >= cBytes_Per_Write) {
             P_Write_Bytes(xvFile, piece);
             piece.truncate(0);  // keeps its room for the next piece
@@ -56,6 +48,14 @@ void P_Write_Section(QIODevice& xvFile, const QList<const TData_Host_Manager*>& 
     P_Write_Bytes(xvFile, piece);
 }
 }  // namespace
+
+const QByteArray& F_Kept_Hosts_Line(const TData_Host_Manager& xcEntry)
+{
+    if (!xcEntry._Hosts_Line.aIs_Kept()) {
+        xcEntry._Hosts_Line.P_Keep(F_Hosts_Entry_Line_Bytes(xcEntry));
+    }
+    return xcEntry._Hosts_Line.aBytes();
+}
 
 TvnHosts_File_Writer::TvnHosts_File_Writer(const QString& xcd_Host_File)
     : fd_Host_File(xcd_Host_File.isEmpty() ? F_Hosts_File_Path() : xcd_Host_File)

@@ -9,10 +9,14 @@
 #include "app/hosts/hosts_file_behind_notice.h"
 #include "core/host_types.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
 class EvnError;
+
+// The entry's line of the hosts file, encoded, as the entry keeps it; made and kept when it has none.
+const QByteArray& F_Kept_Hosts_Line(const TData_Host_Manager& xcEntry);
 
 class TvnHosts_File_Writer
 {

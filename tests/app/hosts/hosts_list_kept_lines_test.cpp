@@ -133,6 +133,8 @@ TEST_F(Hosts_List_Kept_Lines, The_Hash_Follows_Add_Delete_Delete_All_And_Load)
     fList->P_on_Action_Refresh(nullptr);
     EXPECT_EQ(F_Ids_Found(ids + QStringList{QStringLiteral("201")}), QStringList{QStringLiteral("201")})
         << "after a load";
+    EXPECT_EQ(F_Entry(QStringLiteral("201"))->_Hosts_Line.aBytes(), QByteArray("10.0.0.1             a.example\n"))
+        << "a load keeps each entry's line";
 }
 
 }  // namespace
