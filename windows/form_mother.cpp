@@ -186,7 +186,7 @@ int TForm_Mother::F_ShowModal()
     const QPointer<QWidget> former_focus = former_window ? former_window->focusWidget() : nullptr;
     setWindowModality(Qt::ApplicationModal);
     if (!windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-        P_Set_Transient_For(this, F_Transient_Owner(this, former_window ? former_window.data() : fMother_Form.data()));
+        P_Set_Transient_For(this, F_Transient_Owner(this, former_window));
     }
     show();
     raise();
