@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -126,16 +127,42 @@ QString F_Strip_Scheme(const QString& xcText)
     return F_Replace(text, QStringLiteral("//"), QString(), true);
 }
 
+namespace {
+QString F_Without_Trailing_Slash(QString xvText)
+{
+    if (xvText.endsWith(QLatin1Char('/'))) {
+        xvText.chop(1);
+    }
+    return xvText;
+}
+}  // namespace
+
+QString F_Domain_From_URL_By_Removals(const QString& xcText)
+{
+    return F_Without_Trailing_Slash(F_Without_Schemes(xcText, {cHttp, cHttps}));
+}
+
 QString F_Domain_From_URL(const QString& xcText)
 {
-    // Both schemes hold "://": a text without it has nothing to remove (the hosts file writes every entry through
-    // here, so the common case stays cheap).
-    if (!xcText.contains(QStringView(u"://"))) {
-        return xcText.endsWith(QLatin1Char('/')) ? xcText.chopped(1) : xcText;
+    // The hosts file writes every entry through here, and nearly every domain holds one "://" at most. Both schemes
+    // end with it, so a text without it has nothing to remove, and in a text with one alone only the scheme that
+    // ends there can be removed: nothing is left for a removal to join into another.
+    const QStringView separator = u"://";
+    const qsizetype at = xcText.indexOf(separator);
+    if (at >= 0 && xcText.indexOf(separator, at + separator.size()) >= 0) {
+        return F_Domain_From_URL_By_Removals(xcText);
     }
-    QString domain = F_Without_Schemes(xcText, {cHttp, cHttps});
-    if (domain.endsWith(QLatin1Char('/'))) {
-        domain.chop(1);
+    const QStringView text = xcText;
+    for (const QStringView scheme : {QStringView(cHttps), QStringView(cHttp)}) {
+        const qsizetype name_Size = scheme.size() - separator.size();
+        const qsizetype start = at - name_Size;
+        if (at >= 0 && start >= 0 &&
+            text.mid(start, name_Size).compare(scheme.left(name_Size), Qt::CaseInsensitive) == 0) {
+            QString without;
+            without.reserve(xcText.size() - scheme.size());
+            without.append(text.left(start)).append(text.mid(at + separator.size()));
+            return F_Without_Trailing_Slash(std::move(without));
+        }
     }
-    return domain;
+    return F_Without_Trailing_Slash(xcText);
 }

@@ -35,3 +35,6 @@ QString F_Strip_Scheme(const QString& xcText);
 // The domain as the hosts file holds it: every "http://" and "https://" removed (in any case, also one that a
 // removal forms), then one trailing "/" removed.
 QString F_Domain_From_URL(const QString& xcText);
+// The same by the removals themselves, repeated until none is left; F_Domain_From_URL gives its result without them
+// for a text that holds "://" once or not at all.
+QString F_Domain_From_URL_By_Removals(const QString& xcText);

@@ -71,6 +71,11 @@ QByteArrayView TvnSQLite_Statement::F_Column_Utf8(int xcColumn) const
     return {text, text ? sqlite3_column_bytes(fHandle, xcColumn) : 0};
 }
 
+bool TvnSQLite_Statement::F_Is_Column_Integer(int xcColumn) const
+{
+    return sqlite3_column_type(fHandle, xcColumn) == SQLITE_INTEGER;
+}
+
 QString TvnSQLite_Statement::F_Column_Text(int xcColumn) const
 {
     const QByteArrayView text = F_Column_Utf8(xcColumn);

@@ -33,6 +33,9 @@ public:
     // The UTF-8 text SQLite keeps for the value (a blob's bytes), valid until the next step; null for NULL. Taken
     // without a conversion or a copy inside SQLite.
     QByteArrayView F_Column_Utf8(int xcColumn) const;
+    // Whether SQLite keeps the value as an integer: its text is then made from the number, since SQLite would make
+    // and keep a text of its own for it.
+    bool F_Is_Column_Integer(int xcColumn) const;
     QString F_Column_Text(int xcColumn) const;
     int F_Column_Integer(int xcColumn) const;
     qint64 F_Column_Int64(int xcColumn) const;

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QStringList>
+#include <array>
+#include <charconv>
 #include <sqlite3.h>
 
 TvnSQLite::~TvnSQLite() = default;
@@ -129,12 +131,35 @@ void TvnSQLite::P_Goto_First()
 
 QString TvnSQLite::F_Text(int xcColumn) const
 {
-    return fStatement ? F_Decode_Quote(fStatement->F_Column_Text(xcColumn)) : QString();
+    if (!fStatement) {
+        return QString();
+    }
+    if (fStatement->F_Is_Column_Integer(xcColumn)) {
+        // The digits SQLite would give, without the locale's number formatting.
+        std::array<char, 24> digits{};
+        const auto [end, error] =
+            std::to_chars(digits.data(), digits.data() + digits.size(), fStatement->F_Column_Int64(xcColumn));
+        return QString::fromLatin1(digits.data(), end - digits.data());
+    }
+    const QByteArrayView bytes = fStatement->F_Column_Utf8(xcColumn);
+    if (bytes.isNull()) {
+        return QString();
+    }
+    QString text = QString::fromUtf8(bytes);
+    // Nearly no stored text holds a backquote: the bytes tell without a second pass over the text.
+    if (!bytes.contains('`')) {
+        return text;
+    }
+    return F_Decode_Quote(text);
 }
 
 bool TvnSQLite::F_Boolean(int xcColumn) const
 {
-    return fStatement && fStatement->F_Column_Utf8(xcColumn) == "1";
+    if (!fStatement) {
+        return false;
+    }
+    return fStatement->F_Is_Column_Integer(xcColumn) ? fStatement->F_Column_Int64(xcColumn) == 1
+                                                      : fStatement->F_Column_Utf8(xcColumn) == "1";
 }
 
 int TvnSQLite::F_Integer(int xcColumn) const
