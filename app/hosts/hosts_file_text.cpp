@@ -158,26 +158,33 @@ QString F_Hosts_Entry_Line(const TData_Host_Manager& xcEntry)
     return line;
 }
 
-QByteArray F_Hosts_Entry_Line_Bytes(const TData_Host_Manager& xcEntry)
+void P_Append_Hosts_Entry_Line_Bytes(QByteArray& xvBytes, const TData_Host_Manager& xcEntry)
 {
     // Printable ASCII, as nearly every entry is, has no control characters to blank and is its own UTF-8: the bytes
     // are made at once.
     const QString domain = F_Domain_From_URL(xcEntry._Domain);
     if (F_Is_Printable_Ascii(xcEntry._IP) && F_Is_Printable_Ascii(domain)) {
-        const QLatin1StringView prefix = xcEntry._Is_Use ? QLatin1StringView() : QLatin1StringView("# ");
-        QByteArray bytes;
-        bytes.reserve(prefix.size() + xcEntry._IP.size() + cEntry_Gap.size() + domain.size() + 1);
-        bytes += prefix;
-        P_Append_Ascii(bytes, xcEntry._IP);
-        bytes += QByteArrayView(cEntry_Gap_Bytes);
-        P_Append_Ascii(bytes, domain);
-        bytes += '\n';
-        return bytes;
+        if (!xcEntry._Is_Use) {
+            xvBytes += QByteArrayView("# ");
+        }
+        P_Append_Ascii(xvBytes, xcEntry._IP);
+        xvBytes += QByteArrayView(cEntry_Gap_Bytes);
+        P_Append_Ascii(xvBytes, domain);
+        xvBytes += '\n';
+        return;
     }
     QString line;
     P_Append_Entry_Line(line, xcEntry);
     line += cLine_End;
-    return line.toUtf8();
+    xvBytes += line.toUtf8();
+}
+
+QByteArray F_Hosts_Entry_Line_Bytes(const TData_Host_Manager& xcEntry)
+{
+    QByteArray bytes;
+    bytes.reserve(2 + xcEntry._IP.size() + cEntry_Gap.size() + xcEntry._Domain.size() + 1);
+    P_Append_Hosts_Entry_Line_Bytes(bytes, xcEntry);
+    return bytes;
 }
 
 QString F_Hosts_Section_Head(const QString& xcNow_Text)
