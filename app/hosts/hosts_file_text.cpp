@@ -2,7 +2,6 @@
 
 #include "core/url_functions.h"
 
-#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -60,19 +59,21 @@ void P_Blank_Control_Characters(QString& xvText, qsizetype xcFrom)
     }
 }
 
-bool F_Is_Printable_Ascii(QStringView xcText)
-{
-    return std::all_of(xcText.begin(), xcText.end(),
-                       [](QChar xcCharacter) { return xcCharacter.unicode() >= 0x20 && xcCharacter.unicode() < 0x7F; });
-}
-
-// Appends text of printable ASCII alone.
-void P_Append_Ascii(QByteArray& xvBytes, QStringView xcText)
+// Appends the text when it is printable ASCII alone, and tells whether it was; else appends nothing.
+bool F_Append_If_Printable_Ascii(QByteArray& xvBytes, QStringView xcText)
 {
     const qsizetype start = xvBytes.size();
     xvBytes.resize(start + xcText.size());
-    std::transform(xcText.begin(), xcText.end(), xvBytes.begin() + start,
-                   [](QChar xcCharacter) { return static_cast<char>(xcCharacter.unicode()); });
+    char* out = xvBytes.data() + start;
+    for (const QChar character : xcText) {
+        const char16_t code = character.unicode();
+        if (code < 0x20 || code >= 0x7F) {
+            xvBytes.truncate(start);
+            return false;
+        }
+        *out++ = static_cast<char>(code);
+    }
+    return true;
 }
 
 // Appends one entry's line, without its line end.
@@ -161,18 +162,21 @@ QString F_Hosts_Entry_Line(const TData_Host_Manager& xcEntry)
 void P_Append_Hosts_Entry_Line_Bytes(QByteArray& xvBytes, const TData_Host_Manager& xcEntry)
 {
     // Printable ASCII, as nearly every entry is, has no control characters to blank and is its own UTF-8: the bytes
-    // are made at once.
-    const QString domain = F_Domain_From_URL(xcEntry._Domain);
-    if (F_Is_Printable_Ascii(xcEntry._IP) && F_Is_Printable_Ascii(domain)) {
-        if (!xcEntry._Is_Use) {
-            xvBytes += QByteArrayView("# ");
-        }
-        P_Append_Ascii(xvBytes, xcEntry._IP);
-        xvBytes += QByteArrayView(cEntry_Gap_Bytes);
-        P_Append_Ascii(xvBytes, domain);
-        xvBytes += '\n';
-        return;
+    // are made at once, and taken back for the full way when a character is not.
+    QString room;
+    const QStringView domain = F_Domain_From_URL(xcEntry._Domain, room);
+    const qsizetype start = xvBytes.size();
+    if (!xcEntry._Is_Use) {
+        xvBytes += QByteArrayView("# ");
     }
+    if (F_Append_If_Printable_Ascii(xvBytes, xcEntry._IP)) {
+        xvBytes += QByteArrayView(cEntry_Gap_Bytes);
+        if (F_Append_If_Printable_Ascii(xvBytes, domain)) {
+            xvBytes += '\n';
+            return;
+        }
+    }
+    xvBytes.truncate(start);
     QString line;
     P_Append_Entry_Line(line, xcEntry);
     line += cLine_End;

@@ -60,7 +60,8 @@ public:
     TvnSQLite_Database& operator=(const TvnSQLite_Database&) = delete;
 
     // Opens an existing file; P_Create also creates a missing one (its folder must exist). Either closes the
-    // previous file first and sets the busy timeout on the new connection.
+    // previous file first and sets the busy timeout on the new connection. A connection is for the thread that
+    // opens it alone.
     void P_Open(const QString& xcd_Database);
     void P_Create(const QString& xcd_Database);
     void P_Close();

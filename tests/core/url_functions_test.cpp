@@ -221,6 +221,8 @@ TEST(Url_Functions, Domain_From_URL_Gives_What_The_Removals_Give)
     for (const TCase& c : cases) {
         EXPECT_EQ(F_Domain_From_URL(c._Text), c._Domain) << c._Text.toStdString();
         EXPECT_EQ(F_Domain_From_URL_By_Removals(c._Text), c._Domain) << c._Text.toStdString();
+        QString room;
+        EXPECT_EQ(F_Domain_From_URL(c._Text, room), c._Domain) << c._Text.toStdString();
     }
 }
 
@@ -241,7 +243,10 @@ TEST(Url_Functions, Domain_From_URL_Agrees_With_The_Removals_On_Every_Short_Join
         }
         texts = longer;
         for (const QString& text : texts) {
-            ASSERT_EQ(F_Domain_From_URL(text), F_Domain_From_URL_By_Removals(text)) << text.toStdString();
+            const QString by_Removals = F_Domain_From_URL_By_Removals(text);
+            ASSERT_EQ(F_Domain_From_URL(text), by_Removals) << text.toStdString();
+            QString room;
+            ASSERT_EQ(F_Domain_From_URL(text, room), by_Removals) << text.toStdString();
             ++compared;
         }
     }
