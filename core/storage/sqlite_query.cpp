@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <sqlite3.h>
@@ -151,6 +152,25 @@ QString TvnSQLite::F_Text(int xcColumn) const
         return text;
     }
     return F_Decode_Quote(text);
+}
+
+QString TvnSQLite_Repeated_Text::F_Text(const TvnSQLite& xcQuery)
+{
+    const TvnSQLite_Statement* statement = xcQuery.aStatement();
+    if (statement == nullptr || statement->F_Is_Column_Integer(fColumn)) {
+        fIs_Kept = false;
+        return xcQuery.F_Text(fColumn);
+    }
+    const QByteArrayView bytes = statement->F_Column_Utf8(fColumn);
+    if (fIs_Kept && !bytes.isNull() && bytes == QByteArrayView(fBytes)) {
+        return fText;
+    }
+    fText = xcQuery.F_Text(fColumn);
+    fIs_Kept = !bytes.isNull();
+    // Kept in the room of the bytes before: no allocation for a text no longer than those.
+    fBytes.resize(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), fBytes.begin());
+    return fText;
 }
 
 bool TvnSQLite::F_Boolean(int xcColumn) const
