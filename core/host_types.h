@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -36,9 +37,14 @@ public:
         const qsizetype size = xcBytes.size();
         P_Keep_Part(std::make_shared<const QByteArray>(std::move(xcBytes)), 0, size);
     }
-    // The part of the shared store from xcStart, xcSize bytes long.
+    // The part of the shared store from xcStart, xcSize bytes long; a copy of its own for a part beyond the first
+    // 4 GiB of a store, which the kept place cannot reach.
     void P_Keep_Part(std::shared_ptr<const QByteArray> xcStore, qsizetype xcStart, qsizetype xcSize)
     {
+        if (xcStart + xcSize > qsizetype(std::numeric_limits<quint32>::max())) {
+            P_Keep(QByteArrayView(*xcStore).sliced(xcStart, xcSize).toByteArray());
+            return;
+        }
         fStore = std::move(xcStore);
         fStart = static_cast<quint32>(xcStart);
         fSize = static_cast<quint32>(xcSize);
