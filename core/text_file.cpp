@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -186,10 +187,18 @@ bool F_Replace_File(const QString& xcd_File, const QString& xcd_Target,
 // All bytes of an open file from its start.
 QByteArray F_Read_All(int xcDescriptor, const QString& xcd_File)
 {
-    QByteArray bytes;
-    QByteArray piece(cRead_Piece, Qt::Uninitialized);
+    // Read straight into the result, which a regular file's size makes large enough at once (one byte more shows
+    // its end without growing); a file of unknown size grows it piece by piece.
+    struct stat status {};
+    const qsizetype known_Size =
+        ::fstat(xcDescriptor, &status) == 0 && S_ISREG(status.st_mode) ? static_cast<qsizetype>(status.st_size) : 0;
+    QByteArray bytes(known_Size > 0 ? known_Size + 1 : cRead_Piece, Qt::Uninitialized);
+    qsizetype filled = 0;
     for (;;) {
-        const ssize_t count = ::read(xcDescriptor, piece.data(), static_cast<size_t>(piece.size()));
+        if (filled == bytes.size()) {
+            bytes.resize(bytes.size() + std::max<qsizetype>(bytes.size(), cRead_Piece));
+        }
+        const ssize_t count = ::read(xcDescriptor, bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -197,9 +206,13 @@ QByteArray F_Read_All(int xcDescriptor, const QString& xcd_File)
             P_Raise_Read_Error(xcd_File, errno);
         }
         if (count == 0) {
+            bytes.truncate(filled);
+            if (bytes.capacity() - filled > cRead_Piece) {
+                bytes.squeeze();
+            }
             return bytes;
         }
-        bytes.append(piece.constData(), count);
+        filled += count;
     }
 }
 

@@ -96,3 +96,27 @@ TEST(Text_File, A_File_Mounted_On_Its_Own_Is_Written_In_Place_After_Its_Old_Byte
     ::umount2(QFile::encodeName(d_file).constData(), MNT_DETACH);
     EXPECT_EQ(vntest::F_Read_File(d_source), QByteArray("new text"));
 }
+
+TEST(Text_File, Read_If_Exists_Gives_Every_Byte_Of_Files_Of_Any_Size_And_Nothing_For_A_Missing_One)
+{
+    const QString d_folder = vntest::F_Temp_Folder();
+    for (const qsizetype size : {qsizetype(0), qsizetype(1), qsizetype(64 * 1024 - 1), qsizetype(64 * 1024),
+                                 qsizetype(64 * 1024 + 1), qsizetype(1000 * 1000)}) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (qsizetype index = 0; index < size; ++index) {
+            bytes[index] = static_cast<char>(index * 7 % 251);
+        }
+        const QString d_file = d_folder + QStringLiteral("read-%1").arg(size);
+        ASSERT_TRUE(vntest::F_Write_File(d_file, bytes)) << size;
+        const std::optional<QByteArray> read = F_Read_File_If_Exists(d_file);
+        ASSERT_TRUE(read.has_value()) << size;
+        EXPECT_EQ(*read, bytes) << size;
+        EXPECT_LE(read->capacity() - read->size(), 64 * 1024) << "no large spare room: " << size;
+    }
+    EXPECT_FALSE(F_Read_File_If_Exists(d_folder + QStringLiteral("missing")).has_value());
+    // A file whose size the system does not know beforehand is read to its end all the same.
+    const std::optional<QByteArray> proc = F_Read_File_If_Exists(QStringLiteral("/proc/self/mountinfo"));
+    ASSERT_TRUE(proc.has_value());
+    EXPECT_FALSE(proc->isEmpty());
+    EXPECT_TRUE(proc->endsWith('\n'));
+}
