@@ -12,6 +12,9 @@
 // one add, one switch    the hosts list's add and check-box switch as the program runs them, the first change in a
 //                        fresh process; floor: one INSERT or UPDATE with the program's connection settings, then the
 //                        program's atomic write (synced) of the same hosts file bytes
+// file tab shown         after the add and the switch, the file tab shown with the hosts file the switch wrote, from
+//                        the tab's switch to its memo painted; floor: a plain-text editor on a hidden page of a
+//                        fresh window, given the same file (read and decoded) whole, its page shown, to its paint
 // peak memory            the program's process to its rows painted (getrusage of the child, ru_maxrss); floor: the
 //                        vector-model window's process
 //
@@ -174,6 +177,7 @@ void P_Measure_Count(QTextStream& xvOut, int xcCount, int xcRuns)
     TFigure first_Load{"first load", "ms", "SELECT into a vector, model, painted", 0, {}, {}};
     TFigure add{"one add", "ms", "INSERT + atomic write of the same bytes", is_Empty ? 0.0 : 2.0, {}, {}};
     TFigure switched{"one switch", "ms", "UPDATE + atomic write of the same bytes", is_Empty ? 0.0 : 2.0, {}, {}};
+    TFigure file_Tab{"file tab shown", "ms", "plain-text editor given the file, painted", 0, {}, {}};
     TFigure memory{"peak memory", "MiB", "vector-model window", is_Empty ? 0.0 : 1.5, {}, {}};
     for (int run = 0; run < xcRuns; ++run) {
         const QStringList at_Root{QStringLiteral("--folder"), root};
@@ -197,8 +201,9 @@ void P_Measure_Count(QTextStream& xvOut, int xcCount, int xcRuns)
         memory._Program.push_back(program._Peak_MiB);
         memory._Floor_Samples.push_back(vector_Model._Peak_MiB);
 
-        const TChild_Run changed = F_Run_Child(QStringLiteral("program_run_bench"),
-                                               at_Root + QStringList{QStringLiteral("--change")}, d_results);
+        const TChild_Run changed = F_Run_Child(
+            QStringLiteral("program_run_bench"),
+            at_Root + QStringList{QStringLiteral("--change"), QStringLiteral("--file-tab")}, d_results);
         const TChild_Run change_Floor = F_Run_Child(
             QStringLiteral("change_floor"),
             {QStringLiteral("--database"), d_database, QStringLiteral("--hosts"), changed._Values.value(QStringLiteral("hosts"))},
@@ -207,8 +212,16 @@ void P_Measure_Count(QTextStream& xvOut, int xcCount, int xcRuns)
         add._Floor_Samples.push_back(change_Floor.F_Number(QStringLiteral("add_ms")));
         switched._Program.push_back(changed.F_Number(QStringLiteral("switch_ms")));
         switched._Floor_Samples.push_back(change_Floor.F_Number(QStringLiteral("switch_ms")));
+        const TChild_Run memo_Floor = F_Run_Child(
+            QStringLiteral("memo_floor"), {QStringLiteral("--hosts"), changed._Values.value(QStringLiteral("hosts"))},
+            d_results);
+        if (memo_Floor.F_Number(QStringLiteral("memo_lines")) != changed.F_Number(QStringLiteral("memo_lines"))) {
+            qFatal("the file tab and its floor show different lines");
+        }
+        file_Tab._Program.push_back(changed.F_Number(QStringLiteral("file_tab_ms")));
+        file_Tab._Floor_Samples.push_back(memo_Floor.F_Number(QStringLiteral("file_tab_ms")));
     }
-    P_Print(xvOut, xcCount, xcRuns, {start, first_Load, add, switched, memory});
+    P_Print(xvOut, xcCount, xcRuns, {start, first_Load, add, switched, file_Tab, memory});
 }
 
 QString F_Load_Average()
