@@ -38,6 +38,9 @@ constexpr int cColumn_Width_IP = 90;
 constexpr int cColumn_Width_URL = 150;
 constexpr int cImage_Go_To_Web_With_Recreate = 60;
 constexpr int cImage_Open_n_Select_File = 13;
+// The row's columns: the caption is the serial number, then the IP and the domain.
+constexpr int cSub_Item_IP = 1;
+constexpr int cSub_Item_Domain = 2;
 
 // The entry class is final: a comparison of types tells what a dynamic_cast would, at a fraction of its cost on
 // every entry of a large list.
@@ -150,6 +153,8 @@ void TvnHost_Manager_ObjectList::P_Prepare_ListView()
     list_View.F_Add_Column_For_IP(cColumn_Width_IP);
     list_View.F_Add_Column_For_URL(cColumn_Width_URL);
     list_View.P_Create_Column();
+    list_View.P_Set_Row_Texts(
+        [this](const TvnListItem& xcRow, int xcColumn) { return F_Row_Text(xcRow, xcColumn); });
     list_View.P_Set_On_Item_Checked([this](QObject* xcSender, TvnListItem* xcListItem, bool xcIs_Checked) {
         P_on_Item_Checked(xcSender, xcListItem, xcIs_Checked);
     });
@@ -211,10 +216,8 @@ void TvnHost_Manager_ObjectList::PP_Query(const TData_Work_Mother* xcData, TvnSQ
 
 TvnListItem* TvnHost_Manager_ObjectList::FF_Add(TData_Work_Mother* xcData, TvnListItem* /*xcListItem*/, int xcIndex)
 {
+    // The row keeps no texts: the view makes them from the entry when they are painted or searched.
     TvnListItem* row = F_ListView().F_Add(xcData->_Unique_ID, xcIndex);
-    // The last sub-item first: the row makes room for both at once.
-    row->setText(2, QString());
-    row->setText(1, QString());
     return TvnListView_ObjectList::FF_Add(xcData, row, xcIndex);
 }
 
@@ -225,8 +228,24 @@ void TvnHost_Manager_ObjectList::PP_Fill_ListItem(TData_Work_Mother* xcData, Tvn
         return;
     }
     F_ListView().P_Set_Checked(xcListItem, entry->_Is_Use);
-    xcListItem->setText(1, entry->_IP);
-    xcListItem->setText(2, entry->_Domain);
+    xcListItem->P_Texts_Changed();
+}
+
+QString TvnHost_Manager_ObjectList::F_Row_Text(const TvnListItem& xcRow, int xcColumn) const
+{
+    const TData_ListItem* row_Data = xcRow.aData();
+    const TData_Host_Manager* entry = row_Data != nullptr ? F_Host(FF_Data_By_Unique_ID(row_Data->_Unique_ID)) : nullptr;
+    if (entry == nullptr) {
+        return {};
+    }
+    switch (xcColumn) {
+    case cSub_Item_IP:
+        return entry->_IP;
+    case cSub_Item_Domain:
+        return entry->_Domain;
+    default:
+        return {};
+    }
 }
 
 void TvnHost_Manager_ObjectList::PP_on_ObjectList_Event(const TRecord_Event& /*xcRecord_Event*/,
