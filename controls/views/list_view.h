@@ -477,9 +477,11 @@ private:
     void P_On_Selection_Changed();
     void P_On_Item_Changed(TvnListItem* xcItem, int xcColumn);
     TvnListItem* F_Move_To(TvnListItem* xcListItem, int xcIndex, bool xcIs_Select);
-    void P_Sort_Rows(const std::function<bool(const TvnListItem*, const TvnListItem*)>& xcIs_Less);
+    // Orders the rows by their texts in the column.
+    void P_Sort_Rows(int xcColumn, const std::function<bool(const QString&, const QString&)>& xcIs_Less);
     // The order of the last header click.
     bool F_Is_Header_Sorted_Before(const TvnListItem* xcA, const TvnListItem* xcB) const;
+    bool F_Is_Header_Text_Before(const QString& xcA, const QString& xcB) const;
     // A row whose sorted text changed (or that was added) moves to its place while the header sort holds.
     void P_Place_By_Sort(TvnListItem* xcListItem);
     void P_Move_Rows_Before(const QList<TvnListItem*>& xcRows, TvnListItem* xcTarget);

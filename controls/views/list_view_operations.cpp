@@ -430,9 +430,9 @@ void TvnListView::P_Select_By_sList(const QStringList& xcsList)
 
 // ---- Sorting ----
 
-void TvnListView::P_Sort_Rows(const std::function<bool(const TvnListItem*, const TvnListItem*)>& xcIs_Less)
+void TvnListView::P_Sort_Rows(int xcColumn, const std::function<bool(const QString&, const QString&)>& xcIs_Less)
 {
-    P_With_Change_Parked(*this, [&] { P_Sort_Items(xcIs_Less); });
+    P_With_Change_Parked(*this, [&] { P_Sort_Items_By_Text(xcColumn, xcIs_Less); });
 }
 
 void TvnListView::P_on_Column_Click(QObject* Sender, int Column)
@@ -446,9 +446,8 @@ void TvnListView::P_on_Column_Click(QObject* Sender, int Column)
         fSorted_Column = Column;
         fIs_Descending = true;
     }
-    P_Sort_Rows([this](const TvnListItem* xcA, const TvnListItem* xcB) {
-        return F_Is_Header_Sorted_Before(xcA, xcB);
-    });
+    P_Sort_Rows(fSorted_Column,
+                [this](const QString& xcA, const QString& xcB) { return F_Is_Header_Text_Before(xcA, xcB); });
     // Rows added or renamed from now on take their place in this order.
     fIs_Text_Sort = true;
     if (On_Column_Click_After) {
@@ -459,13 +458,18 @@ void TvnListView::P_on_Column_Click(QObject* Sender, int Column)
 // The number column compares the values (thousands separators aside), the others the texts without case.
 bool TvnListView::F_Is_Header_Sorted_Before(const TvnListItem* xcA, const TvnListItem* xcB) const
 {
+    return F_Is_Header_Text_Before(xcA->text(fSorted_Column), xcB->text(fSorted_Column));
+}
+
+bool TvnListView::F_Is_Header_Text_Before(const QString& xcA, const QString& xcB) const
+{
     int order = 0;
     if (F_Column_Tag(fSorted_Column) == cNumber_Column_Tag) {
-        const qint64 a = F_Column_Number(xcA->text(fSorted_Column));
-        const qint64 b = F_Column_Number(xcB->text(fSorted_Column));
+        const qint64 a = F_Column_Number(xcA);
+        const qint64 b = F_Column_Number(xcB);
         order = a < b ? -1 : (a > b ? 1 : 0);
     } else {
-        order = xcA->text(fSorted_Column).compare(xcB->text(fSorted_Column), Qt::CaseInsensitive);
+        order = xcA.compare(xcB, Qt::CaseInsensitive);
     }
     return fIs_Descending ? order > 0 : order < 0;
 }
@@ -488,10 +492,12 @@ void TvnListView::P_Place_By_Sort(TvnListItem* xcListItem)
     fIs_Placing = true;
     const bool is_current = currentItem() == xcListItem;
     const bool is_selected = xcListItem->isSelected();
+    // Read while the row is in the view, which may be what makes its text.
+    const QString sorted_Text = xcListItem->text(fSorted_Column);
     P_With_Change_Parked(*this, [&] {
         takeTopLevelItem(from);
         int to = 0;
-        while (to < F_Count() && !F_Is_Header_Sorted_Before(xcListItem, topLevelItem(to))) {
+        while (to < F_Count() && !F_Is_Header_Text_Before(sorted_Text, topLevelItem(to)->text(fSorted_Column))) {
             ++to;
         }
         insertTopLevelItem(to, xcListItem);
@@ -505,8 +511,8 @@ void TvnListView::P_Place_By_Sort(TvnListItem* xcListItem)
 
 void TvnListView::P_Column_Sort(int Index)
 {
-    P_Sort_Rows([Index](const TvnListItem* xcA, const TvnListItem* xcB) {
-        return xcA->text(Index).compare(xcB->text(Index), Qt::CaseInsensitive) < 0;
+    P_Sort_Rows(Index, [](const QString& xcA, const QString& xcB) {
+        return xcA.compare(xcB, Qt::CaseInsensitive) < 0;
     });
 }
 
@@ -517,8 +523,8 @@ void TvnListView::P_Column_Sort(TvnListColumn Column)
         return;
     }
     const bool is_ascending = fIs_Sort_Order[index];
-    P_Sort_Rows([index, is_ascending](const TvnListItem* xcA, const TvnListItem* xcB) {
-        const int order = xcA->text(index).compare(xcB->text(index), Qt::CaseInsensitive);
+    P_Sort_Rows(index, [is_ascending](const QString& xcA, const QString& xcB) {
+        const int order = xcA.compare(xcB, Qt::CaseInsensitive);
         return is_ascending ? order < 0 : order > 0;
     });
     fIs_Sort_Order[index] = !is_ascending;

@@ -97,7 +97,14 @@ void TvnRow_Model::P_Clear()
 
 void TvnRow_Model::P_Sort(const std::function<bool(const TvnListItem*, const TvnListItem*)>& xcIs_Less)
 {
-    if (fRows.size() < 2) {
+    std::vector<TvnListItem*> rows = fRows;
+    std::stable_sort(rows.begin(), rows.end(), xcIs_Less);
+    P_Set_Order(std::move(rows));
+}
+
+void TvnRow_Model::P_Set_Order(std::vector<TvnListItem*> xvRows)
+{
+    if (xvRows.size() != fRows.size() || fRows.size() < 2) {
         return;
     }
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -107,7 +114,7 @@ void TvnRow_Model::P_Sort(const std::function<bool(const TvnListItem*, const Tvn
     for (const QModelIndex& index : before) {
         held << F_Row(index.row());
     }
-    std::stable_sort(fRows.begin(), fRows.end(), xcIs_Less);
+    fRows = std::move(xvRows);
     fFirst_Stale = 0;
     QModelIndexList after;
     after.reserve(before.size());

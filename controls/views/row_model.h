@@ -33,6 +33,8 @@ public:
     void P_Clear();
     // Orders the rows (equal rows keep their order); selection and current row stay with their rows.
     void P_Sort(const std::function<bool(const TvnListItem*, const TvnListItem*)>& xcIs_Less);
+    // The same rows in the order given (nothing when they are not as many as the model's).
+    void P_Set_Order(std::vector<TvnListItem*> xvRows);
     // The columns the view declares; a view without any still shows its rows in one column.
     int F_Column_Count() const { return fColumn_Count; }
     void P_Set_Column_Count(int xcCount);

@@ -172,6 +172,26 @@ void TvnRow_View::P_Sort_Items(const std::function<bool(const TvnListItem*, cons
     fModel->P_Sort(xcIs_Less);
 }
 
+void TvnRow_View::P_Sort_Items_By_Text(int xcColumn,
+                                       const std::function<bool(const QString&, const QString&)>& xcIs_Less)
+{
+    const int count = fModel->F_Count();
+    std::vector<std::pair<QString, TvnListItem*>> keyed;
+    keyed.reserve(static_cast<size_t>(count));
+    for (int index = 0; index < count; ++index) {
+        TvnListItem* row = fModel->F_Row(index);
+        keyed.emplace_back(row->text(xcColumn), row);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [&xcIs_Less](const auto& xcA, const auto& xcB) { return xcIs_Less(xcA.first, xcB.first); });
+    std::vector<TvnListItem*> rows;
+    rows.reserve(keyed.size());
+    for (const auto& [text, row] : keyed) {
+        rows.push_back(row);
+    }
+    fModel->P_Set_Order(std::move(rows));
+}
+
 QString TvnRow_View::F_Made_Text(const TvnListItem& xcRow, int xcColumn) const
 {
     if (!fRow_Texts || &xcRow == headerItem() || xcColumn < 0 || xcColumn >= columnCount()) {

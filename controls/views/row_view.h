@@ -63,6 +63,8 @@ public:
 
     // Orders the rows (equal rows keep their order); the selection and the current row stay with their rows.
     void P_Sort_Items(const std::function<bool(const TvnListItem*, const TvnListItem*)>& xcIs_Less);
+    // The same, by the rows' texts in the column, each text made once.
+    void P_Sort_Items_By_Text(int xcColumn, const std::function<bool(const QString&, const QString&)>& xcIs_Less);
 
     void P_Set_Row_Texts(TRow_Texts xcRow_Texts) { fRow_Texts = std::move(xcRow_Texts); }
     bool aIs_Making_Row_Texts() const { return static_cast<bool>(fRow_Texts); }
