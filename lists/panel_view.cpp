@@ -270,7 +270,7 @@ TvnListItem* TvnPanel_View::F_ListItem_By_Unique_ID(const QString& xcUnique_ID) 
     }
     for (int index = 0; index < fvnListView->F_Count(); ++index) {
         TvnListItem* row = fvnListView->F_Item(index);
-        if (row->aData() && row->aData()->_Unique_ID == xcUnique_ID) {
+        if (row->aHas_Data() && row->aUnique_ID() == xcUnique_ID) {
             return row;
         }
     }

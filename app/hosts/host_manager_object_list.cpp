@@ -233,8 +233,7 @@ void TvnHost_Manager_ObjectList::PP_Fill_ListItem(TData_Work_Mother* xcData, Tvn
 
 QString TvnHost_Manager_ObjectList::F_Row_Text(const TvnListItem& xcRow, int xcColumn) const
 {
-    const TData_ListItem* row_Data = xcRow.aData();
-    const TData_Host_Manager* entry = row_Data != nullptr ? F_Host(FF_Data_By_Unique_ID(row_Data->_Unique_ID)) : nullptr;
+    const TData_Host_Manager* entry = F_Host(FF_Data_By_Unique_ID(xcRow.aUnique_ID()));
     if (entry == nullptr) {
         return {};
     }

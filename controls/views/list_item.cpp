@@ -18,14 +18,51 @@ TvnListItem::~TvnListItem()
     P_Free_Data();
 }
 
+TData_ListItem* TvnListItem::aData() const
+{
+    if (fIs_Data_To_Come) {
+        fIs_Data_To_Come = false;
+        fData = std::make_unique<TData_ListItem>();
+        fData->_Unique_ID = fUnique_ID_To_Come;
+        const_cast<QString&>(fUnique_ID_To_Come) = QString();
+    }
+    return fData.get();
+}
+
 void TvnListItem::P_Set_Data(std::unique_ptr<TData_ListItem> xcData)
 {
     P_Free_Data();
     fData = std::move(xcData);
 }
 
+void TvnListItem::P_Set_Data_To_Come(const QString& xcUnique_ID)
+{
+    P_Free_Data();
+    fUnique_ID_To_Come = xcUnique_ID;
+    fIs_Data_To_Come = true;
+}
+
+QString TvnListItem::aUnique_ID() const
+{
+    if (fIs_Data_To_Come) {
+        return fUnique_ID_To_Come;
+    }
+    return fData ? fData->_Unique_ID : QString();
+}
+
+void TvnListItem::P_Set_Unique_ID(const QString& xcUnique_ID)
+{
+    if (fIs_Data_To_Come) {
+        fUnique_ID_To_Come = xcUnique_ID;
+    } else if (fData) {
+        fData->_Unique_ID = xcUnique_ID;
+    }
+}
+
 void TvnListItem::P_Free_Data()
 {
+    fIs_Data_To_Come = false;
+    fUnique_ID_To_Come = QString();
     if (!fData) {
         return;
     }
@@ -50,10 +87,26 @@ void TvnListItem::P_Set_Image(int xcImageIndex, const QIcon& xcIcon)
 
 // ---- What the row shows ----
 
+TvnListItem::TExtras& TvnListItem::F_Extras()
+{
+    if (!fExtras) {
+        fExtras = std::make_unique<TExtras>();
+    }
+    return *fExtras;
+}
+
+QString TvnListItem::F_Given_Text(int xcColumn) const
+{
+    if (!fExtras || xcColumn < 0 || xcColumn >= fExtras->_Texts.size()) {
+        return {};
+    }
+    return fExtras->_Texts.at(xcColumn);
+}
+
 QString TvnListItem::text(int xcColumn) const
 {
-    if (xcColumn >= 0 && xcColumn < fTexts.size() && !fTexts.at(xcColumn).isNull()) {
-        return fTexts.at(xcColumn);
+    if (QString given = F_Given_Text(xcColumn); !given.isNull()) {
+        return given;
     }
     if (xcColumn == 0 && fIs_Serial_Caption) {
         return F_Number_With_Comma(fSerial, true);
@@ -124,7 +177,7 @@ QVariant TvnListItem::data(int xcColumn, int xcRole) const
         break;
     case Qt::DecorationRole:
         if (xcColumn == 0) {
-            return fIcon.isNull() ? QVariant() : QVariant(fIcon);
+            return !fExtras || fExtras->_Icon.isNull() ? QVariant() : QVariant(fExtras->_Icon);
         }
         break;
     default:
@@ -147,16 +200,17 @@ void TvnListItem::setData(int xcColumn, int xcRole, const QVariant& xcValue)
     const int role = xcRole == Qt::EditRole ? int(Qt::DisplayRole) : xcRole;
     if (role == Qt::DisplayRole) {
         const QString given = xcValue.toString();
-        const bool is_Same = xcColumn < fTexts.size() && fTexts.at(xcColumn) == given &&
-                             fTexts.at(xcColumn).isNull() == given.isNull() && !(xcColumn == 0 && fIs_Serial_Caption);
+        const QString held = F_Given_Text(xcColumn);
+        const bool is_Same = !held.isNull() && held == given && !(xcColumn == 0 && fIs_Serial_Caption);
         if (is_Same) {
             return;
         }
-        if (xcColumn >= fTexts.size()) {
-            fTexts.resize(xcColumn + 1);
+        QList<QString>& texts = F_Extras()._Texts;
+        if (xcColumn >= texts.size()) {
+            texts.resize(xcColumn + 1);
         }
         // A caption given is no longer the serial number, even an empty one.
-        fTexts[xcColumn] = given.isNull() ? QStringLiteral("") : given;
+        texts[xcColumn] = given.isNull() ? QStringLiteral("") : given;
         if (xcColumn == 0) {
             fIs_Serial_Caption = false;
         }
@@ -168,10 +222,10 @@ void TvnListItem::setData(int xcColumn, int xcRole, const QVariant& xcValue)
         fCheck_State = state;
     } else if (role == Qt::DecorationRole && xcColumn == 0) {
         const QIcon given = xcValue.value<QIcon>();
-        if (given.cacheKey() == fIcon.cacheKey()) {
+        if (given.cacheKey() == (fExtras ? fExtras->_Icon.cacheKey() : QIcon().cacheKey())) {
             return;
         }
-        fIcon = given;
+        F_Extras()._Icon = given;
     } else {
         const QVariant* held = F_Other(xcColumn, role);
         if (held != nullptr ? *held == xcValue : !xcValue.isValid()) {
@@ -186,15 +240,15 @@ int TvnListItem::columnCount() const
 {
     const TvnRow_View* view = aView();
     const int made = view != nullptr && view->aIs_Making_Row_Texts() ? view->columnCount() : 0;
-    return std::max(static_cast<int>(fTexts.size()), made);
+    return std::max(fExtras ? static_cast<int>(fExtras->_Texts.size()) : 0, made);
 }
 
 const QVariant* TvnListItem::F_Other(int xcColumn, int xcRole) const
 {
-    if (!fOthers) {
+    if (!fExtras) {
         return nullptr;
     }
-    for (const TRole_Value& held : *fOthers) {
+    for (const TRole_Value& held : fExtras->_Others) {
         if (held._Column == xcColumn && held._Role == xcRole) {
             return &held._Value;
         }
@@ -204,20 +258,18 @@ const QVariant* TvnListItem::F_Other(int xcColumn, int xcRole) const
 
 void TvnListItem::P_Set_Other(int xcColumn, int xcRole, const QVariant& xcValue)
 {
-    if (!fOthers) {
-        fOthers = std::make_unique<std::vector<TRole_Value>>();
-    }
-    auto held = std::find_if(fOthers->begin(), fOthers->end(), [&](const TRole_Value& xcHeld) {
+    std::vector<TRole_Value>& others = F_Extras()._Others;
+    auto held = std::find_if(others.begin(), others.end(), [&](const TRole_Value& xcHeld) {
         return xcHeld._Column == xcColumn && xcHeld._Role == xcRole;
     });
     if (!xcValue.isValid()) {
-        if (held != fOthers->end()) {
-            fOthers->erase(held);
+        if (held != others.end()) {
+            others.erase(held);
         }
-    } else if (held != fOthers->end()) {
+    } else if (held != others.end()) {
         held->_Value = xcValue;
     } else {
-        fOthers->push_back({xcColumn, xcRole, xcValue});
+        others.push_back({xcColumn, xcRole, xcValue});
     }
 }
 
@@ -260,8 +312,8 @@ void TvnListItem::P_Show_Serial(int xcNumber)
     }
     fSerial = xcNumber;
     fIs_Serial_Caption = true;
-    if (!fTexts.isEmpty()) {
-        fTexts[0] = QString();
+    if (fExtras && !fExtras->_Texts.isEmpty()) {
+        fExtras->_Texts[0] = QString();
     }
     P_Changed(0, Qt::DisplayRole);
 }
@@ -269,19 +321,18 @@ void TvnListItem::P_Show_Serial(int xcNumber)
 TvnListItem* TvnListItem::clone() const
 {
     auto* copy = new TvnListItem;
-    copy->fTexts = fTexts;
+    if (fExtras) {
+        copy->fExtras = std::make_unique<TExtras>(*fExtras);
+    }
     for (int column = 0; column < columnCount(); ++column) {
         const QString shown = text(column);
         if (!shown.isNull()) {
-            if (column >= copy->fTexts.size()) {
-                copy->fTexts.resize(column + 1);
+            QList<QString>& texts = copy->F_Extras()._Texts;
+            if (column >= texts.size()) {
+                texts.resize(column + 1);
             }
-            copy->fTexts[column] = shown;
+            texts[column] = shown;
         }
-    }
-    copy->fIcon = fIcon;
-    if (fOthers) {
-        copy->fOthers = std::make_unique<std::vector<TRole_Value>>(*fOthers);
     }
     // The copy looks as the row looks here: the alignments it takes from the view's columns become its own.
     const TvnRow_View* view = aView();
@@ -296,7 +347,9 @@ TvnListItem* TvnListItem::clone() const
     copy->fCheck_State = fCheck_State;
     copy->fImageIndex = fImageIndex;
     copy->fStateIndex = fStateIndex;
-    if (fData) {
+    if (fIs_Data_To_Come) {
+        copy->P_Set_Data_To_Come(fUnique_ID_To_Come);
+    } else if (fData) {
         auto copied = std::make_unique<TData_ListItem>(*fData);
         copied->_Extra_Data = nullptr;
         copy->fData = std::move(copied);

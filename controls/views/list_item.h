@@ -5,7 +5,9 @@
 // A row keeps only what was set on it: the texts given, the check state, the image. A text that was never given
 // is made when it is asked for: the caption of a numbered row is its serial number, and a view with a row-text
 // source (TvnRow_View::P_Set_Row_Texts) makes the other texts from the record the row stands for, so a long list
-// holds no copy of its records' texts and makes only the texts that are painted or searched.
+// holds no copy of its records' texts and makes only the texts that are painted or searched. A row the view made
+// holds only the id of its record until its data object is first asked for (aData): the id alone is read through
+// aUnique_ID, which makes nothing.
 //
 // The row's image (ImageIndex) is an index into the view's small image list; its state image (StateIndex) is kept
 // with the row; -1 means none. A row in a view tells the view of every change of what it shows.
@@ -31,9 +33,17 @@ public:
     TvnListItem(const TvnListItem&) = delete;
     TvnListItem& operator=(const TvnListItem&) = delete;
 
-    // The row's data object; nullptr once the view has freed it.
-    TData_ListItem* aData() const { return fData.get(); }
+    // The row's data object; nullptr once the view has freed it. A row with a data object to come makes it here.
+    TData_ListItem* aData() const;
     void P_Set_Data(std::unique_ptr<TData_ListItem> xcData);
+    // The row will have a data object holding the id, made when it is first asked for.
+    void P_Set_Data_To_Come(const QString& xcUnique_ID);
+    // The id of the row's data (empty without data), without making the data object.
+    QString aUnique_ID() const;
+    // Whether the row has a data object, made or to come.
+    bool aHas_Data() const { return fIs_Data_To_Come || fData != nullptr; }
+    // Sets the id of the row's data, made or to come.
+    void P_Set_Unique_ID(const QString& xcUnique_ID);
     // Frees the extra data (the field cleared first) and then the data object.
     void P_Free_Data();
 
@@ -102,15 +112,26 @@ private:
         QVariant _Value;
     };
 
+    // What few rows have: texts given, an icon, other roles.
+    struct TExtras
+    {
+        QList<QString> _Texts;
+        QIcon _Icon;
+        std::vector<TRole_Value> _Others;
+    };
+
     const QVariant* F_Other(int xcColumn, int xcRole) const;
     void P_Set_Other(int xcColumn, int xcRole, const QVariant& xcValue);
+    // The text given for the column; null when none was given.
+    QString F_Given_Text(int xcColumn) const;
+    TExtras& F_Extras();
     // Tells the view that the role of the column changed.
     void P_Changed(int xcColumn, int xcRole);
 
-    std::unique_ptr<TData_ListItem> fData;
-    QList<QString> fTexts;
-    QIcon fIcon;
-    std::unique_ptr<std::vector<TRole_Value>> fOthers;
+    mutable std::unique_ptr<TData_ListItem> fData;
+    // The id of the data object to come.
+    QString fUnique_ID_To_Come;
+    std::unique_ptr<TExtras> fExtras;
     // The model that holds the row, and the row's index there when it was last counted.
     TvnRow_Model* fModel = nullptr;
     mutable int fRow = -1;
@@ -121,4 +142,5 @@ private:
     qint8 fKnown_Check_State = -1;
     bool fIs_Counted_Checked = false;
     bool fIs_Serial_Caption = false;
+    mutable bool fIs_Data_To_Come = false;
 };

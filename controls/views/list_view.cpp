@@ -160,7 +160,7 @@ TvnListItem* TvnListView::F_New_Row(int xcIndex)
     // The row is made complete before it enters the view: a change of a row in the view is announced to the view.
     // Its columns' alignments are the header's (TvnListItem::data).
     auto* row = new TvnListItem;
-    row->P_Set_Data(std::make_unique<TData_ListItem>());
+    row->P_Set_Data_To_Come(QString());
     if (fIs_Checkboxes) {
         row->setCheckState(0, Qt::Unchecked);
         row->P_Set_Known_Check_State(Qt::Unchecked);
@@ -193,7 +193,7 @@ QList<TvnListItem*> TvnListView::F_Rows() const
 TvnListItem* TvnListView::F_Add(const QString& xcUnique_ID, int xcIndex)
 {
     TvnListItem* row = F_New_Row(xcIndex);
-    row->aData()->_Unique_ID = xcUnique_ID;
+    row->P_Set_Unique_ID(xcUnique_ID);
     return row;
 }
 

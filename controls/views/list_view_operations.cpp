@@ -312,8 +312,14 @@ TvnListItem* TvnListView::F_Search_on_Data(const QString& xcKey, bool xcIs_Selec
 
 TvnListItem* TvnListView::F_Search_By_Unique_ID(const QString& xcUnique_ID, bool xcIs_Select)
 {
-    TvnListItem* row =
-        F_Search_Data(*this, [&](const TData_ListItem& xcData) { return xcData._Unique_ID == xcUnique_ID; });
+    TvnListItem* row = nullptr;
+    // By the id alone, which makes no row's data object.
+    for (int index = 0; index < F_Count() && row == nullptr; ++index) {
+        TvnListItem* candidate = F_Item(index);
+        if (candidate->aHas_Data() && candidate->aUnique_ID() == xcUnique_ID) {
+            row = candidate;
+        }
+    }
     if (xcIs_Select) {
         P_Select_n_Scroll(row);
     }
@@ -708,7 +714,13 @@ QStringList TvnListView::F_sList_of_Checked_Item_Name() const
 
 QStringList TvnListView::F_sList_of_Checked_Unique_ID() const
 {
-    return F_Data_Texts(*this, true, &TData_ListItem::_Unique_ID);
+    QStringList ids;
+    for (int index = 0; index < F_Count(); ++index) {
+        if (F_Is_Checked(index) && F_Item(index)->aHas_Data()) {
+            ids << F_Item(index)->aUnique_ID();
+        }
+    }
+    return ids;
 }
 
 QStringList TvnListView::F_sList_of_Item_Name() const
@@ -718,7 +730,13 @@ QStringList TvnListView::F_sList_of_Item_Name() const
 
 QStringList TvnListView::F_sList_of_Unique_ID() const
 {
-    return F_Data_Texts(*this, false, &TData_ListItem::_Unique_ID);
+    QStringList ids;
+    for (int index = 0; index < F_Count(); ++index) {
+        if (F_Item(index)->aHas_Data()) {
+            ids << F_Item(index)->aUnique_ID();
+        }
+    }
+    return ids;
 }
 
 // ---- Moving ----

@@ -144,16 +144,16 @@ void TvnRow_Model::P_Set_Column_Count(int xcCount)
     }
     fColumn_Count = count;
     // The header forgets the columns that are gone.
-    if (fHeader.fTexts.size() > count) {
-        fHeader.fTexts.resize(count);
-    }
-    if (fHeader.fOthers) {
-        std::erase_if(*fHeader.fOthers, [count](const TvnListItem::TRole_Value& xcHeld) {
+    if (TvnListItem::TExtras* header = fHeader.fExtras.get()) {
+        if (header->_Texts.size() > count) {
+            header->_Texts.resize(count);
+        }
+        std::erase_if(header->_Others, [count](const TvnListItem::TRole_Value& xcHeld) {
             return xcHeld._Column >= count;
         });
-    }
-    if (count == 0) {
-        fHeader.fIcon = QIcon();
+        if (count == 0) {
+            header->_Icon = QIcon();
+        }
     }
     if (shown_After < shown_Before) {
         endRemoveColumns();

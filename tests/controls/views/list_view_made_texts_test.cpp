@@ -130,6 +130,32 @@ TEST_F(List_View_Made_Texts, Rows_Know_Their_Places_As_Rows_Come_And_Go)
     EXPECT_EQ(taken->aView(), nullptr);
 }
 
+TEST_F(List_View_Made_Texts, A_Rows_Data_Object_Is_Made_When_First_Asked_For_And_Holds_Its_Id)
+{
+    P_Fill({"a", "b"});
+    TvnListItem* row = fView->F_Search_By_Unique_ID(QStringLiteral("a"), false);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->aHas_Data());
+    EXPECT_EQ(fView->F_sList_of_Unique_ID(), (QStringList{"b", "a"}));
+    const std::unique_ptr<TvnListItem> copy(row->clone());
+
+    ASSERT_NE(row->aData(), nullptr);
+    EXPECT_EQ(row->aData()->_Unique_ID, QStringLiteral("a"));
+    row->aData()->_Name = QStringLiteral("kept");
+    EXPECT_EQ(row->aData()->_Name, QStringLiteral("kept")) << "made once, then the same object";
+    row->P_Set_Unique_ID(QStringLiteral("z"));
+    EXPECT_EQ(row->aUnique_ID(), QStringLiteral("z"));
+
+    EXPECT_EQ(copy->aUnique_ID(), QStringLiteral("a")) << "a copy made before keeps the id to come";
+    ASSERT_NE(copy->aData(), nullptr);
+    EXPECT_EQ(copy->aData()->_Unique_ID, QStringLiteral("a"));
+
+    row->P_Free_Data();
+    EXPECT_FALSE(row->aHas_Data());
+    EXPECT_EQ(row->aData(), nullptr) << "a freed row makes no data again";
+    EXPECT_EQ(fView->F_Search_By_Unique_ID(QStringLiteral("z"), false), nullptr);
+}
+
 TEST(List_View_Row_Model, A_View_Without_Columns_Still_Selects_Its_Rows)
 {
     vntest::P_Use_Temp_Core_Folder();
