@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -186,10 +187,16 @@ bool F_Replace_File(const QString& xcd_File, const QString& xcd_Target,
 // All bytes of an open file from its start.
 QByteArray F_Read_All(int xcDescriptor, const QString& xcd_File)
 {
-    QByteArray bytes;
-    QByteArray piece(cRead_Piece, Qt::Uninitialized);
+    // Read straight into room for the whole file as its size stands now; a file that grows meanwhile gets more.
+    struct stat status{};
+    const qint64 expected = ::fstat(xcDescriptor, &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
+    QByteArray bytes(std::max(expected + 1, cRead_Piece), Qt::Uninitialized);
+    qint64 filled = 0;
     for (;;) {
-        const ssize_t count = ::read(xcDescriptor, piece.data(), static_cast<size_t>(piece.size()));
+        if (filled == bytes.size()) {
+            bytes.resize(bytes.size() * 2);
+        }
+        const ssize_t count = ::read(xcDescriptor, bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -197,9 +204,10 @@ QByteArray F_Read_All(int xcDescriptor, const QString& xcd_File)
             P_Raise_Read_Error(xcd_File, errno);
         }
         if (count == 0) {
+            bytes.truncate(filled);
             return bytes;
         }
-        bytes.append(piece.constData(), count);
+        filled += count;
     }
 }
 

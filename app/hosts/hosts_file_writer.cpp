@@ -38,7 +38,12 @@ void P_Write_Section(QIODevice& xvFile, const QList<const TData_Host_Manager*>& 
     QByteArray piece = F_Hosts_Section_Head(gNow_Text).toUtf8();
     piece.reserve(cBytes_Per_Write + 4096);
     for (auto entry = xcEntries.crbegin(); entry != xcEntries.crend(); ++entry) {
-        piece += xcIs_Kept_Lines ? F_Kept_Hosts_Line(**entry) : F_Hosts_Entry_Line_Bytes(**entry);
+        // Two branches: one conditional expression would copy the kept line.
+        if (xcIs_Kept_Lines) {
+            piece.append(F_Kept_Hosts_Line(**entry));
+        } else {
+            piece.append(F_Hosts_Entry_Line_Bytes(**entry));
+        }
         if (piece.size() >= cBytes_Per_Write) {
             P_Write_Bytes(xvFile, piece);
             piece.truncate(0);  // keeps its room for the next piece
@@ -87,18 +92,26 @@ bool TvnHosts_File_Writer::F_Save(const QList<const TData_Host_Manager*>& xcEntr
 {
     bool is_written = false;
     try {
-        // An existing file that cannot be read gives an error, since writing without its lines would drop them.
-        const std::optional<QByteArray> old_file = F_Read_File_If_Exists(fd_Host_File);
-        const QByteArray above = old_file ? F_Hosts_Bytes_Above_Section(*old_file) : F_Hosts_New_File_Head().toUtf8();
-        const QByteArray below = old_file ? F_Hosts_Bytes_Below_Section(*old_file) : QByteArray();
+        std::optional<TvnHosts_File_Sides::TSides> sides = fSides.F_Unchanged_Sides(fd_Host_File);
+        if (!sides) {
+            // An existing file that cannot be read gives an error, since writing without its lines would drop them.
+            const std::optional<QByteArray> old_file = F_Read_File_If_Exists(fd_Host_File);
+            sides = TvnHosts_File_Sides::TSides{
+                old_file ? F_Hosts_Bytes_Above_Section(*old_file) : F_Hosts_New_File_Head().toUtf8(),
+                old_file ? F_Hosts_Bytes_Below_Section(*old_file) : QByteArray()};
+        }
+        fSides.P_Forget();
         is_written = F_Save_To_File(
             fd_Host_File,
             [&](QIODevice& xvFile) {
-                P_Write_Bytes(xvFile, above);
+                P_Write_Bytes(xvFile, sides->_Above);
                 P_Write_Section(xvFile, xcEntries, xcIs_Kept_Lines);
-                P_Write_Bytes(xvFile, below);
+                P_Write_Bytes(xvFile, sides->_Below);
             },
             F_Copy_Of(fd_Host_File));
+        if (is_written) {
+            fSides.P_Note_Written(fd_Host_File, sides->_Above, sides->_Below);
+        }
     } catch (const EvnError& error) {
         P_Show_Failure(error);
     }

@@ -5,8 +5,11 @@
 // shown as a warning naming its cause (the message that administrator rights are needed only when rights are
 // missing; a full disk says so), with the hosts file's path, and is never reported as success. After a failed
 // rewrite of the entries the main status bar says that the hosts file is behind the list, until a rewrite succeeds.
+// A rewrite reads the file for the lines around the program's section only when it may have changed since the last
+// rewrite (hosts_file_sides.h).
 
 #include "app/hosts/hosts_file_behind_notice.h"
+#include "app/hosts/hosts_file_sides.h"
 #include "core/host_types.h"
 
 #include <QByteArray>
@@ -50,4 +53,6 @@ private:
 
     QString fd_Host_File;
     TvnHosts_File_Behind_Notice fBehind_Notice;
+    // The lines kept above and below the section as last written, while the file stands as written.
+    TvnHosts_File_Sides fSides;
 };
