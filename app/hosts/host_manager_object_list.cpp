@@ -190,6 +190,7 @@ void TvnHost_Manager_ObjectList::P_Prepare_File_Tab()
 bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
 {
     bool is_Read = false;
+    fHosts_File_Writer.P_Forget_Joined_Lines();
     std::vector<std::unique_ptr<TData_Host_Manager>> entries = F_Load_Host_Entries(xvSQLite);
     P_Reserve(F_Count() + static_cast<int>(entries.size()));
     for (auto& entry : entries) {

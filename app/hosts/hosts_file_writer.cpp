@@ -32,18 +32,13 @@ QString F_Copy_Of(const QString& xcd_File)
 // The bytes gathered before they are written: about 64 KB.
 constexpr qsizetype cBytes_Per_Write = 64 * 1024;
 
-// The program's section, entries last to first, in pieces of about cBytes_Per_Write.
-void P_Write_Section(QIODevice& xvFile, const QList<const TData_Host_Manager*>& xcEntries, bool xcIs_Kept_Lines)
+// The program's section around its entries' lines, last entry first, in pieces of about cBytes_Per_Write.
+void P_Write_Section(QIODevice& xvFile, const QList<const TData_Host_Manager*>& xcEntries)
 {
     QByteArray piece = F_Hosts_Section_Head(gNow_Text).toUtf8();
     piece.reserve(cBytes_Per_Write + 4096);
     for (auto entry = xcEntries.crbegin(); entry != xcEntries.crend(); ++entry) {
-        // Two branches: one conditional expression would copy the kept line.
-        if (xcIs_Kept_Lines) {
-            piece.append(F_Kept_Hosts_Line(**entry));
-        } else {
-            piece.append(F_Hosts_Entry_Line_Bytes(**entry));
-        }
+        piece.append(F_Hosts_Entry_Line_Bytes(**entry));
         if (piece.size() >= cBytes_Per_Write) {
             P_Write_Bytes(xvFile, piece);
             piece.truncate(0);  // keeps its room for the next piece
@@ -51,6 +46,14 @@ void P_Write_Section(QIODevice& xvFile, const QList<const TData_Host_Manager*>& 
     }
     piece += F_Hosts_Section_Closing().toUtf8();
     P_Write_Bytes(xvFile, piece);
+}
+
+// The same with the lines joined already.
+void P_Write_Section(QIODevice& xvFile, const QByteArray& xcLines)
+{
+    P_Write_Bytes(xvFile, F_Hosts_Section_Head(gNow_Text).toUtf8());
+    P_Write_Bytes(xvFile, xcLines);
+    P_Write_Bytes(xvFile, F_Hosts_Section_Closing().toUtf8());
 }
 }  // namespace
 
@@ -105,7 +108,11 @@ bool TvnHosts_File_Writer::F_Save(const QList<const TData_Host_Manager*>& xcEntr
             fd_Host_File,
             [&](QIODevice& xvFile) {
                 P_Write_Bytes(xvFile, sides->_Above);
-                P_Write_Section(xvFile, xcEntries, xcIs_Kept_Lines);
+                if (xcIs_Kept_Lines) {
+                    P_Write_Section(xvFile, fSection_Lines.F_Lines(xcEntries));
+                } else {
+                    P_Write_Section(xvFile, xcEntries);
+                }
                 P_Write_Bytes(xvFile, sides->_Below);
             },
             F_Copy_Of(fd_Host_File));

@@ -10,6 +10,7 @@
 
 #include "app/hosts/hosts_file_behind_notice.h"
 #include "app/hosts/hosts_file_sides.h"
+#include "app/hosts/hosts_section_lines.h"
 #include "core/host_types.h"
 
 #include <QByteArray>
@@ -39,6 +40,10 @@ public:
     // entries that are changed only by replacing them with changed copies, as the hosts list's are.
     bool P_Save_Kept_Entries(const QList<const TData_Host_Manager*>& xcEntries);
 
+    // The entries' records were all made anew (a load): the lines joined for the old ones are dropped, since a new
+    // record may stand where an old one stood.
+    void P_Forget_Joined_Lines() { fSection_Lines.P_Forget(); }
+
     // Whether the last rewrite of the entries failed, so the hosts file lacks changes the list shows.
     bool aIs_File_Behind() const { return fBehind_Notice.aIs_Behind(); }
     // The main status bar's panel that says so; nullptr before it was first needed.
@@ -55,4 +60,6 @@ private:
     TvnHosts_File_Behind_Notice fBehind_Notice;
     // The lines kept above and below the section as last written, while the file stands as written.
     TvnHosts_File_Sides fSides;
+    // The kept lines joined, made again only where the entries differ from the last rewrite's.
+    TvnHosts_Section_Lines fSection_Lines;
 };
