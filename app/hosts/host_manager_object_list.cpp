@@ -42,18 +42,14 @@ constexpr int cImage_Open_n_Select_File = 13;
 constexpr int cSub_Item_IP = 1;
 constexpr int cSub_Item_Domain = 2;
 
-// The entry class is final: a comparison of types tells what a dynamic_cast would, at a fraction of its cost on
-// every entry of a large list.
 const TData_Host_Manager* F_Host(const TData_Work_Mother* xcData)
 {
-    return xcData != nullptr && typeid(*xcData) == typeid(TData_Host_Manager)
-               ? static_cast<const TData_Host_Manager*>(xcData)
-               : nullptr;
+    return F_As_Host_Entry(xcData);
 }
 
 TData_Host_Manager* F_Host(TData_Work_Mother* xcData)
 {
-    return const_cast<TData_Host_Manager*>(F_Host(static_cast<const TData_Work_Mother*>(xcData)));
+    return const_cast<TData_Host_Manager*>(F_As_Host_Entry(xcData));
 }
 
 }  // namespace
@@ -322,14 +318,13 @@ void TvnHost_Manager_ObjectList::P_on_Item_Checked(QObject* /*xcSender*/, TvnLis
 
 void TvnHost_Manager_ObjectList::P_Save_To_d_Hosts()
 {
-    QList<const TData_Host_Manager*> entries;
-    entries.reserve(F_Count());
+    // The records as they stand, none looked into: the writer reads only those whose lines it must make.
+    QList<const TData_Work_Mother*> records;
+    records.reserve(F_Count());
     for (int index = 0; index < F_Count(); ++index) {
-        if (const TData_Host_Manager* entry = F_Host(F_Item(index))) {
-            entries.append(entry);
-        }
+        records.append(F_Item(index));
     }
-    fHosts_File_Writer.P_Save_Kept_Entries(entries);
+    fHosts_File_Writer.P_Save_Kept_Records(records);
     fHosts_File_Memo.P_Reload();
 }
 

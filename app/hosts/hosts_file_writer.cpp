@@ -83,15 +83,20 @@ bool TvnHosts_File_Writer::P_Write_Hosts_Text(const QString& xcText, const QStri
 
 bool TvnHosts_File_Writer::P_Save_Entries(const QList<const TData_Host_Manager*>& xcEntries)
 {
-    return F_Save(xcEntries, false);
+    return F_Save([&](QIODevice& xvFile) { P_Write_Section(xvFile, xcEntries); });
 }
 
 bool TvnHosts_File_Writer::P_Save_Kept_Entries(const QList<const TData_Host_Manager*>& xcEntries)
 {
-    return F_Save(xcEntries, true);
+    return P_Save_Kept_Records(QList<const TData_Work_Mother*>(xcEntries.cbegin(), xcEntries.cend()));
 }
 
-bool TvnHosts_File_Writer::F_Save(const QList<const TData_Host_Manager*>& xcEntries, bool xcIs_Kept_Lines)
+bool TvnHosts_File_Writer::P_Save_Kept_Records(const QList<const TData_Work_Mother*>& xcRecords)
+{
+    return F_Save([&](QIODevice& xvFile) { P_Write_Section(xvFile, fSection_Lines.F_Lines(xcRecords)); });
+}
+
+bool TvnHosts_File_Writer::F_Save(const std::function<void(QIODevice& xvFile)>& xcWrite_Section)
 {
     bool is_written = false;
     try {
@@ -108,11 +113,7 @@ bool TvnHosts_File_Writer::F_Save(const QList<const TData_Host_Manager*>& xcEntr
             fd_Host_File,
             [&](QIODevice& xvFile) {
                 P_Write_Bytes(xvFile, sides->_Above);
-                if (xcIs_Kept_Lines) {
-                    P_Write_Section(xvFile, fSection_Lines.F_Lines(xcEntries));
-                } else {
-                    P_Write_Section(xvFile, xcEntries);
-                }
+                xcWrite_Section(xvFile);
                 P_Write_Bytes(xvFile, sides->_Below);
             },
             F_Copy_Of(fd_Host_File));

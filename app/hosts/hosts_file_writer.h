@@ -16,7 +16,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 
+class QIODevice;
 class EvnError;
 
 // The entry's line of the hosts file, encoded, as the entry keeps it; made and kept when it has none.
@@ -39,6 +41,8 @@ public:
     // The same, writing the line each entry keeps (_Hosts_Line), made and kept for the entries that have none: for
     // entries that are changed only by replacing them with changed copies, as the hosts list's are.
     bool P_Save_Kept_Entries(const QList<const TData_Host_Manager*>& xcEntries);
+    // The same for the records of the hosts list; a record that is no hosts entry gives no line.
+    bool P_Save_Kept_Records(const QList<const TData_Work_Mother*>& xcRecords);
 
     // The entries' records were all made anew (a load): the lines joined for the old ones are dropped, since a new
     // record may stand where an old one stood.
@@ -53,7 +57,8 @@ public:
     QString F_Failure_Text(const EvnError& xcError) const;
 
 private:
-    bool F_Save(const QList<const TData_Host_Manager*>& xcEntries, bool xcIs_Kept_Lines);
+    // Rewrites the file with the section that the writer gives.
+    bool F_Save(const std::function<void(QIODevice& xvFile)>& xcWrite_Section);
     void P_Show_Failure(const EvnError& xcError) const;
 
     QString fd_Host_File;

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-const QByteArray& TvnHosts_Section_Lines::F_Lines(const QList<const TData_Host_Manager*>& xcEntries)
+const QByteArray& TvnHosts_Section_Lines::F_Lines(const QList<const TData_Work_Mother*>& xcRecords)
 {
-    std::vector<const TData_Host_Manager*> entries(xcEntries.crbegin(), xcEntries.crend());
+    std::vector<const TData_Work_Mother*> entries(xcRecords.crbegin(), xcRecords.crend());
     const size_t old_Count = fEntries.size();
     const size_t new_Count = entries.size();
     // The same records at the same places from the top and from the bottom.
@@ -30,7 +30,9 @@ const QByteArray& TvnHosts_Section_Lines::F_Lines(const QList<const TData_Host_M
     middle_Starts.reserve(new_Count - bottom - top);
     for (size_t place = top; place < new_Count - bottom; ++place) {
         middle_Starts.push_back(kept_Top + middle.size());
-        middle.append(F_Kept_Hosts_Line(*entries[place]));
+        if (const TData_Host_Manager* entry = F_As_Host_Entry(entries[place])) {
+            middle.append(F_Kept_Hosts_Line(*entry));
+        }
     }
 
     QByteArray bytes;

@@ -16,13 +16,14 @@
 class TvnHosts_Section_Lines
 {
 public:
-    // The entries' lines, the last entry's first.
-    const QByteArray& F_Lines(const QList<const TData_Host_Manager*>& xcEntries);
+    // The records' lines, the last record's first; a record that is no hosts entry gives none. Only the records
+    // whose lines are made are looked into.
+    const QByteArray& F_Lines(const QList<const TData_Work_Mother*>& xcRecords);
     void P_Forget();
 
 private:
     // The records of the joined lines in the file's order, and where each line starts (one more: the end).
-    std::vector<const TData_Host_Manager*> fEntries;
+    std::vector<const TData_Work_Mother*> fEntries;
     std::vector<qsizetype> fStarts{0};
     QByteArray fBytes;
 };

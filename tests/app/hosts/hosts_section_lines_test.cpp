@@ -26,11 +26,14 @@ protected:
         return fMade.back().get();
     }
 
-    static QByteArray F_Fresh_Join(const QList<const TData_Host_Manager*>& xcEntries)
+    // A record that is no hosts entry gives no line.
+    static QByteArray F_Fresh_Join(const QList<const TData_Work_Mother*>& xcRecords)
     {
         QByteArray lines;
-        for (auto entry = xcEntries.crbegin(); entry != xcEntries.crend(); ++entry) {
-            lines += F_Hosts_Entry_Line_Bytes(**entry);
+        for (auto record = xcRecords.crbegin(); record != xcRecords.crend(); ++record) {
+            if (const TData_Host_Manager* entry = F_As_Host_Entry(*record)) {
+                lines += F_Hosts_Entry_Line_Bytes(*entry);
+            }
         }
         return lines;
     }
@@ -40,7 +43,8 @@ protected:
 
 TEST_F(Hosts_Section_Lines, Every_Change_Gives_The_Lines_A_Fresh_Join_Gives)
 {
-    QList<const TData_Host_Manager*> entries;
+    QList<const TData_Work_Mother*> entries;
+    TData_Work_Mother stranger;
     for (int index = 0; index < 6; ++index) {
         entries << F_New(QStringLiteral("site%1.test").arg(index));
     }
@@ -53,7 +57,9 @@ TEST_F(Hosts_Section_Lines, Every_Change_Gives_The_Lines_A_Fresh_Join_Gives)
         {"the first join", [] {}},
         {"nothing changed", [] {}},
         {"an entry added at the end", [&] { entries << F_New(QStringLiteral("added.test")); }},
-        {"an entry in the middle switched off", [&] { entries[3] = F_New(entries[3]->_Domain, false); }},
+        {"an entry in the middle switched off",
+         [&] { entries[3] = F_New(F_As_Host_Entry(entries[3])->_Domain, false); }},
+        {"a record that is no hosts entry added", [&] { entries.insert(1, &stranger); }},
         {"the first entry deleted", [&] { entries.removeFirst(); }},
         {"the last entry deleted", [&] { entries.removeLast(); }},
         {"an entry in the middle deleted", [&] { entries.removeAt(2); }},
