@@ -332,7 +332,6 @@ void TvnListView::P_Show_Serial_on_Caption(TEnum_Serial_Type xcSerial_Type)
 {
     fIs_Text_Sort = false;
     P_With_Change_Parked(*this, [this, xcSerial_Type] {
-        setSortingEnabled(false);
         const int count = topLevelItemCount();
         for (int row = 0; row < count; ++row) {
             // A row that still shows its number is left alone: only the rows whose numbers moved change (an

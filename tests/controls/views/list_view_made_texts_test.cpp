@@ -9,6 +9,8 @@
 #include "tests/support/test_environment.h"
 
 #include <QHash>
+#include <QHeaderView>
+#include <QTest>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 #include <memory>
@@ -82,6 +84,18 @@ TEST_F(List_View_Made_Texts, Search_Sort_And_Copies_Use_The_Made_Texts)
 
     const std::unique_ptr<TvnListItem> copy(fView->F_Item(0)->clone());
     EXPECT_EQ(copy->text(1), QStringLiteral("alpha.test")) << "a copy outside the view keeps what the row showed";
+}
+
+TEST_F(List_View_Made_Texts, A_Mouse_Click_On_A_Column_Header_Sorts_The_Numbered_Rows)
+{
+    P_Fill({"b", "c", "a"});
+    fView->show();
+    QHeaderView* head = fView->header();
+    const QPoint domain_Header(head->sectionViewportPosition(1) + head->sectionSize(1) / 2, head->height() / 2);
+    QTest::mouseClick(head->viewport(), Qt::LeftButton, {}, domain_Header);
+    EXPECT_EQ(F_Shown(1), (QStringList{"charlie.test", "bravo.test", "alpha.test"})) << "first click: descending";
+    QTest::mouseClick(head->viewport(), Qt::LeftButton, {}, domain_Header);
+    EXPECT_EQ(F_Shown(1), (QStringList{"alpha.test", "bravo.test", "charlie.test"}));
 }
 
 TEST_F(List_View_Made_Texts, A_Changed_Record_Is_Painted_Anew_And_Takes_Its_Place_In_The_Header_Order)
