@@ -195,6 +195,7 @@ bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
         F_Append(std::move(entry));
         is_Read = true;
     }
+    fHosts_File_Writer.P_Prepare_Rewrite(F_Records());
     return is_Read;
 }
 
@@ -318,19 +319,24 @@ void TvnHost_Manager_ObjectList::P_on_Item_Checked(QObject* /*xcSender*/, TvnLis
 
 void TvnHost_Manager_ObjectList::P_Save_To_d_Hosts()
 {
-    // The records as they stand, none looked into: the writer reads only those whose lines it must make.
-    QList<const TData_Work_Mother*> records;
-    records.reserve(F_Count());
-    for (int index = 0; index < F_Count(); ++index) {
-        records.append(F_Item(index));
-    }
-    fHosts_File_Writer.P_Save_Kept_Records(records);
+    fHosts_File_Writer.P_Save_Kept_Records(F_Records());
     fHosts_File_Memo.P_Reload();
 }
 
 bool TvnHost_Manager_ObjectList::P_Write_Hosts_Text(const QString& xcText, const QString& xcd_File) const
 {
     return fHosts_File_Writer.P_Write_Hosts_Text(xcText, xcd_File);
+}
+
+QList<const TData_Work_Mother*> TvnHost_Manager_ObjectList::F_Records() const
+{
+    // None looked into: the writer reads only the records whose lines it must make.
+    QList<const TData_Work_Mother*> records;
+    records.reserve(F_Count());
+    for (int index = 0; index < F_Count(); ++index) {
+        records.append(F_Item(index));
+    }
+    return records;
 }
 
 TData_Host_Manager* TvnHost_Manager_ObjectList::F_Selected_Entry()

@@ -1,5 +1,8 @@
 #include "app/hosts/hosts_file_sides.h"
 
+#include "app/hosts/hosts_file_text.h"
+#include "core/text_file.h"
+
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -89,4 +92,19 @@ void TvnHosts_File_Sides::P_Note_Written(const QString& xcd_File, const QByteArr
         return;
     }
     fWritten = TWritten{xcd_File, look->_Status, std::move(look->_Head), std::move(look->_Tail), {xcAbove, xcBelow}};
+}
+
+void TvnHosts_File_Sides::P_Note_Read(const QString& xcd_File)
+{
+    fWritten.reset();
+    const std::optional<TLook> before = F_Look_At(xcd_File);
+    const std::optional<QByteArray> bytes = F_Read_File_If_Exists(xcd_File);
+    std::optional<TLook> after = F_Look_At(xcd_File);
+    if (!before || !after || !bytes || !F_Is_Same_Status(before->_Status, after->_Status) ||
+        before->_Head != after->_Head || before->_Tail != after->_Tail || bytes->size() != after->_Status.st_size ||
+        !bytes->startsWith(after->_Head) || !bytes->endsWith(after->_Tail)) {
+        return;
+    }
+    fWritten = TWritten{xcd_File, after->_Status, std::move(after->_Head), std::move(after->_Tail),
+                        {F_Hosts_Bytes_Above_Section(*bytes), F_Hosts_Bytes_Below_Section(*bytes)}};
 }

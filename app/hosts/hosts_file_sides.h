@@ -24,6 +24,10 @@ public:
     // Notes the file at the path as just written with these lines above and below the section; a file that
     // cannot be looked at is not noted.
     void P_Note_Written(const QString& xcd_File, const QByteArray& xcAbove, const QByteArray& xcBelow);
+    // Reads the file at the path and notes the lines around its section, when it stood still while it was read
+    // (the same status, size and ends before and after); else notes nothing. Raises EFile_Error when an existing
+    // file cannot be read.
+    void P_Note_Read(const QString& xcd_File);
     void P_Forget() { fWritten.reset(); }
 
 private:

@@ -127,6 +127,18 @@ bool TvnHosts_File_Writer::F_Save(const std::function<void(QIODevice& xvFile)>& 
     return is_written;
 }
 
+void TvnHosts_File_Writer::P_Prepare_Rewrite(const QList<const TData_Work_Mother*>& xcRecords)
+{
+    fSection_Lines.F_Lines(xcRecords);
+    try {
+        if (!fSides.F_Unchanged_Sides(fd_Host_File)) {
+            fSides.P_Note_Read(fd_Host_File);
+        }
+    } catch (const EvnError&) {
+        fSides.P_Forget();
+    }
+}
+
 QString TvnHosts_File_Writer::F_Failure_Text(const EvnError& xcError) const
 {
     const auto* file_error = dynamic_cast<const EFile_Error*>(&xcError);

@@ -47,6 +47,10 @@ public:
     // The entries' records were all made anew (a load): the lines joined for the old ones are dropped, since a new
     // record may stand where an old one stood.
     void P_Forget_Joined_Lines() { fSection_Lines.P_Forget(); }
+    // Gets the first rewrite ready while nothing waits for it (after a load): joins the records' lines and notes the
+    // lines around the section of the file as it stands. A file that cannot be read is left to that rewrite, which
+    // reports it.
+    void P_Prepare_Rewrite(const QList<const TData_Work_Mother*>& xcRecords);
 
     // Whether the last rewrite of the entries failed, so the hosts file lacks changes the list shows.
     bool aIs_File_Behind() const { return fBehind_Notice.aIs_Behind(); }

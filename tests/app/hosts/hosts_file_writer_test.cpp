@@ -352,12 +352,21 @@ TEST_F(Hosts_File_Writer, Another_Programs_Edit_Between_Two_Rewrites_Is_Kept)
          },
          "10.9.9.9 other\n", QByteArray()},
     };
-    for (const TEdit_Case& edit : cases) {
-        ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), above + cOld_Section + cClosing_Line + below));
-        TvnHosts_File_Writer writer;
-        ASSERT_TRUE(writer.P_Save_Entries({&fEntry})) << edit._Name;
-        edit._Edit(F_Hosts());
-        ASSERT_TRUE(writer.P_Save_Entries({&fEntry})) << edit._Name;
-        EXPECT_EQ(vntest::F_Read_File(F_Hosts()), edit._Above + cSection + edit._Below) << edit._Name;
+    // The writer knows the lines around the section from its own rewrite, or from the file read when the list was
+    // loaded.
+    for (const bool is_Prepared : {false, true}) {
+        for (const TEdit_Case& edit : cases) {
+            const std::string name = std::string(edit._Name) + (is_Prepared ? ", prepared at a load" : ", after a rewrite");
+            ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), above + cOld_Section + cClosing_Line + below));
+            TvnHosts_File_Writer writer;
+            if (is_Prepared) {
+                writer.P_Prepare_Rewrite({&fEntry});
+            } else {
+                ASSERT_TRUE(writer.P_Save_Kept_Entries({&fEntry})) << name;
+            }
+            edit._Edit(F_Hosts());
+            ASSERT_TRUE(writer.P_Save_Kept_Entries({&fEntry})) << name;
+            EXPECT_EQ(vntest::F_Read_File(F_Hosts()), edit._Above + cSection + edit._Below) << name;
+        }
     }
 }
