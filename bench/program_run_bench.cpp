@@ -1,12 +1,14 @@
 // The hosts manager in one fresh process, as the floor bench's driver starts it: the program's start as its entry
 // makes it, with the main window shown, until the hosts list's rows are painted; with --change, then one add and
-// one check-box switch as the program runs them. Offscreen, in the temporary home the driver names.
+// one check-box switch as the program runs them; with --file-tab too, then the file tab shown with the file the
+// switch wrote, until its memo is painted. Offscreen, in the temporary home the driver names.
 //
-//   program_run_bench --folder <temporary home> --results <file> [--change]
+//   program_run_bench --folder <temporary home> --results <file> [--change [--file-tab]]
 //
 // The results: the monotonic times of the main window's first paint and of the list's first paint after its first
 // load; the first load (from creating the data module to those rows painted), the add and the switch in
-// milliseconds; the database and the hosts file, for the floors that work on the same files.
+// milliseconds; the database and the hosts file, for the floors that work on the same files; the file tab's showing
+// in milliseconds and its memo's lines.
 
 #include "app/data_module.h"
 #include "app/hosts/dm_main.h"
@@ -14,18 +16,22 @@
 #include "app/hosts/main_window.h"
 #include "bench/bench_child.h"
 #include "bench/bench_program.h"
+#include "controls/memo.h"
+#include "controls/page_control.h"
 #include "controls/views/list_item.h"
 #include "controls/views/list_view.h"
 #include "core/globals.h"
 #include "lists/object_list_panel_view.h"
 
 #include <QApplication>
+#include <QTextDocument>
 #include <memory>
 #include <utility>
 
 namespace {
 
 const QString cChange_Option = QStringLiteral("--change");
+const QString cFile_Tab_Option = QStringLiteral("--file-tab");
 
 double F_Since_ms(qint64 xcStart_ns)
 {
@@ -48,7 +54,7 @@ bool F_Is_In(const QObject* xcWidget, const QWidget* xcArea)
            (xcWidget == xcArea || xcArea->isAncestorOf(static_cast<const QWidget*>(xcWidget)));
 }
 
-int F_Run(const QString& xcRoot, const QString& xcd_Results, bool xcIs_Change)
+int F_Run(const QString& xcRoot, const QString& xcd_Results, bool xcIs_Change, bool xcIs_File_Tab)
 {
     TFailing_Message_Service messages;
     P_Prepare_Program(messages);
@@ -97,6 +103,15 @@ int F_Run(const QString& xcRoot, const QString& xcd_Results, bool xcIs_Change)
             qFatal("the switch was refused");
         }
         results.append(QStringLiteral("switch_ms %1").arg(F_Since_ms(start), 0, 'f', 3));
+        if (xcIs_File_Tab) {
+            TvnMemo* memo = hosts.avnMemo_Document();
+            TPaint_Watch memo_Paints([memo](const QObject* xcWidget) { return F_Is_In(xcWidget, memo); });
+            start = F_Monotonic_ns();
+            form_Main->vnPageControl_Main->setCurrentIndex(1);
+            P_Process_Events_Until([&] { return memo_Paints.aPaints() > 0; });
+            results.append(QStringLiteral("file_tab_ms %1").arg(F_Since_ms(start), 0, 'f', 3));
+            results.append(QStringLiteral("memo_lines %1").arg(memo->document()->blockCount()));
+        }
     }
     P_Write_Results(xcd_Results, results);
 
@@ -118,5 +133,6 @@ int main(int argc, char** argv)
     const QString root = F_Argument(arguments, QStringLiteral("--folder"));
     P_Set_Temporary_Environment(root);
     QApplication application(argc, argv);
-    return F_Run(root, F_Argument(arguments, QStringLiteral("--results")), arguments.contains(cChange_Option));
+    return F_Run(root, F_Argument(arguments, QStringLiteral("--results")), arguments.contains(cChange_Option),
+                 arguments.contains(cFile_Tab_Option));
 }

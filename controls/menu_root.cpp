@@ -51,9 +51,6 @@ void P_Dress_Menu(TvnMenu_Root* xcMenu, const QString& xcFont_Name, const TvnIma
 {
     auto* styler = new TvnMenuStyler();
     styler->P_Set_Font_Names(xcFont_Name);
-    if (xcImages) {
-        styler->aCheck_Glyph = xcImages->F_Pixmap(xcImageIndex_For_Checked);
-        styler->aSubMenu_Glyph = xcImages->F_Pixmap(xcImageIndex_For_Root);
-    }
+    styler->P_Set_Glyphs(xcImages, xcImageIndex_For_Checked, xcImageIndex_For_Root);
     xcMenu->P_Set_MenuStyler(styler);
 }

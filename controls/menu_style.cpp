@@ -257,7 +257,7 @@ void TvnMenu_Style::P_Draw_Menu_Item(const QStyleOption* xcOption, QPainter* xcP
                           is_Selected ? selected._CheckBorder : bar._CheckBorder);
         }
         if (item->icon.isNull()) {
-            P_Draw_Glyph(xcPainter, box, fStyler->aCheck_Glyph, false, ink);
+            P_Draw_Glyph(xcPainter, box, fStyler->F_Check_Glyph(), false, ink);
         }
     }
     if (!item->icon.isNull()) {
@@ -279,7 +279,7 @@ void TvnMenu_Style::P_Draw_Menu_Item(const QStyleOption* xcOption, QPainter* xcP
     }
     if (item->menuItemType == QStyleOptionMenuItem::SubMenu) {
         const QRect arrow(rect.right() - cArrow_Space + 4, box.top(), cGlyph_Box_Size - 4, cGlyph_Box_Size);
-        P_Draw_Glyph(xcPainter, arrow, fStyler->aSubMenu_Glyph, true, ink);
+        P_Draw_Glyph(xcPainter, arrow, fStyler->F_SubMenu_Glyph(), true, ink);
     }
     xcPainter->restore();
 }

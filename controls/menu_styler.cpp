@@ -1,6 +1,7 @@
 #include "controls/menu_styler.h"
 
 #include "controls/component_identity.h"
+#include "controls/image_list.h"
 #include "controls/vcl_colors.h"
 
 TvnMenuStyler::TvnMenuStyler(QObject* xcOwner) : QObject(xcOwner)
@@ -56,4 +57,33 @@ void TvnMenuStyler::P_Set_Font_Names(const QString& xcFont_Name)
     aNotes_Font_Name = xcFont_Name;
     aSide_Bar_Font_Name = xcFont_Name;
     aItem_Font_Name = xcFont_Name;
+}
+
+void TvnMenuStyler::P_Set_Glyphs(const TvnImageList* xcImages, int xcImageIndex_For_Checked, int xcImageIndex_For_Root)
+{
+    fGlyph_Images = xcImages;
+    fCheck_Glyph = {xcImageIndex_For_Checked, std::nullopt};
+    fSubMenu_Glyph = {xcImageIndex_For_Root, std::nullopt};
+}
+
+const QPixmap& TvnMenuStyler::F_Check_Glyph() const
+{
+    return F_Glyph(fCheck_Glyph);
+}
+
+const QPixmap& TvnMenuStyler::F_SubMenu_Glyph() const
+{
+    return F_Glyph(fSubMenu_Glyph);
+}
+
+const QPixmap& TvnMenuStyler::F_Glyph(const TGlyph& xcGlyph) const
+{
+    if (!xcGlyph._Pixmap) {
+        if (!fGlyph_Images) {
+            static const QPixmap cNo_Glyph;
+            return cNo_Glyph;
+        }
+        xcGlyph._Pixmap = fGlyph_Images->F_Pixmap(xcGlyph._ImageIndex);
+    }
+    return *xcGlyph._Pixmap;
 }

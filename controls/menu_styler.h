@@ -7,7 +7,11 @@
 #include <QColor>
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
+#include <optional>
+
+class TvnImageList;
 
 // How a gradient runs: top to bottom, left to right, or from the middle out to both ends.
 enum class TMenu_Gradient_Type { gtVertical, gtHorizontal, gtBoth };
@@ -71,7 +75,22 @@ public:
     // Gives the four fonts the name.
     void P_Set_Font_Names(const QString& xcFont_Name);
 
-    // The picture of a check mark and of a sub-menu arrow; a null picture draws the program's own mark.
-    QPixmap aCheck_Glyph;
-    QPixmap aSubMenu_Glyph;
+    // The pictures of a check mark and of a sub-menu arrow: the image list's pictures of the two indexes, each made
+    // when it is first asked for (a theme may take long to find a picture, and the marks stand only in open menus).
+    // Without an image list, or once it is gone, a null picture, which draws the program's own mark.
+    void P_Set_Glyphs(const TvnImageList* xcImages, int xcImageIndex_For_Checked, int xcImageIndex_For_Root);
+    const QPixmap& F_Check_Glyph() const;
+    const QPixmap& F_SubMenu_Glyph() const;
+
+private:
+    struct TGlyph
+    {
+        int _ImageIndex = -1;
+        mutable std::optional<QPixmap> _Pixmap;
+    };
+    const QPixmap& F_Glyph(const TGlyph& xcGlyph) const;
+
+    QPointer<const TvnImageList> fGlyph_Images;
+    TGlyph fCheck_Glyph;
+    TGlyph fSubMenu_Glyph;
 };

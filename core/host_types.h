@@ -4,12 +4,15 @@
 #include "core/data_classes.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <memory>
 #include <typeinfo>
 #include <utility>
 
-// Bytes made from the record that holds them, kept so they are made once. A copy of the record starts without
-// them: a record is changed by replacing it with a changed copy, so the bytes are made again just for the records
-// that changed.
+// Bytes made from the record that holds them, kept so they are made once: bytes of their own, or a part of a store
+// that many records share (a load keeps all its records' bytes in one). A copy of the record starts without them: a
+// record is changed by replacing it with a changed copy, so the bytes are made again just for the records that
+// changed.
 class TKept_Bytes
 {
 public:
@@ -17,16 +20,35 @@ public:
     TKept_Bytes(const TKept_Bytes& /*xcOther*/) {}
     TKept_Bytes& operator=(const TKept_Bytes& /*xcOther*/)
     {
-        fBytes.clear();
+        fStore.reset();
+        fStart = 0;
+        fSize = 0;
         return *this;
     }
 
-    bool aIs_Kept() const { return !fBytes.isEmpty(); }
-    const QByteArray& aBytes() const { return fBytes; }
-    void P_Keep(QByteArray xcBytes) { fBytes = std::move(xcBytes); }
+    bool aIs_Kept() const { return fStore != nullptr; }
+    // Valid while the record keeps them.
+    QByteArrayView aBytes() const
+    {
+        return fStore ? QByteArrayView(*fStore).sliced(fStart, fSize) : QByteArrayView();
+    }
+    void P_Keep(QByteArray xcBytes)
+    {
+        const qsizetype size = xcBytes.size();
+        P_Keep_Part(std::make_shared<const QByteArray>(std::move(xcBytes)), 0, size);
+    }
+    // The part of the shared store from xcStart, xcSize bytes long.
+    void P_Keep_Part(std::shared_ptr<const QByteArray> xcStore, qsizetype xcStart, qsizetype xcSize)
+    {
+        fStore = std::move(xcStore);
+        fStart = static_cast<quint32>(xcStart);
+        fSize = static_cast<quint32>(xcSize);
+    }
 
 private:
-    QByteArray fBytes;
+    std::shared_ptr<const QByteArray> fStore;
+    quint32 fStart = 0;
+    quint32 fSize = 0;
 };
 
 class TData_Host_Manager final : public TData_Work_Mother

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -126,16 +127,77 @@ QString F_Strip_Scheme(const QString& xcText)
     return F_Replace(text, QStringLiteral("//"), QString(), true);
 }
 
+namespace {
+QString F_Without_Trailing_Slash(QString xvText)
+{
+    if (xvText.endsWith(QLatin1Char('/'))) {
+        xvText.chop(1);
+    }
+    return xvText;
+}
+
+QStringView F_Without_Trailing_Slash(QStringView xcText)
+{
+    return xcText.endsWith(QLatin1Char('/')) ? xcText.chopped(1) : xcText;
+}
+
+// Where the next "://" from xcFrom starts; -1 when there is none. A colon is rare in a domain, and a search for one
+// character is the quickest there is.
+qsizetype F_Scheme_Separator(QStringView xcText, qsizetype xcFrom)
+{
+    for (qsizetype at = xcText.indexOf(QLatin1Char(':'), xcFrom); at >= 0;
+         at = xcText.indexOf(QLatin1Char(':'), at + 1)) {
+        if (xcText.mid(at + 1, 2) == QLatin1String("//")) {
+            return at;
+        }
+    }
+    return -1;
+}
+}  // namespace
+
+QString F_Domain_From_URL_By_Removals(const QString& xcText)
+{
+    return F_Without_Trailing_Slash(F_Without_Schemes(xcText, {cHttp, cHttps}));
+}
+
+QStringView F_Domain_From_URL(const QString& xcText, QString& xvRoom)
+{
+    // The hosts file writes every entry through here, and nearly every domain holds one "://" at most. Both schemes
+    // end with it, so a text without it has nothing to remove, and in a text with one alone only the scheme that
+    // ends there can be removed: nothing is left for a removal to join into another.
+    const QStringView text = xcText;
+    const qsizetype separator_Size = 3;
+    const qsizetype at = F_Scheme_Separator(text, 0);
+    if (at >= 0 && F_Scheme_Separator(text, at + separator_Size) >= 0) {
+        xvRoom = F_Domain_From_URL_By_Removals(xcText);
+        return xvRoom;
+    }
+    for (const QStringView scheme : {QStringView(cHttps), QStringView(cHttp)}) {
+        const qsizetype name_Size = scheme.size() - separator_Size;
+        const qsizetype start = at - name_Size;
+        if (at < 0 || start < 0 ||
+            text.mid(start, name_Size).compare(scheme.left(name_Size), Qt::CaseInsensitive) != 0) {
+            continue;
+        }
+        const QStringView rest = text.mid(at + separator_Size);
+        if (start == 0) {
+            return F_Without_Trailing_Slash(rest);
+        }
+        xvRoom.clear();
+        xvRoom.reserve(start + rest.size());
+        xvRoom.append(text.left(start)).append(rest);
+        xvRoom = F_Without_Trailing_Slash(std::move(xvRoom));
+        return xvRoom;
+    }
+    return F_Without_Trailing_Slash(text);
+}
+
 QString F_Domain_From_URL(const QString& xcText)
 {
-    // Both schemes hold "://": a text without it has nothing to remove (the hosts file writes every entry through
-    // here, so the common case stays cheap).
-    if (!xcText.contains(QStringView(u"://"))) {
-        return xcText.endsWith(QLatin1Char('/')) ? xcText.chopped(1) : xcText;
+    QString room;
+    const QStringView domain = F_Domain_From_URL(xcText, room);
+    if (!room.isNull() && domain.constData() == room.constData()) {
+        return room;
     }
-    QString domain = F_Without_Schemes(xcText, {cHttp, cHttps});
-    if (domain.endsWith(QLatin1Char('/'))) {
-        domain.chop(1);
-    }
-    return domain;
+    return domain.size() == xcText.size() ? xcText : domain.toString();
 }

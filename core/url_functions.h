@@ -6,6 +6,7 @@
 // text for it, so a field holding only "http://" or blanks counts as empty wherever a form asks for an address.
 
 #include <QString>
+#include <QStringView>
 
 // Opens the trimmed text (a web address, a file or a folder) with the desktop's handler. An empty text, or a web
 // or FTP scheme with no host after it, opens nothing.
@@ -35,3 +36,9 @@ QString F_Strip_Scheme(const QString& xcText);
 // The domain as the hosts file holds it: every "http://" and "https://" removed (in any case, also one that a
 // removal forms), then one trailing "/" removed.
 QString F_Domain_From_URL(const QString& xcText);
+// The same domain, without a copy when it is a part of the text (no scheme in it, or one scheme in front); else it is
+// made in xvRoom. Valid while both live unchanged.
+QStringView F_Domain_From_URL(const QString& xcText, QString& xvRoom);
+// The same by the removals themselves, repeated until none is left; F_Domain_From_URL gives its result without them
+// for a text that holds "://" once or not at all.
+QString F_Domain_From_URL_By_Removals(const QString& xcText);

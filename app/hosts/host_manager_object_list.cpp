@@ -188,10 +188,10 @@ bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
     bool is_Read = false;
     fHosts_File_Writer.P_Forget_Joined_Lines();
     std::vector<std::unique_ptr<TData_Host_Manager>> entries = F_Load_Host_Entries(xvSQLite);
+    // Made once here, each entry's line is made again only when the entry changes.
+    P_Keep_Hosts_Lines(entries);
     P_Reserve(F_Count() + static_cast<int>(entries.size()));
     for (auto& entry : entries) {
-        // Made once here, each entry's line is made again only when the entry changes.
-        F_Kept_Hosts_Line(*entry);
         F_Append(std::move(entry));
         is_Read = true;
     }

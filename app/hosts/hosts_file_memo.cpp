@@ -123,14 +123,20 @@ void TvnHosts_File_Memo::P_Show(const QString& xcText)
 {
     QTextDocument& document = *fvnMemo->document();
     QString shown = F_Text_As_Memo_Holds_It(xcText);
-    if (fRevision != document.revision() || fvnMemo != fShown_In) {
-        // Changed since the last load (by the user, say) or not loaded yet: the whole text.
-        fvnMemo->P_Set_Text(xcText);
-    } else {
+    if (fRevision == document.revision() && fvnMemo == fShown_In) {
         // A rewrite changes a few lines of a file that may hold many: only the lines between the unchanged head and
         // tail are replaced, and the memo ends as a whole new text would leave it.
         P_Replace_Changed_Part(document, fText, shown);
         fvnMemo->moveCursor(QTextCursor::Start);
+    } else if (document.isEmpty()) {
+        // Not loaded yet (or emptied by the user): the text goes in as one insertion, which leaves the memo as a
+        // whole new text would, without the memo's second pass over a long text that sets its format again.
+        document.clearUndoRedoStacks();
+        P_Replace_Changed_Part(document, QStringView(), shown);
+        fvnMemo->moveCursor(QTextCursor::Start);
+    } else {
+        // Changed since the last load (by the user, say): the whole text.
+        fvnMemo->P_Set_Text(xcText);
     }
     fSpare_Text = std::exchange(fText, std::move(shown));
     fRevision = document.revision();

@@ -2,7 +2,6 @@
 
 #include "core/url_functions.h"
 
-#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -60,19 +59,21 @@ void P_Blank_Control_Characters(QString& xvText, qsizetype xcFrom)
     }
 }
 
-bool F_Is_Printable_Ascii(QStringView xcText)
-{
-    return std::all_of(xcText.begin(), xcText.end(),
-                       [](QChar xcCharacter) { return xcCharacter.unicode() >= 0x20 && xcCharacter.unicode() < 0x7F; });
-}
-
-// Appends text of printable ASCII alone.
-void P_Append_Ascii(QByteArray& xvBytes, QStringView xcText)
+// Appends the text when it is printable ASCII alone, and tells whether it was; else appends nothing.
+bool F_Append_If_Printable_Ascii(QByteArray& xvBytes, QStringView xcText)
 {
     const qsizetype start = xvBytes.size();
     xvBytes.resize(start + xcText.size());
-    std::transform(xcText.begin(), xcText.end(), xvBytes.begin() + start,
-                   [](QChar xcCharacter) { return static_cast<char>(xcCharacter.unicode()); });
+    char* out = xvBytes.data() + start;
+    for (const QChar character : xcText) {
+        const char16_t code = character.unicode();
+        if (code < 0x20 || code >= 0x7F) {
+            xvBytes.truncate(start);
+            return false;
+        }
+        *out++ = static_cast<char>(code);
+    }
+    return true;
 }
 
 // Appends one entry's line, without its line end.
@@ -158,26 +159,36 @@ QString F_Hosts_Entry_Line(const TData_Host_Manager& xcEntry)
     return line;
 }
 
-QByteArray F_Hosts_Entry_Line_Bytes(const TData_Host_Manager& xcEntry)
+void P_Append_Hosts_Entry_Line_Bytes(QByteArray& xvBytes, const TData_Host_Manager& xcEntry)
 {
     // Printable ASCII, as nearly every entry is, has no control characters to blank and is its own UTF-8: the bytes
-    // are made at once.
-    const QString domain = F_Domain_From_URL(xcEntry._Domain);
-    if (F_Is_Printable_Ascii(xcEntry._IP) && F_Is_Printable_Ascii(domain)) {
-        const QLatin1StringView prefix = xcEntry._Is_Use ? QLatin1StringView() : QLatin1StringView("# ");
-        QByteArray bytes;
-        bytes.reserve(prefix.size() + xcEntry._IP.size() + cEntry_Gap.size() + domain.size() + 1);
-        bytes += prefix;
-        P_Append_Ascii(bytes, xcEntry._IP);
-        bytes += QByteArrayView(cEntry_Gap_Bytes);
-        P_Append_Ascii(bytes, domain);
-        bytes += '\n';
-        return bytes;
+    // are made at once, and taken back for the full way when a character is not.
+    QString room;
+    const QStringView domain = F_Domain_From_URL(xcEntry._Domain, room);
+    const qsizetype start = xvBytes.size();
+    if (!xcEntry._Is_Use) {
+        xvBytes += QByteArrayView("# ");
     }
+    if (F_Append_If_Printable_Ascii(xvBytes, xcEntry._IP)) {
+        xvBytes += QByteArrayView(cEntry_Gap_Bytes);
+        if (F_Append_If_Printable_Ascii(xvBytes, domain)) {
+            xvBytes += '\n';
+            return;
+        }
+    }
+    xvBytes.truncate(start);
     QString line;
     P_Append_Entry_Line(line, xcEntry);
     line += cLine_End;
-    return line.toUtf8();
+    xvBytes += line.toUtf8();
+}
+
+QByteArray F_Hosts_Entry_Line_Bytes(const TData_Host_Manager& xcEntry)
+{
+    QByteArray bytes;
+    bytes.reserve(2 + xcEntry._IP.size() + cEntry_Gap.size() + xcEntry._Domain.size() + 1);
+    P_Append_Hosts_Entry_Line_Bytes(bytes, xcEntry);
+    return bytes;
 }
 
 QString F_Hosts_Section_Head(const QString& xcNow_Text)

@@ -25,6 +25,8 @@ QString F_Hosts_Entry_Line(const TData_Host_Manager& xcEntry);
 
 // The entry's line with its line end, in the file's encoding (UTF-8).
 QByteArray F_Hosts_Entry_Line_Bytes(const TData_Host_Manager& xcEntry);
+// The same bytes, appended.
+void P_Append_Hosts_Entry_Line_Bytes(QByteArray& xvBytes, const TData_Host_Manager& xcEntry);
 
 // The section's lines above its entries, stamped with the time text, and the closing line below them; each line
 // with its line end.

@@ -38,7 +38,7 @@ void P_Write_Section(QIODevice& xvFile, const QList<const TData_Host_Manager*>& 
     QByteArray piece = F_Hosts_Section_Head(gNow_Text).toUtf8();
     piece.reserve(cBytes_Per_Write + 4096);
     for (auto entry = xcEntries.crbegin(); entry != xcEntries.crend(); ++entry) {
-        piece.append(F_Hosts_Entry_Line_Bytes(**entry));
+        P_Append_Hosts_Entry_Line_Bytes(piece, **entry);
         if (piece.size() >= cBytes_Per_Write) {
             P_Write_Bytes(xvFile, piece);
             piece.truncate(0);  // keeps its room for the next piece
@@ -57,12 +57,27 @@ void P_Write_Section(QIODevice& xvFile, const QByteArray& xcLines)
 }
 }  // namespace
 
-const QByteArray& F_Kept_Hosts_Line(const TData_Host_Manager& xcEntry)
+QByteArrayView F_Kept_Hosts_Line(const TData_Host_Manager& xcEntry)
 {
     if (!xcEntry._Hosts_Line.aIs_Kept()) {
         xcEntry._Hosts_Line.P_Keep(F_Hosts_Entry_Line_Bytes(xcEntry));
     }
     return xcEntry._Hosts_Line.aBytes();
+}
+
+void P_Keep_Hosts_Lines(const std::vector<std::unique_ptr<TData_Host_Manager>>& xcEntries)
+{
+    // One store in place of a small block for each line: no allocation per entry, and none of a block's overhead.
+    // The room beyond a usual line's length is given back at the end.
+    constexpr qsizetype cUsual_Line_Bytes = 64;
+    auto store = std::make_shared<QByteArray>();
+    store->reserve(static_cast<qsizetype>(xcEntries.size()) * cUsual_Line_Bytes);
+    for (const std::unique_ptr<TData_Host_Manager>& entry : xcEntries) {
+        const qsizetype start = store->size();
+        P_Append_Hosts_Entry_Line_Bytes(*store, *entry);
+        entry->_Hosts_Line.P_Keep_Part(store, start, store->size() - start);
+    }
+    store->squeeze();
 }
 
 TvnHosts_File_Writer::TvnHosts_File_Writer(const QString& xcd_Host_File)

@@ -14,15 +14,20 @@
 #include "core/host_types.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QIODevice;
 class EvnError;
 
 // The entry's line of the hosts file, encoded, as the entry keeps it; made and kept when it has none.
-const QByteArray& F_Kept_Hosts_Line(const TData_Host_Manager& xcEntry);
+QByteArrayView F_Kept_Hosts_Line(const TData_Host_Manager& xcEntry);
+// Makes and keeps the lines of entries that were just loaded, all in one store that they share.
+void P_Keep_Hosts_Lines(const std::vector<std::unique_ptr<TData_Host_Manager>>& xcEntries);
 
 class TvnHosts_File_Writer
 {

@@ -60,15 +60,18 @@ void TForm_Main_Host_Manager::FormCreate()
         vnToolBar_SpeedButton->P_Set_ToolBarStyler(gDM_Main->vnToolbarOfficeStyler_Main);
     }
     TForm_Mother_Main::FormCreate();
-    TvnImageList* images = F_vnImageList_Mother();
     vnPageControl_Main->setTabText(0, QString());
-    vnPageControl_Main->setTabIcon(0, images->F_Icon(cImage_List_Tab));
     vnPageControl_Main->setTabText(1, QString());
-    vnPageControl_Main->setTabIcon(1, images->F_Icon(cImage_Document_Tab));
 }
 
 void TForm_Main_Host_Manager::PP_Delay_Execute()
 {
+    // The tabs stand hidden until the first load: their icons are looked up after the window's first paint, since
+    // a theme may need long to find out that it lacks one.
+    TvnImageList* images = F_vnImageList_Mother();
+    vnPageControl_Main->setTabIcon(0, images->F_Icon(cImage_List_Tab));
+    vnPageControl_Main->setTabIcon(1, images->F_Icon(cImage_Document_Tab));
+
     TvnHost_Manager_ObjectList* hosts = gvnHost_Manager_ObjectList;
     if (hosts == nullptr) {
         return;

@@ -71,6 +71,11 @@ QByteArrayView TvnSQLite_Statement::F_Column_Utf8(int xcColumn) const
     return {text, text ? sqlite3_column_bytes(fHandle, xcColumn) : 0};
 }
 
+bool TvnSQLite_Statement::F_Is_Column_Integer(int xcColumn) const
+{
+    return sqlite3_column_type(fHandle, xcColumn) == SQLITE_INTEGER;
+}
+
 QString TvnSQLite_Statement::F_Column_Text(int xcColumn) const
 {
     const QByteArrayView text = F_Column_Utf8(xcColumn);
@@ -114,7 +119,10 @@ void TvnSQLite_Database::P_Open_With(const QString& xcd_Database, int xcFlags)
 {
     P_Close();
     sqlite3* handle = nullptr;
-    const int result = sqlite3_open_v2(xcd_Database.toUtf8().constData(), &handle, xcFlags, nullptr);
+    // A connection is used only by the thread that opened it: SQLite need not take a lock of its own on every call
+    // (each column read of a long load among them).
+    const int result =
+        sqlite3_open_v2(xcd_Database.toUtf8().constData(), &handle, xcFlags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (result != SQLITE_OK) {
         const QString message =
             QString::fromUtf8(handle ? sqlite3_errmsg(handle) : sqlite3_errstr(result)) + QStringLiteral(": ")

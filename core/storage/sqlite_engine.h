@@ -33,6 +33,9 @@ public:
     // The UTF-8 text SQLite keeps for the value (a blob's bytes), valid until the next step; null for NULL. Taken
     // without a conversion or a copy inside SQLite.
     QByteArrayView F_Column_Utf8(int xcColumn) const;
+    // Whether SQLite keeps the value as an integer: its text is then made from the number, since SQLite would make
+    // and keep a text of its own for it.
+    bool F_Is_Column_Integer(int xcColumn) const;
     QString F_Column_Text(int xcColumn) const;
     int F_Column_Integer(int xcColumn) const;
     qint64 F_Column_Int64(int xcColumn) const;
@@ -57,7 +60,8 @@ public:
     TvnSQLite_Database& operator=(const TvnSQLite_Database&) = delete;
 
     // Opens an existing file; P_Create also creates a missing one (its folder must exist). Either closes the
-    // previous file first and sets the busy timeout on the new connection.
+    // previous file first and sets the busy timeout on the new connection. A connection is for the thread that
+    // opens it alone.
     void P_Open(const QString& xcd_Database);
     void P_Create(const QString& xcd_Database);
     void P_Close();

@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QStringList>
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <sqlite3.h>
 
 TvnSQLite::~TvnSQLite() = default;
@@ -129,12 +132,54 @@ void TvnSQLite::P_Goto_First()
 
 QString TvnSQLite::F_Text(int xcColumn) const
 {
-    return fStatement ? F_Decode_Quote(fStatement->F_Column_Text(xcColumn)) : QString();
+    if (!fStatement) {
+        return QString();
+    }
+    if (fStatement->F_Is_Column_Integer(xcColumn)) {
+        // The digits SQLite would give, without the locale's number formatting.
+        std::array<char, 24> digits{};
+        const auto [end, error] =
+            std::to_chars(digits.data(), digits.data() + digits.size(), fStatement->F_Column_Int64(xcColumn));
+        return QString::fromLatin1(digits.data(), end - digits.data());
+    }
+    const QByteArrayView bytes = fStatement->F_Column_Utf8(xcColumn);
+    if (bytes.isNull()) {
+        return QString();
+    }
+    QString text = QString::fromUtf8(bytes);
+    // Nearly no stored text holds a backquote: the bytes tell without a second pass over the text.
+    if (!bytes.contains('`')) {
+        return text;
+    }
+    return F_Decode_Quote(text);
+}
+
+QString TvnSQLite_Repeated_Text::F_Text(const TvnSQLite& xcQuery)
+{
+    const TvnSQLite_Statement* statement = xcQuery.aStatement();
+    if (statement == nullptr || statement->F_Is_Column_Integer(fColumn)) {
+        fIs_Kept = false;
+        return xcQuery.F_Text(fColumn);
+    }
+    const QByteArrayView bytes = statement->F_Column_Utf8(fColumn);
+    if (fIs_Kept && !bytes.isNull() && bytes == QByteArrayView(fBytes)) {
+        return fText;
+    }
+    fText = xcQuery.F_Text(fColumn);
+    fIs_Kept = !bytes.isNull();
+    // Kept in the room of the bytes before: no allocation for a text no longer than those.
+    fBytes.resize(bytes.size());
+    std::copy(bytes.begin(), bytes.end(), fBytes.begin());
+    return fText;
 }
 
 bool TvnSQLite::F_Boolean(int xcColumn) const
 {
-    return fStatement && fStatement->F_Column_Utf8(xcColumn) == "1";
+    if (!fStatement) {
+        return false;
+    }
+    return fStatement->F_Is_Column_Integer(xcColumn) ? fStatement->F_Column_Int64(xcColumn) == 1
+                                                      : fStatement->F_Column_Utf8(xcColumn) == "1";
 }
 
 int TvnSQLite::F_Integer(int xcColumn) const

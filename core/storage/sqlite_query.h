@@ -9,6 +9,7 @@
 #include "core/enums.h"
 #include "core/storage/sqlite_engine.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -125,6 +126,24 @@ private:
     QString fUpdate_Query;
     QString fSelect_Query;
     QList<QPair<QString, QString>> fsList_For_Query;
+};
+
+// Reads one column of a query's rows one after another as F_Text does, giving the string of the row before again
+// when the column holds the same text: a value that many rows repeat (one address for many host names) is then
+// kept once.
+class TvnSQLite_Repeated_Text
+{
+public:
+    explicit TvnSQLite_Repeated_Text(int xcColumn) : fColumn(xcColumn) {}
+
+    // The column's text in the query's current row.
+    QString F_Text(const TvnSQLite& xcQuery);
+
+private:
+    int fColumn;
+    bool fIs_Kept = false;
+    QByteArray fBytes;  // as stored, for the text kept
+    QString fText;
 };
 
 // Each opens the file (an empty path means the program database) in a query object of its own, runs the

@@ -129,7 +129,7 @@ TEST_F(Shell_Actions, The_Main_Menu_Stands_On_The_Menu_Tool_Bar_With_The_Whole_T
     EXPECT_EQ(fWindow->vnToolBar_Menu->actions().size(), 1);
     EXPECT_FALSE(gvnMainMenu->aIs_Auto_Hotkeys());
     EXPECT_NE(gvnMainMenu->aMenuStyler(), nullptr);
-    EXPECT_FALSE(gvnMainMenu->aMenuStyler()->aCheck_Glyph.isNull());
+    EXPECT_FALSE(gvnMainMenu->aMenuStyler()->F_Check_Glyph().isNull());
 
     EXPECT_EQ(F_Outline(gvnMainMenu->F_Items()), QStringList({
                                                      "파일",

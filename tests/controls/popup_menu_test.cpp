@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -314,8 +315,8 @@ TEST(PopupMenu, Preparing_Without_An_Image_List_Leaves_The_Menu_Without_Images)
     EXPECT_TRUE(menu.F_Items().isEmpty());
     EXPECT_EQ(menu.aImages(), nullptr);
     ASSERT_NE(menu.aMenuStyler(), nullptr);
-    EXPECT_TRUE(menu.aMenuStyler()->aCheck_Glyph.isNull());
-    EXPECT_TRUE(menu.aMenuStyler()->aSubMenu_Glyph.isNull());
+    EXPECT_TRUE(menu.aMenuStyler()->F_Check_Glyph().isNull());
+    EXPECT_TRUE(menu.aMenuStyler()->F_SubMenu_Glyph().isNull());
 }
 
 TEST(PopupMenu, Preparing_Takes_The_Caption_Font_And_The_Glyphs_Of_The_Shared_Image_List)
@@ -331,9 +332,24 @@ TEST(PopupMenu, Preparing_Takes_The_Caption_Font_And_The_Glyphs_Of_The_Shared_Im
     EXPECT_EQ(styler->aNotes_Font_Name, QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(styler->aSide_Bar_Font_Name, QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(menu.font().family(), QStringLiteral("DejaVu Serif"));
-    EXPECT_EQ(styler->aCheck_Glyph.toImage(), F_vnImageList_Mother()->F_Pixmap(5).toImage());
-    EXPECT_EQ(styler->aSubMenu_Glyph.toImage(), F_vnImageList_Mother()->F_Pixmap(39).toImage());
+    EXPECT_EQ(styler->F_Check_Glyph().toImage(), F_vnImageList_Mother()->F_Pixmap(5).toImage());
+    EXPECT_EQ(styler->F_SubMenu_Glyph().toImage(), F_vnImageList_Mother()->F_Pixmap(39).toImage());
     gCommon_Configuration._Caption_Font.clear();
+}
+
+TEST(PopupMenu, The_Glyphs_Are_Taken_From_The_Image_List_When_First_Drawn)
+{
+    auto images = std::make_unique<TvnImageList>(QStringList{QStringLiteral("object-select"), QStringLiteral("go-next")});
+    TvnMenuStyler styler;
+    styler.P_Set_Glyphs(images.get(), 0, 1);
+    // Taken once: the same picture every time after.
+    const QPixmap& check = styler.F_Check_Glyph();
+    EXPECT_EQ(check.toImage(), images->F_Pixmap(0).toImage());
+    EXPECT_EQ(&styler.F_Check_Glyph(), &check);
+    // A glyph not yet taken when the image list goes is the program's own mark; one taken stays.
+    images.reset();
+    EXPECT_TRUE(styler.F_SubMenu_Glyph().isNull());
+    EXPECT_FALSE(styler.F_Check_Glyph().isNull());
 }
 
 TEST(PopupMenu, Each_Preparation_Replaces_The_Former_Styler)

@@ -185,6 +185,74 @@ TEST(Url_Functions, Domain_From_URL_Removes_Web_Schemes_And_One_Trailing_Slash)
     }
 }
 
+TEST(Url_Functions, Domain_From_URL_Gives_What_The_Removals_Give)
+{
+    struct TCase
+    {
+        QString _Text;
+        QString _Domain;
+    };
+    const TCase cases[] = {
+        // No "://": nothing to remove.
+        {QStringLiteral("host.example.com"), QStringLiteral("host.example.com")},
+        {QStringLiteral("host.example.com/"), QStringLiteral("host.example.com")},
+        {QStringLiteral("host.example.com//"), QStringLiteral("host.example.com/")},
+        {QStringLiteral("http:/host"), QStringLiteral("http:/host")},
+        {QStringLiteral("호스트.example/"), QStringLiteral("호스트.example")},
+        {QString(), QString()},
+        // One "://": only the scheme that ends there goes, in any case, wherever it stands.
+        {QStringLiteral("http://host.example.com/"), QStringLiteral("host.example.com")},
+        {QStringLiteral("HtTpS://host/"), QStringLiteral("host")},
+        {QStringLiteral("xhttp://host"), QStringLiteral("xhost")},
+        {QStringLiteral("hhttps://host"), QStringLiteral("hhost")},
+        {QStringLiteral("http://"), QString()},
+        {QStringLiteral("https:///"), QString()},
+        {QStringLiteral("ftp://host/"), QStringLiteral("ftp://host")},
+        {QStringLiteral("ttp://host"), QStringLiteral("ttp://host")},
+        {QStringLiteral("://host"), QStringLiteral("://host")},
+        // A letter that folds to an ASCII one compares as it does.
+        {QStringLiteral("HTTP\u017F://host"), QStringLiteral("host")},
+        // Two "://" or more: the full removals, which can join the neighbours of a removal into another scheme.
+        {QStringLiteral("hthttp://tp://host"), QStringLiteral("host")},
+        {QStringLiteral("http://a/https://b/"), QStringLiteral("a/b")},
+        {QStringLiteral("ftp://http://host"), QStringLiteral("ftp://host")},
+        {QStringLiteral("hthttps://tps://host"), QStringLiteral("host")},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(F_Domain_From_URL(c._Text), c._Domain) << c._Text.toStdString();
+        EXPECT_EQ(F_Domain_From_URL_By_Removals(c._Text), c._Domain) << c._Text.toStdString();
+        QString room;
+        EXPECT_EQ(F_Domain_From_URL(c._Text, room), c._Domain) << c._Text.toStdString();
+    }
+}
+
+TEST(Url_Functions, Domain_From_URL_Agrees_With_The_Removals_On_Every_Short_Joining_Of_Scheme_Pieces)
+{
+    // Every text of up to four pieces that schemes are made of: the cases where a quick answer could go wrong.
+    const QStringList pieces = {QStringLiteral("http"), QStringLiteral("HTTPS"), QStringLiteral("s"),
+                                QStringLiteral("://"),  QStringLiteral(":/"),    QStringLiteral("/"),
+                                QStringLiteral("ht"),   QStringLiteral("tp"),    QStringLiteral("x\u017F")};
+    QStringList texts = {QString()};
+    int compared = 0;
+    for (int length = 1; length <= 4; ++length) {
+        QStringList longer;
+        for (const QString& text : texts) {
+            for (const QString& piece : pieces) {
+                longer.append(text + piece);
+            }
+        }
+        texts = longer;
+        for (const QString& text : texts) {
+            const QString by_Removals = F_Domain_From_URL_By_Removals(text);
+            ASSERT_EQ(F_Domain_From_URL(text), by_Removals) << text.toStdString();
+            QString room;
+            ASSERT_EQ(F_Domain_From_URL(text, room), by_Removals) << text.toStdString();
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 9 + 81 + 729 + 6561);
+}
+
 TEST(Url_Functions, Shell_Open_Opens_Addresses_Files_And_Folders_But_Not_An_Empty_Address)
 {
     const QString d_folder = vntest::F_Temp_Folder() + QStringLiteral("Some Folder");

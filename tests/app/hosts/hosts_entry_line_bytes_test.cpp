@@ -33,6 +33,12 @@ TEST(Hosts_Entry_Line_Bytes, Are_The_Encoded_Text_Line_With_Its_Line_End)
          QByteArray("10.0.0.1             ") + QStringLiteral("한국.example").toUtf8() + "\n"},
         {"a line separator becomes a blank", QStringLiteral("10.0.0.1"), QStringLiteral("a\u2028b"), true,
          "10.0.0.1             a b\n"},
+        {"a switched-off entry with a tab in the domain", QStringLiteral("10.0.0.1"), QStringLiteral("http://a\tb/"),
+         false, "# 10.0.0.1             a b\n"},
+        {"a switched-off entry with a Korean IP", QStringLiteral("한"), QStringLiteral("a.example"), false,
+         QByteArray("# ") + QStringLiteral("한").toUtf8() + "             a.example\n"},
+        {"a scheme inside the domain", QStringLiteral("10.0.0.1"), QStringLiteral("xhttp://a/"), true,
+         "10.0.0.1             xa\n"},
     };
     for (const TLine_Case& c : cases) {
         TData_Host_Manager entry;

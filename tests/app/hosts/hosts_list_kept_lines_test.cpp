@@ -98,9 +98,37 @@ TEST_F(Hosts_List_Kept_Lines, A_Change_Or_A_Switch_Makes_Only_The_Changed_Line_A
     }
 }
 
+TEST_F(Hosts_List_Kept_Lines, A_Load_Keeps_Every_Line_As_The_Entry_Makes_It_In_One_Store)
+{
+    TvnSQLite query;
+    query.P_Set_d_Database(gd_Program_Database);
+    query.P_Execute(QStringLiteral("INSERT INTO vnHost_Manager VALUES (301, '10.0.0.1', 'a.example', 1), "
+                                   "(302, '10.0.0.2', 'HTTPS://b.example/', 0), (303, '10.0.0.3', '한국.example', 1), "
+                                   "(304, '10.0.0.4', 'http://c/https://d', 1);"));
+    fList->P_on_Action_Refresh(nullptr);
+    const QList<const TData_Host_Manager*> entries = F_Entries();
+    ASSERT_EQ(entries.size(), 7);
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        const TData_Host_Manager& entry = *entries.at(index);
+        EXPECT_EQ(entry._Hosts_Line.aBytes(), F_Hosts_Entry_Line_Bytes(entry)) << entry._Unique_ID.toStdString();
+        if (index > 0) {
+            const QByteArrayView former = entries.at(index - 1)->_Hosts_Line.aBytes();
+            EXPECT_EQ(entry._Hosts_Line.aBytes().constData(), former.constData() + former.size())
+                << "the lines lie one after another: " << entry._Unique_ID.toStdString();
+        }
+    }
+    // A changed entry gets a line of its own; the others keep theirs.
+    const QMap<QString, const char*> places_Before = F_Kept_Places();
+    ASSERT_TRUE(fList->F_Switch_Data(QStringLiteral("302"), true));
+    EXPECT_EQ(F_Entry(QStringLiteral("302"))->_Hosts_Line.aBytes(), QByteArrayView("10.0.0.2             b.example\n"));
+    for (const QString& unique_ID : {QStringLiteral("301"), QStringLiteral("303"), QStringLiteral("304")}) {
+        EXPECT_EQ(F_Kept_Places().value(unique_ID), places_Before.value(unique_ID)) << unique_ID.toStdString();
+    }
+}
+
 TEST_F(Hosts_List_Kept_Lines, A_Refused_Change_Keeps_The_Old_Line)
 {
-    const QByteArray kept = F_Entry(QStringLiteral("103"))->_Hosts_Line.aBytes();
+    const QByteArray kept = F_Entry(QStringLiteral("103"))->_Hosts_Line.aBytes().toByteArray();
     ASSERT_EQ(kept, QByteArray("10.0.0.3             c.example\n"));
     TvnSQLite query;
     query.P_Set_d_Database(gd_Program_Database);

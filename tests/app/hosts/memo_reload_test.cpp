@@ -121,10 +121,18 @@ TEST_F(Memo_Reload, A_Memo_The_User_Changed_Gets_The_Whole_File_At_The_Next_Rewr
     P_Expect_Memo_Shows_The_File("a rewrite after the user's typing");
     EXPECT_FALSE(fMemo->toPlainText().contains(QStringLiteral("typed by the user")));
 
+    // A memo the user emptied: the next rewrite fills it, and the user's edits can no longer be undone.
+    fMemo->selectAll();
+    fMemo->textCursor().removeSelectedText();
+    ASSERT_TRUE(fMemo->document()->isEmpty());
+    ASSERT_TRUE(fMemo->document()->isUndoAvailable());
+    fList->P_on_Item_Checked(&F_View(), F_View().F_Item(0), true);
+    P_Expect_Memo_Shows_The_File("a rewrite after the user emptied the memo");
+
     // Another memo given to the list is loaded whole as well.
     TvnMemo other(fFile_Tab);
     fList->P_Set_vnMemo_Document(&other);
-    fList->P_on_Item_Checked(&F_View(), F_View().F_Item(0), true);
+    fList->P_on_Item_Checked(&F_View(), F_View().F_Item(0), false);
     EXPECT_EQ(other.toPlainText(), F_Whole_Load());
 }
 
