@@ -68,6 +68,17 @@ TEST_F(Hosts_Section_Lines, Every_Change_Gives_The_Lines_A_Fresh_Join_Gives)
              entries.last() = F_New(QStringLiteral("last.test"));
          }},
         {"two entries swapped", [&] { entries.swapItemsAt(0, 1); }},
+        {"the file's last line longer (the rest before it moves)",
+         [&] { entries.first() = F_New(QStringLiteral("a-much-longer-name-than-before.test")); }},
+        {"the file's first line longer (nothing before it moves)",
+         [&] { entries.last() = F_New(QStringLiteral("another-much-longer-name.test")); }},
+        {"more lines at once than the room on either side", [&] {
+             for (int index = 0; index < 3000; ++index) {
+                 entries << F_New(QStringLiteral("bulk%1.test").arg(index));
+             }
+         }},
+        {"an entry in the middle of many switched off", [&] { entries[1500] = F_New(QStringLiteral("off.test"), false); }},
+        {"many entries deleted from the middle", [&] { entries.remove(100, 2500); }},
         {"every entry deleted", [&] { entries.clear(); }},
         {"entries added to an empty list", [&] { entries << F_New(QStringLiteral("again.test")) << F_New(QStringLiteral("more.test")); }},
     };
