@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <limits>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 
 // Bytes made from the record that holds them, kept so they are made once: bytes of their own, or a part of a store
@@ -66,6 +67,15 @@ public:
     // the hosts list is never changed in place: the list replaces it with a changed copy.
     mutable TKept_Bytes _Hosts_Line;
 };
+
+// The record as a hosts entry; nullptr for another record or none. The entry class is final: a comparison of types
+// tells what a dynamic_cast would, at a fraction of its cost on every entry of a large list.
+inline const TData_Host_Manager* F_As_Host_Entry(const TData_Work_Mother* xcData)
+{
+    return xcData != nullptr && typeid(*xcData) == typeid(TData_Host_Manager)
+               ? static_cast<const TData_Host_Manager*>(xcData)
+               : nullptr;
+}
 
 // What the user enters for an entry in the add/modify dialog: the address and the domain.
 struct TRecord_Host_Entry_Values

@@ -8,13 +8,14 @@
 
 class QObject;
 class QTreeWidgetItem;
+class TvnListItem;
 class QWidget;
 
 // The argument of the object lists' events.
 struct TRecord_Event
 {
     TEnum_ObjectList_Event _Event = TEnum_ObjectList_Event::oe_After_Save;
-    QTreeWidgetItem* _ListItem = nullptr;
+    TvnListItem* _ListItem = nullptr;
     QTreeWidgetItem* _TreeNode = nullptr;
     QString _Unique_ID;
     QString _d_File;

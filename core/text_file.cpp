@@ -187,16 +187,14 @@ bool F_Replace_File(const QString& xcd_File, const QString& xcd_Target,
 // All bytes of an open file from its start.
 QByteArray F_Read_All(int xcDescriptor, const QString& xcd_File)
 {
-    // Read straight into the result, which a regular file's size makes large enough at once (one byte more shows
-    // its end without growing); a file of unknown size grows it piece by piece.
-    struct stat status {};
-    const qsizetype known_Size =
-        ::fstat(xcDescriptor, &status) == 0 && S_ISREG(status.st_mode) ? static_cast<qsizetype>(status.st_size) : 0;
-    QByteArray bytes(known_Size > 0 ? known_Size + 1 : cRead_Piece, Qt::Uninitialized);
-    qsizetype filled = 0;
+    // Read straight into room for the whole file as its size stands now; a file that grows meanwhile gets more.
+    struct stat status{};
+    const qint64 expected = ::fstat(xcDescriptor, &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : 0;
+    QByteArray bytes(std::max(expected + 1, cRead_Piece), Qt::Uninitialized);
+    qint64 filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
-            bytes.resize(bytes.size() + std::max<qsizetype>(bytes.size(), cRead_Piece));
+            bytes.resize(bytes.size() * 2);
         }
         const ssize_t count = ::read(xcDescriptor, bytes.data() + filled, static_cast<size_t>(bytes.size() - filled));
         if (count < 0 && errno == EINTR) {
@@ -207,9 +205,6 @@ QByteArray F_Read_All(int xcDescriptor, const QString& xcd_File)
         }
         if (count == 0) {
             bytes.truncate(filled);
-            if (bytes.capacity() - filled > cRead_Piece) {
-                bytes.squeeze();
-            }
             return bytes;
         }
         filled += count;

@@ -130,7 +130,7 @@ void TvnObjectList::P_Forget_Record(const TData_Work_Mother* xcData)
 }
 
 void TvnObjectList::P_Raise_Event(TEnum_ObjectList_Event xcEvent, TData_Work_Mother* xcData,
-                                  const QString& xcUnique_ID, QTreeWidgetItem* xcListItem,
+                                  const QString& xcUnique_ID, TvnListItem* xcListItem,
                                   QTreeWidgetItem* xcTreeNode)
 {
     const IObjectList_Panel_View* view = avnPV();

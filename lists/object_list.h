@@ -167,7 +167,7 @@ protected:
     IObjectList_Panel_View& F_PV() const;
     // Raises the event through the panel view's hook with a fresh event record; nothing while no hook is set.
     void P_Raise_Event(TEnum_ObjectList_Event xcEvent, TData_Work_Mother* xcData = nullptr,
-                       const QString& xcUnique_ID = QString(), QTreeWidgetItem* xcListItem = nullptr,
+                       const QString& xcUnique_ID = QString(), TvnListItem* xcListItem = nullptr,
                        QTreeWidgetItem* xcTreeNode = nullptr);
     [[noreturn]] static void P_Raise_Abstract(const char* xcOperation);
 

@@ -41,8 +41,7 @@ TvnListItem* TvnListView_ObjectList::FF_ListItem_By_Unique_ID(const QString& xcU
 
 TData_Work_Mother* TvnListView_ObjectList::FF_Data_By_ListItem(const TvnListItem* xcListItem) const
 {
-    const TData_ListItem* data = xcListItem ? TvnListView::F_Data(xcListItem) : nullptr;
-    return data ? FF_Data_By_Unique_ID(data->_Unique_ID) : nullptr;
+    return xcListItem && xcListItem->aHas_Data() ? FF_Data_By_Unique_ID(xcListItem->aUnique_ID()) : nullptr;
 }
 
 TvnListItem* TvnListView_ObjectList::FF_Current_Selected_ListItem() const

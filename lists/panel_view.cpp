@@ -138,7 +138,7 @@ void TvnPanel_View::P_Set_On_ObjectList_Event(TEvent_ObjectList_Event xcEvent)
 }
 
 void TvnPanel_View::P_Raise_Event(TEnum_ObjectList_Event xcEvent, const QString& xcUnique_ID,
-                                  QTreeWidgetItem* xcListItem, QTreeWidgetItem* xcTreeNode)
+                                  TvnListItem* xcListItem, QTreeWidgetItem* xcTreeNode)
 {
     if (!fOn_ObjectList_Event) {
         return;
@@ -256,9 +256,9 @@ TvnListItem* TvnPanel_View::F_Selected_ListItem() const
     if (!fvnListView) {
         return nullptr;
     }
-    QTreeWidgetItem* current = fvnListView->currentItem();
+    TvnListItem* current = fvnListView->currentItem();
     if (current && current->isSelected()) {
-        return static_cast<TvnListItem*>(current);
+        return current;
     }
     return fvnListView->F_List_Of_Selected_ListItem().value(0);
 }
@@ -270,7 +270,7 @@ TvnListItem* TvnPanel_View::F_ListItem_By_Unique_ID(const QString& xcUnique_ID) 
     }
     for (int index = 0; index < fvnListView->F_Count(); ++index) {
         TvnListItem* row = fvnListView->F_Item(index);
-        if (row->aData() && row->aData()->_Unique_ID == xcUnique_ID) {
+        if (row->aHas_Data() && row->aUnique_ID() == xcUnique_ID) {
             return row;
         }
     }

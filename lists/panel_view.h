@@ -260,7 +260,7 @@ private:
     QWidget* F_View() const;
     // Raises the event with a fresh event record; nothing while no receiver is set.
     void P_Raise_Event(TEnum_ObjectList_Event xcEvent, const QString& xcUnique_ID = QString(),
-                       QTreeWidgetItem* xcListItem = nullptr, QTreeWidgetItem* xcTreeNode = nullptr);
+                       TvnListItem* xcListItem = nullptr, QTreeWidgetItem* xcTreeNode = nullptr);
     // A record kept as a file of its own loses that file; then the object list deletes the record, its stored
     // row and its row (aOn_Delete_Data_By_Unique_ID), or, without one, the row is taken out. Whether it went.
     bool F_Delete_Record(const QString& xcUnique_ID);

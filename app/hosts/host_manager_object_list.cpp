@@ -38,19 +38,18 @@ constexpr int cColumn_Width_IP = 90;
 constexpr int cColumn_Width_URL = 150;
 constexpr int cImage_Go_To_Web_With_Recreate = 60;
 constexpr int cImage_Open_n_Select_File = 13;
+// The row's columns: the caption is the serial number, then the IP and the domain.
+constexpr int cSub_Item_IP = 1;
+constexpr int cSub_Item_Domain = 2;
 
-// The entry class is final: a comparison of types tells what a dynamic_cast would, at a fraction of its cost on
-// every entry of a large list.
 const TData_Host_Manager* F_Host(const TData_Work_Mother* xcData)
 {
-    return xcData != nullptr && typeid(*xcData) == typeid(TData_Host_Manager)
-               ? static_cast<const TData_Host_Manager*>(xcData)
-               : nullptr;
+    return F_As_Host_Entry(xcData);
 }
 
 TData_Host_Manager* F_Host(TData_Work_Mother* xcData)
 {
-    return const_cast<TData_Host_Manager*>(F_Host(static_cast<const TData_Work_Mother*>(xcData)));
+    return const_cast<TData_Host_Manager*>(F_As_Host_Entry(xcData));
 }
 
 }  // namespace
@@ -150,6 +149,8 @@ void TvnHost_Manager_ObjectList::P_Prepare_ListView()
     list_View.F_Add_Column_For_IP(cColumn_Width_IP);
     list_View.F_Add_Column_For_URL(cColumn_Width_URL);
     list_View.P_Create_Column();
+    list_View.P_Set_Row_Texts(
+        [this](const TvnListItem& xcRow, int xcColumn) { return F_Row_Text(xcRow, xcColumn); });
     list_View.P_Set_On_Item_Checked([this](QObject* xcSender, TvnListItem* xcListItem, bool xcIs_Checked) {
         P_on_Item_Checked(xcSender, xcListItem, xcIs_Checked);
     });
@@ -185,6 +186,7 @@ void TvnHost_Manager_ObjectList::P_Prepare_File_Tab()
 bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
 {
     bool is_Read = false;
+    fHosts_File_Writer.P_Forget_Joined_Lines();
     std::vector<std::unique_ptr<TData_Host_Manager>> entries = F_Load_Host_Entries(xvSQLite);
     // Made once here, each entry's line is made again only when the entry changes.
     P_Keep_Hosts_Lines(entries);
@@ -193,6 +195,7 @@ bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
         F_Append(std::move(entry));
         is_Read = true;
     }
+    fHosts_File_Writer.P_Prepare_Rewrite(F_Records());
     return is_Read;
 }
 
@@ -211,10 +214,8 @@ void TvnHost_Manager_ObjectList::PP_Query(const TData_Work_Mother* xcData, TvnSQ
 
 TvnListItem* TvnHost_Manager_ObjectList::FF_Add(TData_Work_Mother* xcData, TvnListItem* /*xcListItem*/, int xcIndex)
 {
+    // The row keeps no texts: the view makes them from the entry when they are painted or searched.
     TvnListItem* row = F_ListView().F_Add(xcData->_Unique_ID, xcIndex);
-    // The last sub-item first: the row makes room for both at once.
-    row->setText(2, QString());
-    row->setText(1, QString());
     return TvnListView_ObjectList::FF_Add(xcData, row, xcIndex);
 }
 
@@ -225,8 +226,23 @@ void TvnHost_Manager_ObjectList::PP_Fill_ListItem(TData_Work_Mother* xcData, Tvn
         return;
     }
     F_ListView().P_Set_Checked(xcListItem, entry->_Is_Use);
-    xcListItem->setText(1, entry->_IP);
-    xcListItem->setText(2, entry->_Domain);
+    xcListItem->P_Texts_Changed();
+}
+
+QString TvnHost_Manager_ObjectList::F_Row_Text(const TvnListItem& xcRow, int xcColumn) const
+{
+    const TData_Host_Manager* entry = F_Host(FF_Data_By_Unique_ID(xcRow.aUnique_ID()));
+    if (entry == nullptr) {
+        return {};
+    }
+    switch (xcColumn) {
+    case cSub_Item_IP:
+        return entry->_IP;
+    case cSub_Item_Domain:
+        return entry->_Domain;
+    default:
+        return {};
+    }
 }
 
 void TvnHost_Manager_ObjectList::PP_on_ObjectList_Event(const TRecord_Event& /*xcRecord_Event*/,
@@ -303,20 +319,24 @@ void TvnHost_Manager_ObjectList::P_on_Item_Checked(QObject* /*xcSender*/, TvnLis
 
 void TvnHost_Manager_ObjectList::P_Save_To_d_Hosts()
 {
-    QList<const TData_Host_Manager*> entries;
-    entries.reserve(F_Count());
-    for (int index = 0; index < F_Count(); ++index) {
-        if (const TData_Host_Manager* entry = F_Host(F_Item(index))) {
-            entries.append(entry);
-        }
-    }
-    fHosts_File_Writer.P_Save_Kept_Entries(entries);
+    fHosts_File_Writer.P_Save_Kept_Records(F_Records());
     fHosts_File_Memo.P_Reload();
 }
 
 bool TvnHost_Manager_ObjectList::P_Write_Hosts_Text(const QString& xcText, const QString& xcd_File) const
 {
     return fHosts_File_Writer.P_Write_Hosts_Text(xcText, xcd_File);
+}
+
+QList<const TData_Work_Mother*> TvnHost_Manager_ObjectList::F_Records() const
+{
+    // None looked into: the writer reads only the records whose lines it must make.
+    QList<const TData_Work_Mother*> records;
+    records.reserve(F_Count());
+    for (int index = 0; index < F_Count(); ++index) {
+        records.append(F_Item(index));
+    }
+    return records;
 }
 
 TData_Host_Manager* TvnHost_Manager_ObjectList::F_Selected_Entry()

@@ -60,8 +60,11 @@ public:
     using TvnListView_ObjectList::FF_Add;
     // A new row at the index carrying the entry's id, with two empty sub-items, filled by the base.
     TvnListItem* FF_Add(TData_Work_Mother* xcData, TvnListItem* xcListItem, int xcIndex) override;
-    // Check box = _Is_Use, sub-item 0 = _IP, sub-item 1 = _Domain.
+    // Check box = _Is_Use, sub-item 0 = _IP, sub-item 1 = _Domain: the row keeps the check state, and the view
+    // makes the texts from the entry (F_Row_Text) when it needs them.
     void PP_Fill_ListItem(TData_Work_Mother* xcData, TvnListItem* xcListItem) override;
+    // The text of the row's column from its entry: sub-item 0 the IP, sub-item 1 the domain; none for the caption.
+    QString F_Row_Text(const TvnListItem& xcRow, int xcColumn) const;
     // Ignores every event.
     void PP_on_ObjectList_Event(const TRecord_Event& xcRecord_Event, TData_Work_Mother* xcData) override;
     // A copy of the entry with _Is_Use set.
@@ -109,6 +112,8 @@ private:
     void P_Prepare_ListView();
     void P_Prepare_File_Tab();
     TData_Host_Manager* F_Selected_Entry();
+    // The records as the list holds them, in list order.
+    QList<const TData_Work_Mother*> F_Records() const;
     // The memo's text, brought up to date first.
     QString F_Memo_Text();
 

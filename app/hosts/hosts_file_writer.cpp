@@ -32,17 +32,13 @@ QString F_Copy_Of(const QString& xcd_File)
 // The bytes gathered before they are written: about 64 KB.
 constexpr qsizetype cBytes_Per_Write = 64 * 1024;
 
-// The program's section, entries last to first, in pieces of about cBytes_Per_Write.
-void P_Write_Section(QIODevice& xvFile, const QList<const TData_Host_Manager*>& xcEntries, bool xcIs_Kept_Lines)
+// The program's section around its entries' lines, last entry first, in pieces of about cBytes_Per_Write.
+void P_Write_Section(QIODevice& xvFile, const QList<const TData_Host_Manager*>& xcEntries)
 {
     QByteArray piece = F_Hosts_Section_Head(gNow_Text).toUtf8();
     piece.reserve(cBytes_Per_Write + 4096);
     for (auto entry = xcEntries.crbegin(); entry != xcEntries.crend(); ++entry) {
-        if (xcIs_Kept_Lines) {
-            piece += F_Kept_Hosts_Line(**entry);
-        } else {
-            P_Append_Hosts_Entry_Line_Bytes(piece, **entry);
-        }
+        P_Append_Hosts_Entry_Line_Bytes(piece, **entry);
         if (piece.size() >= cBytes_Per_Write) {
             P_Write_Bytes(xvFile, piece);
             piece.truncate(0);  // keeps its room for the next piece
@@ -50,6 +46,14 @@ void P_Write_Section(QIODevice& xvFile, const QList<const TData_Host_Manager*>& 
     }
     piece += F_Hosts_Section_Closing().toUtf8();
     P_Write_Bytes(xvFile, piece);
+}
+
+// The same with the lines joined already.
+void P_Write_Section(QIODevice& xvFile, const QByteArray& xcLines)
+{
+    P_Write_Bytes(xvFile, F_Hosts_Section_Head(gNow_Text).toUtf8());
+    P_Write_Bytes(xvFile, xcLines);
+    P_Write_Bytes(xvFile, F_Hosts_Section_Closing().toUtf8());
 }
 }  // namespace
 
@@ -94,35 +98,60 @@ bool TvnHosts_File_Writer::P_Write_Hosts_Text(const QString& xcText, const QStri
 
 bool TvnHosts_File_Writer::P_Save_Entries(const QList<const TData_Host_Manager*>& xcEntries)
 {
-    return F_Save(xcEntries, false);
+    return F_Save([&](QIODevice& xvFile) { P_Write_Section(xvFile, xcEntries); });
 }
 
 bool TvnHosts_File_Writer::P_Save_Kept_Entries(const QList<const TData_Host_Manager*>& xcEntries)
 {
-    return F_Save(xcEntries, true);
+    return P_Save_Kept_Records(QList<const TData_Work_Mother*>(xcEntries.cbegin(), xcEntries.cend()));
 }
 
-bool TvnHosts_File_Writer::F_Save(const QList<const TData_Host_Manager*>& xcEntries, bool xcIs_Kept_Lines)
+bool TvnHosts_File_Writer::P_Save_Kept_Records(const QList<const TData_Work_Mother*>& xcRecords)
+{
+    return F_Save([&](QIODevice& xvFile) { P_Write_Section(xvFile, fSection_Lines.F_Lines(xcRecords)); });
+}
+
+bool TvnHosts_File_Writer::F_Save(const std::function<void(QIODevice& xvFile)>& xcWrite_Section)
 {
     bool is_written = false;
     try {
-        // An existing file that cannot be read gives an error, since writing without its lines would drop them.
-        const std::optional<QByteArray> old_file = F_Read_File_If_Exists(fd_Host_File);
-        const QByteArray above = old_file ? F_Hosts_Bytes_Above_Section(*old_file) : F_Hosts_New_File_Head().toUtf8();
-        const QByteArray below = old_file ? F_Hosts_Bytes_Below_Section(*old_file) : QByteArray();
+        std::optional<TvnHosts_File_Sides::TSides> sides = fSides.F_Unchanged_Sides(fd_Host_File);
+        if (!sides) {
+            // An existing file that cannot be read gives an error, since writing without its lines would drop them.
+            const std::optional<QByteArray> old_file = F_Read_File_If_Exists(fd_Host_File);
+            sides = TvnHosts_File_Sides::TSides{
+                old_file ? F_Hosts_Bytes_Above_Section(*old_file) : F_Hosts_New_File_Head().toUtf8(),
+                old_file ? F_Hosts_Bytes_Below_Section(*old_file) : QByteArray()};
+        }
+        fSides.P_Forget();
         is_written = F_Save_To_File(
             fd_Host_File,
             [&](QIODevice& xvFile) {
-                P_Write_Bytes(xvFile, above);
-                P_Write_Section(xvFile, xcEntries, xcIs_Kept_Lines);
-                P_Write_Bytes(xvFile, below);
+                P_Write_Bytes(xvFile, sides->_Above);
+                xcWrite_Section(xvFile);
+                P_Write_Bytes(xvFile, sides->_Below);
             },
             F_Copy_Of(fd_Host_File));
+        if (is_written) {
+            fSides.P_Note_Written(fd_Host_File, sides->_Above, sides->_Below);
+        }
     } catch (const EvnError& error) {
         P_Show_Failure(error);
     }
     fBehind_Notice.P_Set_Is_Behind(!is_written);
     return is_written;
+}
+
+void TvnHosts_File_Writer::P_Prepare_Rewrite(const QList<const TData_Work_Mother*>& xcRecords)
+{
+    fSection_Lines.F_Lines(xcRecords);
+    try {
+        if (!fSides.F_Unchanged_Sides(fd_Host_File)) {
+            fSides.P_Note_Read(fd_Host_File);
+        }
+    } catch (const EvnError&) {
+        fSides.P_Forget();
+    }
 }
 
 QString TvnHosts_File_Writer::F_Failure_Text(const EvnError& xcError) const

@@ -5,17 +5,23 @@
 // shown as a warning naming its cause (the message that administrator rights are needed only when rights are
 // missing; a full disk says so), with the hosts file's path, and is never reported as success. After a failed
 // rewrite of the entries the main status bar says that the hosts file is behind the list, until a rewrite succeeds.
+// A rewrite reads the file for the lines around the program's section only when it may have changed since the last
+// rewrite (hosts_file_sides.h).
 
 #include "app/hosts/hosts_file_behind_notice.h"
+#include "app/hosts/hosts_file_sides.h"
+#include "app/hosts/hosts_section_lines.h"
 #include "core/host_types.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QIODevice;
 class EvnError;
 
 // The entry's line of the hosts file, encoded, as the entry keeps it; made and kept when it has none.
@@ -40,6 +46,16 @@ public:
     // The same, writing the line each entry keeps (_Hosts_Line), made and kept for the entries that have none: for
     // entries that are changed only by replacing them with changed copies, as the hosts list's are.
     bool P_Save_Kept_Entries(const QList<const TData_Host_Manager*>& xcEntries);
+    // The same for the records of the hosts list; a record that is no hosts entry gives no line.
+    bool P_Save_Kept_Records(const QList<const TData_Work_Mother*>& xcRecords);
+
+    // The entries' records were all made anew (a load): the lines joined for the old ones are dropped, since a new
+    // record may stand where an old one stood.
+    void P_Forget_Joined_Lines() { fSection_Lines.P_Forget(); }
+    // Gets the first rewrite ready while nothing waits for it (after a load): joins the records' lines and notes the
+    // lines around the section of the file as it stands. A file that cannot be read is left to that rewrite, which
+    // reports it.
+    void P_Prepare_Rewrite(const QList<const TData_Work_Mother*>& xcRecords);
 
     // Whether the last rewrite of the entries failed, so the hosts file lacks changes the list shows.
     bool aIs_File_Behind() const { return fBehind_Notice.aIs_Behind(); }
@@ -50,9 +66,14 @@ public:
     QString F_Failure_Text(const EvnError& xcError) const;
 
 private:
-    bool F_Save(const QList<const TData_Host_Manager*>& xcEntries, bool xcIs_Kept_Lines);
+    // Rewrites the file with the section that the writer gives.
+    bool F_Save(const std::function<void(QIODevice& xvFile)>& xcWrite_Section);
     void P_Show_Failure(const EvnError& xcError) const;
 
     QString fd_Host_File;
     TvnHosts_File_Behind_Notice fBehind_Notice;
+    // The lines kept above and below the section as last written, while the file stands as written.
+    TvnHosts_File_Sides fSides;
+    // The kept lines joined, made again only where the entries differ from the last rewrite's.
+    TvnHosts_Section_Lines fSection_Lines;
 };

@@ -1,17 +1,32 @@
 #include "controls/views/list_item.h"
 
 #include "controls/views/list_view.h"
+#include "controls/views/row_model.h"
+#include "controls/views/row_view.h"
+#include "core/number_functions.h"
 
 #include <QObject>
+#include <algorithm>
 
-TvnListItem::TvnListItem()
-    : QTreeWidgetItem(QTreeWidgetItem::UserType)
-{
-}
+TvnListItem::TvnListItem() = default;
 
 TvnListItem::~TvnListItem()
 {
+    if (fModel != nullptr) {
+        fModel->F_Take(fModel->F_Index_Of(this));
+    }
     P_Free_Data();
+}
+
+TData_ListItem* TvnListItem::aData() const
+{
+    if (fIs_Data_To_Come) {
+        fIs_Data_To_Come = false;
+        fData = std::make_unique<TData_ListItem>();
+        fData->_Unique_ID = fUnique_ID_To_Come;
+        const_cast<QString&>(fUnique_ID_To_Come) = QString();
+    }
+    return fData.get();
 }
 
 void TvnListItem::P_Set_Data(std::unique_ptr<TData_ListItem> xcData)
@@ -20,8 +35,34 @@ void TvnListItem::P_Set_Data(std::unique_ptr<TData_ListItem> xcData)
     fData = std::move(xcData);
 }
 
+void TvnListItem::P_Set_Data_To_Come(const QString& xcUnique_ID)
+{
+    P_Free_Data();
+    fUnique_ID_To_Come = xcUnique_ID;
+    fIs_Data_To_Come = true;
+}
+
+QString TvnListItem::aUnique_ID() const
+{
+    if (fIs_Data_To_Come) {
+        return fUnique_ID_To_Come;
+    }
+    return fData ? fData->_Unique_ID : QString();
+}
+
+void TvnListItem::P_Set_Unique_ID(const QString& xcUnique_ID)
+{
+    if (fIs_Data_To_Come) {
+        fUnique_ID_To_Come = xcUnique_ID;
+    } else if (fData) {
+        fData->_Unique_ID = xcUnique_ID;
+    }
+}
+
 void TvnListItem::P_Free_Data()
 {
+    fIs_Data_To_Come = false;
+    fUnique_ID_To_Come = QString();
     if (!fData) {
         return;
     }
@@ -34,7 +75,7 @@ void TvnListItem::P_Free_Data()
 void TvnListItem::P_Set_ImageIndex(int xcImageIndex)
 {
     fImageIndex = xcImageIndex;
-    const auto* list_view = qobject_cast<const TvnListView*>(treeWidget());
+    const auto* list_view = qobject_cast<const TvnListView*>(aView());
     setIcon(0, list_view ? list_view->F_Small_Image(xcImageIndex) : QIcon());
 }
 
@@ -44,31 +85,271 @@ void TvnListItem::P_Set_Image(int xcImageIndex, const QIcon& xcIcon)
     setIcon(0, xcIcon);
 }
 
-QVariant TvnListItem::data(int xcColumn, int xcRole) const
+// ---- What the row shows ----
+
+TvnListItem::TExtras& TvnListItem::F_Extras()
 {
-    QVariant value = QTreeWidgetItem::data(xcColumn, xcRole);
-    if (xcRole == Qt::TextAlignmentRole && !value.isValid()) {
-        if (const QTreeWidget* list_View = treeWidget()) {
-            return list_View->headerItem()->data(xcColumn, Qt::TextAlignmentRole);
-        }
+    if (!fExtras) {
+        fExtras = std::make_unique<TExtras>();
     }
-    return value;
+    return *fExtras;
 }
 
-QTreeWidgetItem* TvnListItem::clone() const
+QString TvnListItem::F_Given_Text(int xcColumn) const
+{
+    if (!fExtras || xcColumn < 0 || xcColumn >= fExtras->_Texts.size()) {
+        return {};
+    }
+    return fExtras->_Texts.at(xcColumn);
+}
+
+QString TvnListItem::text(int xcColumn) const
+{
+    if (QString given = F_Given_Text(xcColumn); !given.isNull()) {
+        return given;
+    }
+    if (xcColumn == 0 && fIs_Serial_Caption) {
+        return F_Number_With_Comma(fSerial, true);
+    }
+    if (const TvnRow_View* view = aView()) {
+        return view->F_Made_Text(*this, xcColumn);
+    }
+    return {};
+}
+
+void TvnListItem::setText(int xcColumn, const QString& xcText)
+{
+    setData(xcColumn, Qt::DisplayRole, xcText);
+}
+
+QIcon TvnListItem::icon(int xcColumn) const
+{
+    return data(xcColumn, Qt::DecorationRole).value<QIcon>();
+}
+
+void TvnListItem::setIcon(int xcColumn, const QIcon& xcIcon)
+{
+    setData(xcColumn, Qt::DecorationRole, xcIcon);
+}
+
+int TvnListItem::textAlignment(int xcColumn) const
+{
+    return data(xcColumn, Qt::TextAlignmentRole).toInt();
+}
+
+void TvnListItem::setTextAlignment(int xcColumn, Qt::Alignment xcAlignment)
+{
+    setData(xcColumn, Qt::TextAlignmentRole, static_cast<int>(xcAlignment));
+}
+
+QString TvnListItem::toolTip(int xcColumn) const
+{
+    return data(xcColumn, Qt::ToolTipRole).toString();
+}
+
+void TvnListItem::setToolTip(int xcColumn, const QString& xcText)
+{
+    setData(xcColumn, Qt::ToolTipRole, xcText);
+}
+
+Qt::CheckState TvnListItem::checkState(int xcColumn) const
+{
+    return static_cast<Qt::CheckState>(data(xcColumn, Qt::CheckStateRole).toInt());
+}
+
+void TvnListItem::setCheckState(int xcColumn, Qt::CheckState xcState)
+{
+    setData(xcColumn, Qt::CheckStateRole, static_cast<int>(xcState));
+}
+
+QVariant TvnListItem::data(int xcColumn, int xcRole) const
+{
+    switch (xcRole) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: {
+        const QString shown = text(xcColumn);
+        return shown.isNull() ? QVariant() : QVariant(shown);
+    }
+    case Qt::CheckStateRole:
+        if (xcColumn == 0) {
+            return fCheck_State < 0 ? QVariant() : QVariant(static_cast<int>(fCheck_State));
+        }
+        break;
+    case Qt::DecorationRole:
+        if (xcColumn == 0) {
+            return !fExtras || fExtras->_Icon.isNull() ? QVariant() : QVariant(fExtras->_Icon);
+        }
+        break;
+    default:
+        break;
+    }
+    if (const QVariant* value = F_Other(xcColumn, xcRole)) {
+        return *value;
+    }
+    if (xcRole == Qt::TextAlignmentRole && fModel != nullptr && this != &fModel->aHeader()) {
+        return fModel->aHeader().data(xcColumn, Qt::TextAlignmentRole);
+    }
+    return {};
+}
+
+void TvnListItem::setData(int xcColumn, int xcRole, const QVariant& xcValue)
+{
+    if (xcColumn < 0) {
+        return;
+    }
+    const int role = xcRole == Qt::EditRole ? int(Qt::DisplayRole) : xcRole;
+    if (role == Qt::DisplayRole) {
+        const QString given = xcValue.toString();
+        const QString held = F_Given_Text(xcColumn);
+        const bool is_Same = !held.isNull() && held == given && !(xcColumn == 0 && fIs_Serial_Caption);
+        if (is_Same) {
+            return;
+        }
+        QList<QString>& texts = F_Extras()._Texts;
+        if (xcColumn >= texts.size()) {
+            texts.resize(xcColumn + 1);
+        }
+        // A caption given is no longer the serial number, even an empty one.
+        texts[xcColumn] = given.isNull() ? QStringLiteral("") : given;
+        if (xcColumn == 0) {
+            fIs_Serial_Caption = false;
+        }
+    } else if (role == Qt::CheckStateRole && xcColumn == 0) {
+        const qint8 state = xcValue.isValid() ? static_cast<qint8>(xcValue.toInt()) : qint8(-1);
+        if (state == fCheck_State) {
+            return;
+        }
+        fCheck_State = state;
+    } else if (role == Qt::DecorationRole && xcColumn == 0) {
+        const QIcon given = xcValue.value<QIcon>();
+        if (given.cacheKey() == (fExtras ? fExtras->_Icon.cacheKey() : QIcon().cacheKey())) {
+            return;
+        }
+        F_Extras()._Icon = given;
+    } else {
+        const QVariant* held = F_Other(xcColumn, role);
+        if (held != nullptr ? *held == xcValue : !xcValue.isValid()) {
+            return;
+        }
+        P_Set_Other(xcColumn, role, xcValue);
+    }
+    P_Changed(xcColumn, role);
+}
+
+int TvnListItem::columnCount() const
+{
+    const TvnRow_View* view = aView();
+    const int made = view != nullptr && view->aIs_Making_Row_Texts() ? view->columnCount() : 0;
+    return std::max(fExtras ? static_cast<int>(fExtras->_Texts.size()) : 0, made);
+}
+
+const QVariant* TvnListItem::F_Other(int xcColumn, int xcRole) const
+{
+    if (!fExtras) {
+        return nullptr;
+    }
+    for (const TRole_Value& held : fExtras->_Others) {
+        if (held._Column == xcColumn && held._Role == xcRole) {
+            return &held._Value;
+        }
+    }
+    return nullptr;
+}
+
+void TvnListItem::P_Set_Other(int xcColumn, int xcRole, const QVariant& xcValue)
+{
+    std::vector<TRole_Value>& others = F_Extras()._Others;
+    auto held = std::find_if(others.begin(), others.end(), [&](const TRole_Value& xcHeld) {
+        return xcHeld._Column == xcColumn && xcHeld._Role == xcRole;
+    });
+    if (!xcValue.isValid()) {
+        if (held != others.end()) {
+            others.erase(held);
+        }
+    } else if (held != others.end()) {
+        held->_Value = xcValue;
+    } else {
+        others.push_back({xcColumn, xcRole, xcValue});
+    }
+}
+
+// ---- The row in its view ----
+
+TvnRow_View* TvnListItem::aView() const
+{
+    return fModel != nullptr ? &fModel->aView() : nullptr;
+}
+
+bool TvnListItem::isSelected() const
+{
+    const TvnRow_View* view = aView();
+    return view != nullptr && view->F_Is_Selected(*this);
+}
+
+void TvnListItem::setSelected(bool xcIs_Selected)
+{
+    if (TvnRow_View* view = aView()) {
+        view->P_Set_Selected(*this, xcIs_Selected);
+    }
+}
+
+void TvnListItem::P_Changed(int xcColumn, int xcRole)
+{
+    if (fModel != nullptr) {
+        fModel->P_Changed(*this, xcColumn, xcRole);
+    }
+}
+
+void TvnListItem::P_Texts_Changed()
+{
+    P_Changed(-1, Qt::DisplayRole);
+}
+
+void TvnListItem::P_Show_Serial(int xcNumber)
+{
+    if (F_Is_Showing_Serial(xcNumber)) {
+        return;
+    }
+    fSerial = xcNumber;
+    fIs_Serial_Caption = true;
+    if (fExtras && !fExtras->_Texts.isEmpty()) {
+        fExtras->_Texts[0] = QString();
+    }
+    P_Changed(0, Qt::DisplayRole);
+}
+
+TvnListItem* TvnListItem::clone() const
 {
     auto* copy = new TvnListItem;
+    if (fExtras) {
+        copy->fExtras = std::make_unique<TExtras>(*fExtras);
+    }
     for (int column = 0; column < columnCount(); ++column) {
-        copy->setText(column, text(column));
-        copy->setTextAlignment(column, Qt::Alignment(textAlignment(column)));
-        copy->setIcon(column, icon(column));
+        const QString shown = text(column);
+        if (!shown.isNull()) {
+            QList<QString>& texts = copy->F_Extras()._Texts;
+            if (column >= texts.size()) {
+                texts.resize(column + 1);
+            }
+            texts[column] = shown;
+        }
     }
-    if (data(0, Qt::CheckStateRole).isValid()) {
-        copy->setCheckState(0, checkState(0));
+    // The copy looks as the row looks here: the alignments it takes from the view's columns become its own.
+    const TvnRow_View* view = aView();
+    for (int column = 0; view != nullptr && column < view->columnCount(); ++column) {
+        if (F_Other(column, Qt::TextAlignmentRole) == nullptr) {
+            const QVariant alignment = data(column, Qt::TextAlignmentRole);
+            if (alignment.isValid()) {
+                copy->P_Set_Other(column, Qt::TextAlignmentRole, alignment);
+            }
+        }
     }
+    copy->fCheck_State = fCheck_State;
     copy->fImageIndex = fImageIndex;
     copy->fStateIndex = fStateIndex;
-    if (fData) {
+    if (fIs_Data_To_Come) {
+        copy->P_Set_Data_To_Come(fUnique_ID_To_Come);
+    } else if (fData) {
         auto copied = std::make_unique<TData_ListItem>(*fData);
         copied->_Extra_Data = nullptr;
         copy->fData = std::move(copied);

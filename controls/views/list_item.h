@@ -2,25 +2,48 @@
 // TvnListItem: one row of a TvnListView. The row owns its data object (TData_ListItem) and, through it, the
 // object held in the data's _Extra_Data: both are freed with the row.
 //
+// A row keeps only what was set on it: the texts given, the check state, the image. A text that was never given
+// is made when it is asked for: the caption of a numbered row is its serial number, and a view with a row-text
+// source (TvnRow_View::P_Set_Row_Texts) makes the other texts from the record the row stands for, so a long list
+// holds no copy of its records' texts and makes only the texts that are painted or searched. A row the view made
+// holds only the id of its record until its data object is first asked for (aData): the id alone is read through
+// aUnique_ID, which makes nothing.
+//
 // The row's image (ImageIndex) is an index into the view's small image list; its state image (StateIndex) is kept
-// with the row; -1 means none.
+// with the row; -1 means none. A row in a view tells the view of every change of what it shows.
 
 #include "core/data_classes.h"
 
-#include <QTreeWidgetItem>
+#include <QIcon>
+#include <QList>
+#include <QString>
+#include <QVariant>
 #include <memory>
+#include <vector>
 
-class TvnListItem : public QTreeWidgetItem
+class TvnRow_Model;
+class TvnRow_View;
+
+class TvnListItem
 {
 public:
     TvnListItem();
-    ~TvnListItem() override;
+    // A row still in a view leaves it first.
+    ~TvnListItem();
     TvnListItem(const TvnListItem&) = delete;
     TvnListItem& operator=(const TvnListItem&) = delete;
 
-    // The row's data object; nullptr once the view has freed it.
-    TData_ListItem* aData() const { return fData.get(); }
+    // The row's data object; nullptr once the view has freed it. A row with a data object to come makes it here.
+    TData_ListItem* aData() const;
     void P_Set_Data(std::unique_ptr<TData_ListItem> xcData);
+    // The row will have a data object holding the id, made when it is first asked for.
+    void P_Set_Data_To_Come(const QString& xcUnique_ID);
+    // The id of the row's data (empty without data), without making the data object.
+    QString aUnique_ID() const;
+    // Whether the row has a data object, made or to come.
+    bool aHas_Data() const { return fIs_Data_To_Come || fData != nullptr; }
+    // Sets the id of the row's data, made or to come.
+    void P_Set_Unique_ID(const QString& xcUnique_ID);
     // Frees the extra data (the field cleared first) and then the data object.
     void P_Free_Data();
 
@@ -32,31 +55,92 @@ public:
     int aStateIndex() const { return fStateIndex; }
     void P_Set_StateIndex(int xcStateIndex) { fStateIndex = xcStateIndex; }
 
-    // A row without an alignment of its own in a column takes the column's, as the view's header holds it.
-    QVariant data(int xcColumn, int xcRole) const override;
+    // ---- What the row shows, column by column (0 the caption, n > 0 sub-item n - 1) ----
+    QString text(int xcColumn) const;
+    void setText(int xcColumn, const QString& xcText);
+    QIcon icon(int xcColumn) const;
+    void setIcon(int xcColumn, const QIcon& xcIcon);
+    // Without an alignment of its own in a column the row takes the column's, as the view's header holds it.
+    int textAlignment(int xcColumn) const;
+    void setTextAlignment(int xcColumn, Qt::Alignment xcAlignment);
+    QString toolTip(int xcColumn) const;
+    void setToolTip(int xcColumn, const QString& xcText);
+    Qt::CheckState checkState(int xcColumn) const;
+    void setCheckState(int xcColumn, Qt::CheckState xcState);
+    // Any role of any column; an invalid value removes what the role held.
+    QVariant data(int xcColumn, int xcRole) const;
+    void setData(int xcColumn, int xcRole, const QVariant& xcValue);
+    // The columns the row has texts for: its own, or the view's columns when the view makes its texts.
+    int columnCount() const;
+
+    // The check box's state as a number, -1 for a row without a check box.
+    int aCheck_State() const { return fCheck_State; }
+
+    // ---- The row in its view ----
+    TvnRow_View* aView() const;
+    bool isSelected() const;
+    void setSelected(bool xcIs_Selected);
+    // The texts the view makes for the row have changed (its record changed): the row is painted anew and the
+    // view learns of a change in each column.
+    void P_Texts_Changed();
 
     // The check state the view last knew of the row (-1: none yet), so that only a real switch counts as one.
     int aKnown_Check_State() const { return fKnown_Check_State; }
-    void P_Set_Known_Check_State(int xcState) { fKnown_Check_State = xcState; }
+    void P_Set_Known_Check_State(int xcState) { fKnown_Check_State = static_cast<qint8>(xcState); }
 
     // Whether the view's count of checked rows counts this row as checked.
     bool aIs_Counted_Checked() const { return fIs_Counted_Checked; }
     void P_Set_Is_Counted_Checked(bool xcValue) { fIs_Counted_Checked = xcValue; }
 
-    // The serial number the view's numbering wrote into the caption; the view forgets it (0) whenever the caption
-    // may have changed since.
-    bool F_Is_Showing_Serial(int xcNumber) const { return xcNumber != 0 && fSerial_Number == xcNumber; }
-    void P_Note_Serial(int xcNumber) { fSerial_Number = xcNumber; }
+    // The serial number shown as the caption: the caption is that number, with thousands separators, until a
+    // caption is given.
+    bool F_Is_Showing_Serial(int xcNumber) const { return xcNumber != 0 && fIs_Serial_Caption && fSerial == xcNumber; }
+    void P_Show_Serial(int xcNumber);
 
     // A copy of the row: captions, sub-items, check state, images and a copy of the data fields. The extra data
     // stays with the original row (each row owns what it holds).
-    QTreeWidgetItem* clone() const override;
+    TvnListItem* clone() const;
 
 private:
-    std::unique_ptr<TData_ListItem> fData;
+    friend class TvnRow_Model;
+
+    // A value of a role of a column that has no field of its own.
+    struct TRole_Value
+    {
+        int _Column;
+        int _Role;
+        QVariant _Value;
+    };
+
+    // What few rows have: texts given, an icon, other roles.
+    struct TExtras
+    {
+        QList<QString> _Texts;
+        QIcon _Icon;
+        std::vector<TRole_Value> _Others;
+    };
+
+    const QVariant* F_Other(int xcColumn, int xcRole) const;
+    void P_Set_Other(int xcColumn, int xcRole, const QVariant& xcValue);
+    // The text given for the column; null when none was given.
+    QString F_Given_Text(int xcColumn) const;
+    TExtras& F_Extras();
+    // Tells the view that the role of the column changed.
+    void P_Changed(int xcColumn, int xcRole);
+
+    mutable std::unique_ptr<TData_ListItem> fData;
+    // The id of the data object to come.
+    QString fUnique_ID_To_Come;
+    std::unique_ptr<TExtras> fExtras;
+    // The model that holds the row, and the row's index there when it was last counted.
+    TvnRow_Model* fModel = nullptr;
+    mutable int fRow = -1;
     int fImageIndex = -1;
     int fStateIndex = -1;
-    int fKnown_Check_State = -1;
+    int fSerial = 0;
+    qint8 fCheck_State = -1;
+    qint8 fKnown_Check_State = -1;
     bool fIs_Counted_Checked = false;
-    int fSerial_Number = 0;
+    bool fIs_Serial_Caption = false;
+    mutable bool fIs_Data_To_Come = false;
 };

@@ -47,7 +47,7 @@ int F_Serial_Number(int xcRow, int xcCount, TEnum_Serial_Type xcSerial_Type)
 }  // namespace
 
 TvnListView::TvnListView(QWidget* xcParent)
-    : QTreeWidget(xcParent)
+    : TvnRow_View(xcParent)
 {
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -84,9 +84,9 @@ TvnListView::TvnListView(QWidget* xcParent)
             P_on_Column_Click(this, xcColumn);
         }
     });
-    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { P_On_Selection_Changed(); });
-    connect(this, &QTreeWidget::itemChanged, this,
-            [this](QTreeWidgetItem* xcItem, int xcColumn) { P_On_Item_Changed(xcItem, xcColumn); });
+    connect(this, &TvnRow_View::itemSelectionChanged, this, [this] { P_On_Selection_Changed(); });
+    connect(this, &TvnRow_View::itemChanged, this,
+            [this](TvnListItem* xcItem, int xcColumn) { P_On_Item_Changed(xcItem, xcColumn); });
     P_Follow_Row_Changes();
 }
 
@@ -145,15 +145,14 @@ QString TvnListView::F_Settings_Section()
 
 // ---- Rows ----
 
-TData_ListItem* TvnListView::F_Data(const QTreeWidgetItem* xcListItem)
+TData_ListItem* TvnListView::F_Data(const TvnListItem* xcListItem)
 {
-    const auto* row = dynamic_cast<const TvnListItem*>(xcListItem);
-    return row ? row->aData() : nullptr;
+    return xcListItem ? xcListItem->aData() : nullptr;
 }
 
 TvnListItem* TvnListView::F_Item(int xcIndex) const
 {
-    return dynamic_cast<TvnListItem*>(topLevelItem(xcIndex));
+    return topLevelItem(xcIndex);
 }
 
 TvnListItem* TvnListView::F_New_Row(int xcIndex)
@@ -161,7 +160,7 @@ TvnListItem* TvnListView::F_New_Row(int xcIndex)
     // The row is made complete before it enters the view: a change of a row in the view is announced to the view.
     // Its columns' alignments are the header's (TvnListItem::data).
     auto* row = new TvnListItem;
-    row->P_Set_Data(std::make_unique<TData_ListItem>());
+    row->P_Set_Data_To_Come(QString());
     if (fIs_Checkboxes) {
         row->setCheckState(0, Qt::Unchecked);
         row->P_Set_Known_Check_State(Qt::Unchecked);
@@ -194,7 +193,7 @@ QList<TvnListItem*> TvnListView::F_Rows() const
 TvnListItem* TvnListView::F_Add(const QString& xcUnique_ID, int xcIndex)
 {
     TvnListItem* row = F_New_Row(xcIndex);
-    row->aData()->_Unique_ID = xcUnique_ID;
+    row->P_Set_Unique_ID(xcUnique_ID);
     return row;
 }
 
@@ -268,7 +267,7 @@ void TvnListView::P_Gather_New_Rows()
 void TvnListView::P_Insert_Gathered_Rows(TEnum_Serial_Type xcShow_Serial)
 {
     fIs_Gathering = false;
-    const QList<QTreeWidgetItem*> rows = std::exchange(fGathered_Rows, {});
+    const QList<TvnListItem*> rows = std::exchange(fGathered_Rows, {});
     if (rows.isEmpty()) {
         return;
     }
@@ -281,21 +280,12 @@ void TvnListView::P_Insert_Gathered_Rows(TEnum_Serial_Type xcShow_Serial)
     // Each row is made ready here, where a change costs nothing, so that the insertion has nothing left to look at.
     int checked = 0;
     for (int index = 0; index < rows.size(); ++index) {
-        QTreeWidgetItem* row = rows.at(index);
-        auto* list_Item = dynamic_cast<TvnListItem*>(row);
+        TvnListItem* row = rows.at(index);
         // What the program set while the row waited is its known check state, as for a row filled in the view.
-        if (list_Item) {
-            list_Item->P_Set_Known_Check_State(F_Known_State_Of(*row));
-        }
+        row->P_Set_Known_Check_State(F_Known_State_Of(*row));
         checked += F_Count_Row(*row, +1);
         if (is_Numbered) {
-            const int number = F_Serial_Number(first + index, count, xcShow_Serial);
-            row->setText(0, F_Number_With_Comma(number, true));
-            if (list_Item) {
-                list_Item->P_Note_Serial(number);
-            }
-        } else if (list_Item) {
-            list_Item->P_Note_Serial(0);
+            row->P_Show_Serial(F_Serial_Number(first + index, count, xcShow_Serial));
         }
     }
     fIs_Inserting_Ready_Rows = true;
@@ -311,9 +301,8 @@ void TvnListView::P_Finish(bool xcIs_Show_Total, TEnum_Serial_Type xcShow_Serial
     P_Insert_Gathered_Rows(xcShow_Serial);
     // The rows of the fill take their places in the order of the last header click.
     if (fIs_Text_Sort) {
-        P_Sort_Rows([this](const QTreeWidgetItem* xcA, const QTreeWidgetItem* xcB) {
-            return F_Is_Header_Sorted_Before(xcA, xcB);
-        });
+        P_Sort_Rows(fSorted_Column,
+                    [this](const QString& xcA, const QString& xcB) { return F_Is_Header_Text_Before(xcA, xcB); });
     }
     if (xcIs_Show_Total) {
         P_Show_Total(nullptr, QString(), -1, -1);
@@ -343,21 +332,11 @@ void TvnListView::P_Show_Serial_on_Caption(TEnum_Serial_Type xcSerial_Type)
 {
     fIs_Text_Sort = false;
     P_With_Change_Parked(*this, [this, xcSerial_Type] {
-        setSortingEnabled(false);
         const int count = topLevelItemCount();
         for (int row = 0; row < count; ++row) {
-            QTreeWidgetItem* item = topLevelItem(row);
-            const int number = F_Serial_Number(row, count, xcSerial_Type);
-            // A row that still shows the number it was given last keeps its caption: only the rows whose numbers
-            // moved are written (an addition on top of a count-down numbering changes one row only).
-            auto* list_Item = dynamic_cast<TvnListItem*>(item);
-            if (list_Item && list_Item->F_Is_Showing_Serial(number)) {
-                continue;
-            }
-            item->setText(0, F_Number_With_Comma(number, true));
-            if (list_Item) {
-                list_Item->P_Note_Serial(number);
-            }
+            // A row that still shows its number is left alone: only the rows whose numbers moved change (an
+            // addition on top of a count-down numbering changes one row only).
+            topLevelItem(row)->P_Show_Serial(F_Serial_Number(row, count, xcSerial_Type));
         }
     });
 }
@@ -445,11 +424,11 @@ void TvnListView::P_On_Selection_Changed()
     if (fIs_On_Init) {
         return;
     }
-    const QList<QTreeWidgetItem*> selected = selectedItems();
+    const QList<TvnListItem*> selected = selectedItems();
     if (!selected.isEmpty()) {
         fIs_Ready_To_Execute_Click = false;
-        auto* row = dynamic_cast<TvnListItem*>(currentItem() && currentItem()->isSelected() ? currentItem()
-                                                                                          : selected.first());
+        TvnListItem* current = currentItem();
+        TvnListItem* row = current && current->isSelected() ? current : selected.first();
         if (!fLast_ListItem) {
             if (fImageIndex_for_Select >= 0 && row) {
                 row->P_Set_ImageIndex(fImageIndex_for_Select);
@@ -476,7 +455,7 @@ void TvnListView::mousePressEvent(QMouseEvent* xcEvent)
     fDrag_Start_Point = point;
     ++fUser_Input_Depth;
     if (!F_Ctrl_Gesture(xcEvent)) {
-        QTreeWidget::mousePressEvent(xcEvent);
+        TvnRow_View::mousePressEvent(xcEvent);
         F_PopupMenu(xcEvent->button(), point.x(), point.y());
     }
     --fUser_Input_Depth;
@@ -487,7 +466,7 @@ void TvnListView::mouseReleaseEvent(QMouseEvent* xcEvent)
 {
     fIs_Drag_Armed = false;
     ++fUser_Input_Depth;
-    QTreeWidget::mouseReleaseEvent(xcEvent);
+    TvnRow_View::mouseReleaseEvent(xcEvent);
     --fUser_Input_Depth;
     P_Run_Click(xcEvent);
     fIs_Ready_To_Execute_Click = true;
@@ -503,7 +482,7 @@ void TvnListView::mouseDoubleClickEvent(QMouseEvent* xcEvent)
     fUnixTime_For_Left_Click = 0;
     ++fUser_Input_Depth;
     if (!F_Ctrl_Gesture(xcEvent)) {
-        QTreeWidget::mouseDoubleClickEvent(xcEvent);
+        TvnRow_View::mouseDoubleClickEvent(xcEvent);
     }
     --fUser_Input_Depth;
 }
@@ -517,7 +496,7 @@ void TvnListView::keyPressEvent(QKeyEvent* xcEvent)
     if (xcEvent->key() == Qt::Key_A && xcEvent->modifiers() == Qt::ControlModifier) {
         selectAll();
     } else {
-        QTreeWidget::keyPressEvent(xcEvent);
+        TvnRow_View::keyPressEvent(xcEvent);
     }
     --fUser_Input_Depth;
 }
@@ -526,7 +505,7 @@ void TvnListView::keyPressEvent(QKeyEvent* xcEvent)
 
 void TvnListView::P_Save_Last_Select()
 {
-    auto* row = dynamic_cast<TvnListItem*>(currentItem());
+    auto* row = currentItem();
     if (topLevelItemCount() == 0 || !row || !row->isSelected()) {
         return;
     }

@@ -30,7 +30,7 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
-#include <QTreeWidget>
+#include "controls/views/row_view.h"
 #include <array>
 #include <functional>
 #include <memory>
@@ -60,7 +60,7 @@ struct TvnListColumn
     int _Index = 0;
 };
 
-class TvnListView : public QTreeWidget, public IRow_Mover
+class TvnListView : public TvnRow_View, public IRow_Mover
 {
     Q_OBJECT
 
@@ -245,7 +245,7 @@ public:
     bool F_Load_From_XML_File(const QString& xcd_File);
 
     // ---- Rows ----
-    static TData_ListItem* F_Data(const QTreeWidgetItem* xcListItem);
+    static TData_ListItem* F_Data(const TvnListItem* xcListItem);
     TvnListItem* F_Item(int xcIndex) const;
     int F_Count() const { return topLevelItemCount(); }
 
@@ -465,23 +465,23 @@ private:
     QList<TvnListItem*> F_Rows() const;
     TvnListItem* F_New_Row(int xcIndex);
     void P_Insert_Gathered_Rows(TEnum_Serial_Type xcShow_Serial);
-    // The checked-row count and the rows' serial numbers follow the model: the count is corrected by the rows that
-    // changed (made anew when lost), a row whose caption may have changed forgets its number.
+    // The checked-row count follows the model: it is corrected by the rows that changed (made anew when lost).
     void P_Follow_Row_Changes();
-    void P_Forget_Serials(const QModelIndex& xcParent, int xcFirst, int xcLast);
     // Corrects the count by the rows (added: +1, about to go: -1, changed: 0); rows below a row lose the count.
     void P_Recount_Rows(const QModelIndex& xcParent, int xcFirst, int xcLast, int xcSign);
     // The row's part of that correction.
-    int F_Count_Row(QTreeWidgetItem& xvRow, int xcSign) const;
+    int F_Count_Row(TvnListItem& xvRow, int xcSign) const;
     void P_Copy_Column(int xcFrom, int xcTo);
     void P_Add_Visible_Column(int xcVisible_Index, const TData_Column& xcColumn, int xcDeclared_Index, int xcWidth);
     void P_Save_Column_Info();
     void P_On_Selection_Changed();
-    void P_On_Item_Changed(QTreeWidgetItem* xcItem, int xcColumn);
+    void P_On_Item_Changed(TvnListItem* xcItem, int xcColumn);
     TvnListItem* F_Move_To(TvnListItem* xcListItem, int xcIndex, bool xcIs_Select);
-    void P_Sort_Rows(const std::function<bool(const QTreeWidgetItem*, const QTreeWidgetItem*)>& xcIs_Less);
+    // Orders the rows by their texts in the column.
+    void P_Sort_Rows(int xcColumn, const std::function<bool(const QString&, const QString&)>& xcIs_Less);
     // The order of the last header click.
-    bool F_Is_Header_Sorted_Before(const QTreeWidgetItem* xcA, const QTreeWidgetItem* xcB) const;
+    bool F_Is_Header_Sorted_Before(const TvnListItem* xcA, const TvnListItem* xcB) const;
+    bool F_Is_Header_Text_Before(const QString& xcA, const QString& xcB) const;
     // A row whose sorted text changed (or that was added) moves to its place while the header sort holds.
     void P_Place_By_Sort(TvnListItem* xcListItem);
     void P_Move_Rows_Before(const QList<TvnListItem*>& xcRows, TvnListItem* xcTarget);
@@ -513,7 +513,7 @@ private:
     mutable int fTotal_of_Checked = -1;
     // Gathered rows enter counted and numbered already.
     bool fIs_Inserting_Ready_Rows = false;
-    QList<QTreeWidgetItem*> fGathered_Rows;
+    QList<TvnListItem*> fGathered_Rows;
     bool fIs_Checkboxes = false;
     bool fIs_Assign_Checked_Amount_Event = false;
     // User input (mouse or keys) is being handled: a check switch now is the user's.

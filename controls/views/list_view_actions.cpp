@@ -143,7 +143,7 @@ TvnListItem* TvnListView::F_PopupMenu(Qt::MouseButton Button, int X, int Y)
         return nullptr;
     }
     const QPoint at = QCursor::pos() + QPoint(cPopup_Offset_X, 0);
-    auto* row = dynamic_cast<TvnListItem*>(itemAt(X, Y));
+    auto* row = itemAt(X, Y);
     if (row) {
         setCurrentItem(row);
         if (fItem_PopUp) {

@@ -10,7 +10,7 @@ void TvnListView::P_Set_Is_Checkboxes(bool xcValue)
 {
     fIs_Checkboxes = xcValue;
     for (int row = 0; row < topLevelItemCount(); ++row) {
-        QTreeWidgetItem* item = topLevelItem(row);
+        TvnListItem* item = topLevelItem(row);
         if (xcValue) {
             item->setCheckState(0, Qt::Unchecked);
         } else {
@@ -21,7 +21,7 @@ void TvnListView::P_Set_Is_Checkboxes(bool xcValue)
 
 bool TvnListView::F_Is_Checked(int xcIndex) const
 {
-    const QTreeWidgetItem* item = topLevelItem(xcIndex);
+    const TvnListItem* item = topLevelItem(xcIndex);
     return item && F_Is_Row_Checked(*item);
 }
 
@@ -45,25 +45,22 @@ void TvnListView::P_Set_On_Item_Checked(TEvent_For_Object_n_ListItem_n_Boolean x
 
 // itemChanged is raised for every change of a row (caption, sub-item, image, data); only a switch of the check
 // box made by the user counts as a check.
-void TvnListView::P_On_Item_Changed(QTreeWidgetItem* xcItem, int xcColumn)
+void TvnListView::P_On_Item_Changed(TvnListItem* xcItem, int xcColumn)
 {
     // The checked count first: the check event below shows it (correcting a row twice changes nothing).
-    if (xcColumn == 0 && fTotal_of_Checked >= 0 && xcItem->parent() == nullptr) {
+    if (xcColumn == 0 && fTotal_of_Checked >= 0) {
         const int change = F_Count_Row(*xcItem, 0);
         if (fTotal_of_Checked >= 0) {
             fTotal_of_Checked += change;
         }
     }
     if (xcColumn == fSorted_Column) {
-        P_Place_By_Sort(dynamic_cast<TvnListItem*>(xcItem));
+        P_Place_By_Sort(xcItem);
     }
     if (xcColumn != 0) {
         return;
     }
-    auto* row = dynamic_cast<TvnListItem*>(xcItem);
-    if (!row) {
-        return;
-    }
+    TvnListItem* row = xcItem;
     const int state = F_Known_State_Of(*row);
     const int known = row->aKnown_Check_State();
     if (state == known) {
@@ -99,14 +96,10 @@ int TvnListView::aTotal_of_Checked() const
 // added, removed or switched row corrects the count by itself. A change that cannot be followed (a row of another
 // kind, rows below a row) lets the count be made anew at its next use.
 
-int TvnListView::F_Count_Row(QTreeWidgetItem& xvRow, int xcSign) const
+int TvnListView::F_Count_Row(TvnListItem& xvRow, int xcSign) const
 {
     const bool is_Checked = F_Is_Row_Checked(xvRow);
-    auto* row = dynamic_cast<TvnListItem*>(&xvRow);
-    if (row == nullptr) {
-        fTotal_of_Checked = -1;
-        return is_Checked ? 1 : 0;
-    }
+    TvnListItem* row = &xvRow;
     int change = 0;
     if (xcSign > 0) {
         change = is_Checked ? 1 : 0;
@@ -131,21 +124,12 @@ void TvnListView::P_Recount_Rows(const QModelIndex& xcParent, int xcFirst, int x
     }
     int change = 0;
     for (int row = xcFirst; row <= xcLast && fTotal_of_Checked >= 0; ++row) {
-        if (QTreeWidgetItem* item = topLevelItem(row)) {
+        if (TvnListItem* item = topLevelItem(row)) {
             change += F_Count_Row(*item, xcSign);
         }
     }
     if (fTotal_of_Checked >= 0) {
         fTotal_of_Checked += change;
-    }
-}
-
-void TvnListView::P_Forget_Serials(const QModelIndex& xcParent, int xcFirst, int xcLast)
-{
-    for (int row = xcFirst; row <= xcLast && !xcParent.isValid(); ++row) {
-        if (auto* list_Item = dynamic_cast<TvnListItem*>(topLevelItem(row))) {
-            list_Item->P_Note_Serial(0);
-        }
     }
 }
 
@@ -157,7 +141,6 @@ void TvnListView::P_Follow_Row_Changes()
                 if (fIs_Inserting_Ready_Rows) {
                     return;
                 }
-                P_Forget_Serials(xcParent, xcFirst, xcLast);
                 P_Recount_Rows(xcParent, xcFirst, xcLast, +1);
             });
     connect(rows, &QAbstractItemModel::rowsAboutToBeRemoved, this,
@@ -168,9 +151,6 @@ void TvnListView::P_Follow_Row_Changes()
             [this](const QModelIndex& xcTop_Left, const QModelIndex& xcBottom_Right, const QList<int>& xcRoles) {
                 if (xcTop_Left.column() != 0) {
                     return;
-                }
-                if (xcRoles.isEmpty() || xcRoles.contains(Qt::DisplayRole) || xcRoles.contains(Qt::EditRole)) {
-                    P_Forget_Serials(xcTop_Left.parent(), xcTop_Left.row(), xcBottom_Right.row());
                 }
                 if (xcRoles.isEmpty() || xcRoles.contains(Qt::CheckStateRole)) {
                     P_Recount_Rows(xcTop_Left.parent(), xcTop_Left.row(), xcBottom_Right.row(), 0);

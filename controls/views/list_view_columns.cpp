@@ -71,7 +71,7 @@ int TvnListView::F_Add_Column_For_URL(quint16 xcWidth)
 // The header of one visible column (caption, alignment, image, marks) and its width onto another.
 void TvnListView::P_Copy_Column(int xcFrom, int xcTo)
 {
-    QTreeWidgetItem* head = headerItem();
+    TvnListItem* head = headerItem();
     for (const int role : {int(Qt::DisplayRole), int(Qt::TextAlignmentRole), int(Qt::DecorationRole),
                            cDeclared_Index_Role, cHeader_Image_Role, cNumber_Tag_Role}) {
         head->setData(xcTo, role, head->data(xcFrom, role));
@@ -88,7 +88,7 @@ void TvnListView::P_Add_Visible_Column(int xcVisible_Index, const TData_Column& 
     for (int column = old_count; column > xcVisible_Index; --column) {
         P_Copy_Column(column - 1, column);
     }
-    QTreeWidgetItem* head = headerItem();
+    TvnListItem* head = headerItem();
     head->setText(xcVisible_Index, xcColumn._Caption);
     head->setTextAlignment(xcVisible_Index, xcColumn._Alignment | Qt::AlignVCenter);
     head->setData(xcVisible_Index, Qt::DecorationRole, QVariant());
@@ -279,5 +279,5 @@ bool TvnListView::eventFilter(QObject* xcWatched, QEvent* xcEvent)
             fIs_Header_Pressed = false;
         }
     }
-    return QTreeWidget::eventFilter(xcWatched, xcEvent);
+    return TvnRow_View::eventFilter(xcWatched, xcEvent);
 }

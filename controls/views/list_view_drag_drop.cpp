@@ -49,7 +49,7 @@ void TvnListView::mouseMoveEvent(QMouseEvent* xcEvent)
         }
         return;
     }
-    QTreeWidget::mouseMoveEvent(xcEvent);
+    TvnRow_View::mouseMoveEvent(xcEvent);
     const bool is_on_row = F_Count() > 0 && itemAt(point) != nullptr;
     viewport()->setCursor(is_on_row ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (is_on_row && fIs_Use_Hint) {
@@ -140,7 +140,7 @@ void TvnListView::P_Drop(QObject* Source, const QMimeData* xcMimeData, const QPo
             return;
         }
         const QList<TvnListItem*> rows = F_List_Of_Selected_ListItem();
-        auto* target = dynamic_cast<TvnListItem*>(itemAt(xcPoint));
+        auto* target = itemAt(xcPoint);
         // Rows dropped on one of themselves stay where they are.
         if (rows.isEmpty() || rows.contains(target)) {
             return;

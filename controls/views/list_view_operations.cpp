@@ -44,7 +44,7 @@ bool TvnListView::F_Ctrl_Gesture(QMouseEvent* xcEvent)
     if (!(modifiers & Qt::ControlModifier) || (button != Qt::LeftButton && button != Qt::RightButton)) {
         return false;
     }
-    auto* clicked = dynamic_cast<TvnListItem*>(itemAt(xcEvent->position().toPoint()));
+    auto* clicked = itemAt(xcEvent->position().toPoint());
     if (clicked) {
         P_Select_n_Scroll(clicked);
     }
@@ -82,13 +82,13 @@ void TvnListView::P_Run_Click(QMouseEvent* xcEvent)
 
 void TvnListView::leaveEvent(QEvent* xcEvent)
 {
-    QTreeWidget::leaveEvent(xcEvent);
+    TvnRow_View::leaveEvent(xcEvent);
     fIs_Ready_To_Execute_Click = true;
 }
 
 void TvnListView::keyReleaseEvent(QKeyEvent* xcEvent)
 {
-    QTreeWidget::keyReleaseEvent(xcEvent);
+    TvnRow_View::keyReleaseEvent(xcEvent);
     if (xcEvent->isAutoRepeat()) {
         return;
     }
@@ -172,7 +172,7 @@ void TvnListView::P_Select_Last_Item()
 
 void TvnListView::P_Next()
 {
-    const QList<QTreeWidgetItem*> selected = selectedItems();
+    const QList<TvnListItem*> selected = selectedItems();
     if (!selected.isEmpty()) {
         P_Select_n_Scroll(F_Item(indexOfTopLevelItem(selected.first()) + 1));
     }
@@ -180,7 +180,7 @@ void TvnListView::P_Next()
 
 void TvnListView::P_Before()
 {
-    const QList<QTreeWidgetItem*> selected = selectedItems();
+    const QList<TvnListItem*> selected = selectedItems();
     if (!selected.isEmpty()) {
         P_Select_n_Scroll(F_Item(indexOfTopLevelItem(selected.first()) - 1));
     }
@@ -229,7 +229,7 @@ namespace {
 
 // The texts of a row that a search with the column compares: 0 the caption, n > 0 sub-item n - 1, -1 every
 // sub-item the row has up to the view's column count.
-QStringList F_Search_Texts(const QTreeWidgetItem& xcRow, int xcColumn_Count, int xcColumn)
+QStringList F_Search_Texts(const TvnListItem& xcRow, int xcColumn_Count, int xcColumn)
 {
     if (xcColumn >= 0) {
         return xcColumn < xcColumn_Count ? QStringList{xcRow.text(xcColumn)} : QStringList{};
@@ -312,8 +312,14 @@ TvnListItem* TvnListView::F_Search_on_Data(const QString& xcKey, bool xcIs_Selec
 
 TvnListItem* TvnListView::F_Search_By_Unique_ID(const QString& xcUnique_ID, bool xcIs_Select)
 {
-    TvnListItem* row =
-        F_Search_Data(*this, [&](const TData_ListItem& xcData) { return xcData._Unique_ID == xcUnique_ID; });
+    TvnListItem* row = nullptr;
+    // By the id alone, which makes no row's data object.
+    for (int index = 0; index < F_Count() && row == nullptr; ++index) {
+        TvnListItem* candidate = F_Item(index);
+        if (candidate->aHas_Data() && candidate->aUnique_ID() == xcUnique_ID) {
+            row = candidate;
+        }
+    }
     if (xcIs_Select) {
         P_Select_n_Scroll(row);
     }
@@ -371,8 +377,8 @@ bool TvnListView::F_Rename(const QString& Target_Name, const QString& Alias_Name
     if (Target_Name.isEmpty() && Alias_Name.isEmpty()) {
         return false;
     }
-    const QList<QTreeWidgetItem*> selected = selectedItems();
-    auto* row = selected.isEmpty() ? nullptr : dynamic_cast<TvnListItem*>(selected.first());
+    const QList<TvnListItem*> selected = selectedItems();
+    auto* row = selected.isEmpty() ? nullptr : selected.first();
     if (!row || !row->aData()) {
         F_Show_Message(QStringLiteral("대상을 선택해 주시겠습니까 ?"), F_Form_Of(this), false);
         return false;
@@ -391,7 +397,7 @@ bool TvnListView::F_Rename(const QString& Target_Name, const QString& Alias_Name
 void TvnListView::P_Change_Text(const QString& Before, const QString& After, int Column)
 {
     // Over the rows as they stand: a changed row may move to its sorted place.
-    for (QTreeWidgetItem* row : F_Rows()) {
+    for (TvnListItem* row : F_Rows()) {
         const int first = Column < 0 ? 1 : Column;
         const int last = Column < 0 ? std::min(columnCount(), row->columnCount()) : std::min(Column + 1, columnCount());
         for (int column = first; column < last; ++column) {
@@ -430,22 +436,9 @@ void TvnListView::P_Select_By_sList(const QStringList& xcsList)
 
 // ---- Sorting ----
 
-void TvnListView::P_Sort_Rows(const std::function<bool(const QTreeWidgetItem*, const QTreeWidgetItem*)>& xcIs_Less)
+void TvnListView::P_Sort_Rows(int xcColumn, const std::function<bool(const QString&, const QString&)>& xcIs_Less)
 {
-    QTreeWidgetItem* current = currentItem();
-    const QList<QTreeWidgetItem*> selected = selectedItems();
-    P_With_Change_Parked(*this, [&] {
-        QList<QTreeWidgetItem*> rows;
-        while (topLevelItemCount() > 0) {
-            rows << takeTopLevelItem(0);
-        }
-        std::stable_sort(rows.begin(), rows.end(), xcIs_Less);
-        addTopLevelItems(rows);
-        setCurrentItem(current);
-        for (QTreeWidgetItem* row : selected) {
-            row->setSelected(true);
-        }
-    });
+    P_With_Change_Parked(*this, [&] { P_Sort_Items_By_Text(xcColumn, xcIs_Less); });
 }
 
 void TvnListView::P_on_Column_Click(QObject* Sender, int Column)
@@ -459,9 +452,8 @@ void TvnListView::P_on_Column_Click(QObject* Sender, int Column)
         fSorted_Column = Column;
         fIs_Descending = true;
     }
-    P_Sort_Rows([this](const QTreeWidgetItem* xcA, const QTreeWidgetItem* xcB) {
-        return F_Is_Header_Sorted_Before(xcA, xcB);
-    });
+    P_Sort_Rows(fSorted_Column,
+                [this](const QString& xcA, const QString& xcB) { return F_Is_Header_Text_Before(xcA, xcB); });
     // Rows added or renamed from now on take their place in this order.
     fIs_Text_Sort = true;
     if (On_Column_Click_After) {
@@ -470,15 +462,20 @@ void TvnListView::P_on_Column_Click(QObject* Sender, int Column)
 }
 
 // The number column compares the values (thousands separators aside), the others the texts without case.
-bool TvnListView::F_Is_Header_Sorted_Before(const QTreeWidgetItem* xcA, const QTreeWidgetItem* xcB) const
+bool TvnListView::F_Is_Header_Sorted_Before(const TvnListItem* xcA, const TvnListItem* xcB) const
+{
+    return F_Is_Header_Text_Before(xcA->text(fSorted_Column), xcB->text(fSorted_Column));
+}
+
+bool TvnListView::F_Is_Header_Text_Before(const QString& xcA, const QString& xcB) const
 {
     int order = 0;
     if (F_Column_Tag(fSorted_Column) == cNumber_Column_Tag) {
-        const qint64 a = F_Column_Number(xcA->text(fSorted_Column));
-        const qint64 b = F_Column_Number(xcB->text(fSorted_Column));
+        const qint64 a = F_Column_Number(xcA);
+        const qint64 b = F_Column_Number(xcB);
         order = a < b ? -1 : (a > b ? 1 : 0);
     } else {
-        order = xcA->text(fSorted_Column).compare(xcB->text(fSorted_Column), Qt::CaseInsensitive);
+        order = xcA.compare(xcB, Qt::CaseInsensitive);
     }
     return fIs_Descending ? order > 0 : order < 0;
 }
@@ -492,8 +489,8 @@ void TvnListView::P_Place_By_Sort(TvnListItem* xcListItem)
     if (from < 0) {
         return;
     }
-    const QTreeWidgetItem* above = topLevelItem(from - 1);
-    const QTreeWidgetItem* below = topLevelItem(from + 1);
+    const TvnListItem* above = topLevelItem(from - 1);
+    const TvnListItem* below = topLevelItem(from + 1);
     if ((!above || !F_Is_Header_Sorted_Before(xcListItem, above)) &&
         (!below || !F_Is_Header_Sorted_Before(below, xcListItem))) {
         return;
@@ -501,10 +498,12 @@ void TvnListView::P_Place_By_Sort(TvnListItem* xcListItem)
     fIs_Placing = true;
     const bool is_current = currentItem() == xcListItem;
     const bool is_selected = xcListItem->isSelected();
+    // Read while the row is in the view, which may be what makes its text.
+    const QString sorted_Text = xcListItem->text(fSorted_Column);
     P_With_Change_Parked(*this, [&] {
         takeTopLevelItem(from);
         int to = 0;
-        while (to < F_Count() && !F_Is_Header_Sorted_Before(xcListItem, topLevelItem(to))) {
+        while (to < F_Count() && !F_Is_Header_Text_Before(sorted_Text, topLevelItem(to)->text(fSorted_Column))) {
             ++to;
         }
         insertTopLevelItem(to, xcListItem);
@@ -518,8 +517,8 @@ void TvnListView::P_Place_By_Sort(TvnListItem* xcListItem)
 
 void TvnListView::P_Column_Sort(int Index)
 {
-    P_Sort_Rows([Index](const QTreeWidgetItem* xcA, const QTreeWidgetItem* xcB) {
-        return xcA->text(Index).compare(xcB->text(Index), Qt::CaseInsensitive) < 0;
+    P_Sort_Rows(Index, [](const QString& xcA, const QString& xcB) {
+        return xcA.compare(xcB, Qt::CaseInsensitive) < 0;
     });
 }
 
@@ -530,8 +529,8 @@ void TvnListView::P_Column_Sort(TvnListColumn Column)
         return;
     }
     const bool is_ascending = fIs_Sort_Order[index];
-    P_Sort_Rows([index, is_ascending](const QTreeWidgetItem* xcA, const QTreeWidgetItem* xcB) {
-        const int order = xcA->text(index).compare(xcB->text(index), Qt::CaseInsensitive);
+    P_Sort_Rows(index, [is_ascending](const QString& xcA, const QString& xcB) {
+        const int order = xcA.compare(xcB, Qt::CaseInsensitive);
         return is_ascending ? order < 0 : order > 0;
     });
     fIs_Sort_Order[index] = !is_ascending;
@@ -600,7 +599,7 @@ bool TvnListView::F_Delete(TvnListItem* xcListItem, bool xcIs_Message)
         }
         return false;
     }
-    return F_Delete_Common(xcListItem ? xcListItem : dynamic_cast<TvnListItem*>(selectedItems().first()),
+    return F_Delete_Common(xcListItem ? xcListItem : selectedItems().first(),
                            xcIs_Message);
 }
 
@@ -622,8 +621,8 @@ bool TvnListView::F_Delete(const QString& xcListItem_Name, bool xcIs_Message)
 
 bool TvnListView::F_Delete_Selected(bool xcIs_Message)
 {
-    const QList<QTreeWidgetItem*> selected = selectedItems();
-    return !selected.isEmpty() && F_Delete_Common(dynamic_cast<TvnListItem*>(selected.first()), xcIs_Message);
+    const QList<TvnListItem*> selected = selectedItems();
+    return !selected.isEmpty() && F_Delete_Common(selected.first(), xcIs_Message);
 }
 
 bool TvnListView::F_Delete_All(bool xcIs_Message)
@@ -715,7 +714,13 @@ QStringList TvnListView::F_sList_of_Checked_Item_Name() const
 
 QStringList TvnListView::F_sList_of_Checked_Unique_ID() const
 {
-    return F_Data_Texts(*this, true, &TData_ListItem::_Unique_ID);
+    QStringList ids;
+    for (int index = 0; index < F_Count(); ++index) {
+        if (F_Is_Checked(index) && F_Item(index)->aHas_Data()) {
+            ids << F_Item(index)->aUnique_ID();
+        }
+    }
+    return ids;
 }
 
 QStringList TvnListView::F_sList_of_Item_Name() const
@@ -725,7 +730,13 @@ QStringList TvnListView::F_sList_of_Item_Name() const
 
 QStringList TvnListView::F_sList_of_Unique_ID() const
 {
-    return F_Data_Texts(*this, false, &TData_ListItem::_Unique_ID);
+    QStringList ids;
+    for (int index = 0; index < F_Count(); ++index) {
+        if (F_Item(index)->aHas_Data()) {
+            ids << F_Item(index)->aUnique_ID();
+        }
+    }
+    return ids;
 }
 
 // ---- Moving ----

@@ -2,7 +2,7 @@
 // What the list view's source files share: the item-data roles it keeps on header items, the narrowest
 // column, and the fast read of a row's check state.
 
-#include <QTreeWidgetItem>
+#include "controls/views/list_item.h"
 
 // On header items: the column's declared index, its header image and its number tag.
 constexpr int cDeclared_Index_Role = Qt::UserRole;
@@ -11,16 +11,15 @@ constexpr int cNumber_Tag_Role = Qt::UserRole + 2;
 
 constexpr int cMinimum_Column_Width = 21;
 
-// The check state read as a number: the same as checkState(0) == Qt::Checked, without the conversion of the
-// state's type, which counts when every row of a long list is read.
-inline bool F_Is_Row_Checked(const QTreeWidgetItem& xcRow)
+// The check state read as a number: the same as checkState(0) == Qt::Checked, without a QVariant, which counts
+// when every row of a long list is read.
+inline bool F_Is_Row_Checked(const TvnListItem& xcRow)
 {
-    return xcRow.data(0, Qt::CheckStateRole).toInt() == Qt::Checked;
+    return xcRow.aCheck_State() == Qt::Checked;
 }
 
 // The row's check state as the view keeps it: -1 for a row without a check box.
-inline int F_Known_State_Of(const QTreeWidgetItem& xcRow)
+inline int F_Known_State_Of(const TvnListItem& xcRow)
 {
-    const QVariant state = xcRow.data(0, Qt::CheckStateRole);
-    return state.isValid() ? state.toInt() : -1;
+    return xcRow.aCheck_State();
 }

@@ -157,7 +157,7 @@ protected:
     // The centre of a row's check box in the list view's viewport.
     QPoint F_Check_Box_Centre(int xcIndex) const
     {
-        const QTreeWidgetItem* row = F_View().topLevelItem(xcIndex);
+        const TvnListItem* row = F_View().topLevelItem(xcIndex);
         QStyleOptionViewItem option;
         option.initFrom(&F_View());
         option.rect = F_View().visualItemRect(row);

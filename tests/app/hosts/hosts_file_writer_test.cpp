@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/mount.h>
@@ -313,4 +314,59 @@ TEST_F(Hosts_File_Writer, Memo_Text_Goes_Unchanged_To_The_Chosen_File)
     EXPECT_TRUE(writer.P_Write_Hosts_Text(QStringLiteral("edited by hand\n"), d_other));
     EXPECT_EQ(vntest::F_Read_File(d_other), QByteArray("edited by hand\n"));
     EXPECT_FALSE(QFile::exists(F_Hosts()));
+}
+
+// Between two rewrites the writer keeps the lines around its section as it wrote them; whatever another program
+// did to the file meanwhile must still be kept by the next rewrite.
+TEST_F(Hosts_File_Writer, Another_Programs_Edit_Between_Two_Rewrites_Is_Kept)
+{
+    const QByteArray above = "127.0.0.1 localhost\n";
+    const QByteArray below = "# another tool\n10.1.1.1 nas\n";
+    struct TEdit_Case
+    {
+        const char* _Name;
+        std::function<void(const QString& xcd_File)> _Edit;
+        QByteArray _Above;
+        QByteArray _Below;
+    };
+    const auto rewrite_In_Place = [](const QString& xcd_File, const QByteArray& xcFrom, const QByteArray& xcTo) {
+        QByteArray bytes = vntest::F_Read_File(xcd_File);
+        bytes.replace(xcFrom, xcTo);
+        QFile file(xcd_File);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write(bytes);
+        file.resize(bytes.size());
+    };
+    const TEdit_Case cases[] = {
+        {"nothing changed", [](const QString&) {}, above, below},
+        {"the same size, in place, above the section",
+         [&](const QString& xcd_File) { rewrite_In_Place(xcd_File, "localhost", "localhosT"); },
+         "127.0.0.1 localhosT\n", below},
+        {"the same size, in place, below the section",
+         [&](const QString& xcd_File) { rewrite_In_Place(xcd_File, "10.1.1.1", "10.2.2.2"); }, above,
+         "# another tool\n10.2.2.2 nas\n"},
+        {"the file replaced by another",
+         [&](const QString& xcd_File) {
+             QFile::remove(xcd_File);
+             ASSERT_TRUE(vntest::F_Write_File(xcd_File, "10.9.9.9 other\n"));
+         },
+         "10.9.9.9 other\n", QByteArray()},
+    };
+    // The writer knows the lines around the section from its own rewrite, or from the file read when the list was
+    // loaded.
+    for (const bool is_Prepared : {false, true}) {
+        for (const TEdit_Case& edit : cases) {
+            const std::string name = std::string(edit._Name) + (is_Prepared ? ", prepared at a load" : ", after a rewrite");
+            ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), above + cOld_Section + cClosing_Line + below));
+            TvnHosts_File_Writer writer;
+            if (is_Prepared) {
+                writer.P_Prepare_Rewrite({&fEntry});
+            } else {
+                ASSERT_TRUE(writer.P_Save_Kept_Entries({&fEntry})) << name;
+            }
+            edit._Edit(F_Hosts());
+            ASSERT_TRUE(writer.P_Save_Kept_Entries({&fEntry})) << name;
+            EXPECT_EQ(vntest::F_Read_File(F_Hosts()), edit._Above + cSection + edit._Below) << name;
+        }
+    }
 }

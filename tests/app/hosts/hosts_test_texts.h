@@ -15,7 +15,7 @@ inline QStringList F_Hosts_Rows_Shown(const TvnListView& xcView)
 {
     QStringList rows;
     for (int index = 0; index < xcView.F_Count(); ++index) {
-        const QTreeWidgetItem* row = xcView.topLevelItem(index);
+        const TvnListItem* row = xcView.topLevelItem(index);
         rows.append(QStringList{xcView.F_Is_Checked(index) ? "1" : "0", row->text(1), row->text(2)}.join('|'));
     }
     return rows;

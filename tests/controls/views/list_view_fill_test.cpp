@@ -137,7 +137,7 @@ TEST_F(List_View_Fill, Numbering_Rewrites_Every_Caption_That_Is_Not_Its_Number)
     P_Fill({"a", "b", "c"}, TEnum_Serial_Type::st_Decending);
     // Renamed in the view, and renamed while taken out of it.
     fView->F_Item(0)->setText(0, QStringLiteral("x"));
-    QTreeWidgetItem* middle = fView->takeTopLevelItem(1);
+    TvnListItem* middle = fView->takeTopLevelItem(1);
     middle->setText(0, QStringLiteral("y"));
     fView->insertTopLevelItem(1, middle);
     fView->P_Show_Serial_on_Caption(TEnum_Serial_Type::st_Decending);
@@ -158,7 +158,7 @@ TEST_F(List_View_Fill, A_Row_Takes_Its_Columns_Alignment_Unless_It_Has_Its_Own)
     EXPECT_EQ(Qt::Alignment(row->textAlignment(1)), Qt::AlignLeft | Qt::AlignVCenter);
     row->setTextAlignment(1, Qt::AlignHCenter);
     EXPECT_EQ(Qt::Alignment(row->textAlignment(1)), Qt::AlignHCenter);
-    const std::unique_ptr<QTreeWidgetItem> copy(row->clone());
+    const std::unique_ptr<TvnListItem> copy(row->clone());
     EXPECT_EQ(Qt::Alignment(copy->textAlignment(0)), Qt::AlignRight | Qt::AlignVCenter) << "a copy keeps the look";
 }
 

@@ -53,7 +53,7 @@ protected:
         }
     }
 
-    QPoint F_Check_Box_Centre(const QTreeWidgetItem* xcRow) const
+    QPoint F_Check_Box_Centre(const TvnListItem* xcRow) const
     {
         QStyleOptionViewItem option;
         option.initFrom(fView);

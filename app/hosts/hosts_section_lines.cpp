@@ -1,0 +1,120 @@
+#include "app/hosts/hosts_section_lines.h"
+
+#include "app/hosts/hosts_file_writer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The room kept on each side of the lines: at least this, or a sixteenth of the lines.
+constexpr qsizetype cLeast_Room = 64 * 1024;
+
+qsizetype F_Room_For(qsizetype xcSize)
+{
+    return std::max(cLeast_Room, xcSize / 16);
+}
+
+}  // namespace
+
+QByteArray TvnHosts_Section_Lines::F_Lines(const QList<const TData_Work_Mother*>& xcRecords)
+{
+    std::vector<const TData_Work_Mother*> entries(xcRecords.crbegin(), xcRecords.crend());
+    const size_t old_Count = fEntries.size();
+    const size_t new_Count = entries.size();
+    // The same records at the same places from the top and from the bottom.
+    size_t top = 0;
+    while (top < old_Count && top < new_Count && fEntries[top] == entries[top]) {
+        ++top;
+    }
+    size_t bottom = 0;
+    while (bottom < old_Count - top && bottom < new_Count - top &&
+           fEntries[old_Count - 1 - bottom] == entries[new_Count - 1 - bottom]) {
+        ++bottom;
+    }
+    if (top != old_Count || top != new_Count) {
+        const qsizetype kept_Top = fStarts[top];
+        const qsizetype old_Middle = fStarts[old_Count - bottom] - kept_Top;
+        // Nothing kept yet: the lines go straight into a buffer with room on both sides.
+        const bool is_First = fSize == 0 && old_Count == 0;
+        const qsizetype lead = is_First ? cLeast_Room : 0;
+        QByteArray middle(lead, Qt::Uninitialized);
+        if (is_First) {
+            constexpr qsizetype cUsual_Line_Bytes = 48;
+            middle.reserve(lead + static_cast<qsizetype>(new_Count) * cUsual_Line_Bytes + cLeast_Room);
+        }
+        std::vector<qsizetype> middle_Starts;
+        middle_Starts.reserve(new_Count - bottom - top);
+        for (size_t place = top; place < new_Count - bottom; ++place) {
+            middle_Starts.push_back(kept_Top + middle.size() - lead);
+            if (const TData_Host_Manager* entry = F_As_Host_Entry(entries[place])) {
+                middle.append(F_Kept_Hosts_Line(*entry));
+            }
+        }
+        const qsizetype middle_Size = middle.size() - lead;
+        if (is_First) {
+            fSize = middle_Size;
+            middle.resize(middle.size() + cLeast_Room);
+            fBuffer = std::move(middle);
+            fFront = lead;
+        } else {
+            P_Splice(kept_Top, old_Middle, middle);
+        }
+
+        const qsizetype shift = middle_Size - old_Middle;
+        fStarts.erase(fStarts.begin() + static_cast<std::ptrdiff_t>(top),
+                      fStarts.begin() + static_cast<std::ptrdiff_t>(old_Count - bottom));
+        fStarts.insert(fStarts.begin() + static_cast<std::ptrdiff_t>(top), middle_Starts.begin(), middle_Starts.end());
+        for (size_t place = new_Count - bottom; place <= new_Count; ++place) {
+            fStarts[place] += shift;
+        }
+        fEntries = std::move(entries);
+    }
+    return QByteArray::fromRawData(fBuffer.constData() + fFront, fSize);
+}
+
+void TvnHosts_Section_Lines::P_Splice(qsizetype xcAt, qsizetype xcOld_Length, const QByteArray& xcBytes)
+{
+    const qsizetype growth = xcBytes.size() - xcOld_Length;
+    const qsizetype head = xcAt;
+    const qsizetype tail = fSize - xcAt - xcOld_Length;
+    const qsizetype room_Before = fFront;
+    const qsizetype room_After = fBuffer.size() - fFront - fSize;
+    if (growth > room_Before && growth > room_After) {
+        // A new buffer, with room on both sides again.
+        const qsizetype size = fSize + growth;
+        const qsizetype room = F_Room_For(size);
+        QByteArray buffer(room + size + room, Qt::Uninitialized);
+        char* lines = buffer.data() + room;
+        std::memcpy(lines, fBuffer.constData() + fFront, static_cast<size_t>(head));
+        std::memcpy(lines + head, xcBytes.constData(), static_cast<size_t>(xcBytes.size()));
+        std::memcpy(lines + head + xcBytes.size(), fBuffer.constData() + fFront + head + xcOld_Length,
+                    static_cast<size_t>(tail));
+        fBuffer = std::move(buffer);
+        fFront = room;
+        fSize = size;
+        return;
+    }
+    char* base = fBuffer.data();
+    // The shorter side moves, as far as its room allows.
+    const bool is_Head_Moving = growth > 0 ? (growth <= room_Before && (head <= tail || growth > room_After))
+                                           : head <= tail;
+    if (is_Head_Moving) {
+        std::memmove(base + fFront - growth, base + fFront, static_cast<size_t>(head));
+        fFront -= growth;
+    } else {
+        const char* tail_From = base + fFront + head + xcOld_Length;
+        std::memmove(base + fFront + head + xcBytes.size(), tail_From, static_cast<size_t>(tail));
+    }
+    std::memcpy(base + fFront + head, xcBytes.constData(), static_cast<size_t>(xcBytes.size()));
+    fSize += growth;
+}
+
+void TvnHosts_Section_Lines::P_Forget()
+{
+    fEntries.clear();
+    fStarts.assign(1, 0);
+    fBuffer = QByteArray();
+    fFront = 0;
+    fSize = 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// TvnHosts_Section_Lines: the kept lines of the hosts entries joined in the order the hosts file lists them (the
+// newest, that is the last entry, first), kept between rewrites. Each rewrite joins again only the entries that
+// differ from the list of the last one: the entries at both ends that are the same records in the same places
+// keep their bytes, and the lines of the others are spliced in where they stand. The lines lie in a buffer with
+// room on both sides, so a splice moves the shorter side of the rest in place, and an entry added on top (where
+// the newest goes) moves nothing at all.
+//
+// It relies on the hosts list's records being changed only by replacing them with changed copies: a record that
+// stays the same object keeps the same line.
+
+#include "core/host_types.h"
+
+#include <QByteArray>
+#include <QList>
+#include <vector>
+
+class TvnHosts_Section_Lines
+{
+public:
+    // The records' lines, the last record's first; a record that is no hosts entry gives none. Only the records
+    // whose lines are made are looked into. The bytes are the section's own: valid until the next call.
+    QByteArray F_Lines(const QList<const TData_Work_Mother*>& xcRecords);
+    void P_Forget();
+
+private:
+    // Puts the bytes in place of the given length of the lines at the offset.
+    void P_Splice(qsizetype xcAt, qsizetype xcOld_Length, const QByteArray& xcBytes);
+
+    // The records of the joined lines in the file's order, and where each line starts (one more: the end).
+    std::vector<const TData_Work_Mother*> fEntries;
+    std::vector<qsizetype> fStarts{0};
+    // The lines lie in the buffer from fFront on, fSize bytes.
+    QByteArray fBuffer;
+    qsizetype fFront = 0;
+    qsizetype fSize = 0;
+};

@@ -1,0 +1,201 @@
+#include "controls/views/row_view.h"
+
+#include "controls/views/list_item.h"
+#include "controls/views/row_model.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <algorithm>
+
+TvnRow_View::TvnRow_View(QWidget* xcParent)
+    : QTreeView(xcParent),
+      fModel(new TvnRow_Model(*this))
+{
+    setModel(fModel);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { emit itemSelectionChanged(); });
+}
+
+TvnRow_View::~TvnRow_View()
+{
+    // The rows go before the view: their changes must no longer reach it.
+    disconnect(selectionModel(), nullptr, this, nullptr);
+    setModel(nullptr);
+    delete std::exchange(fModel, nullptr);
+}
+
+int TvnRow_View::topLevelItemCount() const
+{
+    return fModel->F_Count();
+}
+
+TvnListItem* TvnRow_View::topLevelItem(int xcIndex) const
+{
+    return fModel->F_Row(xcIndex);
+}
+
+int TvnRow_View::indexOfTopLevelItem(const TvnListItem* xcRow) const
+{
+    return fModel->F_Index_Of(xcRow);
+}
+
+void TvnRow_View::insertTopLevelItem(int xcIndex, TvnListItem* xcRow)
+{
+    fModel->P_Insert(xcIndex, {xcRow});
+}
+
+void TvnRow_View::insertTopLevelItems(int xcIndex, const QList<TvnListItem*>& xcRows)
+{
+    fModel->P_Insert(xcIndex, xcRows);
+}
+
+void TvnRow_View::addTopLevelItem(TvnListItem* xcRow)
+{
+    fModel->P_Insert(-1, {xcRow});
+}
+
+void TvnRow_View::addTopLevelItems(const QList<TvnListItem*>& xcRows)
+{
+    fModel->P_Insert(-1, xcRows);
+}
+
+TvnListItem* TvnRow_View::takeTopLevelItem(int xcIndex)
+{
+    return fModel->F_Take(xcIndex);
+}
+
+void TvnRow_View::clear()
+{
+    selectionModel()->clear();
+    fModel->P_Clear();
+}
+
+TvnListItem* TvnRow_View::currentItem() const
+{
+    return itemFromIndex(currentIndex());
+}
+
+void TvnRow_View::setCurrentItem(TvnListItem* xcRow)
+{
+    setCurrentIndex(indexFromItem(xcRow));
+}
+
+QList<TvnListItem*> TvnRow_View::selectedItems() const
+{
+    QList<int> indexes;
+    for (const QItemSelectionRange& range : selectionModel()->selection()) {
+        if (!range.parent().isValid() && range.left() <= 0 && range.right() >= 0) {
+            for (int index = range.top(); index <= range.bottom(); ++index) {
+                indexes << index;
+            }
+        }
+    }
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    QList<TvnListItem*> rows;
+    rows.reserve(indexes.size());
+    for (const int index : indexes) {
+        rows << fModel->F_Row(index);
+    }
+    return rows;
+}
+
+bool TvnRow_View::F_Is_Selected(const TvnListItem& xcRow) const
+{
+    const QModelIndex index = indexFromItem(&xcRow);
+    return index.isValid() && selectionModel()->isSelected(index);
+}
+
+void TvnRow_View::P_Set_Selected(const TvnListItem& xcRow, bool xcIs_Selected)
+{
+    const QModelIndex index = indexFromItem(&xcRow);
+    if (!index.isValid()) {
+        return;
+    }
+    selectionModel()->select(index, (xcIs_Selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                        QItemSelectionModel::Rows);
+}
+
+TvnListItem* TvnRow_View::itemAt(const QPoint& xcPoint) const
+{
+    return itemFromIndex(indexAt(xcPoint));
+}
+
+QRect TvnRow_View::visualItemRect(const TvnListItem* xcRow) const
+{
+    const QModelIndex first = indexFromItem(xcRow, 0);
+    if (!first.isValid()) {
+        return {};
+    }
+    QRect rect = visualRect(first);
+    const int last = columnCount() - 1;
+    if (last > 0) {
+        rect |= visualRect(indexFromItem(xcRow, last));
+    }
+    return rect;
+}
+
+void TvnRow_View::scrollToItem(const TvnListItem* xcRow, ScrollHint xcHint)
+{
+    const QModelIndex index = indexFromItem(xcRow);
+    if (index.isValid()) {
+        scrollTo(index, xcHint);
+    }
+}
+
+QModelIndex TvnRow_View::indexFromItem(const TvnListItem* xcRow, int xcColumn) const
+{
+    return fModel->index(fModel->F_Index_Of(xcRow), xcColumn);
+}
+
+TvnListItem* TvnRow_View::itemFromIndex(const QModelIndex& xcIndex) const
+{
+    return xcIndex.isValid() && xcIndex.model() == fModel ? fModel->F_Row(xcIndex.row()) : nullptr;
+}
+
+TvnListItem* TvnRow_View::headerItem() const
+{
+    return &fModel->aHeader();
+}
+
+int TvnRow_View::columnCount() const
+{
+    return fModel->F_Column_Count();
+}
+
+void TvnRow_View::setColumnCount(int xcCount)
+{
+    fModel->P_Set_Column_Count(xcCount);
+}
+
+void TvnRow_View::P_Sort_Items(const std::function<bool(const TvnListItem*, const TvnListItem*)>& xcIs_Less)
+{
+    fModel->P_Sort(xcIs_Less);
+}
+
+void TvnRow_View::P_Sort_Items_By_Text(int xcColumn,
+                                       const std::function<bool(const QString&, const QString&)>& xcIs_Less)
+{
+    const int count = fModel->F_Count();
+    std::vector<std::pair<QString, TvnListItem*>> keyed;
+    keyed.reserve(static_cast<size_t>(count));
+    for (int index = 0; index < count; ++index) {
+        TvnListItem* row = fModel->F_Row(index);
+        keyed.emplace_back(row->text(xcColumn), row);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [&xcIs_Less](const auto& xcA, const auto& xcB) { return xcIs_Less(xcA.first, xcB.first); });
+    std::vector<TvnListItem*> rows;
+    rows.reserve(keyed.size());
+    for (const auto& [text, row] : keyed) {
+        rows.push_back(row);
+    }
+    fModel->P_Set_Order(std::move(rows));
+}
+
+QString TvnRow_View::F_Made_Text(const TvnListItem& xcRow, int xcColumn) const
+{
+    if (!fRow_Texts || &xcRow == headerItem() || xcColumn < 0 || xcColumn >= columnCount()) {
+        return {};
+    }
+    return fRow_Texts(xcRow, xcColumn);
+}

@@ -1,0 +1,94 @@
+// The joined lines of the hosts file's section, kept between rewrites, against the lines joined anew each time:
+// whatever the entries did between two rewrites, the kept join must be the fresh one.
+
+#include "app/hosts/hosts_file_text.h"
+#include "app/hosts/hosts_section_lines.h"
+
+#include <QList>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class Hosts_Section_Lines : public ::testing::Test
+{
+protected:
+    // A new entry, as the hosts list makes one (a change is a new copy).
+    const TData_Host_Manager* F_New(const QString& xcDomain, bool xcIs_Use = true)
+    {
+        auto entry = std::make_unique<TData_Host_Manager>();
+        entry->_IP = QStringLiteral("10.0.0.%1").arg(fMade.size() % 250);
+        entry->_Domain = xcDomain;
+        entry->_Is_Use = xcIs_Use;
+        fMade.push_back(std::move(entry));
+        return fMade.back().get();
+    }
+
+    // A record that is no hosts entry gives no line.
+    static QByteArray F_Fresh_Join(const QList<const TData_Work_Mother*>& xcRecords)
+    {
+        QByteArray lines;
+        for (auto record = xcRecords.crbegin(); record != xcRecords.crend(); ++record) {
+            if (const TData_Host_Manager* entry = F_As_Host_Entry(*record)) {
+                lines += F_Hosts_Entry_Line_Bytes(*entry);
+            }
+        }
+        return lines;
+    }
+
+    std::deque<std::unique_ptr<TData_Host_Manager>> fMade;
+};
+
+TEST_F(Hosts_Section_Lines, Every_Change_Gives_The_Lines_A_Fresh_Join_Gives)
+{
+    QList<const TData_Work_Mother*> entries;
+    TData_Work_Mother stranger;
+    for (int index = 0; index < 6; ++index) {
+        entries << F_New(QStringLiteral("site%1.test").arg(index));
+    }
+    struct TStep
+    {
+        const char* _Name;
+        std::function<void()> _Change;
+    };
+    const TStep steps[] = {
+        {"the first join", [] {}},
+        {"nothing changed", [] {}},
+        {"an entry added at the end", [&] { entries << F_New(QStringLiteral("added.test")); }},
+        {"an entry in the middle switched off",
+         [&] { entries[3] = F_New(F_As_Host_Entry(entries[3])->_Domain, false); }},
+        {"a record that is no hosts entry added", [&] { entries.insert(1, &stranger); }},
+        {"the first entry deleted", [&] { entries.removeFirst(); }},
+        {"the last entry deleted", [&] { entries.removeLast(); }},
+        {"an entry in the middle deleted", [&] { entries.removeAt(2); }},
+        {"the first and the last entries changed", [&] {
+             entries.first() = F_New(QStringLiteral("first.test"));
+             entries.last() = F_New(QStringLiteral("last.test"));
+         }},
+        {"two entries swapped", [&] { entries.swapItemsAt(0, 1); }},
+        {"the file's last line longer (the rest before it moves)",
+         [&] { entries.first() = F_New(QStringLiteral("a-much-longer-name-than-before.test")); }},
+        {"the file's first line longer (nothing before it moves)",
+         [&] { entries.last() = F_New(QStringLiteral("another-much-longer-name.test")); }},
+        {"more lines at once than the room on either side", [&] {
+             for (int index = 0; index < 3000; ++index) {
+                 entries << F_New(QStringLiteral("bulk%1.test").arg(index));
+             }
+         }},
+        {"an entry in the middle of many switched off", [&] { entries[1500] = F_New(QStringLiteral("off.test"), false); }},
+        {"many entries deleted from the middle", [&] { entries.remove(100, 2500); }},
+        {"every entry deleted", [&] { entries.clear(); }},
+        {"entries added to an empty list", [&] { entries << F_New(QStringLiteral("again.test")) << F_New(QStringLiteral("more.test")); }},
+    };
+    TvnHosts_Section_Lines section;
+    for (const TStep& step : steps) {
+        step._Change();
+        EXPECT_EQ(section.F_Lines(entries), F_Fresh_Join(entries)) << step._Name;
+    }
+    section.P_Forget();
+    EXPECT_EQ(section.F_Lines(entries), F_Fresh_Join(entries)) << "forgotten, then joined anew";
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// Rows that keep no texts of their own: the view makes them from the records they stand for, for painting, search,
+// sort and copies alike, and a changed record shows at once. Also the rows' places in the flat model as rows come,
+// go and are sorted, and what a painted cell asks of the model.
+
+#include "controls/views/list_view.h"
+#include "controls/views/row_model.h"
+#include "core/globals.h"
+#include "core/storage/create_table.h"
+#include "tests/support/test_environment.h"
+
+#include <QHash>
+#include <QHeaderView>
+#include <QTest>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class List_View_Made_Texts : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        vntest::P_Use_Temp_Core_Folder();
+        gIs_Need_Table_Update = true;
+        TvnCreate_Table().P_Create_Core_Tables();
+        fView = std::make_unique<TvnListView>();
+        fView->P_Set_Name(QStringLiteral("Made"));
+        fView->resize(600, 400);
+        fView->F_Add_Column_For_Number(40);
+        fView->F_Add_Column(QStringLiteral("Domain"), 200, Qt::AlignLeft, true, false);
+        fView->P_Create_Column();
+        fView->P_Set_Row_Texts([this](const TvnListItem& xcRow, int xcColumn) {
+            return xcColumn == 1 ? fDomains.value(xcRow.aData()->_Unique_ID) : QString();
+        });
+    }
+
+    // Rows for the ids, filled as the object list fills: gathered, each on top, numbered from the count down.
+    void P_Fill(const QStringList& xcIDs)
+    {
+        fView->P_Init(TEnum_Clear_Type::ct_Clear);
+        fView->P_Gather_New_Rows();
+        for (const QString& id : xcIDs) {
+            fView->F_Add(id, 0);
+        }
+        fView->P_Finish(true, TEnum_Serial_Type::st_Decending);
+    }
+
+    QStringList F_Shown(int xcColumn) const
+    {
+        QStringList texts;
+        for (int index = 0; index < fView->F_Count(); ++index) {
+            texts << fView->model()->index(index, xcColumn).data().toString();
+        }
+        return texts;
+    }
+
+    QHash<QString, QString> fDomains{{"a", "alpha.test"}, {"b", "bravo.test"}, {"c", "charlie.test"}};
+    std::unique_ptr<TvnListView> fView;
+};
+
+TEST_F(List_View_Made_Texts, Painted_Cells_Show_The_Serial_Caption_And_The_Records_Text)
+{
+    P_Fill({"a", "b", "c"});
+    EXPECT_EQ(F_Shown(0), (QStringList{"3", "2", "1"}));
+    EXPECT_EQ(F_Shown(1), (QStringList{"charlie.test", "bravo.test", "alpha.test"}));
+    EXPECT_EQ(fView->F_Item(0)->columnCount(), 2) << "a row with made texts has every column of the view";
+}
+
+TEST_F(List_View_Made_Texts, Search_Sort_And_Copies_Use_The_Made_Texts)
+{
+    P_Fill({"a", "b", "c"});
+    EXPECT_EQ(fView->F_Search(QStringLiteral("BRAVO.test"), 1), fView->F_Item(1));
+    EXPECT_EQ(fView->F_Search_Include(QStringLiteral("alpha"), -1), fView->F_Item(2));
+
+    fView->P_Select(0);
+    fView->P_on_Column_Click(fView.get(), 1);
+    EXPECT_EQ(F_Shown(1), (QStringList{"charlie.test", "bravo.test", "alpha.test"})) << "first click: descending";
+    fView->P_on_Column_Click(fView.get(), 1);
+    EXPECT_EQ(F_Shown(1), (QStringList{"alpha.test", "bravo.test", "charlie.test"}));
+    EXPECT_EQ(fView->currentItem()->aData()->_Unique_ID, QStringLiteral("c")) << "the current row moves with its row";
+    EXPECT_TRUE(fView->currentItem()->isSelected());
+
+    const std::unique_ptr<TvnListItem> copy(fView->F_Item(0)->clone());
+    EXPECT_EQ(copy->text(1), QStringLiteral("alpha.test")) << "a copy outside the view keeps what the row showed";
+}
+
+TEST_F(List_View_Made_Texts, A_Mouse_Click_On_A_Column_Header_Sorts_The_Numbered_Rows)
+{
+    P_Fill({"b", "c", "a"});
+    fView->show();
+    QHeaderView* head = fView->header();
+    const QPoint domain_Header(head->sectionViewportPosition(1) + head->sectionSize(1) / 2, head->height() / 2);
+    QTest::mouseClick(head->viewport(), Qt::LeftButton, {}, domain_Header);
+    EXPECT_EQ(F_Shown(1), (QStringList{"charlie.test", "bravo.test", "alpha.test"})) << "first click: descending";
+    QTest::mouseClick(head->viewport(), Qt::LeftButton, {}, domain_Header);
+    EXPECT_EQ(F_Shown(1), (QStringList{"alpha.test", "bravo.test", "charlie.test"}));
+}
+
+TEST_F(List_View_Made_Texts, A_Changed_Record_Is_Painted_Anew_And_Takes_Its_Place_In_The_Header_Order)
+{
+    P_Fill({"a", "b", "c"});
+    fView->P_on_Column_Click(fView.get(), 1);
+    fView->P_on_Column_Click(fView.get(), 1);
+    ASSERT_EQ(F_Shown(1), (QStringList{"alpha.test", "bravo.test", "charlie.test"}));
+
+    QSignalSpy changed(fView->model(), &QAbstractItemModel::dataChanged);
+    fDomains[QStringLiteral("a")] = QStringLiteral("zulu.test");
+    fView->F_Search_By_Unique_ID(QStringLiteral("a"), false)->P_Texts_Changed();
+    EXPECT_FALSE(changed.isEmpty()) << "the view repaints the row";
+    EXPECT_EQ(F_Shown(1), (QStringList{"bravo.test", "charlie.test", "zulu.test"}));
+}
+
+TEST_F(List_View_Made_Texts, A_Given_Caption_Replaces_The_Serial_Number_Until_The_Next_Numbering)
+{
+    P_Fill({"a", "b"});
+    TvnListItem* top = fView->F_Item(0);
+    top->setText(0, QString());
+    EXPECT_EQ(top->text(0), QString()) << "an empty caption given is shown as given";
+    EXPECT_FALSE(top->F_Is_Showing_Serial(2));
+    fView->P_Show_Serial_on_Caption(TEnum_Serial_Type::st_Ascending);
+    EXPECT_EQ(F_Shown(0), (QStringList{"1", "2"}));
+}
+
+TEST_F(List_View_Made_Texts, Rows_Know_Their_Places_As_Rows_Come_And_Go)
+{
+    fView->P_Set_Row_Texts({});
+    QList<TvnListItem*> rows;
+    for (int index = 0; index < 6; ++index) {
+        rows << fView->F_Add_Title(QString::number(index), -1, -1);
+    }
+    std::unique_ptr<TvnListItem> taken(fView->takeTopLevelItem(2));
+    fView->insertTopLevelItem(0, fView->takeTopLevelItem(4));
+    delete rows.at(0);
+    // Now: 5, 1, 3, 4.
+    const QStringList expected{"5", "1", "3", "4"};
+    for (int index = 0; index < expected.size(); ++index) {
+        TvnListItem* row = fView->F_Item(index);
+        EXPECT_EQ(row->text(0), expected.at(index));
+        EXPECT_EQ(fView->indexOfTopLevelItem(row), index);
+    }
+    EXPECT_EQ(fView->indexOfTopLevelItem(taken.get()), -1) << "a taken row is no longer the view's";
+    EXPECT_EQ(taken->aView(), nullptr);
+}
+
+TEST_F(List_View_Made_Texts, A_Rows_Data_Object_Is_Made_When_First_Asked_For_And_Holds_Its_Id)
+{
+    P_Fill({"a", "b"});
+    TvnListItem* row = fView->F_Search_By_Unique_ID(QStringLiteral("a"), false);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->aHas_Data());
+    EXPECT_EQ(fView->F_sList_of_Unique_ID(), (QStringList{"b", "a"}));
+    const std::unique_ptr<TvnListItem> copy(row->clone());
+
+    ASSERT_NE(row->aData(), nullptr);
+    EXPECT_EQ(row->aData()->_Unique_ID, QStringLiteral("a"));
+    row->aData()->_Name = QStringLiteral("kept");
+    EXPECT_EQ(row->aData()->_Name, QStringLiteral("kept")) << "made once, then the same object";
+    row->P_Set_Unique_ID(QStringLiteral("z"));
+    EXPECT_EQ(row->aUnique_ID(), QStringLiteral("z"));
+
+    EXPECT_EQ(copy->aUnique_ID(), QStringLiteral("a")) << "a copy made before keeps the id to come";
+    ASSERT_NE(copy->aData(), nullptr);
+    EXPECT_EQ(copy->aData()->_Unique_ID, QStringLiteral("a"));
+
+    row->P_Free_Data();
+    EXPECT_FALSE(row->aHas_Data());
+    EXPECT_EQ(row->aData(), nullptr) << "a freed row makes no data again";
+    EXPECT_EQ(fView->F_Search_By_Unique_ID(QStringLiteral("z"), false), nullptr);
+}
+
+TEST(List_View_Row_Model, A_View_Without_Columns_Still_Selects_Its_Rows)
+{
+    vntest::P_Use_Temp_Core_Folder();
+    TvnListView view;
+    view.F_Add_Title(QStringLiteral("x"), -1, -1);
+    view.F_Add_Title(QStringLiteral("y"), -1, -1);
+    view.P_Select(1);
+    ASSERT_EQ(view.F_List_Of_Selected_ListItem().size(), 1);
+    EXPECT_EQ(view.F_List_Of_Selected_ListItem().first()->text(0), QStringLiteral("y"));
+    EXPECT_EQ(view.columnCount(), 0) << "the column the rows are shown in is not a declared column";
+}
+
+}  // namespace
