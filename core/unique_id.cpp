@@ -20,8 +20,19 @@ QString F_New_Unique_ID()
 
 void P_Note_Unique_ID(const QString& xcUnique_ID)
 {
-    bool is_Number = false;
-    const qint64 unique_ID = xcUnique_ID.toLongLong(&is_Number);
+    // A load notes every id it read: plain digits, as every id is, are read here at once; any other text as the
+    // general conversion reads it.
+    constexpr qsizetype cMost_Digits_Without_Overflow = 18;
+    bool is_Number = !xcUnique_ID.isEmpty() && xcUnique_ID.size() <= cMost_Digits_Without_Overflow;
+    qint64 unique_ID = 0;
+    for (qsizetype index = 0; is_Number && index < xcUnique_ID.size(); ++index) {
+        const char16_t digit = xcUnique_ID.at(index).unicode();
+        is_Number = digit >= u'0' && digit <= u'9';
+        unique_ID = unique_ID * 10 + (digit - u'0');
+    }
+    if (!is_Number) {
+        unique_ID = xcUnique_ID.toLongLong(&is_Number);
+    }
     if (is_Number) {
         gLast_Unique_ID = std::max(gLast_Unique_ID, unique_ID);
     }

@@ -130,6 +130,22 @@ void TvnSQLite::P_Goto_First()
     statement.F_Step();
 }
 
+namespace {
+// A text column's value as F_Text gives it, from the bytes SQLite keeps for it (null for NULL).
+QString F_Stored_Text(QByteArrayView xcBytes)
+{
+    if (xcBytes.isNull()) {
+        return QString();
+    }
+    QString text = QString::fromUtf8(xcBytes);
+    // Nearly no stored text holds a backquote: the bytes tell without a second pass over the text.
+    if (!xcBytes.contains('`')) {
+        return text;
+    }
+    return F_Decode_Quote(text);
+}
+}  // namespace
+
 QString TvnSQLite::F_Text(int xcColumn) const
 {
     if (!fStatement) {
@@ -142,16 +158,7 @@ QString TvnSQLite::F_Text(int xcColumn) const
             std::to_chars(digits.data(), digits.data() + digits.size(), fStatement->F_Column_Int64(xcColumn));
         return QString::fromLatin1(digits.data(), end - digits.data());
     }
-    const QByteArrayView bytes = fStatement->F_Column_Utf8(xcColumn);
-    if (bytes.isNull()) {
-        return QString();
-    }
-    QString text = QString::fromUtf8(bytes);
-    // Nearly no stored text holds a backquote: the bytes tell without a second pass over the text.
-    if (!bytes.contains('`')) {
-        return text;
-    }
-    return F_Decode_Quote(text);
+    return F_Stored_Text(fStatement->F_Column_Utf8(xcColumn));
 }
 
 QString TvnSQLite_Repeated_Text::F_Text(const TvnSQLite& xcQuery)
@@ -165,7 +172,7 @@ QString TvnSQLite_Repeated_Text::F_Text(const TvnSQLite& xcQuery)
     if (fIs_Kept && !bytes.isNull() && bytes == QByteArrayView(fBytes)) {
         return fText;
     }
-    fText = xcQuery.F_Text(fColumn);
+    fText = F_Stored_Text(bytes);
     fIs_Kept = !bytes.isNull();
     // Kept in the room of the bytes before: no allocation for a text no longer than those.
     fBytes.resize(bytes.size());

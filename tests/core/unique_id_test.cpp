@@ -31,3 +31,22 @@ TEST(Unique_ID, BeforeTheFirstTickTheClockGivesTheSecond)
     vntest::F_Clock().P_Advance_Seconds(1000000);
     EXPECT_EQ(F_New_Unique_ID().toLongLong(), clock_second + 1000000);
 }
+
+TEST(Unique_ID, A_Noted_Id_Counts_As_The_General_Conversion_Reads_It)
+{
+    const QString texts[] = {QStringLiteral("1387463400"),           QStringLiteral("00123"),
+                             QStringLiteral(" 123 "),                QStringLiteral("+5"),
+                             QStringLiteral("-7"),                   QStringLiteral("12a"),
+                             QStringLiteral("not a number"),         QString(),
+                             QStringLiteral("999999999999999999"),   QStringLiteral("9223372036854775806"),
+                             QStringLiteral("99999999999999999999"), QStringLiteral("\uFF11\uFF12")};
+    for (const QString& text : texts) {
+        P_Forget_Unique_IDs();
+        gNow_UnixTime = 1;
+        P_Note_Unique_ID(text);
+        bool is_Number = false;
+        const qint64 read = text.toLongLong(&is_Number);
+        const qint64 expected = std::max<qint64>(1, (is_Number ? std::max<qint64>(read, 0) : 0) + 1);
+        EXPECT_EQ(F_New_Unique_ID().toLongLong(), expected) << text.toStdString();
+    }
+}
