@@ -2,6 +2,7 @@
 
 #include "core/url_functions.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -59,19 +60,15 @@ void P_Blank_Control_Characters(QString& xvText, qsizetype xcFrom)
     }
 }
 
-// Appends the text when it is printable ASCII alone, and tells whether it was; else appends nothing.
-bool F_Append_If_Printable_Ascii(QByteArray& xvBytes, QStringView xcText)
+// Writes the text at xvOut when it is printable ASCII alone, and tells whether it was; the place after it.
+bool F_Put_If_Printable_Ascii(char*& xvOut, QStringView xcText)
 {
-    const qsizetype start = xvBytes.size();
-    xvBytes.resize(start + xcText.size());
-    char* out = xvBytes.data() + start;
     for (const QChar character : xcText) {
         const char16_t code = character.unicode();
         if (code < 0x20 || code >= 0x7F) {
-            xvBytes.truncate(start);
             return false;
         }
-        *out++ = static_cast<char>(code);
+        *xvOut++ = static_cast<char>(code);
     }
     return true;
 }
@@ -166,13 +163,13 @@ void P_Append_Hosts_Entry_Line_Bytes(QByteArray& xvBytes, const TData_Host_Manag
     QString room;
     const QStringView domain = F_Domain_From_URL(xcEntry._Domain, room);
     const qsizetype start = xvBytes.size();
-    if (!xcEntry._Is_Use) {
-        xvBytes += QByteArrayView("# ");
-    }
-    if (F_Append_If_Printable_Ascii(xvBytes, xcEntry._IP)) {
-        xvBytes += QByteArrayView(cEntry_Gap_Bytes);
-        if (F_Append_If_Printable_Ascii(xvBytes, domain)) {
-            xvBytes += '\n';
+    const QByteArrayView prefix = xcEntry._Is_Use ? QByteArrayView() : QByteArrayView("# ");
+    xvBytes.resize(start + prefix.size() + xcEntry._IP.size() + cEntry_Gap_Bytes.size() + domain.size() + 1);
+    char* out = std::copy(prefix.begin(), prefix.end(), xvBytes.data() + start);
+    if (F_Put_If_Printable_Ascii(out, xcEntry._IP)) {
+        out = std::copy(cEntry_Gap_Bytes.cbegin(), cEntry_Gap_Bytes.cend(), out);
+        if (F_Put_If_Printable_Ascii(out, domain)) {
+            *out = '\n';
             return;
         }
     }
