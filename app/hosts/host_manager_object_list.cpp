@@ -188,13 +188,12 @@ bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
     bool is_Read = false;
     fHosts_File_Writer.P_Forget_Joined_Lines();
     std::vector<std::unique_ptr<TData_Host_Manager>> entries = F_Load_Host_Entries(xvSQLite);
-    // Made once here, each entry's line is made again only when the entry changes.
-    P_Keep_Hosts_Lines(entries);
     P_Reserve(F_Count() + static_cast<int>(entries.size()));
     for (auto& entry : entries) {
         F_Append(std::move(entry));
         is_Read = true;
     }
+    // Each entry's line is made here, once, and again only when the entry changes.
     fHosts_File_Writer.P_Prepare_Rewrite(F_Records());
     return is_Read;
 }

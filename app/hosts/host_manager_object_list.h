@@ -44,6 +44,7 @@ public:
         fTabSheet_Document = xcTabSheet;
         fHosts_File_Memo.P_Set_TabSheet(xcTabSheet);
     }
+    const TvnHosts_File_Writer& aHosts_File_Writer() const { return fHosts_File_Writer; }
     // The file tab's view of the hosts file.
     TvnHosts_File_Memo& aHosts_File_Memo() { return fHosts_File_Memo; }
     TvnPanel_SpeedButton* avnPanel_SpeedButton() const;

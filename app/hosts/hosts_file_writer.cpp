@@ -57,29 +57,6 @@ void P_Write_Section(QIODevice& xvFile, const QByteArray& xcLines)
 }
 }  // namespace
 
-QByteArrayView F_Kept_Hosts_Line(const TData_Host_Manager& xcEntry)
-{
-    if (!xcEntry._Hosts_Line.aIs_Kept()) {
-        xcEntry._Hosts_Line.P_Keep(F_Hosts_Entry_Line_Bytes(xcEntry));
-    }
-    return xcEntry._Hosts_Line.aBytes();
-}
-
-void P_Keep_Hosts_Lines(const std::vector<std::unique_ptr<TData_Host_Manager>>& xcEntries)
-{
-    // One store in place of a small block for each line: no allocation per entry, and none of a block's overhead.
-    // The room beyond a usual line's length is given back at the end.
-    constexpr qsizetype cUsual_Line_Bytes = 64;
-    auto store = std::make_shared<QByteArray>();
-    store->reserve(static_cast<qsizetype>(xcEntries.size()) * cUsual_Line_Bytes);
-    for (const std::unique_ptr<TData_Host_Manager>& entry : xcEntries) {
-        const qsizetype start = store->size();
-        P_Append_Hosts_Entry_Line_Bytes(*store, *entry);
-        entry->_Hosts_Line.P_Keep_Part(store, start, store->size() - start);
-    }
-    store->squeeze();
-}
-
 TvnHosts_File_Writer::TvnHosts_File_Writer(const QString& xcd_Host_File)
     : fd_Host_File(xcd_Host_File.isEmpty() ? F_Hosts_File_Path() : xcd_Host_File)
 {
@@ -137,6 +114,11 @@ bool TvnHosts_File_Writer::F_Save(const std::function<void(QIODevice& xvFile)>& 
         }
     } catch (const EvnError& error) {
         P_Show_Failure(error);
+    }
+    if (!is_written) {
+        // The next rewrite makes every line again: the list may have changed without these lines following it, and
+        // a record freed meanwhile may have left its place to a new one.
+        fSection_Lines.P_Forget();
     }
     fBehind_Notice.P_Set_Is_Behind(!is_written);
     return is_written;

@@ -18,16 +18,9 @@
 #include <QList>
 #include <QString>
 #include <functional>
-#include <memory>
-#include <vector>
 
 class QIODevice;
 class EvnError;
-
-// The entry's line of the hosts file, encoded, as the entry keeps it; made and kept when it has none.
-QByteArrayView F_Kept_Hosts_Line(const TData_Host_Manager& xcEntry);
-// Makes and keeps the lines of entries that were just loaded, all in one store that they share.
-void P_Keep_Hosts_Lines(const std::vector<std::unique_ptr<TData_Host_Manager>>& xcEntries);
 
 class TvnHosts_File_Writer
 {
@@ -43,8 +36,9 @@ public:
     // Rewrites the hosts file from the entries in list order (written newest, that is last, first), keeping the
     // text above and below the program's section. Whether it was written.
     bool P_Save_Entries(const QList<const TData_Host_Manager*>& xcEntries);
-    // The same, writing the line each entry keeps (_Hosts_Line), made and kept for the entries that have none: for
-    // entries that are changed only by replacing them with changed copies, as the hosts list's are.
+    // The same, with the lines the writer keeps from its last rewrite (hosts_section_lines.h): only the lines of
+    // entries that are not where they were then are made. For entries that are changed only by replacing them with
+    // changed copies, as the hosts list's are.
     bool P_Save_Kept_Entries(const QList<const TData_Host_Manager*>& xcEntries);
     // The same for the records of the hosts list; a record that is no hosts entry gives no line.
     bool P_Save_Kept_Records(const QList<const TData_Work_Mother*>& xcRecords);
@@ -56,6 +50,9 @@ public:
     // lines around the section of the file as it stands. A file that cannot be read is left to that rewrite, which
     // reports it.
     void P_Prepare_Rewrite(const QList<const TData_Work_Mother*>& xcRecords);
+
+    // The lines kept from the last rewrite.
+    const TvnHosts_Section_Lines& aSection_Lines() const { return fSection_Lines; }
 
     // Whether the last rewrite of the entries failed, so the hosts file lacks changes the list shows.
     bool aIs_File_Behind() const { return fBehind_Notice.aIs_Behind(); }

@@ -1,6 +1,6 @@
 #include "app/hosts/hosts_section_lines.h"
 
-#include "app/hosts/hosts_file_writer.h"
+#include "app/hosts/hosts_file_text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -32,6 +32,7 @@ QByteArray TvnHosts_Section_Lines::F_Lines(const QList<const TData_Work_Mother*>
            fEntries[old_Count - 1 - bottom] == entries[new_Count - 1 - bottom]) {
         ++bottom;
     }
+    fLines_Made = 0;
     if (top != old_Count || top != new_Count) {
         const qsizetype kept_Top = fStarts[top];
         const qsizetype old_Middle = fStarts[old_Count - bottom] - kept_Top;
@@ -48,7 +49,8 @@ QByteArray TvnHosts_Section_Lines::F_Lines(const QList<const TData_Work_Mother*>
         for (size_t place = top; place < new_Count - bottom; ++place) {
             middle_Starts.push_back(kept_Top + middle.size() - lead);
             if (const TData_Host_Manager* entry = F_As_Host_Entry(entries[place])) {
-                middle.append(F_Kept_Hosts_Line(*entry));
+                P_Append_Hosts_Entry_Line_Bytes(middle, *entry);
+                ++fLines_Made;
             }
         }
         const qsizetype middle_Size = middle.size() - lead;
@@ -110,8 +112,18 @@ void TvnHosts_Section_Lines::P_Splice(qsizetype xcAt, qsizetype xcOld_Length, co
     fSize += growth;
 }
 
+QByteArrayView TvnHosts_Section_Lines::F_Line(qsizetype xcPlace) const
+{
+    if (xcPlace < 0 || xcPlace >= static_cast<qsizetype>(fEntries.size())) {
+        return {};
+    }
+    const auto place = static_cast<size_t>(xcPlace);
+    return QByteArrayView(fBuffer.constData() + fFront + fStarts[place], fStarts[place + 1] - fStarts[place]);
+}
+
 void TvnHosts_Section_Lines::P_Forget()
 {
+    fLines_Made = 0;
     fEntries.clear();
     fStarts.assign(1, 0);
     fBuffer = QByteArray();

@@ -1,6 +1,6 @@
 #pragma once
-// TvnHosts_Section_Lines: the kept lines of the hosts entries joined in the order the hosts file lists them (the
-// newest, that is the last entry, first), kept between rewrites. Each rewrite joins again only the entries that
+// TvnHosts_Section_Lines: each hosts entry's encoded line of the hosts file, made once and kept, joined in the order
+// the hosts file lists them (the newest, that is the last entry, first) between rewrites. Each rewrite joins again only the entries that
 // differ from the list of the last one: the entries at both ends that are the same records in the same places
 // keep their bytes, and the lines of the others are spliced in where they stand. The lines lie in a buffer with
 // room on both sides, so a splice moves the shorter side of the rest in place, and an entry added on top (where
@@ -23,6 +23,11 @@ public:
     QByteArray F_Lines(const QList<const TData_Work_Mother*>& xcRecords);
     void P_Forget();
 
+    // The line kept at the place in the file's order (0: the last record's); valid until the next call of F_Lines.
+    QByteArrayView F_Line(qsizetype xcPlace) const;
+    // How many lines the last call of F_Lines made.
+    qsizetype aLines_Made() const { return fLines_Made; }
+
 private:
     // Puts the bytes in place of the given length of the lines at the offset.
     void P_Splice(qsizetype xcAt, qsizetype xcOld_Length, const QByteArray& xcBytes);
@@ -34,4 +39,5 @@ private:
     QByteArray fBuffer;
     qsizetype fFront = 0;
     qsizetype fSize = 0;
+    qsizetype fLines_Made = 0;
 };

@@ -370,3 +370,30 @@ TEST_F(Hosts_File_Writer, Another_Programs_Edit_Between_Two_Rewrites_Is_Kept)
         }
     }
 }
+
+// A rewrite that fails leaves no kept lines behind: the next one makes every line again, so a list that changed
+// meanwhile can never be written with a stale line.
+TEST_F(Hosts_File_Writer, A_Failed_Rewrite_Makes_Every_Line_Again_The_Next_Time)
+{
+    F_Data_Folder();
+    TData_Host_Manager second = fEntry;
+    second._Domain = QStringLiteral("second.example");
+    TvnHosts_File_Writer writer;
+    ASSERT_TRUE(writer.P_Save_Kept_Entries({&fEntry, &second}));
+    EXPECT_EQ(writer.aSection_Lines().aLines_Made(), 2);
+    ASSERT_TRUE(writer.P_Save_Kept_Entries({&fEntry, &second}));
+    EXPECT_EQ(writer.aSection_Lines().aLines_Made(), 0) << "nothing changed, nothing made";
+
+    ASSERT_TRUE(QFile::setPermissions(F_Hosts(), QFile::ReadOwner | QFile::ReadOther));
+    ASSERT_TRUE(QFile::setPermissions(F_Etc(), cRead_Only_Folder));
+    bool is_written = true;
+    vntest::P_Run_Without_Root_Rights([&] { is_written = writer.P_Save_Kept_Entries({&fEntry, &second}); });
+    ASSERT_FALSE(is_written);
+    QFile::setPermissions(F_Etc(), cOpen_Folder);
+    QFile::setPermissions(F_Hosts(), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(vntest::F_Messages().F_Texts(), QStringList{cRights_Message + F_Hosts()});
+    vntest::F_Messages().P_Reset();
+
+    ASSERT_TRUE(writer.P_Save_Kept_Entries({&fEntry, &second}));
+    EXPECT_EQ(writer.aSection_Lines().aLines_Made(), 2);
+}

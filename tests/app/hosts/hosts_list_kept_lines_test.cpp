@@ -1,6 +1,6 @@
-// The hosts list keeps each entry's encoded line of the hosts file and finds entries by id through a hash: a change
-// or a switch makes the changed entry's line again and leaves the other entries' lines as they were made, the file
-// stays exactly what the entries make afresh, and the hash follows every add, delete, delete-all and load.
+// The hosts list keeps each entry's encoded line of the hosts file (in its writer's section) and finds entries by id
+// through a hash: a change or a switch makes the changed entry's line again and no other, the file stays exactly
+// what the entries make afresh, and the hash follows every add, delete, delete-all and load.
 
 #include "tests/app/hosts/hosts_list_fixture.h"
 
@@ -9,7 +9,6 @@
 #include "tests/support/file_helpers.h"
 
 #include <QList>
-#include <QMap>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -38,14 +37,17 @@ protected:
         }
         return entries;
     }
-    // Where each entry's kept line lies in memory, by id: the same place after a rewrite means it was not made again.
-    QMap<QString, const char*> F_Kept_Places() const
+    const TvnHosts_Section_Lines& F_Section() const { return fList->aHosts_File_Writer().aSection_Lines(); }
+    // The line kept for the entry of the id: the file lists the last entry first.
+    QByteArrayView F_Kept_Line(const QString& xcUnique_ID) const
     {
-        QMap<QString, const char*> places;
-        for (const TData_Host_Manager* entry : F_Entries()) {
-            places.insert(entry->_Unique_ID, entry->_Hosts_Line.aBytes().constData());
+        const QList<const TData_Host_Manager*> entries = F_Entries();
+        for (qsizetype index = 0; index < entries.size(); ++index) {
+            if (entries.at(index)->_Unique_ID == xcUnique_ID) {
+                return F_Section().F_Line(entries.size() - 1 - index);
+            }
         }
-        return places;
+        return {};
     }
     // The ids the list holds, each looked up through the hash.
     QStringList F_Ids_Found(const QStringList& xcUnique_IDs) const
@@ -84,13 +86,9 @@ TEST_F(Hosts_List_Kept_Lines, A_Change_Or_A_Switch_Makes_Only_The_Changed_Line_A
          QStringLiteral("# 10.9.9.9             z.example\n")},
     };
     for (const TChange_Case& c : cases) {
-        const QMap<QString, const char*> places_Before = F_Kept_Places();
         ASSERT_TRUE(c._Change(*fList)) << c._Name;
-        const TData_Host_Manager* changed = F_Entry(QStringLiteral("102"));
-        EXPECT_EQ(QString::fromUtf8(changed->_Hosts_Line.aBytes()), c._Changed_Line) << c._Name;
-        const QMap<QString, const char*> places_After = F_Kept_Places();
-        EXPECT_EQ(places_After.value(QStringLiteral("101")), places_Before.value(QStringLiteral("101"))) << c._Name;
-        EXPECT_EQ(places_After.value(QStringLiteral("103")), places_Before.value(QStringLiteral("103"))) << c._Name;
+        EXPECT_EQ(QString::fromUtf8(F_Kept_Line(QStringLiteral("102"))), c._Changed_Line) << c._Name;
+        EXPECT_EQ(F_Section().aLines_Made(), 1) << c._Name;
         // The written file is exactly the one the entries make afresh.
         EXPECT_EQ(F_Hosts_Text(), F_Hosts_File_Text(QByteArray("127.0.0.1 localhost\n::1 localhost\n"), F_Entries(),
                                                    gNow_Text))
@@ -98,7 +96,7 @@ TEST_F(Hosts_List_Kept_Lines, A_Change_Or_A_Switch_Makes_Only_The_Changed_Line_A
     }
 }
 
-TEST_F(Hosts_List_Kept_Lines, A_Load_Keeps_Every_Line_As_The_Entry_Makes_It_In_One_Store)
+TEST_F(Hosts_List_Kept_Lines, A_Load_Keeps_Every_Line_As_The_Entry_Makes_It_One_After_Another)
 {
     TvnSQLite query;
     query.P_Set_d_Database(gd_Program_Database);
@@ -108,33 +106,32 @@ TEST_F(Hosts_List_Kept_Lines, A_Load_Keeps_Every_Line_As_The_Entry_Makes_It_In_O
     fList->P_on_Action_Refresh(nullptr);
     const QList<const TData_Host_Manager*> entries = F_Entries();
     ASSERT_EQ(entries.size(), 7);
+    EXPECT_EQ(F_Section().aLines_Made(), 7) << "each line made once at the load";
     for (qsizetype index = 0; index < entries.size(); ++index) {
         const TData_Host_Manager& entry = *entries.at(index);
-        EXPECT_EQ(entry._Hosts_Line.aBytes(), F_Hosts_Entry_Line_Bytes(entry)) << entry._Unique_ID.toStdString();
+        EXPECT_EQ(F_Kept_Line(entry._Unique_ID), F_Hosts_Entry_Line_Bytes(entry)) << entry._Unique_ID.toStdString();
         if (index > 0) {
-            const QByteArrayView former = entries.at(index - 1)->_Hosts_Line.aBytes();
-            EXPECT_EQ(entry._Hosts_Line.aBytes().constData(), former.constData() + former.size())
-                << "the lines lie one after another: " << entry._Unique_ID.toStdString();
+            const QByteArrayView later = F_Kept_Line(entries.at(index - 1)->_Unique_ID);
+            const QByteArrayView line = F_Kept_Line(entry._Unique_ID);
+            EXPECT_EQ(line.constData() + line.size(), later.constData())
+                << "the lines lie one after another, the last entry's first: " << entry._Unique_ID.toStdString();
         }
     }
-    // A changed entry gets a line of its own; the others keep theirs.
-    const QMap<QString, const char*> places_Before = F_Kept_Places();
+    // A changed entry's line is made again, and no other.
     ASSERT_TRUE(fList->F_Switch_Data(QStringLiteral("302"), true));
-    EXPECT_EQ(F_Entry(QStringLiteral("302"))->_Hosts_Line.aBytes(), QByteArrayView("10.0.0.2             b.example\n"));
-    for (const QString& unique_ID : {QStringLiteral("301"), QStringLiteral("303"), QStringLiteral("304")}) {
-        EXPECT_EQ(F_Kept_Places().value(unique_ID), places_Before.value(unique_ID)) << unique_ID.toStdString();
-    }
+    EXPECT_EQ(F_Kept_Line(QStringLiteral("302")), QByteArrayView("10.0.0.2             b.example\n"));
+    EXPECT_EQ(F_Section().aLines_Made(), 1);
 }
 
 TEST_F(Hosts_List_Kept_Lines, A_Refused_Change_Keeps_The_Old_Line)
 {
-    const QByteArray kept = F_Entry(QStringLiteral("103"))->_Hosts_Line.aBytes().toByteArray();
+    const QByteArray kept = F_Kept_Line(QStringLiteral("103")).toByteArray();
     ASSERT_EQ(kept, QByteArray("10.0.0.3             c.example\n"));
     TvnSQLite query;
     query.P_Set_d_Database(gd_Program_Database);
     query.P_Execute(QStringLiteral("DROP TABLE vnHost_Manager;"));
     EXPECT_FALSE(fList->F_Switch_Data(QStringLiteral("103"), false));
-    EXPECT_EQ(F_Entry(QStringLiteral("103"))->_Hosts_Line.aBytes(), kept);
+    EXPECT_EQ(F_Kept_Line(QStringLiteral("103")), kept);
     EXPECT_TRUE(F_Entry(QStringLiteral("103"))->_Is_Use);
 }
 
@@ -161,7 +158,7 @@ TEST_F(Hosts_List_Kept_Lines, The_Hash_Follows_Add_Delete_Delete_All_And_Load)
     fList->P_on_Action_Refresh(nullptr);
     EXPECT_EQ(F_Ids_Found(ids + QStringList{QStringLiteral("201")}), QStringList{QStringLiteral("201")})
         << "after a load";
-    EXPECT_EQ(F_Entry(QStringLiteral("201"))->_Hosts_Line.aBytes(), QByteArray("10.0.0.1             a.example\n"))
+    EXPECT_EQ(F_Kept_Line(QStringLiteral("201")), QByteArrayView("10.0.0.1             a.example\n"))
         << "a load keeps each entry's line";
 }
 
