@@ -24,7 +24,7 @@ TData_ListItem* TvnListItem::aData() const
         fIs_Data_To_Come = false;
         fData = std::make_unique<TData_ListItem>();
         fData->_Unique_ID = fUnique_ID_To_Come;
-        const_cast<QString&>(fUnique_ID_To_Come) = QString();
+        fUnique_ID_To_Come = QString();
     }
     return fData.get();
 }

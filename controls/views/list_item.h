@@ -130,7 +130,7 @@ private:
 
     mutable std::unique_ptr<TData_ListItem> fData;
     // The id of the data object to come.
-    QString fUnique_ID_To_Come;
+    mutable QString fUnique_ID_To_Come;
     std::unique_ptr<TExtras> fExtras;
     // The model that holds the row, and the row's index there when it was last counted.
     TvnRow_Model* fModel = nullptr;
