@@ -4,6 +4,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// How far from where it was last counted a row is looked for before the rows are counted again.
+constexpr int cNear_Places = 4;
+
+}  // namespace
+
 TvnRow_Model::TvnRow_Model(TvnRow_View& xvView)
     : QAbstractItemModel(&xvView),
       fView(xvView)
@@ -30,11 +37,18 @@ int TvnRow_Model::F_Index_Of(const TvnListItem* xcRow) const
     if (xcRow == nullptr || xcRow->fModel != this || xcRow == &fHeader) {
         return -1;
     }
+    // Where the row was last counted, or a few places from there: a row or two added or taken above it moved it
+    // by as many.
     const int known = xcRow->fRow;
-    if (known >= 0 && known < fFirst_Stale && fRows[static_cast<size_t>(known)] == xcRow) {
-        return known;
+    for (int distance = 0; known >= 0 && distance <= cNear_Places; ++distance) {
+        for (const int place : {known + distance, known - distance}) {
+            if (place >= 0 && place < F_Count() && fRows[static_cast<size_t>(place)] == xcRow) {
+                xcRow->fRow = place;
+                return place;
+            }
+        }
     }
-    // The rows from the first stale one are counted again, once for every lookup that follows.
+    // Else the rows from the first stale one are counted again, once for every lookup that follows.
     for (int index = fFirst_Stale; index < F_Count(); ++index) {
         fRows[static_cast<size_t>(index)]->fRow = index;
     }
