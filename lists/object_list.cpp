@@ -231,7 +231,7 @@ void TvnObjectList::P_Fill_ListView()
     IObjectList_Panel_View& view = F_PV();
     TvnListView* list_View = view.avnListView();
     list_View->P_Init(TEnum_Clear_Type::ct_Clear);
-    list_View->P_Gather_New_Rows();
+    list_View->P_Gather_New_Rows(static_cast<int>(foList.size()));
     try {
         // Each row goes to the top, so the last record ends up first.
         for (const auto& data : foList) {

@@ -268,13 +268,7 @@ TvnListItem* TvnPanel_View::F_ListItem_By_Unique_ID(const QString& xcUnique_ID) 
     if (!fvnListView) {
         return nullptr;
     }
-    for (int index = 0; index < fvnListView->F_Count(); ++index) {
-        TvnListItem* row = fvnListView->F_Item(index);
-        if (row->aHas_Data() && row->aUnique_ID() == xcUnique_ID) {
-            return row;
-        }
-    }
-    return nullptr;
+    return fvnListView->F_Search_By_Unique_ID(xcUnique_ID, false);
 }
 
 TvnTreeNode* TvnPanel_View::F_TreeNode_By_Unique_ID(const QString& xcUnique_ID) const

@@ -41,11 +41,7 @@ void TvnPanel_View::P_Remove_Row(const QString& xcUnique_ID)
         TvnListItem* neighbour = fvnListView->F_Next_ListItem(row);
         // Only this row goes, also when other rows are selected with it (each row's own mark cleared, which the
         // view's deletion reads).
-        P_With_Change_Parked(*fvnListView, [this] {
-            for (int index = 0; index < fvnListView->F_Count(); ++index) {
-                fvnListView->F_Item(index)->setSelected(false);
-            }
-        });
+        P_With_Change_Parked(*fvnListView, [this] { fvnListView->clearSelection(); });
         if (fvnListView->F_Delete(row, false)) {
             fvnListView->P_Select_n_Scroll(neighbour);
         }

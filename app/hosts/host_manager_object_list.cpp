@@ -150,7 +150,7 @@ void TvnHost_Manager_ObjectList::P_Prepare_ListView()
     list_View.F_Add_Column_For_URL(cColumn_Width_URL);
     list_View.P_Create_Column();
     list_View.P_Set_Row_Texts(
-        [this](const TvnListItem& xcRow, int xcColumn) { return F_Row_Text(xcRow, xcColumn); });
+        [this](const QString& xcUnique_ID, int xcColumn) { return F_Row_Text(xcUnique_ID, xcColumn); });
     list_View.P_Set_On_Item_Checked([this](QObject* xcSender, TvnListItem* xcListItem, bool xcIs_Checked) {
         P_on_Item_Checked(xcSender, xcListItem, xcIs_Checked);
     });
@@ -213,7 +213,13 @@ void TvnHost_Manager_ObjectList::PP_Query(const TData_Work_Mother* xcData, TvnSQ
 
 TvnListItem* TvnHost_Manager_ObjectList::FF_Add(TData_Work_Mother* xcData, TvnListItem* /*xcListItem*/, int xcIndex)
 {
-    // The row keeps no texts: the view makes them from the entry when they are painted or searched.
+    // The row keeps no texts: the view makes them from the entry when they are painted or searched. A refill's
+    // rows are not even made until they are asked for: each holds the entry's id and use.
+    if (avnPV()->aIs_Refresh()) {
+        const TData_Host_Manager* entry = F_Host(xcData);
+        F_ListView().P_Add_Record_Row(xcData->_Unique_ID, entry != nullptr && entry->_Is_Use, xcIndex);
+        return nullptr;
+    }
     TvnListItem* row = F_ListView().F_Add(xcData->_Unique_ID, xcIndex);
     return TvnListView_ObjectList::FF_Add(xcData, row, xcIndex);
 }
@@ -228,9 +234,9 @@ void TvnHost_Manager_ObjectList::PP_Fill_ListItem(TData_Work_Mother* xcData, Tvn
     xcListItem->P_Texts_Changed();
 }
 
-QString TvnHost_Manager_ObjectList::F_Row_Text(const TvnListItem& xcRow, int xcColumn) const
+QString TvnHost_Manager_ObjectList::F_Row_Text(const QString& xcUnique_ID, int xcColumn) const
 {
-    const TData_Host_Manager* entry = F_Host(FF_Data_By_Unique_ID(xcRow.aUnique_ID()));
+    const TData_Host_Manager* entry = F_Host(FF_Data_By_Unique_ID(xcUnique_ID));
     if (entry == nullptr) {
         return {};
     }

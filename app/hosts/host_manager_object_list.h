@@ -64,8 +64,9 @@ public:
     // Check box = _Is_Use, sub-item 0 = _IP, sub-item 1 = _Domain: the row keeps the check state, and the view
     // makes the texts from the entry (F_Row_Text) when it needs them.
     void PP_Fill_ListItem(TData_Work_Mother* xcData, TvnListItem* xcListItem) override;
-    // The text of the row's column from its entry: sub-item 0 the IP, sub-item 1 the domain; none for the caption.
-    QString F_Row_Text(const TvnListItem& xcRow, int xcColumn) const;
+    // The text of the column of the row of the entry with the id: sub-item 0 the IP, sub-item 1 the domain; none
+    // for the caption.
+    QString F_Row_Text(const QString& xcUnique_ID, int xcColumn) const;
     // Ignores every event.
     void PP_on_ObjectList_Event(const TRecord_Event& xcRecord_Event, TData_Work_Mother* xcData) override;
     // A copy of the entry with _Is_Use set.

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -110,7 +111,9 @@ TvnListView::~TvnListView()
     delete std::exchange(fItem_PopUp, nullptr);
     P_Free_Column_with_No_Warning();
     P_Free_Data_with_No_Warning();
-    qDeleteAll(std::exchange(fGathered_Rows, {}));
+    for (TvnRow_Place& place : std::exchange(fGathered_Rows, {})) {
+        delete place._Item;
+    }
     // The base classes free the rows after this: their signals must no longer reach this view's handlers.
     disconnect(model(), nullptr, this, nullptr);
     disconnect(this, nullptr, this, nullptr);
@@ -169,7 +172,7 @@ TvnListItem* TvnListView::F_New_Row(int xcIndex)
         row->P_Set_Image(fImageIndex_for_UnSelect, F_Small_Image(fImageIndex_for_UnSelect));
     }
     if (fIs_Gathering) {
-        fGathered_Rows.insert(xcIndex < 0 || xcIndex > fGathered_Rows.size() ? fGathered_Rows.size() : xcIndex, row);
+        P_Gather(TvnRow_Place{row}, xcIndex);
         return row;
     }
     if (xcIndex < 0 || xcIndex > topLevelItemCount()) {
@@ -259,37 +262,69 @@ void TvnListView::P_Init(TEnum_Clear_Type xcClear_Type)
     P_Null_on_Change();
 }
 
-void TvnListView::P_Gather_New_Rows()
+void TvnListView::P_Gather_New_Rows(int xcExpected)
 {
     fIs_Gathering = true;
+    fGathered_Rows.reserve(fGathered_Rows.size() + static_cast<size_t>(std::max(xcExpected, 0)));
+}
+
+void TvnListView::P_Gather(TvnRow_Place xvPlace, int xcIndex)
+{
+    // The rows are kept last first: the row at index i lies count - 1 - i from the front.
+    const auto count = static_cast<int>(fGathered_Rows.size());
+    const int from_Back = xcIndex < 0 || xcIndex > count ? count : xcIndex;
+    fGathered_Rows.insert(fGathered_Rows.end() - from_Back, std::move(xvPlace));
+}
+
+void TvnListView::P_Add_Record_Row(const QString& xcUnique_ID, bool xcIs_Checked, int xcIndex)
+{
+    if (!fIs_Gathering) {
+        P_Set_Checked(F_Add(xcUnique_ID, xcIndex), xcIs_Checked);
+        return;
+    }
+    TvnRow_Place place;
+    place._Unique_ID = xcUnique_ID;
+    place._Check_State = static_cast<qint8>(!fIs_Checkboxes ? -1 : xcIs_Checked ? Qt::Checked : Qt::Unchecked);
+    P_Gather(std::move(place), xcIndex);
 }
 
 void TvnListView::P_Insert_Gathered_Rows(TEnum_Serial_Type xcShow_Serial)
 {
     fIs_Gathering = false;
-    const QList<TvnListItem*> rows = std::exchange(fGathered_Rows, {});
-    if (rows.isEmpty()) {
+    std::vector<TvnRow_Place> places = std::exchange(fGathered_Rows, {});
+    std::reverse(places.begin(), places.end());
+    if (places.empty()) {
         return;
     }
     const int first = topLevelItemCount();
-    const int count = first + static_cast<int>(rows.size());
+    const int count = first + static_cast<int>(places.size());
     const bool is_Numbered = xcShow_Serial != TEnum_Serial_Type::st_None && !fIs_Text_Sort;
     if (first == 0) {
         fTotal_of_Checked = 0;
     }
     // Each row is made ready here, where a change costs nothing, so that the insertion has nothing left to look at.
     int checked = 0;
-    for (int index = 0; index < rows.size(); ++index) {
-        TvnListItem* row = rows.at(index);
-        // What the program set while the row waited is its known check state, as for a row filled in the view.
-        row->P_Set_Known_Check_State(F_Known_State_Of(*row));
-        checked += F_Count_Row(*row, +1);
-        if (is_Numbered) {
-            row->P_Show_Serial(F_Serial_Number(first + index, count, xcShow_Serial));
+    for (size_t index = 0; index < places.size(); ++index) {
+        TvnRow_Place& place = places[index];
+        const int number = F_Serial_Number(first + static_cast<int>(index), count, xcShow_Serial);
+        if (TvnListItem* row = place._Item) {
+            // What the program set while the row waited is its known check state, as for a row filled in the view.
+            row->P_Set_Known_Check_State(F_Known_State_Of(*row));
+            row->P_Set_Is_Counted_Checked(F_Is_Row_Checked(*row));
+            if (is_Numbered) {
+                row->P_Show_Serial(number);
+            }
+        } else {
+            place._Is_Counted_Checked = place._Check_State == Qt::Checked;
+            if (is_Numbered) {
+                place._Serial = number;
+                place._Is_Serial_Caption = true;
+            }
         }
+        checked += (place._Item ? F_Is_Row_Checked(*place._Item) : place._Check_State == Qt::Checked) ? 1 : 0;
     }
     fIs_Inserting_Ready_Rows = true;
-    addTopLevelItems(rows);
+    aRow_Model().P_Insert_Places(-1, std::move(places));
     fIs_Inserting_Ready_Rows = false;
     if (fTotal_of_Checked >= 0) {
         fTotal_of_Checked += checked;
@@ -336,7 +371,7 @@ void TvnListView::P_Show_Serial_on_Caption(TEnum_Serial_Type xcSerial_Type)
         for (int row = 0; row < count; ++row) {
             // A row that still shows its number is left alone: only the rows whose numbers moved change (an
             // addition on top of a count-down numbering changes one row only).
-            topLevelItem(row)->P_Show_Serial(F_Serial_Number(row, count, xcSerial_Type));
+            aRow_Model().P_Show_Serial(row, F_Serial_Number(row, count, xcSerial_Type));
         }
     });
 }

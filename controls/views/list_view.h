@@ -30,6 +30,7 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include "controls/views/row_model.h"
 #include "controls/views/row_view.h"
 #include <array>
 #include <functional>
@@ -254,6 +255,9 @@ public:
     TvnListItem* F_Add(const QString& xcUnique_ID, int xcIndex);
     // As above, with the caption and the data fields of the parameter; the row takes over its extra data.
     TvnListItem* F_Add(const TParameter_ListItem& xcParameter, int xcIndex);
+    // A row for the record of the id, checked or not, at the index as F_Add places it: within a gathering fill a
+    // row not made until it is asked for (row_model.h), else a row made at once.
+    void P_Add_Record_Row(const QString& xcUnique_ID, bool xcIs_Checked, int xcIndex);
     TvnListItem* F_Add_Title(const QString& xcTitle, int xcImageIndex, int xcIndex);
     TvnListItem* F_Add_Title_n_Value(const QString& xcTitle, const QString& xcValue, int xcImageIndex,
                                      int xcIndex);
@@ -271,7 +275,8 @@ public:
     // Within a bulk fill: from now on until P_Finish, new rows are made outside the view and enter it together, so
     // that a fill of many rows is one insertion. Meanwhile they are neither counted nor found; an index given to
     // F_Add counts among them.
-    void P_Gather_New_Rows();
+    // xcExpected: how many rows are coming, when known.
+    void P_Gather_New_Rows(int xcExpected = 0);
     // Frees every row's data and removes all rows.
     void P_Free_Data_with_No_Warning();
 
@@ -464,13 +469,15 @@ private:
     // The rows in their present order.
     QList<TvnListItem*> F_Rows() const;
     TvnListItem* F_New_Row(int xcIndex);
+    // A gathered row at the index among the gathered ones, as F_Add places it.
+    void P_Gather(TvnRow_Place xvPlace, int xcIndex);
     void P_Insert_Gathered_Rows(TEnum_Serial_Type xcShow_Serial);
     // The checked-row count follows the model: it is corrected by the rows that changed (made anew when lost).
     void P_Follow_Row_Changes();
     // Corrects the count by the rows (added: +1, about to go: -1, changed: 0); rows below a row lose the count.
     void P_Recount_Rows(const QModelIndex& xcParent, int xcFirst, int xcLast, int xcSign);
     // The row's part of that correction.
-    int F_Count_Row(TvnListItem& xvRow, int xcSign) const;
+    int F_Count_Row(int xcIndex, int xcSign) const;
     void P_Copy_Column(int xcFrom, int xcTo);
     void P_Add_Visible_Column(int xcVisible_Index, const TData_Column& xcColumn, int xcDeclared_Index, int xcWidth);
     void P_Save_Column_Info();
@@ -513,7 +520,9 @@ private:
     mutable int fTotal_of_Checked = -1;
     // Gathered rows enter counted and numbered already.
     bool fIs_Inserting_Ready_Rows = false;
-    QList<TvnListItem*> fGathered_Rows;
+    // The gathered rows, the last of them first: a row gathered on top (as a fill of records gathers) is added at
+    // the end.
+    std::vector<TvnRow_Place> fGathered_Rows;
     bool fIs_Checkboxes = false;
     bool fIs_Assign_Checked_Amount_Event = false;
     // User input (mouse or keys) is being handled: a check switch now is the user's.

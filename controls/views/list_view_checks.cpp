@@ -21,8 +21,7 @@ void TvnListView::P_Set_Is_Checkboxes(bool xcValue)
 
 bool TvnListView::F_Is_Checked(int xcIndex) const
 {
-    const TvnListItem* item = topLevelItem(xcIndex);
-    return item && F_Is_Row_Checked(*item);
+    return aRow_Model().F_Check_State(xcIndex) == Qt::Checked;
 }
 
 void TvnListView::P_Set_Checked(TvnListItem* xcListItem, bool xcIs_Checked)
@@ -49,7 +48,7 @@ void TvnListView::P_On_Item_Changed(TvnListItem* xcItem, int xcColumn)
 {
     // The checked count first: the check event below shows it (correcting a row twice changes nothing).
     if (xcColumn == 0 && fTotal_of_Checked >= 0) {
-        const int change = F_Count_Row(*xcItem, 0);
+        const int change = F_Count_Row(indexOfTopLevelItem(xcItem), 0);
         if (fTotal_of_Checked >= 0) {
             fTotal_of_Checked += change;
         }
@@ -84,7 +83,7 @@ int TvnListView::aTotal_of_Checked() const
     if (fTotal_of_Checked < 0) {
         int total = 0;
         for (int row = 0; row < topLevelItemCount(); ++row) {
-            total += F_Count_Row(*topLevelItem(row), +1);
+            total += F_Count_Row(row, +1);
         }
         fTotal_of_Checked = total;
     }
@@ -96,19 +95,21 @@ int TvnListView::aTotal_of_Checked() const
 // added, removed or switched row corrects the count by itself. A change that cannot be followed (a row of another
 // kind, rows below a row) lets the count be made anew at its next use.
 
-int TvnListView::F_Count_Row(TvnListItem& xvRow, int xcSign) const
+int TvnListView::F_Count_Row(int xcIndex, int xcSign) const
 {
-    const bool is_Checked = F_Is_Row_Checked(xvRow);
-    TvnListItem* row = &xvRow;
+    if (xcIndex < 0 || xcIndex >= F_Count()) {
+        return 0;
+    }
+    const bool is_Checked = F_Is_Checked(xcIndex);
     int change = 0;
     if (xcSign > 0) {
         change = is_Checked ? 1 : 0;
-        row->P_Set_Is_Counted_Checked(is_Checked);
+        aRow_Model().P_Set_Is_Counted_Checked(xcIndex, is_Checked);
     } else if (xcSign < 0) {
-        change = row->aIs_Counted_Checked() ? -1 : 0;
+        change = aRow_Model().F_Is_Counted_Checked(xcIndex) ? -1 : 0;
     } else {
-        change = (is_Checked ? 1 : 0) - (row->aIs_Counted_Checked() ? 1 : 0);
-        row->P_Set_Is_Counted_Checked(is_Checked);
+        change = (is_Checked ? 1 : 0) - (aRow_Model().F_Is_Counted_Checked(xcIndex) ? 1 : 0);
+        aRow_Model().P_Set_Is_Counted_Checked(xcIndex, is_Checked);
     }
     return change;
 }
@@ -124,9 +125,7 @@ void TvnListView::P_Recount_Rows(const QModelIndex& xcParent, int xcFirst, int x
     }
     int change = 0;
     for (int row = xcFirst; row <= xcLast && fTotal_of_Checked >= 0; ++row) {
-        if (TvnListItem* item = topLevelItem(row)) {
-            change += F_Count_Row(*item, xcSign);
-        }
+        change += F_Count_Row(row, xcSign);
     }
     if (fTotal_of_Checked >= 0) {
         fTotal_of_Checked += change;

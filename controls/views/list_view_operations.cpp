@@ -229,15 +229,16 @@ namespace {
 
 // The texts of a row that a search with the column compares: 0 the caption, n > 0 sub-item n - 1, -1 every
 // sub-item the row has up to the view's column count.
-QStringList F_Search_Texts(const TvnListItem& xcRow, int xcColumn_Count, int xcColumn)
+QStringList F_Search_Texts(const TvnListView& xcView, int xcIndex, int xcColumn)
 {
+    const int column_Count = xcView.columnCount();
     if (xcColumn >= 0) {
-        return xcColumn < xcColumn_Count ? QStringList{xcRow.text(xcColumn)} : QStringList{};
+        return xcColumn < column_Count ? QStringList{xcView.aRow_Model().F_Text(xcIndex, xcColumn)} : QStringList{};
     }
     QStringList texts;
-    const int last = std::min(xcColumn_Count, xcRow.columnCount());
+    const int last = std::min(column_Count, xcView.aRow_Model().F_Column_Count_Of(xcIndex));
     for (int column = 1; column < last; ++column) {
-        texts << xcRow.text(column);
+        texts << xcView.aRow_Model().F_Text(xcIndex, column);
     }
     return texts;
 }
@@ -247,7 +248,7 @@ QStringList F_Search_Texts(const TvnListItem& xcRow, int xcColumn_Count, int xcC
 TvnListItem* TvnListView::F_Search(const QString& xcKey, int xColumn) const
 {
     for (int index = 0; index < F_Count(); ++index) {
-        for (const QString& text : F_Search_Texts(*topLevelItem(index), columnCount(), xColumn)) {
+        for (const QString& text : F_Search_Texts(*this, index, xColumn)) {
             if (text.compare(xcKey, Qt::CaseInsensitive) == 0) {
                 return F_Item(index);
             }
@@ -259,7 +260,7 @@ TvnListItem* TvnListView::F_Search(const QString& xcKey, int xColumn) const
 TvnListItem* TvnListView::F_Search_Include(const QString& xcKey, int xColumn) const
 {
     for (int index = 0; index < F_Count(); ++index) {
-        for (const QString& text : F_Search_Texts(*topLevelItem(index), columnCount(), xColumn)) {
+        for (const QString& text : F_Search_Texts(*this, index, xColumn)) {
             if (text.contains(xcKey, Qt::CaseSensitive)) {
                 return F_Item(index);
             }
@@ -287,10 +288,19 @@ TvnListItem* TvnListView::F_Search_n_Select(const QString& xcKey, int xColumn, b
 
 namespace {
 
+// A row not made yet is matched by the data it would have (its id alone) and made only when it matches.
 template <typename TMatch>
 TvnListItem* F_Search_Data(const TvnListView& xcView, TMatch xcIs_Match)
 {
     for (int index = 0; index < xcView.F_Count(); ++index) {
+        if (!xcView.aRow_Model().F_Is_Made(index)) {
+            TData_ListItem data;
+            data._Unique_ID = xcView.aRow_Model().F_Unique_ID(index);
+            if (xcIs_Match(data)) {
+                return xcView.F_Item(index);
+            }
+            continue;
+        }
         TvnListItem* row = xcView.F_Item(index);
         if (row->aData() && xcIs_Match(*row->aData())) {
             return row;
@@ -313,11 +323,10 @@ TvnListItem* TvnListView::F_Search_on_Data(const QString& xcKey, bool xcIs_Selec
 TvnListItem* TvnListView::F_Search_By_Unique_ID(const QString& xcUnique_ID, bool xcIs_Select)
 {
     TvnListItem* row = nullptr;
-    // By the id alone, which makes no row's data object.
+    // By the id alone, which makes no row and no row's data object but the one found.
     for (int index = 0; index < F_Count() && row == nullptr; ++index) {
-        TvnListItem* candidate = F_Item(index);
-        if (candidate->aHas_Data() && candidate->aUnique_ID() == xcUnique_ID) {
-            row = candidate;
+        if (aRow_Model().F_Has_Data(index) && aRow_Model().F_Unique_ID(index) == xcUnique_ID) {
+            row = F_Item(index);
         }
     }
     if (xcIs_Select) {
@@ -346,7 +355,7 @@ void TvnListView::P_Search_on_vnListView(const QString& S, int Index)
 {
     for (int index = 0; index < F_Count(); ++index) {
         const QStringList texts =
-            F_Search_Texts(*topLevelItem(index), columnCount(), Index < 0 ? -1 : Index + 1);
+            F_Search_Texts(*this, index, Index < 0 ? -1 : Index + 1);
         if (texts.contains(S, Qt::CaseInsensitive)) {
             if (Index < 0) {
                 setFocus();
@@ -489,21 +498,22 @@ void TvnListView::P_Place_By_Sort(TvnListItem* xcListItem)
     if (from < 0) {
         return;
     }
-    const TvnListItem* above = topLevelItem(from - 1);
-    const TvnListItem* below = topLevelItem(from + 1);
-    if ((!above || !F_Is_Header_Sorted_Before(xcListItem, above)) &&
-        (!below || !F_Is_Header_Sorted_Before(below, xcListItem))) {
+    const QString sorted_Text = xcListItem->text(fSorted_Column);
+    const bool is_Above_In_Order =
+        from == 0 || !F_Is_Header_Text_Before(sorted_Text, aRow_Model().F_Text(from - 1, fSorted_Column));
+    const bool is_Below_In_Order =
+        from + 1 >= F_Count() || !F_Is_Header_Text_Before(aRow_Model().F_Text(from + 1, fSorted_Column), sorted_Text);
+    if (is_Above_In_Order && is_Below_In_Order) {
         return;
     }
     fIs_Placing = true;
     const bool is_current = currentItem() == xcListItem;
     const bool is_selected = xcListItem->isSelected();
-    // Read while the row is in the view, which may be what makes its text.
-    const QString sorted_Text = xcListItem->text(fSorted_Column);
+    // The text was read while the row was in the view, which may be what makes it.
     P_With_Change_Parked(*this, [&] {
         takeTopLevelItem(from);
         int to = 0;
-        while (to < F_Count() && !F_Is_Header_Text_Before(sorted_Text, topLevelItem(to)->text(fSorted_Column))) {
+        while (to < F_Count() && !F_Is_Header_Text_Before(sorted_Text, aRow_Model().F_Text(to, fSorted_Column))) {
             ++to;
         }
         insertTopLevelItem(to, xcListItem);
@@ -716,8 +726,8 @@ QStringList TvnListView::F_sList_of_Checked_Unique_ID() const
 {
     QStringList ids;
     for (int index = 0; index < F_Count(); ++index) {
-        if (F_Is_Checked(index) && F_Item(index)->aHas_Data()) {
-            ids << F_Item(index)->aUnique_ID();
+        if (F_Is_Checked(index) && aRow_Model().F_Has_Data(index)) {
+            ids << aRow_Model().F_Unique_ID(index);
         }
     }
     return ids;
@@ -732,8 +742,8 @@ QStringList TvnListView::F_sList_of_Unique_ID() const
 {
     QStringList ids;
     for (int index = 0; index < F_Count(); ++index) {
-        if (F_Item(index)->aHas_Data()) {
-            ids << F_Item(index)->aUnique_ID();
+        if (aRow_Model().F_Has_Data(index)) {
+            ids << aRow_Model().F_Unique_ID(index);
         }
     }
     return ids;

@@ -1,6 +1,7 @@
 #include "controls/views/row_model.h"
 
 #include "controls/views/row_view.h"
+#include "core/number_functions.h"
 
 #include <algorithm>
 
@@ -20,16 +21,35 @@ TvnRow_Model::TvnRow_Model(TvnRow_View& xvView)
 
 TvnRow_Model::~TvnRow_Model()
 {
-    for (TvnListItem* row : std::exchange(fRows, {})) {
-        row->fModel = nullptr;
-        delete row;
+    for (TvnRow_Place& place : std::exchange(fRows, {})) {
+        if (place._Item != nullptr) {
+            place._Item->fModel = nullptr;
+            delete place._Item;
+        }
     }
     fHeader.fModel = nullptr;
 }
 
 TvnListItem* TvnRow_Model::F_Row(int xcIndex) const
 {
-    return xcIndex >= 0 && xcIndex < F_Count() ? fRows[static_cast<size_t>(xcIndex)] : nullptr;
+    if (xcIndex < 0 || xcIndex >= F_Count()) {
+        return nullptr;
+    }
+    TvnRow_Place& place = fRows[static_cast<size_t>(xcIndex)];
+    if (place._Item == nullptr) {
+        // The row is made from what its place holds; the place keeps only the row from now on.
+        auto* row = new TvnListItem;
+        row->P_Set_Data_To_Come(std::exchange(place._Unique_ID, QString()));
+        row->fCheck_State = place._Check_State;
+        row->fKnown_Check_State = place._Check_State;
+        row->fSerial = place._Serial;
+        row->fIs_Serial_Caption = place._Is_Serial_Caption;
+        row->fIs_Counted_Checked = place._Is_Counted_Checked;
+        row->fModel = const_cast<TvnRow_Model*>(this);
+        row->fRow = xcIndex;
+        place._Item = row;
+    }
+    return place._Item;
 }
 
 int TvnRow_Model::F_Index_Of(const TvnListItem* xcRow) const
@@ -42,24 +62,28 @@ int TvnRow_Model::F_Index_Of(const TvnListItem* xcRow) const
     const int known = xcRow->fRow;
     for (int distance = 0; known >= 0 && distance <= cNear_Places; ++distance) {
         for (const int place : {known + distance, known - distance}) {
-            if (place >= 0 && place < F_Count() && fRows[static_cast<size_t>(place)] == xcRow) {
+            if (place >= 0 && place < F_Count() && fRows[static_cast<size_t>(place)]._Item == xcRow) {
                 xcRow->fRow = place;
                 return place;
             }
         }
     }
-    // Else the rows from the first stale one are counted again, once for every lookup that follows.
+    // Else the made rows from the first stale place on are counted again, once for every lookup that follows.
     for (int index = fFirst_Stale; index < F_Count(); ++index) {
-        fRows[static_cast<size_t>(index)]->fRow = index;
+        if (TvnListItem* row = fRows[static_cast<size_t>(index)]._Item) {
+            row->fRow = index;
+        }
     }
     fFirst_Stale = F_Count();
-    return xcRow->fRow;
+    return fRows[static_cast<size_t>(std::clamp(xcRow->fRow, 0, std::max(F_Count() - 1, 0)))]._Item == xcRow
+               ? xcRow->fRow
+               : -1;
 }
 
 void TvnRow_Model::P_Insert(int xcIndex, const QList<TvnListItem*>& xcRows)
 {
-    QList<TvnListItem*> rows;
-    rows.reserve(xcRows.size());
+    std::vector<TvnRow_Place> places;
+    places.reserve(static_cast<size_t>(xcRows.size()));
     for (TvnListItem* row : xcRows) {
         if (row == nullptr || row == &fHeader) {
             continue;
@@ -67,16 +91,28 @@ void TvnRow_Model::P_Insert(int xcIndex, const QList<TvnListItem*>& xcRows)
         if (row->fModel != nullptr) {
             row->fModel->F_Take(row->fModel->F_Index_Of(row));
         }
-        rows << row;
+        places.push_back({row});
     }
-    if (rows.isEmpty()) {
+    P_Insert_Places(xcIndex, std::move(places));
+}
+
+void TvnRow_Model::P_Insert_Places(int xcIndex, std::vector<TvnRow_Place> xvPlaces)
+{
+    if (xvPlaces.empty()) {
         return;
     }
     const int at = xcIndex < 0 || xcIndex > F_Count() ? F_Count() : xcIndex;
-    beginInsertRows({}, at, at + static_cast<int>(rows.size()) - 1);
-    fRows.insert(fRows.begin() + at, rows.cbegin(), rows.cend());
-    for (TvnListItem* row : rows) {
-        row->fModel = this;
+    beginInsertRows({}, at, at + static_cast<int>(xvPlaces.size()) - 1);
+    for (TvnRow_Place& place : xvPlaces) {
+        if (place._Item != nullptr) {
+            place._Item->fModel = this;
+        }
+    }
+    if (fRows.empty()) {
+        fRows = std::move(xvPlaces);
+    } else {
+        fRows.insert(fRows.begin() + at, std::make_move_iterator(xvPlaces.begin()),
+                     std::make_move_iterator(xvPlaces.end()));
     }
     fFirst_Stale = std::min(fFirst_Stale, at);
     endInsertRows();
@@ -100,40 +136,37 @@ TvnListItem* TvnRow_Model::F_Take(int xcIndex)
 void TvnRow_Model::P_Clear()
 {
     beginResetModel();
-    const std::vector<TvnListItem*> rows = std::exchange(fRows, {});
+    std::vector<TvnRow_Place> places = std::exchange(fRows, {});
     fFirst_Stale = 0;
     endResetModel();
-    for (TvnListItem* row : rows) {
-        row->fModel = nullptr;
-        delete row;
+    for (TvnRow_Place& place : places) {
+        if (place._Item != nullptr) {
+            place._Item->fModel = nullptr;
+            delete place._Item;
+        }
     }
 }
 
-void TvnRow_Model::P_Sort(const std::function<bool(const TvnListItem*, const TvnListItem*)>& xcIs_Less)
+void TvnRow_Model::P_Set_Order(const std::vector<int>& xcOrder)
 {
-    std::vector<TvnListItem*> rows = fRows;
-    std::stable_sort(rows.begin(), rows.end(), xcIs_Less);
-    P_Set_Order(std::move(rows));
-}
-
-void TvnRow_Model::P_Set_Order(std::vector<TvnListItem*> xvRows)
-{
-    if (xvRows.size() != fRows.size() || fRows.size() < 2) {
+    if (xcOrder.size() != fRows.size() || fRows.size() < 2) {
         return;
     }
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    const QModelIndexList before = persistentIndexList();
-    QList<TvnListItem*> held;
-    held.reserve(before.size());
-    for (const QModelIndex& index : before) {
-        held << F_Row(index.row());
+    std::vector<int> new_Place_Of(fRows.size());
+    std::vector<TvnRow_Place> rows;
+    rows.reserve(fRows.size());
+    for (size_t place = 0; place < xcOrder.size(); ++place) {
+        new_Place_Of[static_cast<size_t>(xcOrder[place])] = static_cast<int>(place);
+        rows.push_back(std::move(fRows[static_cast<size_t>(xcOrder[place])]));
     }
-    fRows = std::move(xvRows);
+    fRows = std::move(rows);
     fFirst_Stale = 0;
+    const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
-    for (qsizetype place = 0; place < before.size(); ++place) {
-        after << index(F_Index_Of(held.at(place)), before.at(place).column());
+    for (const QModelIndex& index : before) {
+        after << this->index(new_Place_Of[static_cast<size_t>(index.row())], index.column());
     }
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -176,6 +209,108 @@ void TvnRow_Model::P_Set_Column_Count(int xcCount)
     }
 }
 
+
+// ---- What a row holds, without making it ----
+
+QString TvnRow_Model::F_Text(int xcIndex, int xcColumn) const
+{
+    if (xcIndex < 0 || xcIndex >= F_Count()) {
+        return {};
+    }
+    const TvnRow_Place& place = fRows[static_cast<size_t>(xcIndex)];
+    if (place._Item != nullptr) {
+        return place._Item->text(xcColumn);
+    }
+    if (xcColumn == 0 && place._Is_Serial_Caption) {
+        return F_Number_With_Comma(place._Serial, true);
+    }
+    return fView.F_Made_Text(place._Unique_ID, xcColumn);
+}
+
+int TvnRow_Model::F_Column_Count_Of(int xcIndex) const
+{
+    if (F_Is_Made(xcIndex)) {
+        return fRows[static_cast<size_t>(xcIndex)]._Item->columnCount();
+    }
+    return fView.aIs_Making_Row_Texts() ? fColumn_Count : 0;
+}
+
+int TvnRow_Model::F_Check_State(int xcIndex) const
+{
+    if (xcIndex < 0 || xcIndex >= F_Count()) {
+        return -1;
+    }
+    const TvnRow_Place& place = fRows[static_cast<size_t>(xcIndex)];
+    return place._Item != nullptr ? place._Item->aCheck_State() : place._Check_State;
+}
+
+bool TvnRow_Model::F_Has_Data(int xcIndex) const
+{
+    if (xcIndex < 0 || xcIndex >= F_Count()) {
+        return false;
+    }
+    const TvnRow_Place& place = fRows[static_cast<size_t>(xcIndex)];
+    return place._Item == nullptr || place._Item->aHas_Data();
+}
+
+QString TvnRow_Model::F_Unique_ID(int xcIndex) const
+{
+    if (xcIndex < 0 || xcIndex >= F_Count()) {
+        return {};
+    }
+    const TvnRow_Place& place = fRows[static_cast<size_t>(xcIndex)];
+    return place._Item != nullptr ? place._Item->aUnique_ID() : place._Unique_ID;
+}
+
+bool TvnRow_Model::F_Is_Counted_Checked(int xcIndex) const
+{
+    const TvnRow_Place& place = fRows[static_cast<size_t>(xcIndex)];
+    return place._Item != nullptr ? place._Item->aIs_Counted_Checked() : place._Is_Counted_Checked;
+}
+
+void TvnRow_Model::P_Set_Is_Counted_Checked(int xcIndex, bool xcValue) const
+{
+    TvnRow_Place& place = fRows[static_cast<size_t>(xcIndex)];
+    if (place._Item != nullptr) {
+        place._Item->P_Set_Is_Counted_Checked(xcValue);
+    } else {
+        place._Is_Counted_Checked = xcValue;
+    }
+}
+
+void TvnRow_Model::P_Show_Serial(int xcIndex, int xcNumber)
+{
+    TvnRow_Place& place = fRows[static_cast<size_t>(xcIndex)];
+    if (place._Item != nullptr) {
+        place._Item->P_Show_Serial(xcNumber);
+        return;
+    }
+    if (place._Is_Serial_Caption && place._Serial == xcNumber) {
+        return;
+    }
+    place._Serial = xcNumber;
+    place._Is_Serial_Caption = true;
+    P_Changed_At(xcIndex, 0, Qt::DisplayRole);
+}
+
+QVariant TvnRow_Model::F_Place_Data(const TvnRow_Place& xcPlace, int xcColumn, int xcRole) const
+{
+    switch (xcRole) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: {
+        const QString shown = xcColumn == 0 && xcPlace._Is_Serial_Caption ? F_Number_With_Comma(xcPlace._Serial, true)
+                                                                          : fView.F_Made_Text(xcPlace._Unique_ID, xcColumn);
+        return shown.isNull() ? QVariant() : QVariant(shown);
+    }
+    case Qt::CheckStateRole:
+        return xcColumn == 0 && xcPlace._Check_State >= 0 ? QVariant(static_cast<int>(xcPlace._Check_State)) : QVariant();
+    case Qt::TextAlignmentRole:
+        return fHeader.data(xcColumn, Qt::TextAlignmentRole);
+    default:
+        return {};
+    }
+}
+
 void TvnRow_Model::P_Changed(TvnListItem& xvRow, int xcColumn, int xcRole)
 {
     if (&xvRow == &fHeader) {
@@ -190,13 +325,20 @@ void TvnRow_Model::P_Changed(TvnListItem& xvRow, int xcColumn, int xcRole)
     if (row < 0) {
         return;
     }
+    P_Changed_At(row, xcColumn, xcRole);
+    const int first = xcColumn < 0 ? 0 : xcColumn;
+    const int last = xcColumn < 0 ? std::max(fColumn_Count - 1, 0) : xcColumn;
+    for (int column = first; column <= last; ++column) {
+        emit fView.itemChanged(&xvRow, column);
+    }
+}
+
+void TvnRow_Model::P_Changed_At(int xcIndex, int xcColumn, int xcRole)
+{
     const int first = xcColumn < 0 ? 0 : xcColumn;
     const int last = xcColumn < 0 ? std::max(fColumn_Count - 1, 0) : xcColumn;
     if (first < F_Shown_Columns()) {
-        emit dataChanged(index(row, first), index(row, std::min(last, F_Shown_Columns() - 1)), {xcRole});
-    }
-    for (int column = first; column <= last; ++column) {
-        emit fView.itemChanged(&xvRow, column);
+        emit dataChanged(index(xcIndex, first), index(xcIndex, std::min(last, F_Shown_Columns() - 1)), {xcRole});
     }
 }
 
@@ -230,8 +372,12 @@ bool TvnRow_Model::hasChildren(const QModelIndex& xcParent) const
 
 QVariant TvnRow_Model::data(const QModelIndex& xcIndex, int xcRole) const
 {
-    const TvnListItem* row = xcIndex.isValid() ? F_Row(xcIndex.row()) : nullptr;
-    return row != nullptr ? row->data(xcIndex.column(), xcRole) : QVariant();
+    if (!xcIndex.isValid() || xcIndex.row() >= F_Count()) {
+        return {};
+    }
+    const TvnRow_Place& place = fRows[static_cast<size_t>(xcIndex.row())];
+    return place._Item != nullptr ? place._Item->data(xcIndex.column(), xcRole)
+                                  : F_Place_Data(place, xcIndex.column(), xcRole);
 }
 
 bool TvnRow_Model::setData(const QModelIndex& xcIndex, const QVariant& xcValue, int xcRole)

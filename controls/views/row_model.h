@@ -1,7 +1,11 @@
 #pragma once
-// TvnRow_Model: the flat model under a TvnRow_View. It holds the view's rows (TvnListItem, owned) in their order
-// and the header row, and answers the view's questions about a cell by asking the row, which makes a text it does
-// not keep at that moment. Rows know their index, counted again only from the first place that changed.
+// TvnRow_Model: the flat model under a TvnRow_View. It holds the view's rows in their order and the header row, and
+// answers the view's questions about a cell by asking the row, which makes a text it does not keep at that moment.
+//
+// A row is a TvnListItem (owned), or a row not made yet: a view filled from a list of records can take its rows as
+// bare places holding the record's id, check state and serial number (TvnRow_Place), and the model makes a row's
+// TvnListItem only when the row itself is asked for. Painting, counting, numbering, sorting and finding by id read
+// the places as they are. Made rows know their index, counted again only from the first place that changed.
 
 #include <QAbstractItemModel>
 #include <QList>
@@ -12,6 +16,17 @@
 
 class TvnRow_View;
 
+// One row of the model: its TvnListItem once made, else what the row holds.
+struct TvnRow_Place
+{
+    TvnListItem* _Item = nullptr;
+    QString _Unique_ID;
+    int _Serial = 0;
+    qint8 _Check_State = -1;
+    bool _Is_Serial_Caption = false;
+    bool _Is_Counted_Checked = false;
+};
+
 class TvnRow_Model : public QAbstractItemModel
 {
 public:
@@ -21,23 +36,41 @@ public:
     TvnRow_View& aView() const { return fView; }
     TvnListItem& aHeader() { return fHeader; }
     int F_Count() const { return static_cast<int>(fRows.size()); }
-    // nullptr outside the rows.
+    // The row at the index, made when it was not; nullptr outside the rows.
     TvnListItem* F_Row(int xcIndex) const;
     // -1 for a row of another model or none.
     int F_Index_Of(const TvnListItem* xcRow) const;
     // The rows enter at the index (appended when beyond the rows); a row still in a view leaves it first.
     void P_Insert(int xcIndex, const QList<TvnListItem*>& xcRows);
+    // The same for places, made rows or not.
+    void P_Insert_Places(int xcIndex, std::vector<TvnRow_Place> xvPlaces);
     // The row leaves the model, now the caller's; nullptr outside the rows.
     TvnListItem* F_Take(int xcIndex);
     // Deletes every row.
     void P_Clear();
-    // Orders the rows (equal rows keep their order); selection and current row stay with their rows.
-    void P_Sort(const std::function<bool(const TvnListItem*, const TvnListItem*)>& xcIs_Less);
-    // The same rows in the order given (nothing when they are not as many as the model's).
-    void P_Set_Order(std::vector<TvnListItem*> xvRows);
+    // The rows in the order of the indexes given, each index once (nothing when they are not as many as the rows);
+    // selection and current row stay with their rows.
+    void P_Set_Order(const std::vector<int>& xcOrder);
     // The columns the view declares; a view without any still shows its rows in one column.
     int F_Column_Count() const { return fColumn_Count; }
     void P_Set_Column_Count(int xcCount);
+
+    // ---- What a row holds, read or set without making it ----
+    bool F_Is_Made(int xcIndex) const
+    {
+        return xcIndex >= 0 && xcIndex < F_Count() && fRows[static_cast<size_t>(xcIndex)]._Item != nullptr;
+    }
+    QString F_Text(int xcIndex, int xcColumn) const;
+    // The columns the row has texts for (TvnListItem::columnCount).
+    int F_Column_Count_Of(int xcIndex) const;
+    int F_Check_State(int xcIndex) const;
+    bool F_Has_Data(int xcIndex) const;
+    QString F_Unique_ID(int xcIndex) const;
+    // Bookkeeping of the view's checked count, kept with the row.
+    bool F_Is_Counted_Checked(int xcIndex) const;
+    void P_Set_Is_Counted_Checked(int xcIndex, bool xcValue) const;
+    // The serial number as the row's caption (see TvnListItem::P_Show_Serial).
+    void P_Show_Serial(int xcIndex, int xcNumber);
 
     // Announced by a row of the model (or the header) whose role in the column changed; -1: every column.
     void P_Changed(TvnListItem& xvRow, int xcColumn, int xcRole);
@@ -54,10 +87,13 @@ public:
 
 private:
     int F_Shown_Columns() const { return fColumn_Count > 0 ? fColumn_Count : 1; }
+    // The data of a row not made yet.
+    QVariant F_Place_Data(const TvnRow_Place& xcPlace, int xcColumn, int xcRole) const;
+    void P_Changed_At(int xcIndex, int xcColumn, int xcRole);
 
     TvnRow_View& fView;
     TvnListItem fHeader;
-    std::vector<TvnListItem*> fRows;
+    mutable std::vector<TvnRow_Place> fRows;
     int fColumn_Count = 0;
     // Rows from here on may carry an index that is no longer theirs.
     mutable int fFirst_Stale = 0;

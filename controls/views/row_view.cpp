@@ -167,35 +167,34 @@ void TvnRow_View::setColumnCount(int xcCount)
     fModel->P_Set_Column_Count(xcCount);
 }
 
-void TvnRow_View::P_Sort_Items(const std::function<bool(const TvnListItem*, const TvnListItem*)>& xcIs_Less)
-{
-    fModel->P_Sort(xcIs_Less);
-}
-
 void TvnRow_View::P_Sort_Items_By_Text(int xcColumn,
                                        const std::function<bool(const QString&, const QString&)>& xcIs_Less)
 {
     const int count = fModel->F_Count();
-    std::vector<std::pair<QString, TvnListItem*>> keyed;
+    std::vector<std::pair<QString, int>> keyed;
     keyed.reserve(static_cast<size_t>(count));
     for (int index = 0; index < count; ++index) {
-        TvnListItem* row = fModel->F_Row(index);
-        keyed.emplace_back(row->text(xcColumn), row);
+        keyed.emplace_back(fModel->F_Text(index, xcColumn), index);
     }
     std::stable_sort(keyed.begin(), keyed.end(),
                      [&xcIs_Less](const auto& xcA, const auto& xcB) { return xcIs_Less(xcA.first, xcB.first); });
-    std::vector<TvnListItem*> rows;
-    rows.reserve(keyed.size());
-    for (const auto& [text, row] : keyed) {
-        rows.push_back(row);
+    std::vector<int> order;
+    order.reserve(keyed.size());
+    for (const auto& [text, index] : keyed) {
+        order.push_back(index);
     }
-    fModel->P_Set_Order(std::move(rows));
+    fModel->P_Set_Order(order);
 }
 
 QString TvnRow_View::F_Made_Text(const TvnListItem& xcRow, int xcColumn) const
 {
-    if (!fRow_Texts || &xcRow == headerItem() || xcColumn < 0 || xcColumn >= columnCount()) {
+    return &xcRow == headerItem() ? QString() : F_Made_Text(xcRow.aUnique_ID(), xcColumn);
+}
+
+QString TvnRow_View::F_Made_Text(const QString& xcUnique_ID, int xcColumn) const
+{
+    if (!fRow_Texts || xcColumn < 0 || xcColumn >= columnCount()) {
         return {};
     }
-    return fRow_Texts(xcRow, xcColumn);
+    return fRow_Texts(xcUnique_ID, xcColumn);
 }

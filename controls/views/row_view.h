@@ -2,7 +2,8 @@
 // TvnRow_View: a tree view over a flat model of rows (TvnRow_Model), spoken to row by row: the rows are
 // TvnListItem objects that the view owns, found by index or by point, inserted, taken, selected and scrolled to.
 // The view paints only what is visible and asks each painted cell of its row; a row-text source makes the texts a
-// row does not keep (TvnListItem), so a view of many records needs no copy of their texts.
+// row does not keep (TvnListItem), so a view of many records needs no copy of their texts, and a fill of records
+// may leave its rows unmade until one is asked for (row_model.h).
 //
 // itemChanged is raised for each change of a row's role in a column (not for a value set again unchanged);
 // itemSelectionChanged for each change of the selection.
@@ -19,8 +20,8 @@ class TvnRow_View : public QTreeView
     Q_OBJECT
 
 public:
-    // The text a view makes for a row's column; a null text when it has none.
-    using TRow_Texts = std::function<QString(const TvnListItem& xcRow, int xcColumn)>;
+    // The text a view makes for the column of the row of a record (by its id); a null text when it has none.
+    using TRow_Texts = std::function<QString(const QString& xcUnique_ID, int xcColumn)>;
 
     explicit TvnRow_View(QWidget* xcParent = nullptr);
     ~TvnRow_View() override;
@@ -61,14 +62,18 @@ public:
     int columnCount() const;
     void setColumnCount(int xcCount);
 
-    // Orders the rows (equal rows keep their order); the selection and the current row stay with their rows.
-    void P_Sort_Items(const std::function<bool(const TvnListItem*, const TvnListItem*)>& xcIs_Less);
-    // The same, by the rows' texts in the column, each text made once.
+    // Orders the rows by their texts in the column, each text made once (equal rows keep their order); the selection
+    // and the current row stay with their rows.
     void P_Sort_Items_By_Text(int xcColumn, const std::function<bool(const QString&, const QString&)>& xcIs_Less);
+
+    // The rows as the model holds them, made or not (row_model.h): what a row holds is read there without making
+    // the row.
+    TvnRow_Model& aRow_Model() const { return *fModel; }
 
     void P_Set_Row_Texts(TRow_Texts xcRow_Texts) { fRow_Texts = std::move(xcRow_Texts); }
     bool aIs_Making_Row_Texts() const { return static_cast<bool>(fRow_Texts); }
     QString F_Made_Text(const TvnListItem& xcRow, int xcColumn) const;
+    QString F_Made_Text(const QString& xcUnique_ID, int xcColumn) const;
 
 signals:
     void itemChanged(TvnListItem* xcRow, int xcColumn);

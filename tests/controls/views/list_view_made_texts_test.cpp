@@ -10,6 +10,8 @@
 
 #include <QHash>
 #include <QHeaderView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -31,20 +33,30 @@ protected:
         fView->F_Add_Column_For_Number(40);
         fView->F_Add_Column(QStringLiteral("Domain"), 200, Qt::AlignLeft, true, false);
         fView->P_Create_Column();
-        fView->P_Set_Row_Texts([this](const TvnListItem& xcRow, int xcColumn) {
-            return xcColumn == 1 ? fDomains.value(xcRow.aData()->_Unique_ID) : QString();
+        fView->P_Set_Row_Texts([this](const QString& xcUnique_ID, int xcColumn) {
+            return xcColumn == 1 ? fDomains.value(xcUnique_ID) : QString();
         });
     }
 
-    // Rows for the ids, filled as the object list fills: gathered, each on top, numbered from the count down.
+    // Rows for the ids, filled as the hosts list fills: gathered, each on top, numbered from the count down, none
+    // made; "+" before an id checks its row.
     void P_Fill(const QStringList& xcIDs)
     {
+        fView->P_Set_Is_Checkboxes(true);
         fView->P_Init(TEnum_Clear_Type::ct_Clear);
-        fView->P_Gather_New_Rows();
+        fView->P_Gather_New_Rows(static_cast<int>(xcIDs.size()));
         for (const QString& id : xcIDs) {
-            fView->F_Add(id, 0);
+            fView->P_Add_Record_Row(QString(id).remove(QLatin1Char('+')), id.startsWith(QLatin1Char('+')), 0);
         }
         fView->P_Finish(true, TEnum_Serial_Type::st_Decending);
+    }
+    int F_Made_Rows() const
+    {
+        int made = 0;
+        for (int index = 0; index < fView->F_Count(); ++index) {
+            made += fView->aRow_Model().F_Is_Made(index) ? 1 : 0;
+        }
+        return made;
     }
 
     QStringList F_Shown(int xcColumn) const
@@ -168,6 +180,52 @@ TEST_F(List_View_Made_Texts, A_Rows_Data_Object_Is_Made_When_First_Asked_For_And
     EXPECT_FALSE(row->aHas_Data());
     EXPECT_EQ(row->aData(), nullptr) << "a freed row makes no data again";
     EXPECT_EQ(fView->F_Search_By_Unique_ID(QStringLiteral("z"), false), nullptr);
+}
+
+TEST_F(List_View_Made_Texts, A_Fills_Rows_Are_Made_Only_When_Asked_For_And_Keep_What_They_Held)
+{
+    P_Fill({"+a", "b", "+c"});
+    EXPECT_EQ(F_Made_Rows(), 0);
+    EXPECT_EQ(F_Shown(0), (QStringList{"3", "2", "1"})) << "painted without making a row";
+    EXPECT_EQ(fView->aTotal_of_Checked(), 2);
+    EXPECT_TRUE(fView->F_Is_Checked(0));
+    EXPECT_EQ(fView->F_sList_of_Checked_Unique_ID(), (QStringList{"c", "a"}));
+    fView->P_on_Column_Click(fView.get(), 1);
+    EXPECT_EQ(F_Shown(1), (QStringList{"charlie.test", "bravo.test", "alpha.test"}));
+    EXPECT_EQ(F_Made_Rows(), 0) << "sorted by the made texts alone";
+
+    TvnListItem* found = fView->F_Search_By_Unique_ID(QStringLiteral("b"), false);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(F_Made_Rows(), 1) << "only the row found is made";
+    EXPECT_EQ(found->aUnique_ID(), QStringLiteral("b"));
+    EXPECT_EQ(found->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(found->text(0), QStringLiteral("2")) << "the serial number it showed";
+    EXPECT_EQ(found->text(1), QStringLiteral("bravo.test"));
+    ASSERT_NE(found->aData(), nullptr);
+    EXPECT_EQ(found->aData()->_Unique_ID, QStringLiteral("b"));
+}
+
+TEST_F(List_View_Made_Texts, A_Click_On_The_Check_Box_Of_A_Row_Not_Made_Yet_Is_The_Users_Switch_And_Counts)
+{
+    P_Fill({"+a", "b", "c"});
+    QStringList switched;
+    fView->P_Set_On_Item_Checked([&](QObject*, TvnListItem* xcRow, bool xcIs_Checked) {
+        switched << xcRow->aUnique_ID() + (xcIs_Checked ? QStringLiteral("+") : QStringLiteral("-"));
+    });
+    fView->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fView.get()));
+    // The middle row ("b"): where its check box is painted.
+    ASSERT_FALSE(fView->aRow_Model().F_Is_Made(1));
+    QStyleOptionViewItem option;
+    option.initFrom(fView->viewport());
+    option.rect = fView->visualRect(fView->model()->index(1, 0));
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QPoint check_Box =
+        fView->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, fView.get()).center();
+    QTest::mouseClick(fView->viewport(), Qt::LeftButton, {}, check_Box);
+    EXPECT_EQ(switched, QStringList{"b+"});
+    EXPECT_EQ(fView->aTotal_of_Checked(), 2);
+    EXPECT_EQ(fView->F_sList_of_Checked_Unique_ID(), (QStringList{"b", "a"}));
 }
 
 TEST(List_View_Row_Model, A_View_Without_Columns_Still_Selects_Its_Rows)
