@@ -19,17 +19,18 @@ qsizetype F_Room_For(qsizetype xcSize)
 
 QByteArray TvnHosts_Section_Lines::F_Lines(const QList<const TData_Work_Mother*>& xcRecords)
 {
-    std::vector<const TData_Work_Mother*> entries(xcRecords.crbegin(), xcRecords.crend());
     const size_t old_Count = fEntries.size();
-    const size_t new_Count = entries.size();
+    const auto new_Count = static_cast<size_t>(xcRecords.size());
+    // The record at a place in the file's order: the list's last record first.
+    const auto record_At = [&](size_t xcPlace) { return xcRecords[static_cast<qsizetype>(new_Count - 1 - xcPlace)]; };
     // The same records at the same places from the top and from the bottom.
     size_t top = 0;
-    while (top < old_Count && top < new_Count && fEntries[top] == entries[top]) {
+    while (top < old_Count && top < new_Count && fEntries[top] == record_At(top)) {
         ++top;
     }
     size_t bottom = 0;
     while (bottom < old_Count - top && bottom < new_Count - top &&
-           fEntries[old_Count - 1 - bottom] == entries[new_Count - 1 - bottom]) {
+           fEntries[old_Count - 1 - bottom] == record_At(new_Count - 1 - bottom)) {
         ++bottom;
     }
     fLines_Made = 0;
@@ -48,7 +49,7 @@ QByteArray TvnHosts_Section_Lines::F_Lines(const QList<const TData_Work_Mother*>
         middle_Starts.reserve(new_Count - bottom - top);
         for (size_t place = top; place < new_Count - bottom; ++place) {
             middle_Starts.push_back(kept_Top + middle.size() - lead);
-            if (const TData_Host_Manager* entry = F_As_Host_Entry(entries[place])) {
+            if (const TData_Host_Manager* entry = F_As_Host_Entry(record_At(place))) {
                 P_Append_Hosts_Entry_Line_Bytes(middle, *entry);
                 ++fLines_Made;
             }
@@ -66,11 +67,22 @@ QByteArray TvnHosts_Section_Lines::F_Lines(const QList<const TData_Work_Mother*>
         const qsizetype shift = middle_Size - old_Middle;
         fStarts.erase(fStarts.begin() + static_cast<std::ptrdiff_t>(top),
                       fStarts.begin() + static_cast<std::ptrdiff_t>(old_Count - bottom));
+        // Some room beyond the count, so that entries added later do not move all starts to new room.
+        fStarts.reserve(new_Count + new_Count / 16 + 1);
         fStarts.insert(fStarts.begin() + static_cast<std::ptrdiff_t>(top), middle_Starts.begin(), middle_Starts.end());
         for (size_t place = new_Count - bottom; place <= new_Count; ++place) {
             fStarts[place] += shift;
         }
-        fEntries = std::move(entries);
+        fEntries.erase(fEntries.begin() + static_cast<std::ptrdiff_t>(top),
+                       fEntries.begin() + static_cast<std::ptrdiff_t>(old_Count - bottom));
+        fEntries.reserve(new_Count + new_Count / 16 + 1);
+        std::vector<const TData_Work_Mother*> middle_Entries;
+        middle_Entries.reserve(new_Count - bottom - top);
+        for (size_t place = top; place < new_Count - bottom; ++place) {
+            middle_Entries.push_back(record_At(place));
+        }
+        fEntries.insert(fEntries.begin() + static_cast<std::ptrdiff_t>(top), middle_Entries.begin(),
+                        middle_Entries.end());
     }
     return QByteArray::fromRawData(fBuffer.constData() + fFront, fSize);
 }
