@@ -188,7 +188,9 @@ bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
     bool is_Read = false;
     fHosts_File_Writer.P_Forget_Joined_Lines();
     std::vector<std::unique_ptr<TData_Host_Manager>> entries = F_Load_Host_Entries(xvSQLite);
-    P_Reserve(F_Count() + static_cast<int>(entries.size()));
+    // With some room beyond: entries added later then move no record to new room.
+    const int count = F_Count() + static_cast<int>(entries.size());
+    P_Reserve(count + count / 16);
     for (auto& entry : entries) {
         F_Append(std::move(entry));
         is_Read = true;
