@@ -282,7 +282,10 @@ void TvnListView::P_Gather(TvnRow_Place xvPlace, int xcIndex)
 void TvnListView::P_Add_Record_Row(const QString& xcUnique_ID, bool xcIs_Checked, int xcIndex)
 {
     if (!fIs_Gathering) {
-        P_Set_Checked(F_Add(xcUnique_ID, xcIndex), xcIs_Checked);
+        TvnListItem* row = F_Add(xcUnique_ID, xcIndex);
+        if (fIs_Checkboxes) {
+            P_Set_Checked(row, xcIs_Checked);
+        }
         return;
     }
     TvnRow_Place place;

@@ -205,6 +205,17 @@ TEST_F(List_View_Made_Texts, A_Fills_Rows_Are_Made_Only_When_Asked_For_And_Keep_
     EXPECT_EQ(found->aData()->_Unique_ID, QStringLiteral("b"));
 }
 
+TEST_F(List_View_Made_Texts, A_Record_Row_Outside_A_Fill_Is_Made_At_Once)
+{
+    P_Fill({"a"});
+    fView->P_Add_Record_Row(QStringLiteral("b"), true, 0);
+    ASSERT_EQ(fView->F_Count(), 2);
+    EXPECT_TRUE(fView->aRow_Model().F_Is_Made(0));
+    EXPECT_EQ(fView->F_Item(0)->aUnique_ID(), QStringLiteral("b"));
+    EXPECT_EQ(fView->F_Item(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(fView->aTotal_of_Checked(), 1);
+}
+
 TEST_F(List_View_Made_Texts, A_Click_On_The_Check_Box_Of_A_Row_Not_Made_Yet_Is_The_Users_Switch_And_Counts)
 {
     P_Fill({"+a", "b", "c"});
