@@ -75,9 +75,8 @@ int TvnRow_Model::F_Index_Of(const TvnListItem* xcRow) const
         }
     }
     fFirst_Stale = F_Count();
-    return fRows[static_cast<size_t>(std::clamp(xcRow->fRow, 0, std::max(F_Count() - 1, 0)))]._Item == xcRow
-               ? xcRow->fRow
-               : -1;
+    const int place = xcRow->fRow;
+    return place >= 0 && place < F_Count() && fRows[static_cast<size_t>(place)]._Item == xcRow ? place : -1;
 }
 
 void TvnRow_Model::P_Insert(int xcIndex, const QList<TvnListItem*>& xcRows)
