@@ -30,7 +30,7 @@ TvnRow_Model::~TvnRow_Model()
     fHeader.fModel = nullptr;
 }
 
-TvnListItem* TvnRow_Model::F_Row(int xcIndex) const
+TvnListItem* TvnRow_Model::F_Row(int xcIndex)
 {
     if (xcIndex < 0 || xcIndex >= F_Count()) {
         return nullptr;
@@ -45,7 +45,7 @@ TvnListItem* TvnRow_Model::F_Row(int xcIndex) const
         row->fSerial = place._Serial;
         row->fIs_Serial_Caption = place._Is_Serial_Caption;
         row->fIs_Counted_Checked = place._Is_Counted_Checked;
-        row->fModel = const_cast<TvnRow_Model*>(this);
+        row->fModel = this;
         row->fRow = xcIndex;
         place._Item = row;
     }

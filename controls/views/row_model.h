@@ -37,7 +37,7 @@ public:
     TvnListItem& aHeader() { return fHeader; }
     int F_Count() const { return static_cast<int>(fRows.size()); }
     // The row at the index, made when it was not; nullptr outside the rows.
-    TvnListItem* F_Row(int xcIndex) const;
+    TvnListItem* F_Row(int xcIndex);
     // -1 for a row of another model or none.
     int F_Index_Of(const TvnListItem* xcRow) const;
     // The rows enter at the index (appended when beyond the rows); a row still in a view leaves it first.
