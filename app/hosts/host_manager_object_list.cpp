@@ -27,7 +27,6 @@
 
 #include <QFileInfo>
 #include <optional>
-#include <typeinfo>
 #include <vector>
 #include <utility>
 
@@ -41,16 +40,6 @@ constexpr int cImage_Open_n_Select_File = 13;
 // The row's columns: the caption is the serial number, then the IP and the domain.
 constexpr int cSub_Item_IP = 1;
 constexpr int cSub_Item_Domain = 2;
-
-const TData_Host_Manager* F_Host(const TData_Work_Mother* xcData)
-{
-    return F_As_Host_Entry(xcData);
-}
-
-TData_Host_Manager* F_Host(TData_Work_Mother* xcData)
-{
-    return const_cast<TData_Host_Manager*>(F_As_Host_Entry(xcData));
-}
 
 }  // namespace
 
@@ -203,7 +192,7 @@ bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
 void TvnHost_Manager_ObjectList::PP_Query(const TData_Work_Mother* xcData, TvnSQLite& xvSQLite,
                                           TEnum_Query_Type xcType)
 {
-    const TData_Host_Manager* entry = F_Host(xcData);
+    const TData_Host_Manager* entry = F_As_Host_Entry(xcData);
     if (entry == nullptr) {
         TvnListView_ObjectList::PP_Query(xcData, xvSQLite, xcType);
     } else if (xcType == TEnum_Query_Type::qt_Insert) {
@@ -218,7 +207,7 @@ TvnListItem* TvnHost_Manager_ObjectList::FF_Add(TData_Work_Mother* xcData, TvnLi
     // The row keeps no texts: the view makes them from the entry when they are painted or searched. A refill's
     // rows are not even made until they are asked for: each holds the entry's id and use.
     if (avnPV()->aIs_Refresh()) {
-        const TData_Host_Manager* entry = F_Host(xcData);
+        const TData_Host_Manager* entry = F_As_Host_Entry(xcData);
         F_ListView().P_Add_Record_Row(xcData->_Unique_ID, entry != nullptr && entry->_Is_Use, xcIndex);
         return nullptr;
     }
@@ -228,7 +217,7 @@ TvnListItem* TvnHost_Manager_ObjectList::FF_Add(TData_Work_Mother* xcData, TvnLi
 
 void TvnHost_Manager_ObjectList::PP_Fill_ListItem(TData_Work_Mother* xcData, TvnListItem* xcListItem)
 {
-    const TData_Host_Manager* entry = F_Host(xcData);
+    const TData_Host_Manager* entry = F_As_Host_Entry(xcData);
     if (entry == nullptr || xcListItem == nullptr) {
         return;
     }
@@ -238,7 +227,7 @@ void TvnHost_Manager_ObjectList::PP_Fill_ListItem(TData_Work_Mother* xcData, Tvn
 
 QString TvnHost_Manager_ObjectList::F_Row_Text(const QString& xcUnique_ID, int xcColumn) const
 {
-    const TData_Host_Manager* entry = F_Host(FF_Data_By_Unique_ID(xcUnique_ID));
+    const TData_Host_Manager* entry = F_As_Host_Entry(FF_Data_By_Unique_ID(xcUnique_ID));
     if (entry == nullptr) {
         return {};
     }
@@ -282,7 +271,7 @@ bool TvnHost_Manager_ObjectList::F_Add_Entry(const TRecord_Host_Entry_Values& xc
 
 bool TvnHost_Manager_ObjectList::F_Change_Entry(const QString& xcUnique_ID, const TRecord_Host_Entry_Values& xcValues)
 {
-    const TData_Host_Manager* entry = F_Host(FF_Data_By_Unique_ID(xcUnique_ID));
+    const TData_Host_Manager* entry = F_As_Host_Entry(FF_Data_By_Unique_ID(xcUnique_ID));
     if (entry == nullptr) {
         return false;
     }
@@ -346,9 +335,9 @@ QList<const TData_Work_Mother*> TvnHost_Manager_ObjectList::F_Records() const
     return records;
 }
 
-TData_Host_Manager* TvnHost_Manager_ObjectList::F_Selected_Entry()
+const TData_Host_Manager* TvnHost_Manager_ObjectList::F_Selected_Entry()
 {
-    return F_Host(FF_Data_By_Current_Selected());
+    return F_As_Host_Entry(FF_Data_By_Current_Selected());
 }
 
 void TvnHost_Manager_ObjectList::P_on_Change_ListItem(QObject* /*xcSender*/, TvnListItem* xcListItem)

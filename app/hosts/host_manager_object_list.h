@@ -113,7 +113,7 @@ private:
     void P_Wire_Actions();
     void P_Prepare_ListView();
     void P_Prepare_File_Tab();
-    TData_Host_Manager* F_Selected_Entry();
+    const TData_Host_Manager* F_Selected_Entry();
     // The records as the list holds them, in list order.
     QList<const TData_Work_Mother*> F_Records() const;
     // The memo's text, brought up to date first.

@@ -78,11 +78,6 @@ bool TvnHosts_File_Writer::P_Save_Entries(const QList<const TData_Host_Manager*>
     return F_Save([&](QIODevice& xvFile) { P_Write_Section(xvFile, xcEntries); });
 }
 
-bool TvnHosts_File_Writer::P_Save_Kept_Entries(const QList<const TData_Host_Manager*>& xcEntries)
-{
-    return P_Save_Kept_Records(QList<const TData_Work_Mother*>(xcEntries.cbegin(), xcEntries.cend()));
-}
-
 bool TvnHosts_File_Writer::P_Save_Kept_Records(const QList<const TData_Work_Mother*>& xcRecords)
 {
     return F_Save([&](QIODevice& xvFile) { P_Write_Section(xvFile, fSection_Lines.F_Lines(xcRecords)); });

@@ -36,11 +36,10 @@ public:
     // Rewrites the hosts file from the entries in list order (written newest, that is last, first), keeping the
     // text above and below the program's section. Whether it was written.
     bool P_Save_Entries(const QList<const TData_Host_Manager*>& xcEntries);
-    // The same, with the lines the writer keeps from its last rewrite (hosts_section_lines.h): only the lines of
-    // entries that are not where they were then are made. For entries that are changed only by replacing them with
-    // changed copies, as the hosts list's are.
-    bool P_Save_Kept_Entries(const QList<const TData_Host_Manager*>& xcEntries);
-    // The same for the records of the hosts list; a record that is no hosts entry gives no line.
+    // The same for the records of the hosts list, with the lines the writer keeps from its last rewrite
+    // (hosts_section_lines.h): only the lines of records that are not where they were then are made; a record that
+    // is no hosts entry gives no line. For records that are changed only by replacing them with changed copies, as
+    // the hosts list's are.
     bool P_Save_Kept_Records(const QList<const TData_Work_Mother*>& xcRecords);
 
     // The entries' records were all made anew (a load): the lines joined for the old ones are dropped, since a new

@@ -313,21 +313,22 @@ void TvnListView::P_Insert_Gathered_Rows(TEnum_Serial_Type xcShow_Serial)
     for (size_t index = 0; index < places.size(); ++index) {
         TvnRow_Place& place = places[index];
         const int number = F_Serial_Number(first + static_cast<int>(index), count, xcShow_Serial);
+        const int state = place._Item ? place._Item->aCheck_State() : place._Check_State;
         if (TvnListItem* row = place._Item) {
             // What the program set while the row waited is its known check state, as for a row filled in the view.
-            row->P_Set_Known_Check_State(F_Known_State_Of(*row));
-            row->P_Set_Is_Counted_Checked(F_Is_Row_Checked(*row));
+            row->P_Set_Known_Check_State(state);
+            row->P_Set_Is_Counted_Checked(state == Qt::Checked);
             if (is_Numbered) {
                 row->P_Show_Serial(number);
             }
         } else {
-            place._Is_Counted_Checked = place._Check_State == Qt::Checked;
+            place._Is_Counted_Checked = state == Qt::Checked;
             if (is_Numbered) {
                 place._Serial = number;
                 place._Is_Serial_Caption = true;
             }
         }
-        checked += (place._Item ? F_Is_Row_Checked(*place._Item) : place._Check_State == Qt::Checked) ? 1 : 0;
+        checked += state == Qt::Checked ? 1 : 0;
     }
     fIs_Inserting_Ready_Rows = true;
     aRow_Model().P_Insert_Places(-1, std::move(places));

@@ -486,8 +486,7 @@ private:
     TvnListItem* F_Move_To(TvnListItem* xcListItem, int xcIndex, bool xcIs_Select);
     // Orders the rows by their texts in the column.
     void P_Sort_Rows(int xcColumn, const std::function<bool(const QString&, const QString&)>& xcIs_Less);
-    // The order of the last header click.
-    bool F_Is_Header_Sorted_Before(const TvnListItem* xcA, const TvnListItem* xcB) const;
+    // The order of the last header click, between two texts of the sorted column.
     bool F_Is_Header_Text_Before(const QString& xcA, const QString& xcB) const;
     // A row whose sorted text changed (or that was added) moves to its place while the header sort holds.
     void P_Place_By_Sort(TvnListItem* xcListItem);

@@ -60,7 +60,7 @@ void TvnListView::P_On_Item_Changed(TvnListItem* xcItem, int xcColumn)
         return;
     }
     TvnListItem* row = xcItem;
-    const int state = F_Known_State_Of(*row);
+    const int state = row->aCheck_State();
     const int known = row->aKnown_Check_State();
     if (state == known) {
         return;

@@ -471,11 +471,6 @@ void TvnListView::P_on_Column_Click(QObject* Sender, int Column)
 }
 
 // The number column compares the values (thousands separators aside), the others the texts without case.
-bool TvnListView::F_Is_Header_Sorted_Before(const TvnListItem* xcA, const TvnListItem* xcB) const
-{
-    return F_Is_Header_Text_Before(xcA->text(fSorted_Column), xcB->text(fSorted_Column));
-}
-
 bool TvnListView::F_Is_Header_Text_Before(const QString& xcA, const QString& xcB) const
 {
     int order = 0;
@@ -673,32 +668,7 @@ QStringList TvnListView::F_SelectedIndex_sList() const
 
 QList<TvnListItem*> TvnListView::F_List_Of_Selected_ListItem() const
 {
-    QList<TvnListItem*> rows;
-    const QItemSelectionModel* selection = selectionModel();
-    if (selection == nullptr || columnCount() == 0) {
-        // Without columns the rows have no cells to select: each row keeps its own mark.
-        for (int index = 0; index < F_Count(); ++index) {
-            if (topLevelItem(index)->isSelected()) {
-                rows << F_Item(index);
-            }
-        }
-        return rows;
-    }
-    // From the selection's ranges, not by asking every row: a long list asks for its selection at every change.
-    QList<int> indexes;
-    for (const QItemSelectionRange& range : selection->selection()) {
-        if (!range.parent().isValid() && range.left() <= 0 && range.right() >= 0) {
-            for (int index = range.top(); index <= range.bottom(); ++index) {
-                indexes << index;
-            }
-        }
-    }
-    std::sort(indexes.begin(), indexes.end());
-    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
-    for (const int index : indexes) {
-        rows << F_Item(index);
-    }
-    return rows;
+    return selectedItems();
 }
 
 namespace {

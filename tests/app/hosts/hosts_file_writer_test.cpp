@@ -362,10 +362,10 @@ TEST_F(Hosts_File_Writer, Another_Programs_Edit_Between_Two_Rewrites_Is_Kept)
             if (is_Prepared) {
                 writer.P_Prepare_Rewrite({&fEntry});
             } else {
-                ASSERT_TRUE(writer.P_Save_Kept_Entries({&fEntry})) << name;
+                ASSERT_TRUE(writer.P_Save_Kept_Records({&fEntry})) << name;
             }
             edit._Edit(F_Hosts());
-            ASSERT_TRUE(writer.P_Save_Kept_Entries({&fEntry})) << name;
+            ASSERT_TRUE(writer.P_Save_Kept_Records({&fEntry})) << name;
             EXPECT_EQ(vntest::F_Read_File(F_Hosts()), edit._Above + cSection + edit._Below) << name;
         }
     }
@@ -379,21 +379,21 @@ TEST_F(Hosts_File_Writer, A_Failed_Rewrite_Makes_Every_Line_Again_The_Next_Time)
     TData_Host_Manager second = fEntry;
     second._Domain = QStringLiteral("second.example");
     TvnHosts_File_Writer writer;
-    ASSERT_TRUE(writer.P_Save_Kept_Entries({&fEntry, &second}));
+    ASSERT_TRUE(writer.P_Save_Kept_Records({&fEntry, &second}));
     EXPECT_EQ(writer.aSection_Lines().aLines_Made(), 2);
-    ASSERT_TRUE(writer.P_Save_Kept_Entries({&fEntry, &second}));
+    ASSERT_TRUE(writer.P_Save_Kept_Records({&fEntry, &second}));
     EXPECT_EQ(writer.aSection_Lines().aLines_Made(), 0) << "nothing changed, nothing made";
 
     ASSERT_TRUE(QFile::setPermissions(F_Hosts(), QFile::ReadOwner | QFile::ReadOther));
     ASSERT_TRUE(QFile::setPermissions(F_Etc(), cRead_Only_Folder));
     bool is_written = true;
-    vntest::P_Run_Without_Root_Rights([&] { is_written = writer.P_Save_Kept_Entries({&fEntry, &second}); });
+    vntest::P_Run_Without_Root_Rights([&] { is_written = writer.P_Save_Kept_Records({&fEntry, &second}); });
     ASSERT_FALSE(is_written);
     QFile::setPermissions(F_Etc(), cOpen_Folder);
     QFile::setPermissions(F_Hosts(), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(vntest::F_Messages().F_Texts(), QStringList{cRights_Message + F_Hosts()});
     vntest::F_Messages().P_Reset();
 
-    ASSERT_TRUE(writer.P_Save_Kept_Entries({&fEntry, &second}));
+    ASSERT_TRUE(writer.P_Save_Kept_Records({&fEntry, &second}));
     EXPECT_EQ(writer.aSection_Lines().aLines_Made(), 2);
 }
