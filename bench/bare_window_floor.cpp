@@ -15,8 +15,7 @@ int main(int argc, char** argv)
     QWidget window;
     TPaint_Watch paints([&](const QObject* xcWidget) { return xcWidget == &window; });
     window.show();
-    P_Process_Events_Until([&] { return paints.aPaints() > 0; });
-    const qint64 first_Paint = F_Monotonic_ns();
+    const qint64 first_Paint = paints.F_Wait_For_Paint();
     P_Write_Results(F_Argument(QCoreApplication::arguments(), QStringLiteral("--results")),
                     {QStringLiteral("first_paint_ns %1").arg(first_Paint)});
     return 0;

@@ -26,10 +26,25 @@ TPaint_Watch::~TPaint_Watch()
 
 bool TPaint_Watch::eventFilter(QObject* xvObject, QEvent* xvEvent)
 {
-    if (xvEvent->type() == QEvent::Paint && fIs_Watched(xvObject)) {
-        ++fPaints;
+    if (xvEvent->type() == QEvent::Paint) {
+        if (fIs_Watched(xvObject)) {
+            ++fPaints;
+        }
+    } else if (fPaints > 0 && fPainted_ns == 0) {
+        fPainted_ns = F_Monotonic_ns();
     }
     return false;
+}
+
+qint64 TPaint_Watch::F_Wait_For_Paint()
+{
+    fPaints = 0;
+    fPainted_ns = 0;
+    P_Process_Events_Until([this] { return fPaints > 0; });
+    if (fPainted_ns == 0) {
+        fPainted_ns = F_Monotonic_ns();
+    }
+    return fPainted_ns;
 }
 
 void P_Process_Events_Until(const std::function<bool()>& xcCondition)

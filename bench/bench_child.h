@@ -19,11 +19,16 @@ public:
     explicit TPaint_Watch(std::function<bool(const QObject* xcWidget)> xcIs_Watched);
     ~TPaint_Watch() override;
     int aPaints() const { return fPaints; }
+    // Spins the event loop until a watched widget is painted; the monotonic time at which that painting was over:
+    // when the loop went on to its next event other than a paint, or when the spin ended, whichever came first.
+    // Work that the program queues behind the paint is then not counted in it.
+    qint64 F_Wait_For_Paint();
     bool eventFilter(QObject* xvObject, QEvent* xvEvent) override;
 
 private:
     std::function<bool(const QObject* xcWidget)> fIs_Watched;
     int fPaints = 0;
+    qint64 fPainted_ns = 0;
 };
 
 // Spins the event loop until the condition holds.

@@ -6,6 +6,8 @@
 // start to rows painted  (200,000) from starting the process to the hosts list's rows painted after its first load;
 //                        floor: the vector-model window's process (a SELECT into a vector, a table model over it,
 //                        a tree view in a main window), to its rows painted
+// start to ready for changes  from starting the process to the program ready for its first change: what it makes
+//                        once the rows stand (each entry's hosts line), made; the same floors as the start
 // first load             from creating the data module to the hosts list's panel painted after its first load (its
 //                        rows; with no entries, what it shows in place of an empty list); floor: from opening the
 //                        database to the vector-model window's rows painted
@@ -15,7 +17,7 @@
 // file tab shown         after the add and the switch, the file tab shown with the hosts file the switch wrote, from
 //                        the tab's switch to its memo painted; floor: a plain-text editor on a hidden page of a
 //                        fresh window, given the same file (read and decoded) whole, its page shown, to its paint
-// peak memory            the program's process to its rows painted (getrusage of the child, ru_maxrss); floor: the
+// peak memory            the program's process to its ready for changes (getrusage of the child, ru_maxrss); floor: the
 //                        vector-model window's process
 //
 //   build/bench/floor_bench [runs]        (runs: 5 unless given, never fewer)
@@ -174,6 +176,7 @@ void P_Measure_Count(QTextStream& xvOut, int xcCount, int xcRuns)
 
     TFigure start{is_Empty ? "start to first paint" : "start to rows painted", "ms",
                   is_Empty ? "bare window" : "vector-model window", 1.3, {}, {}};
+    TFigure ready{"start to ready for changes", "ms", is_Empty ? "bare window" : "vector-model window", 0, {}, {}};
     TFigure first_Load{"first load", "ms", "SELECT into a vector, model, painted", 0, {}, {}};
     TFigure add{"one add", "ms", "INSERT + atomic write of the same bytes", is_Empty ? 0.0 : 2.0, {}, {}};
     TFigure switched{"one switch", "ms", "UPDATE + atomic write of the same bytes", is_Empty ? 0.0 : 2.0, {}, {}};
@@ -192,10 +195,13 @@ void P_Measure_Count(QTextStream& xvOut, int xcCount, int xcRuns)
             const TChild_Run bare = F_Run_Child(QStringLiteral("bare_window_floor"), {}, d_results);
             start._Program.push_back(program.F_Since_Start_ms(QStringLiteral("first_paint_ns")));
             start._Floor_Samples.push_back(bare.F_Since_Start_ms(QStringLiteral("first_paint_ns")));
+            ready._Floor_Samples.push_back(bare.F_Since_Start_ms(QStringLiteral("first_paint_ns")));
         } else {
             start._Program.push_back(program.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
             start._Floor_Samples.push_back(vector_Model.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
+            ready._Floor_Samples.push_back(vector_Model.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
         }
+        ready._Program.push_back(program.F_Since_Start_ms(QStringLiteral("ready_ns")));
         first_Load._Program.push_back(program.F_Number(QStringLiteral("first_load_ms")));
         first_Load._Floor_Samples.push_back(vector_Model.F_Number(QStringLiteral("first_load_ms")));
         memory._Program.push_back(program._Peak_MiB);
@@ -221,7 +227,7 @@ void P_Measure_Count(QTextStream& xvOut, int xcCount, int xcRuns)
         file_Tab._Program.push_back(changed.F_Number(QStringLiteral("file_tab_ms")));
         file_Tab._Floor_Samples.push_back(memo_Floor.F_Number(QStringLiteral("file_tab_ms")));
     }
-    P_Print(xvOut, xcCount, xcRuns, {start, first_Load, add, switched, file_Tab, memory});
+    P_Print(xvOut, xcCount, xcRuns, {start, ready, first_Load, add, switched, file_Tab, memory});
 }
 
 QString F_Load_Average()

@@ -28,7 +28,7 @@ int main(int argc, char** argv)
     window.resize(638, 491);
     TPaint_Watch window_Paints([&](const QObject* xcWidget) { return xcWidget == &window; });
     window.show();
-    P_Process_Events_Until([&] { return window_Paints.aPaints() > 0; });
+    window_Paints.F_Wait_For_Paint();
 
     TPaint_Watch editor_Paints(
         [&](const QObject* xcWidget) { return xcWidget == editor || xcWidget == editor->viewport(); });
@@ -39,8 +39,7 @@ int main(int argc, char** argv)
     }
     editor->setPlainText(QString::fromUtf8(file.readAll()));
     pages->setCurrentIndex(1);
-    P_Process_Events_Until([&] { return editor_Paints.aPaints() > 0; });
-    const double shown = static_cast<double>(F_Monotonic_ns() - start) / 1e6;
+    const double shown = static_cast<double>(editor_Paints.F_Wait_For_Paint() - start) / 1e6;
     P_Write_Results(F_Argument(arguments, QStringLiteral("--results")),
                     {QStringLiteral("file_tab_ms %1").arg(shown, 0, 'f', 3),
                      QStringLiteral("memo_lines %1").arg(editor->document()->blockCount())});

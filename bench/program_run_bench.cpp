@@ -1,12 +1,13 @@
 // The hosts manager in one fresh process, as the floor bench's driver starts it: the program's start as its entry
-// makes it, with the main window shown, until the hosts list's rows are painted; with --change, then one add and
+// makes it, with the main window shown, until the hosts list's rows are painted and the program is ready for
+// changes; with --change, then one add and
 // one check-box switch as the program runs them; with --file-tab too, then the file tab shown with the file the
 // switch wrote, until its memo is painted. Offscreen, in the temporary home the driver names.
 //
 //   program_run_bench --folder <temporary home> --results <file> [--change [--file-tab]]
 //
-// The results: the monotonic times of the main window's first paint and of the list's first paint after its first
-// load; the first load (from creating the data module to those rows painted), the add and the switch in
+// The results: the monotonic times of the main window's first paint, of the list's first paint after its first
+// load and of the program ready for changes (what it makes once the rows stand, made); the first load (from creating the data module to those rows painted), the add and the switch in
 // milliseconds; the database and the hosts file, for the floors that work on the same files; the file tab's showing
 // in milliseconds and its memo's lines.
 
@@ -70,18 +71,21 @@ int F_Run(const QString& xcRoot, const QString& xcd_Results, bool xcIs_Change, b
     auto form_Main = std::make_unique<TForm_Main_Host_Manager>();
     main_Window = form_Main.get();
     form_Main->show();
-    P_Process_Events_Until([&] { return window_Paints.aPaints() > 0; });
-    const qint64 first_Paint = F_Monotonic_ns();
-    P_Process_Events_Until([&] { return row_Paints.aPaints() > 0; });
-    const qint64 rows_Painted = F_Monotonic_ns();
+    const qint64 first_Paint = window_Paints.F_Wait_For_Paint();
+    const qint64 rows_Painted = row_Paints.aPaints() > 0 ? first_Paint : row_Paints.F_Wait_For_Paint();
     const double first_Load = static_cast<double>(rows_Painted - load_Start) / 1e6;
-
+    // What the program makes once the rows stand (each entry's hosts line) is part of its start, of its memory
+    // and of nothing a change pays.
     TvnHost_Manager_ObjectList& hosts = *gvnHost_Manager_ObjectList;
+    P_Process_Events_Until([&] { return hosts.aIs_Prepared_For_Changes(); });
+    const qint64 ready = F_Monotonic_ns();
+
     if (hosts.ad_Host_File() != F_Hosts_File(xcRoot)) {
         qFatal("the hosts file is not the temporary one: %s", qPrintable(hosts.ad_Host_File()));
     }
     QStringList results{QStringLiteral("first_paint_ns %1").arg(first_Paint),
                         QStringLiteral("rows_painted_ns %1").arg(rows_Painted),
+                        QStringLiteral("ready_ns %1").arg(ready),
                         QStringLiteral("first_load_ms %1").arg(first_Load, 0, 'f', 3),
                         QStringLiteral("entries %1").arg(hosts.F_Count()),
                         QStringLiteral("database %1").arg(gd_Program_Database),
@@ -108,8 +112,8 @@ int F_Run(const QString& xcRoot, const QString& xcd_Results, bool xcIs_Change, b
             TPaint_Watch memo_Paints([memo](const QObject* xcWidget) { return F_Is_In(xcWidget, memo); });
             start = F_Monotonic_ns();
             form_Main->vnPageControl_Main->setCurrentIndex(1);
-            P_Process_Events_Until([&] { return memo_Paints.aPaints() > 0; });
-            results.append(QStringLiteral("file_tab_ms %1").arg(F_Since_ms(start), 0, 'f', 3));
+            const qint64 memo_Painted = memo_Paints.F_Wait_For_Paint();
+            results.append(QStringLiteral("file_tab_ms %1").arg(static_cast<double>(memo_Painted - start) / 1e6, 0, 'f', 3));
             results.append(QStringLiteral("memo_lines %1").arg(memo->document()->blockCount()));
         }
     }

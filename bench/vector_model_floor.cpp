@@ -101,8 +101,7 @@ int main(int argc, char** argv)
     view->setModel(&model);
     window.setCentralWidget(view);
     window.show();
-    P_Process_Events_Until([&] { return paints.aPaints() > 0; });
-    const qint64 rows_Painted = F_Monotonic_ns();
+    const qint64 rows_Painted = paints.F_Wait_For_Paint();
     P_Write_Results(F_Argument(arguments, QStringLiteral("--results")),
                     {QStringLiteral("rows_painted_ns %1").arg(rows_Painted),
                      QStringLiteral("first_load_ms %1").arg(static_cast<double>(rows_Painted - load_Start) / 1e6,

@@ -90,25 +90,24 @@ TData_Work_Mother* TvnObjectList::F_Item(int xcIndex) const
 void TvnObjectList::P_Reserve(int xcCount)
 {
     foList.reserve(static_cast<std::size_t>(xcCount));
-    foBy_Unique_ID.reserve(xcCount);
+    foBy_Unique_ID.P_Reserve(static_cast<std::size_t>(xcCount));
 }
 
 TData_Work_Mother* TvnObjectList::F_Append(std::unique_ptr<TData_Work_Mother> xcData)
 {
     foList.push_back(std::move(xcData));
     TData_Work_Mother* data = foList.back().get();
-    TData_Work_Mother*& first = foBy_Unique_ID[data->_Unique_ID];
-    if (first == nullptr) {
-        first = data;
-    } else {
+    if (!foBy_Unique_ID.F_Add_If_New(data)) {
         ++fShared_Unique_ID_Count;
     }
+    // Noted while the record is at hand: a new id is then never one that a record holds.
+    P_Note_Unique_ID(data->_Unique_ID);
     return data;
 }
 
 TData_Work_Mother* TvnObjectList::FF_Data_By_Unique_ID(const QString& xcUnique_ID) const
 {
-    return foBy_Unique_ID.value(xcUnique_ID, nullptr);
+    return foBy_Unique_ID.F_Find(xcUnique_ID);
 }
 
 std::vector<std::unique_ptr<TData_Work_Mother>>::iterator TvnObjectList::F_Slot_Of(const TData_Work_Mother* xcData)
@@ -123,10 +122,7 @@ void TvnObjectList::P_Forget_Record(const TData_Work_Mother* xcData)
 {
     // Records leave the list last of their id first (FF_Delete_OJ_Data_By_Unique_ID): the hash names the first, so
     // it names this one only when no other record holds the id.
-    const auto found = foBy_Unique_ID.constFind(xcData->_Unique_ID);
-    if (found != foBy_Unique_ID.cend() && found.value() == xcData) {
-        foBy_Unique_ID.erase(found);
-    }
+    foBy_Unique_ID.P_Remove(xcData);
 }
 
 void TvnObjectList::P_Raise_Event(TEnum_ObjectList_Event xcEvent, TData_Work_Mother* xcData,
@@ -318,7 +314,7 @@ void TvnObjectList::PP_Free_o_List()
         P_Raise_Event(TEnum_ObjectList_Event::oe_Free_Concern_OJ_Data, foList[index].get(), foList[index]->_Unique_ID);
     }
     foList.clear();
-    foBy_Unique_ID.clear();
+    foBy_Unique_ID.P_Clear();
     fShared_Unique_ID_Count = 0;
 }
 
@@ -377,9 +373,6 @@ void TvnObjectList::P_on_Action_Refresh(QObject* /*xcSender*/)
         bool is_Loaded = false;
         if (!fd_Database.isEmpty() && !fTable_Name.isEmpty()) {
             is_Loaded = FF_Load_Datas(*F_New_Query());
-        }
-        for (const auto& data : foList) {
-            P_Note_Unique_ID(data->_Unique_ID);
         }
         if (is_Loaded) {
             is_Filling = true;

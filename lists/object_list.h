@@ -11,8 +11,8 @@
 
 #include "core/enums.h"
 #include "lists/object_list_panel_view.h"
+#include "lists/records_by_unique_id.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -192,7 +192,7 @@ private:
 
     std::vector<std::unique_ptr<TData_Work_Mother>> foList;
     // Each id held by a record, to the first record in list order that holds it.
-    QHash<QString, TData_Work_Mother*> foBy_Unique_ID;
+    TvnRecords_By_Unique_ID foBy_Unique_ID;
     // How many records were appended while another record held their id (a table without unique ids); while
     // none were, the record of an id is the last one of the id too, so a delete finds it through the hash.
     int fShared_Unique_ID_Count = 0;

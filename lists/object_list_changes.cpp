@@ -12,7 +12,6 @@
 #include "core/errors.h"
 #include "core/storage/sql_text.h"
 #include "core/storage/sqlite_query.h"
-#include "core/unique_id.h"
 
 #include <algorithm>
 
@@ -95,7 +94,6 @@ bool TvnObjectList::F_Add_Data(std::unique_ptr<TData_Work_Mother> xcData)
         return false;
     }
     return P_Guard([&] {
-        P_Note_Unique_ID(xcData->_Unique_ID);
         PP_Save_Data(xcData.get());
         TData_Work_Mother* added = F_Append(std::move(xcData));
         P_Show_Added_Row(added);
@@ -114,7 +112,7 @@ bool TvnObjectList::F_Change_Data(std::unique_ptr<TData_Work_Mother> xcChanged)
         PP_Update_Data(xcChanged.get());
         // The changed copy takes the record's place, and its id in the hash: whatever was made from the record
         // and kept with it (such as its line of a file) is made again from the copy.
-        foBy_Unique_ID[old_Data->_Unique_ID] = xcChanged.get();
+        foBy_Unique_ID.P_Set(xcChanged.get());
         *found = std::move(xcChanged);
         P_Redraw_Row(found->get());
         PP_After_Change();

@@ -176,6 +176,9 @@ bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
 {
     bool is_Read = false;
     fHosts_File_Writer.P_Forget_Joined_Lines();
+    // The file is read whole for its lines around the section before the entries are loaded, while the room that
+    // takes is not yet needed for anything that stays.
+    fHosts_File_Writer.P_Note_File_Sides();
     std::vector<std::unique_ptr<TData_Host_Manager>> entries = F_Load_Host_Entries(xvSQLite);
     // With some room beyond: entries added later then move no record to new room.
     const int count = F_Count() + static_cast<int>(entries.size());
@@ -184,9 +187,21 @@ bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
         F_Append(std::move(entry));
         is_Read = true;
     }
-    // Each entry's line is made here, once, and again only when the entry changes.
-    fHosts_File_Writer.P_Prepare_Rewrite(F_Records());
+    // Each entry's line is made once, and again only when the entry changes: not before the rows stand on the
+    // screen, since the user waits for those.
+    QWidget* panel = avnPV() != nullptr ? avnPV()->F_Widget() : nullptr;
+    fIs_Waiting_To_Prepare = true;
+    fPrepare_After_Paint = std::make_unique<TvnAfter_Paint>(panel, [this] { P_Prepare_For_Changes(); });
     return is_Read;
+}
+
+void TvnHost_Manager_ObjectList::P_Prepare_For_Changes()
+{
+    if (!fIs_Waiting_To_Prepare) {
+        return;
+    }
+    fIs_Waiting_To_Prepare = false;
+    fHosts_File_Writer.P_Prepare_Rewrite(F_Records());
 }
 
 void TvnHost_Manager_ObjectList::PP_Query(const TData_Work_Mother* xcData, TvnSQLite& xvSQLite,
@@ -315,6 +330,8 @@ void TvnHost_Manager_ObjectList::P_on_Item_Checked(QObject* /*xcSender*/, TvnLis
 
 void TvnHost_Manager_ObjectList::P_Save_To_d_Hosts()
 {
+    // The rewrite makes whatever its preparation would have.
+    fIs_Waiting_To_Prepare = false;
     fHosts_File_Writer.P_Save_Kept_Records(F_Records());
     fHosts_File_Memo.P_Reload();
 }

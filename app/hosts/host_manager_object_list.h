@@ -9,6 +9,7 @@
 
 #include "app/hosts/hosts_file_memo.h"
 #include "app/hosts/hosts_file_writer.h"
+#include "controls/after_paint.h"
 #include "controls/memo.h"
 #include "controls/panel.h"
 #include "core/host_types.h"
@@ -45,6 +46,11 @@ public:
         fHosts_File_Memo.P_Set_TabSheet(xcTabSheet);
     }
     const TvnHosts_File_Writer& aHosts_File_Writer() const { return fHosts_File_Writer; }
+    // Gets the writer's first rewrite after a load ready (each entry's line made, the file's lines around the
+    // section noted): run once the list's rows are painted, or now. Nothing when it is ready.
+    void P_Prepare_For_Changes();
+    // Whether the first rewrite after the last load is ready (or has been done).
+    bool aIs_Prepared_For_Changes() const { return !fIs_Waiting_To_Prepare; }
     // The file tab's view of the hosts file.
     TvnHosts_File_Memo& aHosts_File_Memo() { return fHosts_File_Memo; }
     TvnPanel_SpeedButton* avnPanel_SpeedButton() const;
@@ -53,8 +59,8 @@ public:
     // The base preparation, the table (created or migrated on a new build), the panel view and its actions, the
     // columns and gestures, the file tab's strip and memo, and the web browser's receive handler.
     void PP_Prepare() override;
-    // Every row of the table in _Unique_ID order, each entry with its line of the hosts file kept; True when one
-    // was read.
+    // Every row of the table in _Unique_ID order; True when one was read. The entries' lines of the hosts file are
+    // made once the rows are painted (P_Prepare_For_Changes).
     bool FF_Load_Datas(TvnSQLite& xvSQLite) override;
     // An entry's insert or update through the hosts table's statements.
     void PP_Query(const TData_Work_Mother* xcData, TvnSQLite& xvSQLite, TEnum_Query_Type xcType) override;
@@ -121,6 +127,9 @@ private:
 
     QString fd_Host_File;
     TvnHosts_File_Writer fHosts_File_Writer;
+    // The first rewrite's preparation, waiting for the rows of the last load to be painted.
+    std::unique_ptr<TvnAfter_Paint> fPrepare_After_Paint;
+    bool fIs_Waiting_To_Prepare = false;
     TvnHosts_File_Memo fHosts_File_Memo;
     QPointer<TvnPanel> fvnPanel_Client_on_List;
     QPointer<QWidget> fTabSheet_Document;

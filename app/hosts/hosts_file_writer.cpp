@@ -122,6 +122,11 @@ bool TvnHosts_File_Writer::F_Save(const std::function<void(QIODevice& xvFile)>& 
 void TvnHosts_File_Writer::P_Prepare_Rewrite(const QList<const TData_Work_Mother*>& xcRecords)
 {
     fSection_Lines.F_Lines(xcRecords);
+    P_Note_File_Sides();
+}
+
+void TvnHosts_File_Writer::P_Note_File_Sides()
+{
     try {
         if (!fSides.F_Unchanged_Sides(fd_Host_File)) {
             fSides.P_Note_Read(fd_Host_File);

@@ -45,9 +45,11 @@ public:
     // The entries' records were all made anew (a load): the lines joined for the old ones are dropped, since a new
     // record may stand where an old one stood.
     void P_Forget_Joined_Lines() { fSection_Lines.P_Forget(); }
+    // Notes the lines around the section of the file as it stands, unless they are known. A file that cannot be
+    // read is left to the next rewrite, which reports it.
+    void P_Note_File_Sides();
     // Gets the first rewrite ready while nothing waits for it (after a load): joins the records' lines and notes the
-    // lines around the section of the file as it stands. A file that cannot be read is left to that rewrite, which
-    // reports it.
+    // lines around the section (P_Note_File_Sides).
     void P_Prepare_Rewrite(const QList<const TData_Work_Mother*>& xcRecords);
 
     // The lines kept from the last rewrite.

@@ -9,6 +9,7 @@
 #include "tests/support/file_helpers.h"
 
 #include <QList>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -104,9 +105,14 @@ TEST_F(Hosts_List_Kept_Lines, A_Load_Keeps_Every_Line_As_The_Entry_Makes_It_One_
                                    "(302, '10.0.0.2', 'HTTPS://b.example/', 0), (303, '10.0.0.3', '한국.example', 1), "
                                    "(304, '10.0.0.4', 'http://c/https://d', 1);"));
     fList->P_on_Action_Refresh(nullptr);
+    EXPECT_FALSE(fList->aIs_Prepared_For_Changes()) << "the lines wait until the rows stand on the screen";
+    fTabs->setCurrentWidget(fList_Tab);
+    fForm.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fList->aIs_Prepared_For_Changes(); }))
+        << "the rows were painted, and the lines were not made";
     const QList<const TData_Host_Manager*> entries = F_Entries();
     ASSERT_EQ(entries.size(), 7);
-    EXPECT_EQ(F_Section().aLines_Made(), 7) << "each line made once at the load";
+    EXPECT_EQ(F_Section().aLines_Made(), 7) << "each line made once after the load";
     for (qsizetype index = 0; index < entries.size(); ++index) {
         const TData_Host_Manager& entry = *entries.at(index);
         EXPECT_EQ(F_Kept_Line(entry._Unique_ID), F_Hosts_Entry_Line_Bytes(entry)) << entry._Unique_ID.toStdString();
@@ -158,8 +164,9 @@ TEST_F(Hosts_List_Kept_Lines, The_Hash_Follows_Add_Delete_Delete_All_And_Load)
     fList->P_on_Action_Refresh(nullptr);
     EXPECT_EQ(F_Ids_Found(ids + QStringList{QStringLiteral("201")}), QStringList{QStringLiteral("201")})
         << "after a load";
+    fList->P_Prepare_For_Changes();
     EXPECT_EQ(F_Kept_Line(QStringLiteral("201")), QByteArrayView("10.0.0.1             a.example\n"))
-        << "a load keeps each entry's line";
+        << "a load's entries have their lines kept, ready for the first change";
 }
 
 }  // namespace
