@@ -3,6 +3,7 @@
 
 #include "core/enums.h"
 #include "core/records.h"
+#include "core/sparse_text.h"
 
 #include <QString>
 #include <Qt>
@@ -11,18 +12,19 @@
 class QObject;
 class QWidget;
 
-// The base of every record an object list keeps. Its identity is the decimal Unix second of its creation.
+// The base of every record an object list keeps. Its identity is the decimal Unix second of its creation. The
+// texts that most records leave empty take a pointer's room until they are set.
 class TData_Work_Mother
 {
 public:
     virtual ~TData_Work_Mother() = default;
 
     QString _Unique_ID;
-    QString _Alias;
+    TvnSparse_Text _Alias;
     qint64 _Write_Time = 0;   // Unix seconds
     qint64 _Modify_Time = 0;  // Unix seconds
-    QString _Group;
-    QString _URL;
+    TvnSparse_Text _Group;
+    TvnSparse_Text _URL;
 };
 
 // The data of a list-view row or tree node, tied to its record by _Unique_ID alone. The view owns the extra data

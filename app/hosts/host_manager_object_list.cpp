@@ -179,14 +179,14 @@ bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
     // The file is read whole for its lines around the section before the entries are loaded, while the room that
     // takes is not yet needed for anything that stays.
     fHosts_File_Writer.P_Note_File_Sides();
-    std::vector<std::unique_ptr<TData_Host_Manager>> entries = F_Load_Host_Entries(xvSQLite);
     // With some room beyond: entries added later then move no record to new room.
-    const int count = F_Count() + static_cast<int>(entries.size());
+    const int count = F_Count() + std::max(0, F_Count_Host_Entries(xvSQLite));
     P_Reserve(count + count / 16);
-    for (auto& entry : entries) {
-        F_Append(std::move(entry));
+    // Each entry joins the list as it is read, while its id is still at hand for the list's table of ids.
+    P_Load_Host_Entries(xvSQLite, [&](std::unique_ptr<TData_Host_Manager> xvEntry) {
+        F_Append(std::move(xvEntry));
         is_Read = true;
-    }
+    });
     // Each entry's line is made once, and again only when the entry changes: not before the rows stand on the
     // screen, since the user waits for those.
     QWidget* panel = avnPV() != nullptr ? avnPV()->F_Widget() : nullptr;

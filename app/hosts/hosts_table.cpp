@@ -44,9 +44,14 @@ void P_Prepare_Host_Manager_Table(const QString& xcd_Database)
     table.P_Create();
 }
 
-std::vector<std::unique_ptr<TData_Host_Manager>> F_Load_Host_Entries(TvnSQLite& xvQuery)
+int F_Count_Host_Entries(TvnSQLite& xvQuery)
 {
-    std::vector<std::unique_ptr<TData_Host_Manager>> entries;
+    return xvQuery.F_Execute_Integer(QStringLiteral("SELECT COUNT(*) FROM ") + cHost_Manager_Table);
+}
+
+void P_Load_Host_Entries(TvnSQLite& xvQuery,
+                         const std::function<void(std::unique_ptr<TData_Host_Manager> xvEntry)>& xcTake)
+{
     xvQuery.P_Set_Table_Name(cHost_Manager_Table);
     xvQuery.P_Set_Where(QString());
     xvQuery.P_Set_Order_By(QStringLiteral("_Unique_ID"));
@@ -59,8 +64,16 @@ std::vector<std::unique_ptr<TData_Host_Manager>> F_Load_Host_Entries(TvnSQLite& 
         entry->_IP = ip.F_Text(xvQuery);
         entry->_Domain = xvQuery.F_Text(cPosition_Domain);
         entry->_Is_Use = xvQuery.F_Boolean(cPosition_Is_Use);
-        entries.push_back(std::move(entry));
+        xcTake(std::move(entry));
     }
+}
+
+std::vector<std::unique_ptr<TData_Host_Manager>> F_Load_Host_Entries(TvnSQLite& xvQuery)
+{
+    std::vector<std::unique_ptr<TData_Host_Manager>> entries;
+    P_Load_Host_Entries(xvQuery, [&](std::unique_ptr<TData_Host_Manager> xvEntry) {
+        entries.push_back(std::move(xvEntry));
+    });
     return entries;
 }
 

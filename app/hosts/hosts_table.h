@@ -7,6 +7,7 @@
 #include "core/host_types.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -22,6 +23,11 @@ void P_Declare_Host_Manager_Table(TvnCreate_Table& xvTable);
 // Creates or migrates the table in the database, only on the first start of a new build (gIs_Need_Table_Update).
 void P_Prepare_Host_Manager_Table(const QString& xcd_Database);
 
+// How many entries the table holds; -1 when it cannot tell.
+int F_Count_Host_Entries(TvnSQLite& xvQuery);
+// Every entry of the table in _Unique_ID order, each handed over as soon as it is read.
+void P_Load_Host_Entries(TvnSQLite& xvQuery,
+                         const std::function<void(std::unique_ptr<TData_Host_Manager> xvEntry)>& xcTake);
 // Every entry of the table in _Unique_ID order.
 std::vector<std::unique_ptr<TData_Host_Manager>> F_Load_Host_Entries(TvnSQLite& xvQuery);
 
