@@ -17,6 +17,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <span>
 #include <vector>
 
 class QTreeWidgetItem;
@@ -71,6 +72,8 @@ public:
 
     // ---- Records, in list order ----
     int F_Count() const { return static_cast<int>(foList.size()); }
+    // The records in list order, where the list keeps them.
+    std::span<const std::unique_ptr<TData_Work_Mother>> aRecords() const { return foList; }
     TData_Work_Mother* F_Item(int xcIndex) const;
     // Appends the record (the list takes it over) and returns it.
     TData_Work_Mother* F_Append(std::unique_ptr<TData_Work_Mother> xcData);

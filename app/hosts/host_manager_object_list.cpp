@@ -201,7 +201,7 @@ void TvnHost_Manager_ObjectList::P_Prepare_For_Changes()
         return;
     }
     fIs_Waiting_To_Prepare = false;
-    fHosts_File_Writer.P_Prepare_Rewrite(F_Records());
+    fHosts_File_Writer.P_Prepare_Rewrite(aRecords());
 }
 
 void TvnHost_Manager_ObjectList::PP_Query(const TData_Work_Mother* xcData, TvnSQLite& xvSQLite,
@@ -332,24 +332,13 @@ void TvnHost_Manager_ObjectList::P_Save_To_d_Hosts()
 {
     // The rewrite makes whatever its preparation would have.
     fIs_Waiting_To_Prepare = false;
-    fHosts_File_Writer.P_Save_Kept_Records(F_Records());
+    fHosts_File_Writer.P_Save_Kept_Records(aRecords());
     fHosts_File_Memo.P_Reload();
 }
 
 bool TvnHost_Manager_ObjectList::P_Write_Hosts_Text(const QString& xcText, const QString& xcd_File) const
 {
     return fHosts_File_Writer.P_Write_Hosts_Text(xcText, xcd_File);
-}
-
-QList<const TData_Work_Mother*> TvnHost_Manager_ObjectList::F_Records() const
-{
-    // None looked into: the writer reads only the records whose lines it must make.
-    QList<const TData_Work_Mother*> records;
-    records.reserve(F_Count());
-    for (int index = 0; index < F_Count(); ++index) {
-        records.append(F_Item(index));
-    }
-    return records;
 }
 
 const TData_Host_Manager* TvnHost_Manager_ObjectList::F_Selected_Entry()

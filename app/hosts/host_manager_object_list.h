@@ -120,8 +120,6 @@ private:
     void P_Prepare_ListView();
     void P_Prepare_File_Tab();
     const TData_Host_Manager* F_Selected_Entry();
-    // The records as the list holds them, in list order.
-    QList<const TData_Work_Mother*> F_Records() const;
     // The memo's text, brought up to date first.
     QString F_Memo_Text();
 

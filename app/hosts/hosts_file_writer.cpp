@@ -78,7 +78,7 @@ bool TvnHosts_File_Writer::P_Save_Entries(const QList<const TData_Host_Manager*>
     return F_Save([&](QIODevice& xvFile) { P_Write_Section(xvFile, xcEntries); });
 }
 
-bool TvnHosts_File_Writer::P_Save_Kept_Records(const QList<const TData_Work_Mother*>& xcRecords)
+bool TvnHosts_File_Writer::P_Save_Kept_Records(TvnRecords_View xcRecords)
 {
     return F_Save([&](QIODevice& xvFile) { P_Write_Section(xvFile, fSection_Lines.F_Lines(xcRecords)); });
 }
@@ -119,7 +119,7 @@ bool TvnHosts_File_Writer::F_Save(const std::function<void(QIODevice& xvFile)>& 
     return is_written;
 }
 
-void TvnHosts_File_Writer::P_Prepare_Rewrite(const QList<const TData_Work_Mother*>& xcRecords)
+void TvnHosts_File_Writer::P_Prepare_Rewrite(TvnRecords_View xcRecords)
 {
     fSection_Lines.F_Lines(xcRecords);
     P_Note_File_Sides();

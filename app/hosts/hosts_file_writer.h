@@ -40,7 +40,7 @@ public:
     // (hosts_section_lines.h): only the lines of records that are not where they were then are made; a record that
     // is no hosts entry gives no line. For records that are changed only by replacing them with changed copies, as
     // the hosts list's are.
-    bool P_Save_Kept_Records(const QList<const TData_Work_Mother*>& xcRecords);
+    bool P_Save_Kept_Records(TvnRecords_View xcRecords);
 
     // The entries' records were all made anew (a load): the lines joined for the old ones are dropped, since a new
     // record may stand where an old one stood.
@@ -50,7 +50,7 @@ public:
     void P_Note_File_Sides();
     // Gets the first rewrite ready while nothing waits for it (after a load): joins the records' lines and notes the
     // lines around the section (P_Note_File_Sides).
-    void P_Prepare_Rewrite(const QList<const TData_Work_Mother*>& xcRecords);
+    void P_Prepare_Rewrite(TvnRecords_View xcRecords);
 
     // The lines kept from the last rewrite.
     const TvnHosts_Section_Lines& aSection_Lines() const { return fSection_Lines; }

@@ -17,12 +17,12 @@ qsizetype F_Room_For(qsizetype xcSize)
 
 }  // namespace
 
-QByteArray TvnHosts_Section_Lines::F_Lines(const QList<const TData_Work_Mother*>& xcRecords)
+QByteArray TvnHosts_Section_Lines::F_Lines(TvnRecords_View xcRecords)
 {
     const size_t old_Count = fEntries.size();
-    const auto new_Count = static_cast<size_t>(xcRecords.size());
+    const size_t new_Count = xcRecords.size();
     // The record at a place in the file's order: the list's last record first.
-    const auto record_At = [&](size_t xcPlace) { return xcRecords[static_cast<qsizetype>(new_Count - 1 - xcPlace)]; };
+    const auto record_At = [&](size_t xcPlace) { return xcRecords[new_Count - 1 - xcPlace]; };
     // The same records at the same places from the top and from the bottom.
     size_t top = 0;
     while (top < old_Count && top < new_Count && fEntries[top] == record_At(top)) {
@@ -45,11 +45,23 @@ QByteArray TvnHosts_Section_Lines::F_Lines(const QList<const TData_Work_Mother*>
             constexpr qsizetype cUsual_Line_Bytes = 48;
             middle.reserve(lead + static_cast<qsizetype>(new_Count) * cUsual_Line_Bytes + cLeast_Room);
         }
-        std::vector<qsizetype> middle_Starts;
-        middle_Starts.reserve(new_Count - bottom - top);
+        // The middle's places are made in the kept starts and entries themselves: no second list of a whole load.
+        const size_t middle_Count = new_Count - bottom - top;
+        const auto at_Top = static_cast<std::ptrdiff_t>(top);
+        const auto old_Bottom = static_cast<std::ptrdiff_t>(old_Count - bottom);
+        // Some room beyond the count, so that entries added later do not move all places to new room.
+        const size_t capacity = new_Count + new_Count / 16 + 1;
+        fStarts.erase(fStarts.begin() + at_Top, fStarts.begin() + old_Bottom);
+        fStarts.reserve(capacity);
+        fStarts.insert(fStarts.begin() + at_Top, middle_Count, 0);
+        fEntries.erase(fEntries.begin() + at_Top, fEntries.begin() + old_Bottom);
+        fEntries.reserve(capacity);
+        fEntries.insert(fEntries.begin() + at_Top, middle_Count, nullptr);
         for (size_t place = top; place < new_Count - bottom; ++place) {
-            middle_Starts.push_back(kept_Top + middle.size() - lead);
-            if (const TData_Host_Manager* entry = F_As_Host_Entry(record_At(place))) {
+            const TData_Work_Mother* record = record_At(place);
+            fStarts[place] = kept_Top + middle.size() - lead;
+            fEntries[place] = record;
+            if (const TData_Host_Manager* entry = F_As_Host_Entry(record)) {
                 P_Append_Hosts_Entry_Line_Bytes(middle, *entry);
                 ++fLines_Made;
             }
@@ -65,24 +77,9 @@ QByteArray TvnHosts_Section_Lines::F_Lines(const QList<const TData_Work_Mother*>
         }
 
         const qsizetype shift = middle_Size - old_Middle;
-        fStarts.erase(fStarts.begin() + static_cast<std::ptrdiff_t>(top),
-                      fStarts.begin() + static_cast<std::ptrdiff_t>(old_Count - bottom));
-        // Some room beyond the count, so that entries added later do not move all starts to new room.
-        fStarts.reserve(new_Count + new_Count / 16 + 1);
-        fStarts.insert(fStarts.begin() + static_cast<std::ptrdiff_t>(top), middle_Starts.begin(), middle_Starts.end());
         for (size_t place = new_Count - bottom; place <= new_Count; ++place) {
             fStarts[place] += shift;
         }
-        fEntries.erase(fEntries.begin() + static_cast<std::ptrdiff_t>(top),
-                       fEntries.begin() + static_cast<std::ptrdiff_t>(old_Count - bottom));
-        fEntries.reserve(new_Count + new_Count / 16 + 1);
-        std::vector<const TData_Work_Mother*> middle_Entries;
-        middle_Entries.reserve(new_Count - bottom - top);
-        for (size_t place = top; place < new_Count - bottom; ++place) {
-            middle_Entries.push_back(record_At(place));
-        }
-        fEntries.insert(fEntries.begin() + static_cast<std::ptrdiff_t>(top), middle_Entries.begin(),
-                        middle_Entries.end());
     }
     return QByteArray::fromRawData(fBuffer.constData() + fFront, fSize);
 }

@@ -10,6 +10,7 @@
 // stays the same object keeps the same line.
 
 #include "core/host_types.h"
+#include "core/records_view.h"
 
 #include <QByteArray>
 #include <QList>
@@ -20,7 +21,7 @@ class TvnHosts_Section_Lines
 public:
     // The records' lines, the last record's first; a record that is no hosts entry gives none. Only the records
     // whose lines are made are looked into. The bytes are the section's own: valid until the next call.
-    QByteArray F_Lines(const QList<const TData_Work_Mother*>& xcRecords);
+    QByteArray F_Lines(TvnRecords_View xcRecords);
     void P_Forget();
 
     // The line kept at the place in the file's order (0: the last record's); valid until the next call of F_Lines.
