@@ -14,6 +14,12 @@ std::size_t F_Hash(QStringView xcUnique_ID)
 {
     return qHash(xcUnique_ID, cSeed);
 }
+
+// The slot's byte of the hash: its top bits, which the slot's place does not use; never 0.
+unsigned char F_Tag(std::size_t xcHash)
+{
+    return static_cast<unsigned char>((xcHash >> (8 * sizeof(std::size_t) - 7)) + 1);
+}
 }  // namespace
 
 void TvnRecords_By_Unique_ID::P_Reserve(std::size_t xcCount)
@@ -24,6 +30,7 @@ void TvnRecords_By_Unique_ID::P_Reserve(std::size_t xcCount)
 void TvnRecords_By_Unique_ID::P_Clear()
 {
     std::vector<TData_Work_Mother*>().swap(fSlots);
+    std::vector<unsigned char>().swap(fTags);
     fCount = 0;
 }
 
@@ -35,11 +42,11 @@ TData_Work_Mother* TvnRecords_By_Unique_ID::F_Find(QStringView xcUnique_ID) cons
 bool TvnRecords_By_Unique_ID::F_Add_If_New(TData_Work_Mother* xcData)
 {
     P_Grow_For(fCount + 1);
-    TData_Work_Mother*& slot = fSlots[F_Slot_Of(xcData->_Unique_ID)];
-    if (slot != nullptr) {
+    const std::size_t slot = F_Slot_Of(xcData->_Unique_ID);
+    if (fSlots[slot] != nullptr) {
         return false;
     }
-    slot = xcData;
+    P_Place(slot, F_Hash(xcData->_Unique_ID), xcData);
     ++fCount;
     return true;
 }
@@ -61,6 +68,7 @@ void TvnRecords_By_Unique_ID::P_Remove(const TData_Work_Mother* xcData)
         return;
     }
     fSlots[hole] = nullptr;
+    fTags[hole] = 0;
     --fCount;
     // The records after the hole in its run move back into it when their own slot lies at or before it, so that
     // every record stays reachable from its slot without markers of removed ones.
@@ -69,7 +77,9 @@ void TvnRecords_By_Unique_ID::P_Remove(const TData_Work_Mother* xcData)
         const std::size_t home = F_Hash(fSlots[next]->_Unique_ID) & mask;
         if (((next - home) & mask) >= ((next - hole) & mask)) {
             fSlots[hole] = fSlots[next];
+            fTags[hole] = fTags[next];
             fSlots[next] = nullptr;
+            fTags[next] = 0;
             hole = next;
         }
     }
@@ -78,11 +88,20 @@ void TvnRecords_By_Unique_ID::P_Remove(const TData_Work_Mother* xcData)
 std::size_t TvnRecords_By_Unique_ID::F_Slot_Of(QStringView xcUnique_ID) const
 {
     const std::size_t mask = F_Mask();
-    std::size_t slot = F_Hash(xcUnique_ID) & mask;
-    while (fSlots[slot] != nullptr && QStringView(fSlots[slot]->_Unique_ID) != xcUnique_ID) {
+    const std::size_t hash = F_Hash(xcUnique_ID);
+    const unsigned char tag = F_Tag(hash);
+    std::size_t slot = hash & mask;
+    // Only a slot whose byte matches has its record read.
+    while (fTags[slot] != 0 && (fTags[slot] != tag || QStringView(fSlots[slot]->_Unique_ID) != xcUnique_ID)) {
         slot = (slot + 1) & mask;
     }
     return slot;
+}
+
+void TvnRecords_By_Unique_ID::P_Place(std::size_t xcSlot, std::size_t xcHash, TData_Work_Mother* xcData)
+{
+    fSlots[xcSlot] = xcData;
+    fTags[xcSlot] = F_Tag(xcHash);
 }
 
 void TvnRecords_By_Unique_ID::P_Grow_For(std::size_t xcCount)
@@ -93,14 +112,16 @@ void TvnRecords_By_Unique_ID::P_Grow_For(std::size_t xcCount)
     }
     std::vector<TData_Work_Mother*> old_Slots(needed, nullptr);
     old_Slots.swap(fSlots);
+    fTags.assign(needed, 0);
     const std::size_t mask = F_Mask();
     for (TData_Work_Mother* data : old_Slots) {
         if (data != nullptr) {
-            std::size_t slot = F_Hash(data->_Unique_ID) & mask;
-            while (fSlots[slot] != nullptr) {
+            const std::size_t hash = F_Hash(data->_Unique_ID);
+            std::size_t slot = hash & mask;
+            while (fTags[slot] != 0) {
                 slot = (slot + 1) & mask;
             }
-            fSlots[slot] = data;
+            P_Place(slot, hash, data);
         }
     }
 }

@@ -2,7 +2,8 @@
 // The records of an object list found by their _Unique_ID: a table of record pointers alone, each found again by
 // the id the record holds. Open addressing with linear probing keeps it one block of memory, a pointer a slot and
 // at most half of the slots in use, so that a large list costs little room and is filled with one pass over its
-// records. A record's id must not change while the table names it.
+// records. Beside each slot a byte of the id's hash tells most other ids apart without reading their records, which
+// lie all over memory. A record's id must not change while the table names it.
 
 #include <QString>
 #include <QStringView>
@@ -33,7 +34,11 @@ private:
     // The slot that names the id, or the empty slot where it would be named.
     std::size_t F_Slot_Of(QStringView xcUnique_ID) const;
     void P_Grow_For(std::size_t xcCount);
+    // Names the record in the empty slot of the id's hash.
+    void P_Place(std::size_t xcSlot, std::size_t xcHash, TData_Work_Mother* xcData);
 
     std::vector<TData_Work_Mother*> fSlots;
+    // The hash byte of each slot's id; 0 for an empty slot.
+    std::vector<unsigned char> fTags;
     std::size_t fCount = 0;
 };
