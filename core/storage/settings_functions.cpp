@@ -130,9 +130,15 @@ void P_Write_Setting(const TParameter_Read& xcParameter)
     try {
         TvnSQLite_INI store;
         P_Open_Store(store, xcParameter);
-        store.P_Set_Value(F_Value_Text(xcParameter));
-        const bool is_Row = store.F_Is_Execute(store.F_Select_Query());
-        store.P_Execute(is_Row ? store.F_Update_Query() : store.F_Insert_Query());
+        const QString value = F_Value_Text(xcParameter);
+        store.P_Set_Value(value);
+        const std::optional<QString> stored = store.F_Stored_Value();
+        // A value the key holds already is not written again: no synced write, and nothing that readers of the
+        // file would take for a change.
+        if (stored && *stored == F_Encode_Quote(value)) {
+            return;
+        }
+        store.P_Execute(stored ? store.F_Update_Query() : store.F_Insert_Query());
     } catch (const ESQLite_Open_Error&) {
         // A settings file that cannot be opened keeps its old values; the program goes on.
     }

@@ -53,6 +53,8 @@ public:
     QString F_Select_Query() const;
     QString F_Update_Query() const;
     QString F_Insert_Query() const;
+    // The current key's value as stored (encoded); none when the key has no row.
+    std::optional<QString> F_Stored_Value() { return F_Execute_Row(F_Select_Query()); }
 
 private:
     // The WHERE part that finds the current key (and component).

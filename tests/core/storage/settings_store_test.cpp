@@ -186,6 +186,43 @@ TEST_F(Settings_Store, Free_Reads_Never_Insert_And_Writes_Insert_Or_Update)
     EXPECT_EQ(F_Read_Configuration_Integer(QStringLiteral("_Count"), 0), -3);
 }
 
+// A write of the value a key holds already commits nothing, so a start that writes its settings back costs no
+// synced write; any other value, a quote included, is written.
+TEST_F(Settings_Store, A_Value_The_Key_Holds_Is_Not_Written_Again)
+{
+    P_Write_Configuration_String(QStringLiteral("_Name"), QStringLiteral("He said \"hi\""));
+    P_Write_Configuration_Integer(QStringLiteral("_Count"), 7);
+    P_Write_Configuration_Boolean(QStringLiteral("_Is_On"), true);
+    // Another connection's commits change what this one reads as the data version.
+    TvnSQLite watcher;
+    watcher.P_Set_d_Database(gd_Program_Database);
+    const auto data_Version = [&] { return watcher.F_Execute_Integer(QStringLiteral("PRAGMA data_version;")); };
+    struct TWrite_Case
+    {
+        const char* _Name;
+        std::function<void()> _Write;
+        bool _Is_Committed;
+    };
+    const TWrite_Case cases[] = {
+        {"the same text, quote and all",
+         [] { P_Write_Configuration_String(QStringLiteral("_Name"), QStringLiteral("He said \"hi\"")); }, false},
+        {"the same number", [] { P_Write_Configuration_Integer(QStringLiteral("_Count"), 7); }, false},
+        {"the same switch", [] { P_Write_Configuration_Boolean(QStringLiteral("_Is_On"), true); }, false},
+        {"another text", [] { P_Write_Configuration_String(QStringLiteral("_Name"), QStringLiteral("He said \"ho\"")); },
+         true},
+        {"another number", [] { P_Write_Configuration_Integer(QStringLiteral("_Count"), 8); }, true},
+        {"a new key", [] { P_Write_Configuration_Integer(QStringLiteral("_Other"), 7); }, true},
+    };
+    for (const TWrite_Case& c : cases) {
+        const int before = data_Version();
+        c._Write();
+        EXPECT_EQ(data_Version() != before, c._Is_Committed) << c._Name;
+    }
+    EXPECT_EQ(F_Configuration_Rows(), (QStringList{QStringLiteral("_Name|He said `ho`"), QStringLiteral("_Count|8"),
+                                                   QStringLiteral("_Is_On|1"), QStringLiteral("_Other|7")}));
+    EXPECT_EQ(F_Read_Configuration_String(QStringLiteral("_Name"), QString()), QStringLiteral("He said \"ho\""));
+}
+
 TEST_F(Settings_Store, A_Row_With_An_Empty_Value_Reads_As_The_Default_And_Is_Updated)
 {
     TvnSQLite_INI store;
