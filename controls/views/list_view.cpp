@@ -381,6 +381,23 @@ void TvnListView::P_Show_Serial_on_Caption(TEnum_Serial_Type xcSerial_Type)
             aRow_Model().P_Show_Serial(row, F_Serial_Number(row, count, xcSerial_Type));
         }
     });
+    P_Fit_Caption_Column_To_Serials(xcSerial_Type);
+}
+
+void TvnListView::P_Fit_Caption_Column_To_Serials(TEnum_Serial_Type xcSerial_Type)
+{
+    const int count = topLevelItemCount();
+    if (count == 0 || columnCount() == 0) {
+        return;
+    }
+    // The widest number is the largest: the top row's when counting down, the bottom row's when counting up.
+    const QModelIndex widest = model()->index(xcSerial_Type == TEnum_Serial_Type::st_Ascending ? count - 1 : 0, 0);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int needed = itemDelegateForIndex(widest)->sizeHint(option, widest).width();
+    if (columnWidth(0) < needed) {
+        setColumnWidth(0, needed);
+    }
 }
 
 void TvnListView::P_Re_Serial(bool xcIs_Ascending)

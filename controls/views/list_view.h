@@ -281,6 +281,7 @@ public:
     void P_Free_Data_with_No_Warning();
 
     // Serial numbers in the captions, with thousands separators: 1 on top (st_Ascending) or the row count on top.
+    // The caption column then grows, when it must, to show the widest number whole beside the check box.
     void P_Show_Serial_on_Caption(TEnum_Serial_Type xcSerial_Type);
     // Plain decimal numbers, 1 or the row count on top.
     void P_Re_Serial(bool xcIs_Ascending);
@@ -472,6 +473,8 @@ private:
     // A gathered row at the index among the gathered ones, as F_Add places it.
     void P_Gather(TvnRow_Place xvPlace, int xcIndex);
     void P_Insert_Gathered_Rows(TEnum_Serial_Type xcShow_Serial);
+    // Widens the caption column to its widest serial number, never narrows it.
+    void P_Fit_Caption_Column_To_Serials(TEnum_Serial_Type xcSerial_Type);
     // The checked-row count follows the model: it is corrected by the rows that changed (made anew when lost).
     void P_Follow_Row_Changes();
     // Corrects the count by the rows (added: +1, about to go: -1, changed: 0); rows below a row lose the count.

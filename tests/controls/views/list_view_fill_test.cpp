@@ -6,6 +6,7 @@
 #include "core/storage/create_table.h"
 #include "tests/support/test_environment.h"
 
+#include <QStyle>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -81,6 +82,28 @@ TEST_F(List_View_Fill, Gathered_Rows_Enter_Together_In_Order_Numbered_And_Checke
     fView->P_Init(TEnum_Clear_Type::ct_Clear);
     fView->P_Finish(true, TEnum_Serial_Type::st_Decending);
     EXPECT_EQ(fView->F_Count(), 0) << "a fill without rows leaves the view empty";
+}
+
+// A caption column too narrow for the count (as declared, 35 px) grows to show the widest number whole beside the
+// check box, whichever way the rows count; a column wide enough keeps the width the user gave it.
+TEST_F(List_View_Fill, The_Caption_Column_Grows_To_Show_The_Widest_Serial_Whole)
+{
+    QStringList names;
+    for (int index = 0; index < 1234; ++index) {
+        names << QString::number(index);
+    }
+    const int check_Box = fView->style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    const int widest_Text = fView->fontMetrics().horizontalAdvance(QStringLiteral("1,234"));
+    for (const TEnum_Serial_Type serial_Type : {TEnum_Serial_Type::st_Decending, TEnum_Serial_Type::st_Ascending}) {
+        fView->setColumnWidth(0, 35);
+        P_Fill(names, serial_Type);
+        ASSERT_EQ(fView->F_Item(serial_Type == TEnum_Serial_Type::st_Ascending ? 1233 : 0)->text(0),
+                  QStringLiteral("1,234"));
+        EXPECT_GE(fView->columnWidth(0), check_Box + widest_Text) << static_cast<int>(serial_Type);
+    }
+    fView->setColumnWidth(0, 300);
+    P_Fill({"a", "b"}, TEnum_Serial_Type::st_Decending);
+    EXPECT_EQ(fView->columnWidth(0), 300) << "a wide column was narrowed";
 }
 
 TEST_F(List_View_Fill, The_Users_First_Switch_Of_A_Gathered_Row_Raises_The_Check_Event)
