@@ -330,8 +330,9 @@ void TvnHost_Manager_ObjectList::P_on_Item_Checked(QObject* /*xcSender*/, TvnLis
 
 void TvnHost_Manager_ObjectList::P_Save_To_d_Hosts()
 {
-    // The rewrite makes whatever its preparation would have.
+    // The rewrite makes whatever its preparation would have: nothing waits for the rows' paint any more.
     fIs_Waiting_To_Prepare = false;
+    fPrepare_After_Paint.reset();
     fHosts_File_Writer.P_Save_Kept_Records(aRecords());
     fHosts_File_Memo.P_Reload();
 }

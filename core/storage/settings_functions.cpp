@@ -94,7 +94,7 @@ TRecord_Result F_Read_Setting(const TParameter_Read& xcParameter)
     try {
         TvnSQLite_INI store;
         P_Open_Store(store, xcParameter);
-        text = store.F_Execute(store.F_Select_Query());
+        text = store.F_Stored_Value().value_or(QString());
     } catch (const ESQLite_Open_Error&) {
         return result;
     } catch (const ESQLite_Error& error) {

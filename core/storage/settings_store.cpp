@@ -97,7 +97,7 @@ QString TvnSQLite_INI::F_Read(const QString& xcKey, const QString& xcDefault)
 {
     fKey = xcKey;
     try {
-        if (const std::optional<QString> stored = F_Execute_Row(F_Select_Query())) {
+        if (const std::optional<QString> stored = F_Stored_Value()) {
             return F_Decode_Quote(*stored);
         }
         fValue = xcDefault;
