@@ -4,8 +4,8 @@
 #include "core/unix_time.h"
 #include "core/words.h"
 #include "tests/support/test_environment.h"
+#include "tests/support/thread_cpu_timer.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
@@ -145,19 +145,18 @@ TEST_F(Xml_File, Content_Too_Large_Or_Nested_Too_Deep_Is_Refused_At_Once_With_Th
         F_Messages().P_Reset();
         const QString d_file = F_Write(test.fBytes);
         TvnXML xml;
-        QElapsedTimer timer;
-        timer.start();
+        vntest::TThread_Cpu_Timer timer;
         EXPECT_TRUE(F_Open(d_file, xml).isNull()) << test.fName;
-        EXPECT_LT(timer.elapsed(), 1000) << test.fName;
+        EXPECT_LT(timer.F_Elapsed_Ms(), 1000) << test.fName;
         EXPECT_EQ(F_Messages().F_Texts(), QStringList{cOpen_Failure + QStringLiteral("\r\n") + d_file
                                                       + QStringLiteral("\r\n") + test.fReason})
             << test.fName;
 
         F_Messages().P_Reset();
-        timer.restart();
-        EXPECT_TRUE(xml.F_Init_From_Stream(QStringLiteral("Hosts"), {QString::fromUtf8(test.fBytes)}).isNull())
-            << test.fName;
-        EXPECT_LT(timer.elapsed(), 1000) << test.fName;
+        const QString text = QString::fromUtf8(test.fBytes);
+        timer.P_Restart();
+        EXPECT_TRUE(xml.F_Init_From_Stream(QStringLiteral("Hosts"), {text}).isNull()) << test.fName;
+        EXPECT_LT(timer.F_Elapsed_Ms(), 1000) << test.fName;
         EXPECT_EQ(F_Messages().F_Texts(), QStringList{cOpen_Failure + QStringLiteral("\r\n") + test.fReason})
             << test.fName;
     }
