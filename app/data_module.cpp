@@ -1,12 +1,12 @@
 #include "app/data_module.h"
 
-#include "app/auto_terminate.h"
-#include "app/data_module_services.h"
+#include "services/auto_terminate.h"
+#include "services/data_module_services.h"
 #include "app/one_second_tick.h"
-#include "app/program_info.h"
-#include "app/program_terminate.h"
+#include "services/program_info.h"
+#include "services/program_terminate.h"
 #include "app/shell_actions.h"
-#include "app/shell_service_seams.h"
+#include "services/shell_service_seams.h"
 #include "controls/basic_action.h"
 #include "core/configuration_records.h"
 #include "core/enum_names.h"
@@ -55,7 +55,21 @@ void P_Ensure_Folder(const QString& xcd_Folder)
 }
 }  // namespace
 
-TvnDM::TvnDM(QObject* xcOwner) : QObject(xcOwner)
+TvnDM::TvnDM(QObject* xcOwner)
+    : QObject(xcOwner),
+      fCreate_Table(gvnCreate_Table),
+      fProgram_Info(gvnProgram_Info),
+      fLanguage(gvnLanguage),
+      fProgram_Terminate(gvnProgram_Terminate),
+      fMIDI(gvnMIDI),
+      fSound_Browse_Manage(gvnSound_Browse_Manage),
+      fBalloon_Hint(gBalloonHint),
+      fToast_Popup(gvnToast_Popup),
+      fData_Backup(gvnData_Backup),
+      fVelnor_Programs(gvnVelnor_Programs),
+      fAuto_Terminate(gvnAuto_Terminate),
+      fImport_n_Export(gvnImport_n_Export),
+      fMediaPlayer(gvnMediaPlayer)
 {
     P_Set_Clock_Globals();
     gIs_Terminating = false;
@@ -79,7 +93,7 @@ TvnDM::TvnDM(QObject* xcOwner) : QObject(xcOwner)
     P_Check_Build_Stamp();
     // A fresh file in place of a damaged one needs its tables, whatever the stamp says.
     gIs_Need_Table_Update = gIs_Need_Table_Update || is_Damaged_Set_Aside;
-    gvnCreate_Table = new TvnCreate_Table;
+    fCreate_Table.P_Make();
     // A file that another program holds past the busy wait: the message, and the program starts without the tables
     // (its settings read as their defaults); the next start tries again.
     P_Guard(
@@ -89,17 +103,17 @@ TvnDM::TvnDM(QObject* xcOwner) : QObject(xcOwner)
         },
         QStringLiteral("TvnCreate_Table.P_Create_Core_Tables"));
     P_Read_Program_Skin();
-    gvnProgram_Info = new TvnProgram_Info;
+    fProgram_Info.P_Make();
     gvnProgram_Info->P_Set_Program_Name(gProgram_Name);
-    gvnLanguage = new TvnLanguage;
+    fLanguage.P_Make();
     gvnLanguage->P_Set_Language(
         F_Read_Common_Configuration_String(QStringLiteral("_Default_Language"), QStringLiteral("Korean")));
     P_Install_Configuration_Dialog_Service(F_Configuration_Dialog_Service());
     P_Load_Configuration();
-    gvnProgram_Terminate = new TvnProgram_Terminate(this);
+    fProgram_Terminate.P_Make(this);
     F_Create_gvnKey_Event(this);
-    gvnMIDI = new TvnMIDI;
-    gvnSound_Browse_Manage = new TvnSound_Browse_Manage;
+    fMIDI.P_Make();
+    fSound_Browse_Manage.P_Make();
     P_Install_Sound_Table_Service(gvnSound_Browse_Manage);
     P_Install_Event_Sound_Player(gvnSound_Browse_Manage);
     gsList_For_Data_Backup.clear();
@@ -112,40 +126,31 @@ TvnDM::~TvnDM()
     gOn_Send_Text_To_Speech = nullptr;
     gOn_First_Load = nullptr;
     gOn_Show_o_Hide_Form_Main = nullptr;
-    P_Free_Global(gvnCreate_Table);
-    if (fBalloon_Hint) {
-        gBalloonHint = nullptr;
+    P_Install_Configuration_Records_Service(nullptr);
+    P_Install_Configuration_Dialog_Service(nullptr);
+    P_Install_Data_Backup_Service(nullptr);
+    if (fBalloon_Hint.get()) {
         P_Install_Balloon_Hint(nullptr);
-        fBalloon_Hint.reset();
     }
     if (fStay_On_Top) {
         P_Install_Stay_On_Top(nullptr);
-        fStay_On_Top.reset();
     }
-    P_Install_Shell_Actions_Service(nullptr);
-    fShell_Actions.reset();
-    Auto_Execute_on_Program_Start.reset();
-    fvnTimer_For_Auto_Execute_In_Each_Second.reset();
-    P_Free_Global(gvnMIDI);
-    P_Free_Global(gvnMediaPlayer);
     P_Install_Event_Sound_Player(nullptr);
     P_Install_Sound_Table_Service(nullptr);
-    P_Free_Global(gvnSound_Browse_Manage);
+    P_Install_Shell_Actions_Service(nullptr);
     gsList_For_Title.clear();
-    P_Free_Global(gvnToast_Popup);
+    gsList_For_Data_Backup.clear();
+    // Made by the start-up gate, handed to the data module.
+    P_Free_Global(gvnCommunicate_Application);
     // The key bindings clear their global and the base forms' hook themselves.
     delete gvnKey_Event;
-    gsList_For_Data_Backup.clear();
-    P_Free_Global(gvnImport_n_Export);
-    P_Free_Global(gvnVelnor_Programs);
-    P_Free_Global(gvnProgram_Terminate);
-    P_Free_Global(gvnCommunicate_Application);
-    P_Free_Global(gvnAuto_Terminate);
-    P_Free_Global(gvnProgram_Info);
-    P_Free_Global(gvnLanguage);
-    P_Install_Data_Backup_Service(nullptr);
-    P_Free_Global(gvnData_Backup);
-    P_Install_Configuration_Dialog_Service(nullptr);
+    // The members free the services that the data module made.
+}
+
+void TvnDM::P_Save_Configuration_Records()
+{
+    P_Save_Common_Configuration();
+    P_Save_Basic_Configuration();
 }
 
 bool TvnDM::F_Check_Databases()
@@ -206,18 +211,15 @@ void TvnDM::P_Prepare()
     if (gForm_Mother_Main) {
         gForm_Mother_Main->setAcceptDrops(true);
     }
-    fBalloon_Hint = std::make_unique<TvnBalloon_Hint>();
-    gBalloonHint = fBalloon_Hint.get();
-    P_Install_Balloon_Hint(gBalloonHint);
-    gvnToast_Popup = new TvnToast_Popup(gForm_Mother_Main);
+    P_Install_Balloon_Hint(fBalloon_Hint.P_Make());
+    fToast_Popup.P_Make(gForm_Mother_Main);
     fStay_On_Top = std::make_unique<TvnStay_On_Top>();
     P_Install_Stay_On_Top(fStay_On_Top.get());
     // The backup service exists before the configuration load, which registers the program's database with it.
-    gvnData_Backup = new TvnData_Backup;
-    P_Install_Data_Backup_Service(gvnData_Backup);
+    P_Install_Data_Backup_Service(fData_Backup.P_Make());
     P_Init();
-    gvnImport_n_Export = new TvnImport_n_Export;
-    gvnMediaPlayer = new TvnMediaPlayer;
+    fImport_n_Export.P_Make();
+    fMediaPlayer.P_Make();
     P_Create_vnStatusBar_Main();
     P_Create_Main_Menu();
     gOn_Show_o_Hide_Form_Main = [this](bool xcIs_Show) { P_Show_o_Hide_Form_Main(xcIs_Show); };
@@ -233,7 +235,7 @@ void TvnDM::P_Prepare()
 
 void TvnDM::P_Init()
 {
-    gvnVelnor_Programs = new TvnVelnor_Programs;
+    fVelnor_Programs.P_Make();
     P_Add_Title_Text(gProgram_Name);
     P_Add_Title_Text(QStringLiteral("v. ") + F_Version_Text(cBuild_UnixTime_Version, true));
     P_Load_Sound_Datas();
@@ -241,7 +243,7 @@ void TvnDM::P_Init()
     P_Load_Basic_Configuration();
     P_Load_Common_Configuration();
     P_Ensure_Program_Folders();
-    gvnAuto_Terminate = new TvnAuto_Terminate;
+    fAuto_Terminate.P_Make();
 }
 
 void TvnDM::P_Ensure_Program_Folders()

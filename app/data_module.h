@@ -3,30 +3,42 @@
 // window's creation prepares it (P_Prepare) and the main window's close frees it. It sets the clock globals,
 // decides whether the tables must be created or migrated, holds the long-lived services, loads the configuration
 // records (app/configuration_load.cpp), runs the one-second tick (app/one_second_tick.cpp) and offers the small
-// services of app/data_module_services.h.
+// services of services/data_module_services.h.
+
+#include "app/owned_service.h"
+#include "services/program_info.h"
+#include "services/shell_service_seams.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
+class TvnAuto_Terminate;
 class TvnBalloon_Hint;
 class TvnBasic_Action;
 class TvnCreate_Table;
+class TvnData_Backup;
+class TvnImport_n_Export;
+class TvnLanguage;
+class TvnMIDI;
+class TvnMediaPlayer;
 class TvnProgram_Info;
+class TvnProgram_Terminate;
 class TvnShell_Actions;
+class TvnSound_Browse_Manage;
 class TvnStay_On_Top;
 class TvnTimer;
+class TvnToast_Popup;
+class TvnVelnor_Programs;
 
-// The program's build stamp (Unix seconds), stored under "_Last_Modified_Version" once the tables exist.
-constexpr qint32 cBuild_UnixTime_Version = 1387403400;
+// The program's build stamp (cBuild_UnixTime_Version, services/program_info.h) is stored under this key once the
+// tables exist.
 inline const QString cLast_Modified_Version_Key = QStringLiteral("_Last_Modified_Version");
 
-// The services the data module creates and frees.
+// The table maker while the data module lives (an alias: the data module owns it).
 inline TvnCreate_Table* gvnCreate_Table = nullptr;
-inline TvnProgram_Info* gvnProgram_Info = nullptr;
-// The data files and folders of the automatic backup.
-inline QStringList gsList_For_Data_Backup;
 // Set by the program's own data module: its first load (instead of showing the main window's inner panel) and its
 // per-second handler.
 inline std::function<void()> gOn_Delay_Execute_For_DM_Main;
@@ -34,14 +46,15 @@ inline std::function<void(qint64 xcUnixTime)> gOn_Each_Second_For_DM_Main;
 // Shows or hides the main window; installed by the data module, called by nothing in this program.
 inline std::function<void(bool xcIs_Show)> gOn_Show_o_Hide_Form_Main;
 
-class TvnDM : public QObject
+class TvnDM : public QObject, public IConfiguration_Records_Service
 {
 public:
     // Sets the clock globals and the flags, checks the database files and the build stamp, creates the settings
     // tables (when needed), reads the skin and the language, creates the terminator and the action
     // Auto_Execute_on_Program_Start. It touches no window.
     explicit TvnDM(QObject* xcOwner = nullptr);
-    // Frees the services in their order; each global is cleared before its object is freed.
+    // Removes the hooks and installed services, frees the messenger and the key bindings; then the services go in
+    // the reverse order of their making (the members' order), each global cleared before its object is freed.
     ~TvnDM() override;
     TvnDM(const TvnDM&) = delete;
     TvnDM& operator=(const TvnDM&) = delete;
@@ -70,6 +83,8 @@ public:
     void P_Load_Common_Configuration();
     void P_Save_Basic_Configuration();
     void P_Save_Common_Configuration();
+    // The common record, then the basic one (installed as the services' configuration-records seam).
+    void P_Save_Configuration_Records() override;
 
     // The tick (app/one_second_tick.cpp).
     void P_on_Timer_Each_Second();
@@ -77,8 +92,6 @@ public:
 
     // Run after a date/time display choice.
     std::function<void()> aOn_Show_DateTime;
-    // Flips the stored auto-execute setting.
-    std::unique_ptr<TvnBasic_Action> Auto_Execute_on_Program_Start;
     // The shell actions, the main menu and the date/time display actions (app/shell_actions.h).
     TvnShell_Actions* avnShell_Actions() const { return fShell_Actions.get(); }
 
@@ -102,9 +115,30 @@ private:
     qint64 f60_After_Program_Start = 0;
     qint64 f120_After_Start = 0;
     bool fIs_Title_Shortened = false;
-    std::unique_ptr<TvnTimer> fvnTimer_For_Auto_Execute_In_Each_Second;
     bool fIs_Auto_Execute_In_Each_Second = false;
-    std::unique_ptr<TvnBalloon_Hint> fBalloon_Hint;
-    std::unique_ptr<TvnStay_On_Top> fStay_On_Top;
+
+    // The services the data module makes, in the order it makes them (the constructor's, then P_Prepare's with
+    // P_Init's); each global named here is an alias of its member.
     std::unique_ptr<TvnShell_Actions> fShell_Actions;
+    std::unique_ptr<TvnTimer> fvnTimer_For_Auto_Execute_In_Each_Second;
+    TOwned_Service<TvnCreate_Table> fCreate_Table;
+    TOwned_Service<TvnProgram_Info> fProgram_Info;
+    TOwned_Service<TvnLanguage, QPointer<TvnLanguage>> fLanguage;
+    TOwned_Service<TvnProgram_Terminate, QPointer<TvnProgram_Terminate>> fProgram_Terminate;
+    TOwned_Service<TvnMIDI> fMIDI;
+    TOwned_Service<TvnSound_Browse_Manage> fSound_Browse_Manage;
+
+public:
+    // Flips the stored auto-execute setting.
+    std::unique_ptr<TvnBasic_Action> Auto_Execute_on_Program_Start;
+
+private:
+    TOwned_Service<TvnBalloon_Hint> fBalloon_Hint;
+    TOwned_Service<TvnToast_Popup> fToast_Popup;
+    std::unique_ptr<TvnStay_On_Top> fStay_On_Top;
+    TOwned_Service<TvnData_Backup> fData_Backup;
+    TOwned_Service<TvnVelnor_Programs> fVelnor_Programs;
+    TOwned_Service<TvnAuto_Terminate> fAuto_Terminate;
+    TOwned_Service<TvnImport_n_Export> fImport_n_Export;
+    TOwned_Service<TvnMediaPlayer> fMediaPlayer;
 };

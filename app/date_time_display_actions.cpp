@@ -1,6 +1,6 @@
 #include "app/date_time_display_actions.h"
 
-#include "app/data_module_services.h"
+#include "services/data_module_services.h"
 #include "controls/basic_action.h"
 #include "core/configuration_records.h"
 #include "core/enum_names.h"

@@ -1,8 +1,8 @@
 #include "app/main_window_base.h"
 
 #include "app/data_module.h"
-#include "app/data_module_services.h"
-#include "app/program_terminate.h"
+#include "services/data_module_services.h"
+#include "services/program_terminate.h"
 #include "controls/control_align.h"
 #include "controls/control_hooks.h"
 #include "controls/html_label.h"

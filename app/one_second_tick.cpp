@@ -1,8 +1,8 @@
 #include "app/one_second_tick.h"
 
-#include "app/auto_terminate.h"
+#include "services/auto_terminate.h"
 #include "app/data_module.h"
-#include "app/shell_service_seams.h"
+#include "services/shell_service_seams.h"
 #include "core/clock.h"
 #include "core/configuration_records.h"
 #include "core/date_time_texts.h"

@@ -1,9 +1,9 @@
 #include "app/shell_actions.h"
 
 #include "app/data_module.h"
-#include "app/data_module_services.h"
+#include "services/data_module_services.h"
 #include "app/date_time_display_actions.h"
-#include "app/program_terminate.h"
+#include "services/program_terminate.h"
 #include "controls/basic_action.h"
 #include "controls/main_menu.h"
 #include "core/configuration_records.h"

@@ -2,7 +2,7 @@
 // TvnShell_Actions: the program-wide commands that the data module owns, with their captions (word ids), images
 // of the shared image list and handlers, the main menu built from them and from the backup service's actions, and
 // the date/time display actions. The data module creates it and installs it behind the shell-actions seam
-// (app/shell_service_seams.h).
+// (services/shell_service_seams.h).
 //
 // The main menu stands on the main window's menu tool bar:
 //   "WD0018"  configuration, close,
@@ -12,7 +12,7 @@
 //   "WD0015"  about
 // An initialise entry empties its settings table only after its delete confirmation was answered Yes.
 
-#include "app/shell_service_seams.h"
+#include "services/shell_service_seams.h"
 #include "controls/main_menu.h"
 
 #include <QObject>

@@ -5,6 +5,7 @@
 #include "core/program_functions.h"
 #include "core/registry_functions.h"
 #include "services/messenger.h"
+#include "windows/window_globals.h"
 
 #include <QFileInfo>
 
@@ -31,6 +32,11 @@ TvnJustOneExecute::TvnJustOneExecute(const QString& xcProgram_Name, qint32 xcUni
     fIs_Need_Terminate = fvnProgram_Info->F_Is_Being_Execute();
     if (!fIs_Need_Terminate && !gvnCommunicate_Application) {
         gvnCommunicate_Application = new TvnCommunicate_Application;
+        gOn_Command_Line_For_Main_Form = [](const QString& xcParameter) {
+            if (gvnCommunicate_Application) {
+                gvnCommunicate_Application->P_Do_Commend(xcParameter);
+            }
+        };
     }
 }
 

@@ -3,7 +3,7 @@
 // (and with it every folder global), whether this start hands an upgrade over, and whether another copy of the
 // program already runs. A copy that goes on gets the program's messenger (gvnCommunicate_Application).
 
-#include "app/program_info.h"
+#include "services/program_info.h"
 
 #include <QString>
 #include <memory>

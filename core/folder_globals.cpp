@@ -16,3 +16,13 @@ void P_Set_Folder_Globals(const QString& xcd_Core_Folder, const QString& xcProgr
     gd_Upgrade_Folder = gd_Core_Folder + QStringLiteral("Upgrade/");
     gd_Program_Database = gd_Database_Folder + xcProgram_Name + QStringLiteral(".wdb");
 }
+
+QString F_Default_Data_Path()
+{
+    return gd_Core_Folder + QStringLiteral("Data/") + gProgram_Name + QLatin1Char('/');
+}
+
+QString F_Default_Backup_Folder()
+{
+    return gd_Core_Folder + QStringLiteral("Backup/") + gProgram_Name;
+}

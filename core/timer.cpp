@@ -65,13 +65,40 @@ bool TvnTimerHandler::F_Kill_Timer(int xcId)
 
 void TvnTimerHandler::timerEvent(QTimerEvent* xcEvent)
 {
+    P_Dispatch(xcEvent->timerId());
+}
+
+bool TvnTimerHandler::P_Dispatch(int xcId)
+{
     // An id that no longer belongs to a live timer is ignored.
-    if (TvnTimer* timer = fTimers.value(xcEvent->timerId())) {
-        const bool was_dispatching = fIs_Dispatching;
-        fIs_Dispatching = true;
-        timer->P_Fire();
-        fIs_Dispatching = was_dispatching;
+    TvnTimer* timer = fTimers.value(xcId);
+    if (!timer) {
+        return false;
     }
+    const bool was_dispatching = fIs_Dispatching;
+    fIs_Dispatching = true;
+    timer->P_Fire();
+    fIs_Dispatching = was_dispatching;
+    return true;
+}
+
+int TvnTimerHandler::F_Elapse(quint32 xcMilliseconds)
+{
+    QList<int> due;
+    for (auto it = fTimers.cbegin(); it != fTimers.cend(); ++it) {
+        if (it.value()->Interval() <= xcMilliseconds) {
+            due.append(it.key());
+        }
+    }
+    // A handler may free other timers (or this handler, with the last one): each id is looked up again.
+    int fired = 0;
+    for (const int id : std::as_const(due)) {
+        if (gTimer_Handler != this) {
+            break;
+        }
+        fired += P_Dispatch(id) ? 1 : 0;
+    }
+    return fired;
 }
 
 TvnTimer::TvnTimer() : fHandler(TvnTimerHandler::AddTimer()) {}

@@ -17,6 +17,10 @@ public:
     int RefCount() const { return fRefCount; }
     int ActiveCount() const { return fActiveCount; }
 
+    // The tests' clock: fires, once each, every armed timer whose interval is at most that many milliseconds, as
+    // though that much time had passed since it was armed. How many fired.
+    int F_Elapse(quint32 xcMilliseconds);
+
 private:
     friend class TvnTimer;
 
@@ -29,6 +33,8 @@ private:
     bool F_Kill_Timer(int xcId);
 
     void timerEvent(QTimerEvent* xcEvent) override;
+    // Fires the live timer of the id; whether there was one.
+    bool P_Dispatch(int xcId);
 
     int fRefCount = 0;
     int fActiveCount = 0;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds, with clang, the program, its tests and the fuzz targets in ./build-sanitize, with
-# AddressSanitizer and UndefinedBehaviorSanitizer: any report ends the program with a failure.
+# AddressSanitizer and UndefinedBehaviorSanitizer: any report ends the program with a failure (the "sanitize"
+# preset of CMakePresets.json).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DVELNOR_SANITIZE=ON -DVELNOR_FUZZ=ON >/dev/null
-cmake --build build-sanitize -j"${JOBS:-$(nproc)}"
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j"${JOBS:-$(nproc)}"

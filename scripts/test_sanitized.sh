@@ -6,11 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build_sanitized.sh
 source scripts/sanitizer_options.sh
-ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)"
+ctest --preset sanitize -j"$(nproc)"
 
 pids=()
 programs=()
-for program in build-sanitize/tests/velnor_core_tests build-sanitize/tests/velnor_ui_tests; do
+for program in build-sanitize/tests/velnor_core_tests build-sanitize/tests/velnor_widget_tests build-sanitize/tests/velnor_ui_tests; do
   QT_QPA_PLATFORM=offscreen "$program" --gtest_brief=1 >"$program.log" 2>&1 &
   pids+=("$!")
   programs+=("$program")

@@ -1,7 +1,6 @@
 #include "services/about_box.h"
 
-#include "app/data_module.h"
-#include "app/program_info.h"
+#include "services/program_info.h"
 #include "controls/button.h"
 #include "controls/component_identity.h"
 #include "controls/control_align.h"

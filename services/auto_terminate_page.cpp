@@ -1,6 +1,6 @@
 #include "services/auto_terminate_page.h"
 
-#include "app/auto_terminate.h"
+#include "services/auto_terminate.h"
 #include "controls/button.h"
 #include "controls/check_box.h"
 #include "controls/group_box_check_box.h"

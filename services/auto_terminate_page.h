@@ -3,7 +3,7 @@
 // period type (after a time, at a fixed time, every day) and the date/time button with its span, moment or time
 // of day, and the hint with the target moment or the remaining time. The dialog may not close while the switch
 // is on and the time is missing or past; after OK the page stores the schedule and rearms the close target that
-// the tick counts down to (app/auto_terminate.h).
+// the tick counts down to (services/auto_terminate.h).
 
 #include "services/schedule_page.h"
 

@@ -1,10 +1,9 @@
 #include "services/backup_service.h"
 
-#include "app/configuration_load.h"
-#include "app/data_module.h"
 #include "controls/basic_action.h"
 #include "core/configuration_records.h"
 #include "core/error_boundary.h"
+#include "core/folder_globals.h"
 #include "core/globals.h"
 #include "core/message_functions.h"
 #include "core/shell_functions.h"

@@ -4,9 +4,10 @@
 // one-second tick asks for. Archives are only written (there is no restore), by a TvnSimple_Zip, each database
 // through a consistent copy of it. The data module creates it and installs it behind the backup seam.
 
-#include "app/shell_service_seams.h"
+#include "services/shell_service_seams.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class TvnBasic_Action;
@@ -62,3 +63,5 @@ private:
 
 // The backup service while the data module holds it; nullptr otherwise.
 inline TvnData_Backup* gvnData_Backup = nullptr;
+// The data files and folders of the automatic backup.
+inline QStringList gsList_For_Data_Backup;

@@ -1,6 +1,5 @@
 #include "services/configuration_dialog.h"
 
-#include "app/data_module.h"
 #include "controls/button.h"
 #include "controls/image_list.h"
 #include "controls/page_control.h"
@@ -8,14 +7,7 @@
 #include "core/storage/settings_store.h"
 #include "core/timer.h"
 #include "core/words.h"
-#include "services/auto_backup_page.h"
-#include "services/auto_terminate_page.h"
 #include "services/configuration_page.h"
-#include "services/data_backup_page.h"
-#include "services/escape_key_page.h"
-#include "services/language_page.h"
-#include "services/sound_browse_manage.h"
-#include "services/sound_page.h"
 #include "windows/form_button_n_statusbar.h"
 
 #include <QTabWidget>
@@ -28,12 +20,6 @@ constexpr quint16 cMin_Size = 450;
 constexpr int cForm_Width = 1150;
 constexpr int cForm_Height = 450;
 
-template <class TPage>
-TConfiguration_Page_Row F_Row(const char* xcTabSheet_Name)
-{
-    return {QLatin1String(xcTabSheet_Name), [] { return new TPage; }};
-}
-
 class TConfiguration_Dialog_Service : public IConfiguration_Dialog_Service
 {
 public:
@@ -43,24 +29,6 @@ public:
 };
 
 }  // namespace
-
-std::vector<TConfiguration_Page_Row> F_Configuration_Page_Rows()
-{
-    return {F_Row<TFrame_Language_For_Conf>("TabSheet_Language"),
-            F_Row<TFrame_System_Key_For_Conf>("TabSheet_System_Key"),
-            F_Row<TFrame_Sound_For_Conf>("TabSheet_Sound"),
-            F_Row<TFrame_Auto_Terminate_For_Conf>("TabSheet_Auto_Terminate"),
-            F_Row<TFrame_Data_Backup_For_Conf>("TabSheet_Backup"),
-            F_Row<TFrame_Auto_Execute>("TabSheet_Auto_Backup")};
-}
-
-const QStringList& F_Configuration_Apply_Order()
-{
-    static const QStringList order = {QStringLiteral("TabSheet_Auto_Terminate"), QStringLiteral("TabSheet_Sound"),
-                                      QStringLiteral("TabSheet_Backup"),         QStringLiteral("TabSheet_Auto_Backup"),
-                                      QStringLiteral("TabSheet_Language"),       QStringLiteral("TabSheet_System_Key")};
-    return order;
-}
 
 TForm_Configuration::TForm_Configuration(std::vector<TConfiguration_Page_Row> xcPage_Rows, QWidget* xcParent)
     : TForm_Mother_Menu_n_PageControl(xcParent), fPage_Rows(std::move(xcPage_Rows))
@@ -135,33 +103,35 @@ void TForm_Configuration::PP_Prepare_Pages()
         TFrame_Mother_For_Conf* page = row._Create();
         page->setParent(sheet);
         page->fForm = this;
-        fPages.emplace_back(row._TabSheet_Name, page);
+        fPages.push_back({row._TabSheet_Name, row._Apply_Order, page});
         page->P_Prepare(true);
         page->show();
     }
-    if (gvnSound_Browse_Manage) {
-        gvnSound_Browse_Manage->P_Resize();
+    for (const TBuilt_Page& built : fPages) {
+        if (built._Page) {
+            built._Page->P_on_Pages_Built();
+        }
     }
 }
 
 TFrame_Mother_For_Conf* TForm_Configuration::F_Page(const QString& xcsTabSheet_Name) const
 {
-    const auto found = std::find_if(fPages.begin(), fPages.end(),
-                                    [&](const auto& xcEntry) { return xcEntry.first == xcsTabSheet_Name; });
-    return found != fPages.end() ? found->second.data() : nullptr;
+    const auto found = std::find_if(fPages.begin(), fPages.end(), [&](const TBuilt_Page& xcBuilt) {
+        return xcBuilt._TabSheet_Name == xcsTabSheet_Name;
+    });
+    return found != fPages.end() ? found->_Page.data() : nullptr;
 }
 
 std::vector<TFrame_Mother_For_Conf*> TForm_Configuration::F_Pages_In_Apply_Order() const
 {
+    std::vector<TBuilt_Page> ordered = fPages;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const TBuilt_Page& xcLeft, const TBuilt_Page& xcRight) {
+        return xcLeft._Apply_Order < xcRight._Apply_Order;
+    });
     std::vector<TFrame_Mother_For_Conf*> pages;
-    for (const QString& name : F_Configuration_Apply_Order()) {
-        if (TFrame_Mother_For_Conf* page = F_Page(name)) {
-            pages.push_back(page);
-        }
-    }
-    for (const auto& [name, page] : fPages) {
-        if (page && !F_Configuration_Apply_Order().contains(name)) {
-            pages.push_back(page);
+    for (const TBuilt_Page& built : ordered) {
+        if (built._Page) {
+            pages.push_back(built._Page);
         }
     }
     return pages;
@@ -169,9 +139,9 @@ std::vector<TFrame_Mother_For_Conf*> TForm_Configuration::F_Pages_In_Apply_Order
 
 void TForm_Configuration::P_on_Timer_Show_Time()
 {
-    for (const auto& [name, page] : fPages) {
-        if (page && F_Is_ActivePage_Of_Parent(page->parentWidget())) {
-            page->P_Show_Time_on_Each_Second();
+    for (const TBuilt_Page& built : fPages) {
+        if (built._Page && F_Is_ActivePage_Of_Parent(built._Page->parentWidget())) {
+            built._Page->P_Show_Time_on_Each_Second();
         }
     }
 }
@@ -208,20 +178,16 @@ void TForm_Configuration::P_Apply_Pages()
 
 void TForm_Configuration::PP_Write_Configuration()
 {
-    if (gvnDM) {
-        gvnDM->P_Save_Common_Configuration();
-        gvnDM->P_Save_Basic_Configuration();
-    }
+    P_Save_Configuration_Records();
     P_Load_Configuration();
 }
 
 void TForm_Configuration::P_Remove_Pages(bool xcIs_OK)
 {
-    if (gvnSound_Browse_Manage) {
-        if (xcIs_OK) {
-            gvnSound_Browse_Manage->P_Save_Datas();
+    for (const TBuilt_Page& built : fPages) {
+        if (built._Page) {
+            built._Page->P_on_Configuration_Closed(xcIs_OK);
         }
-        gvnSound_Browse_Manage->P_Remove_Frame();
     }
     fvnTimer.reset();
 }

@@ -4,9 +4,10 @@
 // activation. Once a second the page that is shown gets its tick. Every close, by any button or key, first asks
 // the pages whether the dialog may close; a page that refuses is shown. After OK the pages copy their values into
 // the configuration records in a fixed order, the common record and then the basic record are written to the
-// settings store, and then the event-sound rows; Cancel writes nothing.
+// settings store, and then each page does its own work after the close (the event-sound rows are saved); Cancel
+// writes nothing.
 
-#include "app/shell_service_seams.h"
+#include "services/shell_service_seams.h"
 #include "windows/form_mother_menu_n_page_control.h"
 
 #include <QPointer>
@@ -19,18 +20,18 @@
 class TFrame_Mother_For_Conf;
 class TvnTimer;
 
-// One page of the dialog: the name of its tab sheet and how the page is made.
+// One page of the dialog: the name of its tab sheet, how the page is made, and its place in the order in which OK
+// applies the pages (lower first; equal places in building order).
 struct TConfiguration_Page_Row
 {
     QString _TabSheet_Name;
     std::function<TFrame_Mother_For_Conf*()> _Create;
+    int _Apply_Order = 0;
 };
 
-// The program's pages in building order.
+// The program's pages in building order (language, Escape key, sounds, scheduled close, backup, scheduled backup);
+// OK applies them in the order scheduled close, sounds, backup, scheduled backup, language, Escape key.
 std::vector<TConfiguration_Page_Row> F_Configuration_Page_Rows();
-// The tab sheets in the order OK applies their pages: the scheduled close, sounds, backup, scheduled backup,
-// language, Escape key. A page not in the list is applied after these, in building order.
-const QStringList& F_Configuration_Apply_Order();
 
 class TForm_Configuration : public TForm_Mother_Menu_n_PageControl
 {
@@ -78,11 +79,17 @@ private:
     std::vector<TFrame_Mother_For_Conf*> F_Pages_In_Apply_Order() const;
     // After OK: every page into the records, then the records written.
     void P_Apply_Pages();
-    // Always at the end: after OK the sound rows saved, then the sound rows and the timer removed.
+    // Always at the end: every page's own work after the close, then the timer removed.
     void P_Remove_Pages(bool xcIs_OK);
 
     std::vector<TConfiguration_Page_Row> fPage_Rows;
-    std::vector<std::pair<QString, QPointer<TFrame_Mother_For_Conf>>> fPages;
+    struct TBuilt_Page
+    {
+        QString _TabSheet_Name;
+        int _Apply_Order = 0;
+        QPointer<TFrame_Mother_For_Conf> _Page;
+    };
+    std::vector<TBuilt_Page> fPages;
     std::unique_ptr<TvnTimer> fvnTimer;
 };
 

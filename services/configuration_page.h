@@ -50,6 +50,11 @@ public:
     virtual bool F_Is_Ready_To_Form_Close() { return true; }
     // Once a second while the page is the one shown.
     virtual void P_Show_Time_on_Each_Second() {}
+    // Once every page of the dialog is built.
+    virtual void P_on_Pages_Built() {}
+    // After the dialog has closed (OK or not, and also when an error left it), before the page is freed: work of
+    // the page's own beyond the configuration records.
+    virtual void P_on_Configuration_Closed(bool /*xcIs_OK*/) {}
 
 protected:
     // The controls from the configuration records; every override runs the inherited one first.

@@ -5,7 +5,7 @@
 // sound player and as the data module's sound table) and builds, saves and removes the rows of the Sound page of
 // the configuration dialog.
 
-#include "app/shell_service_seams.h"
+#include "services/shell_service_seams.h"
 #include "core/event_sounds.h"
 
 #include <QPointer>

@@ -50,3 +50,20 @@ void TFrame_Sound_For_Conf::P_on_ShowModal_for_Configuration_OK()
 {
     gCommon_Configuration._Is_Use_Sound_for_Common = vnGroupBoxCheckBox_Sound_for_Common->aIs_Checked();
 }
+
+void TFrame_Sound_For_Conf::P_on_Pages_Built()
+{
+    if (gvnSound_Browse_Manage) {
+        gvnSound_Browse_Manage->P_Resize();
+    }
+}
+
+void TFrame_Sound_For_Conf::P_on_Configuration_Closed(bool xcIs_OK)
+{
+    if (gvnSound_Browse_Manage) {
+        if (xcIs_OK) {
+            gvnSound_Browse_Manage->P_Save_Datas();
+        }
+        gvnSound_Browse_Manage->P_Remove_Frame();
+    }
+}

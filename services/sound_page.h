@@ -22,6 +22,10 @@ public:
     void P_Prepare(bool xcIs_For_Configuration) override;
     // _Is_Use_Sound_for_Common := the check box.
     void P_on_ShowModal_for_Configuration_OK() override;
+    // The sound table lays its rows out.
+    void P_on_Pages_Built() override;
+    // After OK the sound table saves its rows; then its rows are removed.
+    void P_on_Configuration_Closed(bool xcIs_OK) override;
 
 protected:
     // The check box := _Is_Use_Sound_for_Common (unchecked disables the rows).

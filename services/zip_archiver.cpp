@@ -1,6 +1,6 @@
 #include "services/zip_archiver.h"
 
-#include "app/data_module_services.h"
+#include "services/data_module_services.h"
 #include "controls/html_label.h"
 #include "controls/progress_bar.h"
 #include "services/zip_names.h"

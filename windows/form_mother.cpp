@@ -18,7 +18,6 @@
 #include "core/globals.h"
 #include "core/storage/settings_functions.h"
 #include "core/words.h"
-#include "services/messenger.h"
 #include "windows/form_button_n_statusbar.h"
 #include "windows/form_frame.h"
 #include "windows/form_frame_mover.h"
@@ -623,9 +622,9 @@ void TForm_Mother::PP_on_Timer_Delay_Execute()
     } else {
         vnPanel_Main_Over->show();
     }
-    if (gvnCommunicate_Application) {
+    if (gOn_Command_Line_For_Main_Form) {
         const QStringList arguments = QCoreApplication::arguments();
-        gvnCommunicate_Application->P_Do_Commend(arguments.size() > 1 ? arguments.at(1) : QString());
+        gOn_Command_Line_For_Main_Form(arguments.size() > 1 ? arguments.at(1) : QString());
     }
 }
 

@@ -21,6 +21,9 @@ inline QPointer<TvnPanel_SpeedButton> gvnPanel_SpeedButton;
 inline bool gIs_Main_Form_Started = false;
 // Run by the main window's delayed set-up instead of showing its inner panel (the program's first load).
 inline std::function<void()> gOn_First_Load;
+// Run by the main window's delayed set-up after its first load, with the program's first command-line argument
+// (empty when none): the messenger's handling of a command given at start (installed with the messenger).
+inline std::function<void(const QString& xcParameter)> gOn_Command_Line_For_Main_Form;
 // The program-wide key bindings: every key pressed without Ctrl on a base form goes here first.
 // Returns whether it consumed the key.
 inline std::function<bool(QWidget* xcForm, QKeyEvent* xcEvent)> gOn_Key_Down_For_Bindings;

@@ -172,7 +172,7 @@ TvnListItem* TvnListView::F_New_Row(int xcIndex)
         row->P_Set_Image(fImageIndex_for_UnSelect, F_Small_Image(fImageIndex_for_UnSelect));
     }
     if (fIs_Gathering) {
-        P_Gather(TvnRow_Place{row}, xcIndex);
+        P_Gather(TvnRow_Place::F_Of(row), xcIndex);
         return row;
     }
     if (xcIndex < 0 || xcIndex > topLevelItemCount()) {

@@ -90,7 +90,7 @@ void TvnRow_Model::P_Insert(int xcIndex, const QList<TvnListItem*>& xcRows)
         if (row->fModel != nullptr) {
             row->fModel->F_Take(row->fModel->F_Index_Of(row));
         }
-        places.push_back({row});
+        places.push_back(TvnRow_Place::F_Of(row));
     }
     P_Insert_Places(xcIndex, std::move(places));
 }

@@ -25,6 +25,14 @@ struct TvnRow_Place
     qint8 _Check_State = -1;
     bool _Is_Serial_Caption = false;
     bool _Is_Counted_Checked = false;
+
+    // The place of the row, every other field at its default.
+    static TvnRow_Place F_Of(TvnListItem* xcItem)
+    {
+        TvnRow_Place place;
+        place._Item = xcItem;
+        return place;
+    }
 };
 
 class TvnRow_Model : public QAbstractItemModel

@@ -2,7 +2,7 @@
 // program starts (on a fresh file where the old one was damaged).
 
 #include "app/data_module.h"
-#include "app/program_terminate.h"
+#include "services/program_terminate.h"
 #include "controls/basic_action.h"
 #include "core/configuration_records.h"
 #include "core/database_types.h"

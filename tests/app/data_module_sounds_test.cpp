@@ -1,6 +1,6 @@
 #include "app/data_module.h"
 
-#include "app/data_module_services.h"
+#include "services/data_module_services.h"
 #include "core/event_sounds.h"
 #include "core/shipped_files.h"
 #include "core/system_functions.h"

@@ -1,10 +1,10 @@
 #include "app/data_module.h"
 
-#include "app/auto_terminate.h"
+#include "services/auto_terminate.h"
 #include "app/configuration_load.h"
-#include "app/data_module_services.h"
+#include "services/data_module_services.h"
 #include "app/one_second_tick.h"
-#include "app/program_terminate.h"
+#include "services/program_terminate.h"
 #include "core/database_types.h"
 #include "core/storage/settings_functions.h"
 #include "core/unix_time.h"

@@ -1,6 +1,6 @@
 #include "app/main_window_base.h"
 
-#include "app/data_module_services.h"
+#include "services/data_module_services.h"
 #include "controls/basic_action.h"
 #include "controls/page_control.h"
 #include "controls/panel.h"

@@ -1,8 +1,8 @@
 #include "app/one_second_tick.h"
 
-#include "app/auto_terminate.h"
+#include "services/auto_terminate.h"
 #include "app/data_module.h"
-#include "app/shell_service_seams.h"
+#include "services/shell_service_seams.h"
 #include "tests/app/data_module_fixture.h"
 #include "windows/form_frame.h"
 

@@ -4,13 +4,13 @@
 #include "controls/image_list.h"
 #include "controls/popup_menu.h"
 #include "core/configuration_records.h"
+#include "core/timer.h"
 #include "core/words.h"
 #include "tests/controls/control_fakes.h"
 #include "tests/support/test_environment.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <QWidget>
@@ -336,15 +336,15 @@ TEST_F(Button, The_Email_Button_Writes_An_Email_And_Waits_Five_Seconds)
     EXPECT_TRUE(button.isEnabled());
 
     button.P_Set_Value(QStringLiteral("someone@velnor.example"));
-    QElapsedTimer elapsed;
-    elapsed.start();
     button.click();
     ASSERT_EQ(vntest::F_Fake_Platform().aOpened_Urls.size(), 1);
     EXPECT_EQ(vntest::F_Fake_Platform().aOpened_Urls.constFirst(),
               QUrl(QStringLiteral("mailto:someone@velnor.example")));
     EXPECT_FALSE(button.isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(button.isEnabled(), 7000);
-    EXPECT_GE(elapsed.elapsed(), 4900);
+    TvnTimerHandler::F_Instance()->F_Elapse(4999);
+    EXPECT_FALSE(button.isEnabled());
+    TvnTimerHandler::F_Instance()->F_Elapse(5000);
+    EXPECT_TRUE(button.isEnabled());
 }
 
 TEST_F(Button, The_Homepage_Button_Opens_Its_Value)

@@ -152,3 +152,36 @@ TEST(Timer, A_Timer_Freed_By_Its_Own_Handler_Leaves_No_Event_Behind)
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(TvnTimerHandler::F_Instance(), nullptr);
 }
+
+TEST(Timer, The_Test_Clock_Fires_The_Armed_Timers_Whose_Interval_Has_Passed)
+{
+    QStringList fired;
+    TvnTimer short_One(1000, [&](TvnTimer*) { fired.append(QStringLiteral("short")); });
+    TvnTimer long_One(5000, [&](TvnTimer*) { fired.append(QStringLiteral("long")); });
+    TvnTimer stopped(10, [&](TvnTimer*) { fired.append(QStringLiteral("stopped")); });
+    short_One.setAutoDisable(true);
+    short_One.setEnabled(true);
+    long_One.setEnabled(true);
+
+    EXPECT_EQ(TvnTimerHandler::F_Instance()->F_Elapse(999), 0);
+    EXPECT_EQ(TvnTimerHandler::F_Instance()->F_Elapse(4999), 1);
+    EXPECT_EQ(fired, QStringList{QStringLiteral("short")});
+    EXPECT_FALSE(short_One.Enabled());
+    EXPECT_EQ(TvnTimerHandler::F_Instance()->F_Elapse(5000), 1);
+    EXPECT_EQ(fired, QStringList({QStringLiteral("short"), QStringLiteral("long")}));
+    EXPECT_TRUE(long_One.Enabled());
+}
+
+TEST(Timer, The_Test_Clock_Survives_A_Timer_That_Frees_Itself)
+{
+    int fired = 0;
+    auto* timer = new TvnTimer(5, {});
+    timer->setOnTimer([&](TvnTimer* sender) {
+        ++fired;
+        delete sender;
+    });
+    timer->setEnabled(true);
+    EXPECT_EQ(TvnTimerHandler::F_Instance()->F_Elapse(5), 1);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(TvnTimerHandler::F_Instance(), nullptr);
+}

@@ -1,8 +1,8 @@
 #include "services/about_box.h"
 
 #include "app/data_module.h"
-#include "app/data_module_services.h"
-#include "app/program_info.h"
+#include "services/data_module_services.h"
+#include "services/program_info.h"
 #include "controls/button.h"
 #include "controls/memo.h"
 #include "controls/progress_bar.h"

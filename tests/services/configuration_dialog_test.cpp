@@ -93,24 +93,26 @@ private:
     QStringList& fLog;
 };
 
-// A dialog of six recording pages named like the program's (the sound page
-// a real one), in the program's building order.
+// A dialog of six recording pages in the places of the program's (the sound page a real one), in the program's
+// building order and apply order.
 class Configuration_Dialog : public vntest::TConfiguration_Test
 {
 protected:
     std::unique_ptr<TRecording_Dialog> F_Dialog()
     {
         std::vector<TConfiguration_Page_Row> rows;
-        for (const char* title : {"Language", "System_Key", "Sound", "Auto_Terminate", "Backup", "Auto_Backup"}) {
-            const QString name = QStringLiteral("TabSheet_") + QLatin1String(title);
+        for (const TConfiguration_Page_Row& program_Row : F_Configuration_Page_Rows()) {
+            const QString name = program_Row._TabSheet_Name;
+            const QString title = name.mid(QStringLiteral("TabSheet_").size());
             rows.push_back({name, [this, name, title]() -> TFrame_Mother_For_Conf* {
                                 if (name == QStringLiteral("TabSheet_Sound")) {
                                     return new TRecording_Sound_Page(fLog);
                                 }
-                                auto* page = new TFake_Page(QLatin1String(title), fLog, fTicks[name]);
+                                auto* page = new TFake_Page(title, fLog, fTicks[name]);
                                 fPages[name] = page;
                                 return page;
-                            }});
+                            },
+                            program_Row._Apply_Order});
         }
         return std::make_unique<TRecording_Dialog>(std::move(rows), fLog);
     }

@@ -2,7 +2,7 @@
 // the date/time button, the picker writing its value back, the hint that only the shown page refreshes, the close
 // check, and what OK leaves in the records, the settings store and the running program.
 
-#include "app/auto_terminate.h"
+#include "services/auto_terminate.h"
 #include "controls/button.h"
 #include "controls/check_box.h"
 #include "controls/control_hooks.h"

@@ -1,4 +1,4 @@
-// Test program of the controls, windows, lists, services and the application: a widget application, offscreen.
+// Test program of the lists, services and the application: a widget application, offscreen.
 
 #include "tests/support/test_environment.h"
 #include "tests/support/ui/upper_globals_reset.h"

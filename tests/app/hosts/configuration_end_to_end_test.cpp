@@ -3,7 +3,7 @@
 
 #include "tests/app/hosts/end_to_end_fixture.h"
 
-#include "app/auto_terminate.h"
+#include "services/auto_terminate.h"
 #include "app/shell_actions.h"
 #include "controls/basic_action.h"
 #include "controls/button.h"

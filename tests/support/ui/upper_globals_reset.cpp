@@ -1,50 +1,39 @@
 #include "tests/support/ui/upper_globals_reset.h"
 
-#include "app/auto_terminate.h"
-#include "core/globals.h"
+#include "tests/support/widgets/widget_globals_reset.h"
+
 #include "app/data_module.h"
-#include "app/data_module_services.h"
 #include "app/hosts/add_modify_dialog.h"
 #include "app/hosts/dm_main.h"
 #include "app/hosts/host_manager_object_list.h"
 #include "app/main_window_base.h"
 #include "app/one_second_tick.h"
-#include "app/program_terminate.h"
-#include "app/shell_service_seams.h"
-#include "controls/control_hooks.h"
-#include "controls/main_menu.h"
-#include "controls/popup_menu.h"
-#include "core/event_sounds.h"
 #include "lists/import_export.h"
 #include "lists/import_export_zip.h"
 #include "lists/key_event.h"
 #include "lists/object_list.h"
 #include "lists/object_list_panel_view.h"
 #include "services/about_box.h"
+#include "services/auto_terminate.h"
 #include "services/backup_service.h"
 #include "services/configuration_dialog.h"
+#include "services/data_module_services.h"
 #include "services/messenger.h"
 #include "services/midi_player.h"
 #include "services/program_catalog.h"
+#include "services/program_terminate.h"
+#include "services/shell_service_seams.h"
 #include "services/sound_browse_manage.h"
 #include "services/toast_popup.h"
-#include "windows/message_window.h"
-#include "windows/statusbar/keyboard_key_state.h"
-#include "windows/statusbar/main_status_bar.h"
-#include "windows/window_globals.h"
 
 namespace vntest {
 
 void P_Reset_Upper_Globals()
 {
+    P_Reset_Widget_Globals();
+
     // Objects: a test that made one frees it; here only the pointers are cleared.
-    gPageControl_Main.clear();
-    gvnToolBar_SpeedButton.clear();
-    gvnPanel_SpeedButton.clear();
     gvnPanel_Main_Over.clear();
-    gvnStatusBar_Main.clear();
-    gForm_Message.clear();
-    gvnPopUpMenu_For_Hint.clear();
     gvnKey_Event.clear();
     gvnProgram_Terminate.clear();
     gForm_Add_o_Modify.clear();
@@ -56,7 +45,6 @@ void P_Reset_Upper_Globals()
     gBalloonHint = nullptr;
     gvnCommunicate_Application = nullptr;
     gvnVelnor_Programs = nullptr;
-    gvnMainMenu.clear();
     gForm_About.clear();
     gForm_Configuration.clear();
     gMenuItem_For_Export.clear();
@@ -66,17 +54,12 @@ void P_Reset_Upper_Globals()
     gvnToast_Popup = nullptr;
     gvnMIDI = nullptr;
     gvnSound_Browse_Manage = nullptr;
-    gvnMediaPlayer = nullptr;
 
     // Flags, lists and hooks.
-    gIs_Main_Form_Started = false;
     gsList_For_Title.clear();
     gTitle_Index = 0;
     gTitle_Tick = 0;
     gsList_For_Data_Backup.clear();
-    gOn_First_Load = nullptr;
-    gOn_Key_Down_For_Bindings = nullptr;
-    gOn_Send_Text_To_Speech = nullptr;
     gOn_Destroy_DM_Main = nullptr;
     gOn_Delay_Execute_For_DM_Main = nullptr;
     gOn_Each_Second_For_DM_Main = nullptr;
@@ -85,20 +68,12 @@ void P_Reset_Upper_Globals()
     gOn_Need_Load_Data = nullptr;
 
     // Installed services.
-    P_Install_Balloon_Hint(nullptr);
-    P_Install_Stay_On_Top(nullptr);
-    P_Install_File_Dialogs(nullptr);
-    P_Install_Folder_Dialog(nullptr);
-    P_Install_File_Inserter(nullptr);
-    P_Install_DateTime_Picker(nullptr);
-    P_Install_Blink_Animator_Maker(nullptr);
-    P_Install_Keyboard_Key_State(nullptr);
     P_Install_Panel_View_Factory(nullptr);
     P_Install_Data_Backup_Service(nullptr);
     P_Install_Configuration_Dialog_Service(nullptr);
+    P_Install_Configuration_Records_Service(nullptr);
     P_Install_Sound_Table_Service(nullptr);
     P_Install_Shell_Actions_Service(nullptr);
-    P_Install_Event_Sound_Player(nullptr);
     P_Install_Zip_Extractor_Maker(nullptr);
 }
 

@@ -1,4 +1,4 @@
-#include "app/data_module_services.h"
+#include "services/data_module_services.h"
 
 #include "core/event_sounds.h"
 #include "core/globals.h"

@@ -1,7 +1,7 @@
-#include "app/auto_terminate.h"
+#include "services/auto_terminate.h"
 
-#include "app/program_terminate.h"
-#include "app/shell_service_seams.h"
+#include "services/program_terminate.h"
+#include "services/shell_service_seams.h"
 #include "controls/basic_action.h"
 #include "core/configuration_records.h"
 #include "core/globals.h"

@@ -8,6 +8,9 @@
 
 #include <QString>
 
+// The program's build stamp (Unix seconds).
+constexpr qint32 cBuild_UnixTime_Version = 1387403400;
+
 // The path of this running program's executable.
 QString F_Running_Program_File();
 
@@ -67,6 +70,9 @@ private:
     qint32 fUnixTime_Version = 0;
     QString fd_Running_File;
 };
+
+// The data module's program info (nullptr outside its life).
+inline TvnProgram_Info* gvnProgram_Info = nullptr;
 
 // Whether the two paths name the same file: equal texts, or the same existing file reached through links.
 bool F_Is_Same_File(const QString& xcd_File_1, const QString& xcd_File_2);

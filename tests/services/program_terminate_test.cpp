@@ -1,4 +1,4 @@
-#include "app/program_terminate.h"
+#include "services/program_terminate.h"
 
 #include "core/globals.h"
 #include "tests/support/test_environment.h"

@@ -1,4 +1,4 @@
-#include "app/program_info.h"
+#include "services/program_info.h"
 
 #include "core/globals.h"
 #include "core/program_executable.h"
