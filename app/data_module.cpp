@@ -217,10 +217,12 @@ void TvnDM::P_Prepare()
     P_Install_Data_Backup_Service(gvnData_Backup);
     P_Init();
     gvnImport_n_Export = new TvnImport_n_Export;
+    gvnImport_n_Export->P_Prepare();
     gvnMediaPlayer = new TvnMediaPlayer;
     P_Create_vnStatusBar_Main();
     P_Create_Main_Menu();
     gOn_Show_o_Hide_Form_Main = [this](bool xcIs_Show) { P_Show_o_Hide_Form_Main(xcIs_Show); };
+    P_Apply_Snap_Effect();
     P_Set_Is_Auto_Execute_In_Each_Second(true);
     gOn_First_Load = [this] { P_on_Delay_Execute_For_Form_Main(); };
     if (TvnCommunicate_Application* messenger = gvnCommunicate_Application) {
