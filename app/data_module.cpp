@@ -218,11 +218,12 @@ void TvnDM::P_Prepare()
     // The backup service exists before the configuration load, which registers the program's database with it.
     P_Install_Data_Backup_Service(fData_Backup.P_Make());
     P_Init();
-    fImport_n_Export.P_Make();
+    fImport_n_Export.P_Make()->P_Prepare();
     fMediaPlayer.P_Make();
     P_Create_vnStatusBar_Main();
     P_Create_Main_Menu();
     gOn_Show_o_Hide_Form_Main = [this](bool xcIs_Show) { P_Show_o_Hide_Form_Main(xcIs_Show); };
+    P_Apply_Snap_Effect();
     P_Set_Is_Auto_Execute_In_Each_Second(true);
     gOn_First_Load = [this] { P_on_Delay_Execute_For_Form_Main(); };
     if (TvnCommunicate_Application* messenger = gvnCommunicate_Application) {

@@ -2,13 +2,18 @@
 
 #include "services/data_module_services.h"
 #include "controls/basic_action.h"
+#include "controls/menu_item.h"
+#include "controls/popup_menu.h"
 #include "core/configuration_records.h"
 #include "core/enum_names.h"
 #include "core/storage/settings_functions.h"
+#include "core/words.h"
 
 #include <utility>
 
 namespace {
+
+constexpr int cImageIndex_Date_Menu = 35;
 
 template <class TEnum>
 struct TDisplay_Choice
@@ -55,6 +60,39 @@ TvnDateTime_Display_Actions::TvnDateTime_Display_Actions(std::function<void()> x
     Action_Show_Day_Type_sdt_Long = F_New_Action([this] { P_Show_Day_Type(TEnum_Day_Type::sdt_Long, true); });
     Action_Show_Day_Type_sdt_Short = F_New_Action([this] { P_Show_Day_Type(TEnum_Day_Type::sdt_Short, true); });
     Action_Show_Day_Type_sdt_None = F_New_Action([this] { P_Show_Day_Type(TEnum_Day_Type::sdt_None, true); });
+}
+
+void TvnDateTime_Display_Actions::P_Add_Date_Menu(TvnPopUpMenu* xcvnPopupMenu)
+{
+    if (!xcvnPopupMenu) {
+        return;
+    }
+    // The entries in menu order; nullptr stands for a separator.
+    const std::pair<TvnBasic_Action*, const char*> entries[] = {
+        {Action_Show_DateTime_Type_dtt_YMD_HM, "WD0002"},
+        {Action_Show_DateTime_Type_dtt_YMD_H, "WD0003"},
+        {Action_Show_DateTime_Type_dtt_MD_HM, "WD0004"},
+        {Action_Show_DateTime_Type_dtt_MD_H, "WD0005"},
+        {nullptr, nullptr},
+        {Action_Show_AMPM_Type_sap_Yes, "WD0006"},
+        {Action_Show_AMPM_Type_sap_No, "WD0007"},
+        {nullptr, nullptr},
+        {Action_Show_Year_Type_yt_YYYY, "WD0008"},
+        {Action_Show_Year_Type_yt_YY, "WD0009"},
+        {nullptr, nullptr},
+        {Action_Show_Day_Type_sdt_Long, "WD0010"},
+        {Action_Show_Day_Type_sdt_Short, "WD0011"},
+        {Action_Show_Day_Type_sdt_None, "WD0012"},
+    };
+    TvnMenuItem* sub_Menu = xcvnPopupMenu->F_Add_SubMenu(-1, F_Word(QStringLiteral("WD0001")), cImageIndex_Date_Menu);
+    for (const auto& [action, word_ID] : entries) {
+        if (!action) {
+            xcvnPopupMenu->P_Add_Separater(sub_Menu);
+            continue;
+        }
+        action->P_Set_Caption(F_Word(QLatin1String(word_ID)));
+        xcvnPopupMenu->F_Add_Action(action, sub_Menu);
+    }
 }
 
 TvnBasic_Action* TvnDateTime_Display_Actions::F_New_Action(std::function<void()> xcShow)

@@ -3,7 +3,7 @@
 // in four groups: the date/time layout, AM/PM, the year's digits and the weekday. The current choice of each group
 // carries the check mark (image 5), the others none (image -1). Running an action stores its choice in
 // gBasic_Configuration and in the settings store under the group's key, by value name, then runs the notification
-// given at creation. No menu offers them in this program.
+// given at creation. P_Add_Date_Menu offers them in a context menu; no menu of this program calls it.
 
 #include "core/enums.h"
 
@@ -11,6 +11,7 @@
 #include <functional>
 
 class TvnBasic_Action;
+class TvnPopUpMenu;
 
 class TvnDateTime_Display_Actions : public QObject
 {
@@ -39,6 +40,10 @@ public:
     void P_Show_AMPM_Type(TEnum_Show_AMPM xcAMPM_Type, bool xcIs_Save);
     void P_Show_Year_Type(TEnum_Year_Type xcYear_Type, bool xcIs_Save);
     void P_Show_Day_Type(TEnum_Day_Type xcDay_Type, bool xcIs_Save);
+
+    // Gives eleven of the actions their captions and appends to the menu a sub-menu "WD0001" (image 35) with them:
+    // YMD_HM, YMD_H, MD_HM, MD_H, -, AM/PM yes, AM/PM no, -, YYYY, YY, -, long, short and no weekday.
+    void P_Add_Date_Menu(TvnPopUpMenu* xcvnPopupMenu);
 
 private:
     // A new action that shows the choice with save on, then runs the notification.

@@ -3,6 +3,8 @@
 #include "app/data_module.h"
 #include "services/data_module_services.h"
 #include "services/program_terminate.h"
+#include "app/shell_actions.h"
+#include "controls/basic_action.h"
 #include "controls/control_align.h"
 #include "controls/control_hooks.h"
 #include "controls/html_label.h"
@@ -129,6 +131,9 @@ TForm_Mother_Main::~TForm_Mother_Main()
 void TForm_Mother_Main::FormCreate()
 {
     vnForm_Main->P_Set_Program_Skin(gCommon_Configuration._Program_Skin);
+    if (!mClient_Size.isEmpty()) {
+        resize(vnForm_Main->F_Frame_Size_For_Body(mClient_Size));
+    }
     gvnPanel_Main_Over = vnPanel_Main_Over;
     vnPanel_Main_Over->hide();
     mIs_Main_Form = true;
@@ -266,6 +271,8 @@ void TForm_Mother_Main::PP_Treat_Escape_Key()
         gBasic_Configuration._Escape_Key_Do_Type == TEnum_Escape_Key_Do_Type::ekdt_No_Use) {
         return;
     }
-    showMinimized();
+    if (TvnShell_Actions* actions = gvnDM ? gvnDM->avnShell_Actions() : nullptr; actions && actions->Action_Hide_o_TrayIcon) {
+        actions->Action_Hide_o_TrayIcon->F_Execute();
+    }
     fIs_Escape_Key = true;
 }

@@ -6,6 +6,7 @@
 
 #include "windows/form_mother.h"
 
+#include <QSize>
 #include <memory>
 
 class TWindow_Listener;
@@ -47,6 +48,9 @@ public:
     void FormCreate() override;
     // Set when Escape minimised the window.
     bool aIs_Escape_Key() const { return fIs_Escape_Key; }
+    // The designed size of the window's body, inside the painted title bar and border; the window is sized to
+    // hold it once the skin is set, before a saved size is restored. An empty size keeps the window's size.
+    QSize mClient_Size;
 
 protected:
     void FormActivate() override;
@@ -55,7 +59,8 @@ protected:
     bool FormCloseQuery() override;
     // Saves the placement, moves every form out of sight, frees the program's lists and the data module.
     void FormClose() override;
-    // Escape minimises the window unless a child form is open or the Escape setting is off.
+    // Escape runs the data module's hide action (which minimises the window) unless a child form is open or the
+    // Escape setting is off.
     void PP_Treat_Escape_Key() override;
 
 private:

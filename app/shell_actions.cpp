@@ -3,9 +3,11 @@
 #include "app/data_module.h"
 #include "services/data_module_services.h"
 #include "app/date_time_display_actions.h"
+#include "services/program_info.h"
 #include "services/program_terminate.h"
 #include "controls/basic_action.h"
 #include "controls/main_menu.h"
+#include "controls/popup_menu.h"
 #include "core/configuration_records.h"
 #include "core/database_types.h"
 #include "core/globals.h"
@@ -14,10 +16,13 @@
 #include "core/shell_functions.h"
 #include "core/storage/settings_functions.h"
 #include "core/storage/sqlite_query.h"
+#include "core/url_functions.h"
 #include "core/words.h"
 #include "services/about_box.h"
+#include "windows/screen_snap.h"
 #include "windows/window_globals.h"
 
+#include <QCursor>
 #include <QFileInfo>
 #include <QWidget>
 #include <utility>
@@ -81,12 +86,8 @@ void TvnShell_Actions::P_Create_Shell_Actions()
     Action_Initialize_Component_Data = F_New_Action(QStringLiteral("WD0449"), cImageIndex_Initialize, [] {
         F_Initialize_After_Confirmation(TEnum_DB_Type::dt_Component);
     });
-    Action_Form_Configuration = F_New_Action(QStringLiteral("WD0094"), 18, [] {
-        P_Open_Configuration_Dialog(gForm_Mother_Main);
-        if (gForm_Mother_Main) {
-            gForm_Mother_Main->update();
-        }
-    });
+    Action_Form_Configuration =
+        F_New_Action(QStringLiteral("WD0094"), 18, [this] { P_Form_Configuration(QString()); });
     Action_Initialize_Configuration_Data = F_New_Action(QStringLiteral("WD0446"), cImageIndex_Initialize, [] {
         if (F_Initialize_After_Confirmation(TEnum_DB_Type::dt_Configuration)) {
             P_Load_Configuration();
@@ -96,6 +97,61 @@ void TvnShell_Actions::P_Create_Shell_Actions()
         F_New_Action(QStringLiteral("WD0445"), cImageIndex_Initialize,
                      [] { F_Initialize_After_Confirmation(TEnum_DB_Type::dt_Common_Configuration); });
     Action_Form_About = F_New_Action(QStringLiteral("WD0106"), 6, [] { TForm_About::F_ShowModal(gForm_Mother_Main); });
+    Action_Move_Application = F_New_Action(QStringLiteral("WD0461"), -1, [this] { P_Move_Application(); });
+    Action_Hide_o_TrayIcon = F_New_Action(QStringLiteral("WD0048"), 57, [this] { P_Hide_o_TrayIcon(); });
+    const QString web_Site = gvnProgram_Info ? gvnProgram_Info->aVelnor_Site() : QString();
+    Action_Go_To_The_Marvesh = F_New_Action(QStringLiteral("WD0199"), 10, [web_Site] {
+        if (!web_Site.isEmpty()) {
+            P_Shell_Open(web_Site);
+        }
+    });
+    Action_Go_To_The_Marvesh->P_Set_Caption(F_Word(QStringLiteral("WD0199")) + QStringLiteral(" : ") + web_Site);
+    Action_Snap_Effect = F_New_Action(QStringLiteral("WD0086"), -1, [] {
+        P_Set_Screen_Snap(gForm_Mother_Main, gCommon_Configuration._Is_Snap_Effect,
+                          gCommon_Configuration._Snap_Distance);
+    });
+}
+
+void TvnShell_Actions::P_Hide_o_TrayIcon()
+{
+    if (gForm_Mother_Main) {
+        gForm_Mother_Main->showMinimized();
+    }
+}
+
+void TvnShell_Actions::P_Move_Application()
+{
+    QWidget* form = gForm_Mother_Main;
+    if (!form) {
+        return;
+    }
+    QCursor::setPos(form->mapToGlobal(QPoint(form->width() / 2, 0)));
+    form->setCursor(Qt::SizeAllCursor);
+}
+
+void TvnShell_Actions::P_Form_Configuration(const QString& xcTabSheet_Name)
+{
+    P_Open_Configuration_Dialog(gForm_Mother_Main, xcTabSheet_Name);
+    if (gForm_Mother_Main) {
+        gForm_Mother_Main->update();
+    }
+}
+
+void TvnShell_Actions::P_on_Popup_vnTaskBarMenu(QObject* xcSender)
+{
+    TvnPopUpMenu* menu = F_Prepare_PopupMenu(xcSender);
+    menu->F_Add_Action(Action_Move_Application.get());
+    menu->P_Add_Separater();
+    menu->F_Add_Action(Action_Hide_o_TrayIcon.get());
+    menu->F_Add_Action(Action_Terminate_Program.get());
+    menu->EndUpdate();
+}
+
+void TvnShell_Actions::P_Apply_Snap_Effect()
+{
+    if (Action_Snap_Effect) {
+        Action_Snap_Effect->F_Execute();
+    }
 }
 
 void TvnShell_Actions::P_Toggle_Stay_on_The_Top()

@@ -11,6 +11,7 @@
 //             "WD0014" (options): stay on top, start-up switch, -
 //   "WD0015"  about
 // An initialise entry empties its settings table only after its delete confirmation was answered Yes.
+// Moving the window, hiding it (the Escape key's action), the maker's web site and the screen snap are in no menu.
 
 #include "services/shell_service_seams.h"
 #include "controls/main_menu.h"
@@ -19,8 +20,10 @@
 #include <QPointer>
 #include <memory>
 
+class QObject;
 class TvnBasic_Action;
 class TvnDM;
+class TvnPopUpMenu;
 class TvnDateTime_Display_Actions;
 
 class TvnShell_Actions : public QObject, public IShell_Actions_Service
@@ -49,6 +52,15 @@ public:
     std::unique_ptr<TvnBasic_Action> Action_Form_Configuration;
     // The about box over the main window.
     std::unique_ptr<TvnBasic_Action> Action_Form_About;
+    // Puts the mouse pointer at the middle of the main window's top edge, with the size-all cursor over the window.
+    std::unique_ptr<TvnBasic_Action> Action_Move_Application;
+    // Minimises the main window (P_Hide_o_TrayIcon); the Escape key of the main window runs it.
+    std::unique_ptr<TvnBasic_Action> Action_Hide_o_TrayIcon;
+    // Opens the maker's web site, which its caption names.
+    std::unique_ptr<TvnBasic_Action> Action_Go_To_The_Marvesh;
+    // The main window snaps to the screen edges at _Snap_Distance while _Is_Snap_Effect is set; otherwise it does
+    // not snap. The data module's preparation runs it once.
+    std::unique_ptr<TvnBasic_Action> Action_Snap_Effect;
 
     TvnDateTime_Display_Actions* avnDateTime_Display_Actions() const { return fDateTime_Display_Actions; }
     // The main menu while it exists.
@@ -62,12 +74,22 @@ public:
     // Marks the display choices of gBasic_Configuration, without saving.
     void P_Show_DateTime_Choices() override;
     void P_Show_Stay_on_The_Top(bool xcIs_On_Top) override;
+    void P_Apply_Snap_Effect() override;
+
+    // Minimises the main window.
+    void P_Hide_o_TrayIcon();
+    // The configuration dialog over the main window, on the named tab sheet (empty: the page last selected), then
+    // a repaint of the main window.
+    void P_Form_Configuration(const QString& xcTabSheet_Name);
+    // Fills the menu that raised the popup (the sender): move, -, hide, close.
+    void P_on_Popup_vnTaskBarMenu(QObject* xcSender);
 
 private:
     std::unique_ptr<TvnBasic_Action> F_New_Action(const QString& xcWord_ID, int xcImageIndex,
                                                   std::function<void()> xcExecute);
     void P_Toggle_Stay_on_The_Top();
     void P_Open_Installed_Folder();
+    void P_Move_Application();
     // Takes the main menu off the tool bar and frees it.
     void P_Free_Main_Menu();
 

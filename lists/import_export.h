@@ -3,7 +3,8 @@
 // entry that opens a file or folder dialog, remembers the chosen folder ("_Import_InitialDir",
 // "_Export_InitialDir"; the configured backup folder until one is chosen), asks how imported data is to be merged
 // and hands the chosen path to the list that registered it. A zip archive chosen for import is extracted into its
-// own folder with progress and a Cancel button on the main status bar. No list of this program registers an item.
+// own folder with progress and a Cancel button on the main status bar. An object list registers its two items when
+// its import/export switch is on (lists/util_for_object_list.h); no list of this program turns it on.
 
 #include "controls/control_events.h"
 #include "core/enums.h"
@@ -95,9 +96,13 @@ public:
     TvnImport_n_Export(const TvnImport_n_Export&) = delete;
     TvnImport_n_Export& operator=(const TvnImport_n_Export&) = delete;
 
+    // Does nothing: the items are prepared as they are added.
+    void P_Prepare() {}
     // A new item at the end of the list, owned by it.
     TvnImport_n_Export_Item* F_Add();
     int F_Count() const { return static_cast<int>(foList.size()); }
+    // The item at the index, in the order they were added.
+    TvnImport_n_Export_Item& F_Item(int xcIndex) const { return *foList.at(static_cast<std::size_t>(xcIndex)); }
 
 private:
     std::vector<std::unique_ptr<TvnImport_n_Export_Item>> foList;

@@ -179,6 +179,14 @@ void TvnObjectList::PP_Prepare()
         fAlive, [this](const TRecord_Event& xcRecord_Event, TData_Work_Mother* xcData) {
             PP_on_ObjectList_Event(xcRecord_Event, xcData);
         }));
+    // The tab sheet goes in before the switches: keys registered without one would never run.
+    fvnUtil = std::make_unique<TvnUtil_For_ObjectList>();
+    fvnUtil->P_Set_Form(fForm);
+    fvnUtil->P_Set_Parent(fWinControl_For_Parent);
+    fvnUtil->P_Set_vnPV(fvnPV);
+    fvnUtil->P_Set_TabSheet(fTabSheet);
+    fvnUtil->P_Set_Is_Use_Key_Event(fIs_Use_Key_Event);
+    fvnUtil->P_Set_Is_Use_Import_n_Export(fIs_Use_Import_n_Export);
 }
 
 void TvnObjectList::PP_Add_o_Modify(TData_Work_Mother* /*xData*/, TEnum_Edit_Mode /*xcEdit_Mode*/)

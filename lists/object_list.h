@@ -12,6 +12,7 @@
 #include "core/enums.h"
 #include "lists/object_list_panel_view.h"
 #include "lists/records_by_unique_id.h"
+#include "lists/util_for_object_list.h"
 
 #include <QPointer>
 #include <QString>
@@ -68,6 +69,8 @@ public:
 
     // The panel view made by PP_Prepare; nullptr before it, and once its form has freed it.
     IObjectList_Panel_View* avnPV() const;
+    // The companion made by PP_Prepare (the list's standard keys and import/export entries); nullptr before it.
+    TvnUtil_For_ObjectList* avnUtil() const { return fvnUtil.get(); }
     bool aIs_Finished_First_Load() const { return fIs_Finished_First_Load; }
 
     // ---- Records, in list order ----
@@ -83,8 +86,9 @@ public:
     TData_Work_Mother* FF_Data_By_Unique_ID(const QString& xcUnique_ID) const;
 
     // ---- Operations ----
-    // Makes the panel view (through the installed factory) and points its event hook at PP_on_ObjectList_Event.
-    // Called once by the owner after form, parent, database and table are set; a descendant calls it first and
+    // Makes the panel view (through the installed factory), points its event hook at PP_on_ObjectList_Event and
+    // makes the companion: it gets the panel view and the tab sheet, then the key and import/export switches (so
+    // that the keys it registers are tied to the list's tab sheet). Called once by the owner after form, parent, database and table are set; a descendant calls it first and
     // then configures the view.
     virtual void PP_Prepare();
     // Inserts the record's table row; raises when the table refuses. Nothing without a database and a table.
@@ -207,6 +211,7 @@ private:
     QPointer<QWidget> fWinControl_For_Parent;
     IObjectList_Panel_View* fvnPV = nullptr;
     QPointer<QWidget> fvnPV_Widget;
+    std::unique_ptr<TvnUtil_For_ObjectList> fvnUtil;
     QPointer<QWidget> fTabSheet;
     bool fIs_vnGroupBox_Parent = true;
     bool fIs_Finished_First_Load = false;

@@ -33,6 +33,8 @@ public:
 
     virtual QString ad_Database() const = 0;
     virtual QString aTable_Name() const = 0;
+    // The name of the data the view shows (its import and export entries are named after it).
+    virtual const QString& aData_Name() const = 0;
     // On while the object list refills the view.
     virtual bool aIs_Refresh() const = 0;
     virtual void P_Set_Is_Refresh(bool xcValue) = 0;

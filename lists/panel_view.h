@@ -90,7 +90,7 @@ public:
     TEnum_Data_Save_Type aData_Save_Type() const { return fData_Save_Type; }
     void P_Set_Data_Save_Type(TEnum_Data_Save_Type xcValue) { fData_Save_Type = xcValue; }
     // ---- Data files (panel_view_files.cpp): one XML file or one folder per record under the data folder ----
-    const QString& aData_Name() const { return fData_Name; }
+    const QString& aData_Name() const override { return fData_Name; }
     // A non-empty name also sets the data folder, the name without blanks, the XML suffix and the list's XML file.
     void P_Set_Data_Name(const QString& xcData_Name);
     // The folder name used instead of the data name; set it before the data name.

@@ -1,5 +1,6 @@
 #include "lists/util_for_object_list.h"
 
+#include "lists/import_export.h"
 #include "lists/key_event.h"
 #include "lists/object_list_panel_view.h"
 #include "lists/standard_actions.h"
@@ -51,6 +52,36 @@ void TvnUtil_For_ObjectList::P_Set_Is_Use_Key_Event(bool xcValue)
     add(cVK_F5, &TvnUtil_For_ObjectList::P_on_Key_Refresh);
     add(cVK_Insert, &TvnUtil_For_ObjectList::P_on_Key_Add);
     add(cVK_F2, &TvnUtil_For_ObjectList::P_on_Key_Edit);
+}
+
+void TvnUtil_For_ObjectList::P_Set_Is_Use_Import_n_Export(bool xcValue)
+{
+    fIs_Use_Import_n_Export = xcValue;
+    if (!xcValue || !gvnImport_n_Export) {
+        return;
+    }
+    const QString data_Name = avnPV() ? avnPV()->aData_Name() : QString();
+    const auto add = [&](TEnum_Import_n_Export_Type xcType) {
+        TvnImport_n_Export_Item* item = gvnImport_n_Export->F_Add();
+        item->aOpen_n_Save_Type = TEnum_File_o_Folder_Type::fft_Folder;
+        item->aIs_Default_Extension_XML = true;
+        item->aType = xcType;
+        item->aCaption = data_Name;
+        item->aDefault_Name_n_XML_Title = data_Name;
+        item->aImageIndex = fImageIndex_For_This;
+        return item;
+    };
+    TvnImport_n_Export_Item* import_Item = add(TEnum_Import_n_Export_Type::ie_Import);
+    import_Item->aTabSheet = fTabSheet;
+    TvnImport_n_Export_Item* export_Item = add(TEnum_Import_n_Export_Type::ie_Export);
+    const std::weak_ptr<TvnUtil_For_ObjectList*> self = fSelf;
+    export_Item->aOn_Execute = [self](const QString& xcPath) {
+        if (const auto util = self.lock()) {
+            (*util)->P_on_Export(xcPath);
+        }
+    };
+    import_Item->P_Prepare();
+    export_Item->P_Prepare();
 }
 
 void TvnUtil_For_ObjectList::P_on_Key_Refresh()

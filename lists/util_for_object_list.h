@@ -2,7 +2,8 @@
 // TvnUtil_For_ObjectList: the companion of one object list that registers the list's standard keys with the
 // program-wide key bindings (gvnKey_Event): F5 refreshes, Insert adds, F2 edits, each through the panel view's
 // action, and only while the companion's tab sheet (as it was when the keys were registered) is the active page.
-// The bindings outlive the companion; once it is gone they do nothing.
+// The bindings outlive the companion; once it is gone they do nothing. It also registers the list's import and
+// export entries with the program's import/export menu (gvnImport_n_Export).
 
 #include <QPointer>
 #include <QWidget>
@@ -33,7 +34,10 @@ public:
     // True registers the three standard keys with gvnKey_Event (nothing when it has not been made).
     void P_Set_Is_Use_Key_Event(bool xcValue);
     bool aIs_Use_Import_n_Export() const { return fIs_Use_Import_n_Export; }
-    void P_Set_Is_Use_Import_n_Export(bool xcValue) { fIs_Use_Import_n_Export = xcValue; }
+    // True adds two entries to gvnImport_n_Export (nothing when it has not been made), each prepared: an import
+    // entry tied to the tab sheet, then an export entry that runs P_on_Export; both choose a folder, propose XML
+    // files, and carry the panel view's data name as caption and default name, and aImageIndex_For_This.
+    void P_Set_Is_Use_Import_n_Export(bool xcValue);
     int aImageIndex_For_This() const { return fImageIndex_For_This; }
     void P_Set_ImageIndex_For_This(int xcImageIndex) { fImageIndex_For_This = xcImageIndex; }
 

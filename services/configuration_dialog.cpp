@@ -25,7 +25,10 @@ class TConfiguration_Dialog_Service : public IConfiguration_Dialog_Service
 public:
     void P_Load_Configuration() override { TForm_Configuration::P_Load_Configuration(); }
     bool F_Is_Configuration_Open() override { return !gForm_Configuration.isNull(); }
-    void P_Show_Configuration(QWidget* xcMother_Form) override { P_Show_Configuration_Dialog(xcMother_Form); }
+    void P_Show_Configuration(QWidget* xcMother_Form, const QString& xcTabSheet_Name) override
+    {
+        P_Show_Configuration_Dialog(xcMother_Form, xcTabSheet_Name);
+    }
 };
 
 }  // namespace
@@ -192,9 +195,9 @@ void TForm_Configuration::P_Remove_Pages(bool xcIs_OK)
     fvnTimer.reset();
 }
 
-void P_Show_Configuration_Dialog(QWidget* xcMother_Form)
+void P_Show_Configuration_Dialog(QWidget* xcMother_Form, const QString& xcTabSheet_Name)
 {
-    TForm_Configuration::F_ShowModal(xcMother_Form);
+    TForm_Configuration::F_ShowModal(xcMother_Form, xcTabSheet_Name);
     // The mother shows what the new settings change (the language of its texts among them).
     if (xcMother_Form) {
         xcMother_Form->update();

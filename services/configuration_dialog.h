@@ -96,8 +96,9 @@ private:
 // The dialog while it is shown; nullptr otherwise.
 inline QPointer<TForm_Configuration> gForm_Configuration;
 
-// Shows the configuration dialog modally over the mother form, on the page last selected, then repaints the mother.
-void P_Show_Configuration_Dialog(QWidget* xcMother_Form);
+// Shows the configuration dialog modally over the mother form, on the named tab sheet (empty: the page last
+// selected), then repaints the mother.
+void P_Show_Configuration_Dialog(QWidget* xcMother_Form, const QString& xcTabSheet_Name = QString());
 
 // The dialog's service for the data module: the store's load and whether the dialog is open.
 IConfiguration_Dialog_Service* F_Configuration_Dialog_Service();

@@ -46,10 +46,10 @@ bool F_Is_Configuration_Open()
     return gInstalled_Configuration_Dialog && gInstalled_Configuration_Dialog->F_Is_Configuration_Open();
 }
 
-void P_Open_Configuration_Dialog(QWidget* xcMother_Form)
+void P_Open_Configuration_Dialog(QWidget* xcMother_Form, const QString& xcTabSheet_Name)
 {
     if (gInstalled_Configuration_Dialog) {
-        gInstalled_Configuration_Dialog->P_Show_Configuration(xcMother_Form);
+        gInstalled_Configuration_Dialog->P_Show_Configuration(xcMother_Form, xcTabSheet_Name);
     }
 }
 
@@ -114,5 +114,12 @@ void P_Show_Stay_on_The_Top_Action(bool xcIs_On_Top)
 {
     if (gInstalled_Shell_Actions) {
         gInstalled_Shell_Actions->P_Show_Stay_on_The_Top(xcIs_On_Top);
+    }
+}
+
+void P_Apply_Snap_Effect()
+{
+    if (gInstalled_Shell_Actions) {
+        gInstalled_Shell_Actions->P_Apply_Snap_Effect();
     }
 }

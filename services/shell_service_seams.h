@@ -29,8 +29,9 @@ public:
     virtual void P_Load_Configuration() = 0;
     // Whether the configuration dialog exists (a running countdown pauses meanwhile).
     virtual bool F_Is_Configuration_Open() = 0;
-    // Opens the configuration dialog over the mother form and returns once it has closed.
-    virtual void P_Show_Configuration(QWidget* xcMother_Form) = 0;
+    // Opens the configuration dialog over the mother form on the named tab sheet (empty: the page last selected)
+    // and returns once it has closed.
+    virtual void P_Show_Configuration(QWidget* xcMother_Form, const QString& xcTabSheet_Name) = 0;
 };
 
 class IConfiguration_Records_Service
@@ -57,12 +58,14 @@ public:
     virtual ~IShell_Actions_Service() = default;
     // The shell actions of the data module, with their captions, images and handlers.
     virtual void P_Create_Shell_Actions() = 0;
-    // The main menu, its styler on the main window's menu tool bar, and the snap setting applied.
+    // The main menu with its styler on the main window's menu tool bar.
     virtual void P_Create_Main_Menu() = 0;
     // Marks the current date/time display choices of gBasic_Configuration on their actions, without saving.
     virtual void P_Show_DateTime_Choices() = 0;
     // Checks the stay-on-top action to match.
     virtual void P_Show_Stay_on_The_Top(bool xcIs_On_Top) = 0;
+    // Runs the screen-snap action: the main window snaps as the settings say.
+    virtual void P_Apply_Snap_Effect() = 0;
 };
 
 void P_Install_Data_Backup_Service(IData_Backup_Service* xcService);
@@ -72,8 +75,9 @@ void P_Add_Data_File_o_Folder(const QString& xcd_File_o_Folder);
 void P_Install_Configuration_Dialog_Service(IConfiguration_Dialog_Service* xcService);
 void P_Load_Configuration();
 bool F_Is_Configuration_Open();
-// Opens the installed configuration dialog over the mother form (nothing without one).
-void P_Open_Configuration_Dialog(QWidget* xcMother_Form);
+// Opens the installed configuration dialog over the mother form, on the named tab sheet when one is given
+// (nothing without a dialog).
+void P_Open_Configuration_Dialog(QWidget* xcMother_Form, const QString& xcTabSheet_Name = QString());
 
 void P_Install_Configuration_Records_Service(IConfiguration_Records_Service* xcService);
 // Saves the configuration records through the installed data module (nothing without one).
@@ -88,3 +92,4 @@ void P_Create_Shell_Actions();
 void P_Create_Main_Menu();
 void P_Show_DateTime_Choices();
 void P_Show_Stay_on_The_Top_Action(bool xcIs_On_Top);
+void P_Apply_Snap_Effect();

@@ -136,6 +136,7 @@ void TvnToast_Popup::P_Set_On_Popup(const TNotifyEvent& xcOn_Popup)
     delete fvnPopUpMenu.data();
     fvnPopUpMenu = new TvnPopUpMenu(fOwner);
     fvnPopUpMenu->P_Set_On_Popup(xcOn_Popup);
+    fvnAlertWindow->P_Set_Popup_Menu(fvnPopUpMenu);
     fvnAlertWindow->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(fvnAlertWindow.get(), &QWidget::customContextMenuRequested, fvnPopUpMenu,
                      [this](const QPoint& xcPoint) { fvnPopUpMenu->popup(fvnAlertWindow->mapToGlobal(xcPoint)); });

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QScreen>
@@ -63,8 +64,16 @@ TvnToast_Window::TvnToast_Window()
     caption_Layout->addWidget(fButton_Previous);
     caption_Layout->addWidget(fPage);
     caption_Layout->addWidget(fButton_Next);
+    fButton_Popup = F_New_Caption_Button(QStringLiteral("Popup"), QStringLiteral("open-menu"), QStringLiteral("WD1069"));
+    fButton_Popup->hide();
     caption_Layout->addStretch();
+    caption_Layout->addWidget(fButton_Popup);
     caption_Layout->addWidget(button_Close);
+    connect(fButton_Popup, &QToolButton::clicked, this, [this] {
+        if (fPopup_Menu) {
+            fPopup_Menu->popup(fButton_Popup->mapToGlobal(QPoint(0, fButton_Popup->height())));
+        }
+    });
     connect(fButton_Previous, &QToolButton::clicked, this, [this] { P_Show_Page(fCurrent - 1); });
     connect(fButton_Next, &QToolButton::clicked, this, [this] { P_Show_Page(fCurrent + 1); });
     connect(button_Close, &QToolButton::clicked, this, [this] {
@@ -104,6 +113,12 @@ QToolButton* TvnToast_Window::F_New_Caption_Button(const QString& xcName, const 
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
+}
+
+void TvnToast_Window::P_Set_Popup_Menu(QMenu* xcMenu)
+{
+    fPopup_Menu = xcMenu;
+    fButton_Popup->setVisible(xcMenu != nullptr);
 }
 
 void TvnToast_Window::P_Append(const TToast_Message& xcMessage)

@@ -7,11 +7,13 @@
 #include "core/enums.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
 
 class QLabel;
+class QMenu;
 class QToolButton;
 class TvnImageList;
 
@@ -60,6 +62,9 @@ public:
 
     // Run when the displayed message is clicked.
     std::function<void()> aOn_Message_Click;
+    // The menu that the caption's popup button (hint "WD1069") opens under itself; the button shows only while
+    // there is one.
+    void P_Set_Popup_Menu(QMenu* xcMenu);
 
 protected:
     bool eventFilter(QObject* xcWatched, QEvent* xcEvent) override;
@@ -78,4 +83,6 @@ private:
     QLabel* fText = nullptr;
     QToolButton* fButton_Previous = nullptr;
     QToolButton* fButton_Next = nullptr;
+    QToolButton* fButton_Popup = nullptr;
+    QPointer<QMenu> fPopup_Menu;
 };

@@ -183,6 +183,12 @@ QRect TvnForm_Basic::F_Body_Rect() const
     return QRect(fWidth, top, width() - 2 * fWidth, height() - top - fWidth);
 }
 
+QSize TvnForm_Basic::F_Frame_Size_For_Body(const QSize& xcBody_Size) const
+{
+    const int top = std::max(TitleBar_Height(), fWidth);
+    return QSize(xcBody_Size.width() + 2 * fWidth, xcBody_Size.height() + top + fWidth);
+}
+
 void TvnForm_Basic::P_Paint_Form_Border()
 {
     update();

@@ -76,6 +76,8 @@ public:
 
     // Where the form's body goes: under the title bar, inside the side and bottom borders.
     QRect F_Body_Rect() const;
+    // The size of a frame whose body is xcBody_Size: the body with the title bar and the border around it.
+    QSize F_Frame_Size_For_Body(const QSize& xcBody_Size) const;
     // The system border widths measured when the frame was made (see F_Measured_Border_Width).
     int aOld_Bottom_Border_Width() const { return fOld_Bottom_Border_Width; }
     int aOld_Left_Border_Width() const { return fOld_Left_Border_Width; }

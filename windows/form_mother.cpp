@@ -184,9 +184,7 @@ int TForm_Mother::F_ShowModal()
                                                                           : F_Window_Of(fMother_Form);
     const QPointer<QWidget> former_focus = former_window ? former_window->focusWidget() : nullptr;
     setWindowModality(Qt::ApplicationModal);
-    if (!windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
-        P_Set_Transient_For(this, F_Transient_Owner(this, former_window));
-    }
+    P_Set_Transient_For(this, F_Transient_Owner(this, former_window));
     show();
     raise();
     activateWindow();

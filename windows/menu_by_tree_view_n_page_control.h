@@ -29,17 +29,20 @@ public:
     // Set the menu panel and the page control first.
     TvnSplitter* avnSplitter_Vertical() const { return fvnSplitter_Vertical; }
     void P_Set_vnSplitter_Vertical(TvnSplitter* xcSplitter);
-    // The images of the tree's nodes.
+    // The images of the tree's nodes and of their states.
     TvnImageList* avnImageList() const { return fImageList; }
     void P_Set_vnImageList(TvnImageList* xcImageList) { fImageList = xcImageList; }
     // The tree built by P_Init; nullptr before.
     TvnTreeView* avnTreeView() const { return fvnTreeView; }
 
     // A new tree named "Menu" on the menu panel (owned by the form), remembering its selection under the form's
-    // name, with the images.
+    // name, with the images as its images and as its state images.
     TvnTreeView* F_Create_vnTreeView_Menu();
     // The page control's menu tree becomes a new tree, filled from the tab sheets.
     void P_Init();
+    // For a control not hidden on one of the page control's sheets (the sheet found among its parents, up to four
+    // levels up): selects the sheet's node in the tree, which shows the sheet, and focuses the control.
+    void P_Focus_Control(QWidget* xcControl);
 
 private:
     QPointer<QWidget> fForm;

@@ -225,12 +225,14 @@ void TvnLimit_Window_Position::P_Set_Position(QWidget* xcMother_Form, TEnum_Form
     if (fForm->objectName() != cMessage_Form_Name) {
         P_Get_Form_Size();
     }
-    // A form that must stay in sight belongs to its mother (or the main window) and is kept above it; it goes
-    // above every program's windows only when the program itself stays on top, or when it has no owner.
+    // A form that must stay in sight goes into the stay-on-top band and also belongs to its mother (or the main
+    // window), so that the desktop keeps it above that window and minimises and restores it with it. The band
+    // first: changing the window's flags afterwards would let the desktop forget the owner.
     QWidget* owner = fIs_Main_Form ? nullptr : F_Transient_Owner(fForm, xcMother_Form);
-    if (gBasic_Configuration._Is_Stay_on_The_Top || (fIs_Stay_on_The_Top && !owner)) {
+    if (gBasic_Configuration._Is_Stay_on_The_Top || fIs_Stay_on_The_Top) {
         P_Set_Stay_on_The_Top(fForm, true);
-    } else if (fIs_Stay_on_The_Top) {
+    }
+    if (fIs_Stay_on_The_Top && owner) {
         P_Set_Transient_For(fForm, owner);
     }
     if (fIs_Main_Form) {

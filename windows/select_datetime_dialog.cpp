@@ -4,9 +4,9 @@
 #include "controls/button.h"
 #include "controls/control_hooks.h"
 #include "controls/control_layout.h"
+#include "controls/enumeration_chooser.h"
 #include "controls/panel.h"
 #include "controls/smooth_spinner.h"
-#include "core/enum_names.h"
 #include "core/globals.h"
 #include "core/message_functions.h"
 #include "core/words.h"
@@ -24,6 +24,14 @@ namespace {
 constexpr int cForm_Width = 294;
 constexpr int cMin_Width = 250;
 constexpr int cHeight = 245;
+// The lunar kinds carry the solar/lunar chooser under the spinner.
+constexpr int cLunar_Height = 270;
+constexpr int cLunar_Chooser_Top = 160;
+constexpr int cLunar_Chooser_Height = 21;
+constexpr int cSolar = 0;
+constexpr int cLunar = 1;
+constexpr int cImageIndex_Solar = 189;
+constexpr int cImageIndex_Lunar = 190;
 constexpr int cHeader_Top = 5;
 constexpr int cSpinner_Top = 30;
 constexpr int cSpinner_Height = 125;
@@ -81,7 +89,7 @@ bool TForm_Select_DateTime::F_ShowModal(QWidget* xcMother_Form, const QString& x
                                         qint64 xcLImit_UnixTime)
 {
     if (!F_Select_DateTime_Layout(xcType_of_Select_DateTime)) {
-        qWarning().noquote() << "The date/time picker does not open the kind" << F_Enum_Name(xcType_of_Select_DateTime);
+        qWarning().noquote() << "The date/time picker has no kind" << static_cast<int>(xcType_of_Select_DateTime);
         return false;
     }
     if (!xcvnButton) {
@@ -96,14 +104,17 @@ bool TForm_Select_DateTime::F_ShowModal(QWidget* xcMother_Form, const QString& x
     dialog->P_Build(xcType_of_Select_DateTime, xcLImit_UnixTime);
     dialog->P_Set_Form_Title(xcTitle);
     dialog->P_Set_Bottom_Type(TEnum_Body_Type::bt_Auto);
-    P_Set_Spinner_Value(xcType_of_Select_DateTime,
-                        F_Start_Value(xcType_of_Select_DateTime, F_Button_Value(*xcvnButton), gNow_UnixTime),
-                        *dialog->fvnSmoothSpinner);
+    const TRecord_Picked_DateTime start =
+        F_Start_Value(xcType_of_Select_DateTime, F_Button_Value(*xcvnButton), gNow_UnixTime);
+    P_Set_Spinner_Value(xcType_of_Select_DateTime, start, *dialog->fvnSmoothSpinner);
+    if (dialog->fvnButton_Solar_o_Lunar) {
+        dialog->fvnButton_Solar_o_Lunar->avnEnum()->P_Set_Type(start._Is_Lunar ? cLunar : cSolar);
+    }
     dialog->P_on_Value_Change();
 
     const bool is_Saved = dialog->TForm_Mother::F_ShowModal() == mrOk;
     if (is_Saved) {
-        P_Write_Back(xcType_of_Select_DateTime, F_Spinner_Value(*dialog->fvnSmoothSpinner), *xcvnButton);
+        P_Write_Back(xcType_of_Select_DateTime, dialog->F_Value(), *xcvnButton);
     }
     return is_Saved;
 }
@@ -123,9 +134,41 @@ void TForm_Select_DateTime::P_Build(TEnum_Type_of_Select_DateTime xcKind, qint64
         header->show();
         fHeader_Buttons.append(header);
     }
+    if (layout._Is_Lunar_Chooser) {
+        P_Build_Lunar_Chooser();
+    }
     P_Build_StatusBar(layout._Is_Sign_Panel);
     fvnSmoothSpinner->P_Set_On_DateTime_Change([this](const QDateTime&) { P_on_Value_Change(); });
     P_Arrange();
+}
+
+void TForm_Select_DateTime::P_Build_Lunar_Chooser()
+{
+    fvnButton_Solar_o_Lunar = new TvnButton(vnPanel_Main_Over);
+    fvnButton_Solar_o_Lunar->P_Set_Name(QStringLiteral("Solar_o_Lunar"));
+    fvnButton_Solar_o_Lunar->P_Set_Is_Use_vnEnum(true);
+    fvnButton_Solar_o_Lunar->P_Set_Is_Assign_DM_Mother_vnImageList(true);
+    TvnEnum* chooser = fvnButton_Solar_o_Lunar->avnEnum();
+    chooser->P_Set_Count(cLunar);
+    chooser->P_Set_On_Enum_Text([](int xcValue, QString& xvText) {
+        xvText = F_Word(xcValue == cLunar ? QStringLiteral("WD0090") : QStringLiteral("WD0070"));
+    });
+    chooser->P_Set_On_Enum_ImageIndex(
+        [](int xcValue, int& xvImageIndex) { xvImageIndex = xcValue == cLunar ? cImageIndex_Lunar : cImageIndex_Solar; });
+    chooser->P_Set_Type(cSolar);
+    fvnButton_Solar_o_Lunar->show();
+    P_Prepare_Size(cMin_Width, cLunar_Height, 0, cLunar_Height);
+    resize(width(), cLunar_Height);
+    // A width change there and back lays the rows out again for the new height.
+    resize(width() + 1, height());
+    resize(width() - 1, height());
+}
+
+TRecord_Picked_DateTime TForm_Select_DateTime::F_Value() const
+{
+    TRecord_Picked_DateTime value = F_Spinner_Value(*fvnSmoothSpinner);
+    value._Is_Lunar = fvnButton_Solar_o_Lunar && fvnButton_Solar_o_Lunar->avnEnum()->aType() == cLunar;
+    return value;
 }
 
 void TForm_Select_DateTime::P_Build_StatusBar(bool xcIs_Sign_Panel)
@@ -159,6 +202,10 @@ void TForm_Select_DateTime::P_Arrange()
     if (fvnSmoothSpinner) {
         fvnSmoothSpinner->setGeometry(0, cSpinner_Top, vnPanel_Main_Over->width(), cSpinner_Height);
     }
+    if (fvnButton_Solar_o_Lunar) {
+        fvnButton_Solar_o_Lunar->setGeometry(0, cLunar_Chooser_Top, vnPanel_Main_Over->width(),
+                                             cLunar_Chooser_Height);
+    }
 }
 
 bool TForm_Select_DateTime::eventFilter(QObject* xcWatched, QEvent* xcEvent)
@@ -183,8 +230,7 @@ void TForm_Select_DateTime::P_on_Value_Change()
 
 void TForm_Select_DateTime::PP_on_Click_Save()
 {
-    const TEnum_Picker_Save_Decision decision =
-        F_Save_Decision(fType_of_Select_DateTime, F_Spinner_Value(*fvnSmoothSpinner), fLImit_UnixTime);
+    const TEnum_Picker_Save_Decision decision = F_Save_Decision(fType_of_Select_DateTime, F_Value(), fLImit_UnixTime);
     switch (decision) {
     case TEnum_Picker_Save_Decision::psd_Ask_Past:
     case TEnum_Picker_Save_Decision::psd_Ask_End_Before_Start: {
@@ -200,7 +246,8 @@ void TForm_Select_DateTime::PP_on_Click_Save()
         }
         break;
     }
-    case TEnum_Picker_Save_Decision::psd_Refuse_Zero_Span: F_Show_Message(cInvalid_Value_Text); return;
+    case TEnum_Picker_Save_Decision::psd_Refuse_Zero_Span:
+    case TEnum_Picker_Save_Decision::psd_Refuse_Out_Of_Range: F_Show_Message(cInvalid_Value_Text); return;
     case TEnum_Picker_Save_Decision::psd_Save: break;
     }
     TForm_Mother::PP_on_Click_Save();

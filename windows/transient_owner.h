@@ -1,6 +1,6 @@
 #pragma once
-// A dialog is kept above the window it belongs to by the desktop (transient for that window), not above every
-// program's windows: it comes and goes with its owner, and other programs can still cover both.
+// A dialog belongs to the window it was opened over (transient for that window): the desktop keeps it above that
+// window and minimises and restores it with it. Placed dialogs are also in the stay-on-top band (placement.h).
 
 class QWidget;
 

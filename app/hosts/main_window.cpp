@@ -29,7 +29,7 @@ TForm_Main_Host_Manager::TForm_Main_Host_Manager(QWidget* xcParent)
     : TForm_Mother_Main(xcParent)
 {
     setObjectName(QStringLiteral("Form_Main_Host_Manager"));
-    resize(cClient_Width, cClient_Height);
+    mClient_Size = QSize(cClient_Width, cClient_Height);
 
     vnPanel_Main_Over->setContentsMargins(cPage_Control_Margin, cPage_Control_Margin, cPage_Control_Margin,
                                           cPage_Control_Margin);

@@ -61,7 +61,12 @@ public:
     int aSelectedIndex() const { return fSelectedIndex; }
     void P_Set_SelectedIndex(int xcSelectedIndex) { fSelectedIndex = xcSelectedIndex; }
     int aStateIndex() const { return fStateIndex; }
-    void P_Set_StateIndex(int xcStateIndex) { fStateIndex = xcStateIndex; }
+    // Repaints the node in its tree.
+    void P_Set_StateIndex(int xcStateIndex)
+    {
+        fStateIndex = xcStateIndex;
+        emitDataChanged();
+    }
 
     TvnTreeNode* F_Parent() const { return static_cast<TvnTreeNode*>(parent()); }
     TvnTreeNode* F_Child(int xcIndex) const { return static_cast<TvnTreeNode*>(child(xcIndex)); }

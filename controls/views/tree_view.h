@@ -71,6 +71,12 @@ public:
     // ---- Images and look per node type ----
     TvnImageList* aImages() const { return fImages; }
     void P_Set_Images(TvnImageList* xcImageList) { fImages = xcImageList; }
+    // The images of the nodes' states: a node with a state index shows that picture in front of its own
+    // (tree_view_state_images.cpp). nullptr for none.
+    TvnImageList* aStateImages() const { return fStateImages; }
+    void P_Set_StateImages(TvnImageList* xcImageList);
+    // The node of a model index of the tree; nullptr for none.
+    TvnTreeNode* F_Node_From_Index(const QModelIndex& xcIndex) const;
     void P_Assign_DM_Mother_vnImageList();
     QColor aRoot_Text_Color() const { return fRoot_Text_Color; }
     void P_Set_Root_Text_Color(const QColor& xcValue) { fRoot_Text_Color = xcValue; }
@@ -418,6 +424,7 @@ private:
     QString fForm_Name;
     QPointer<QWidget> fControl_For_Show_Total;
     TvnImageList* fImages = nullptr;
+    TvnImageList* fStateImages = nullptr;
     TvnListView* fvnListView = nullptr;
     quint16 fvnListView_Upper_Group_ImageIndex = 0;
     TEvent_For_Save_XML fOn_Save_XML;

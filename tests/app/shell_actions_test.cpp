@@ -7,10 +7,12 @@
 #include "services/data_module_services.h"
 #include "app/date_time_display_actions.h"
 #include "app/main_window_base.h"
+#include "services/program_info.h"
 #include "services/program_terminate.h"
 #include "controls/basic_action.h"
 #include "controls/main_menu.h"
 #include "controls/menu_styler.h"
+#include "controls/popup_menu.h"
 #include "controls/tool_bar.h"
 #include "core/configuration_records.h"
 #include "core/database_types.h"
@@ -19,14 +21,19 @@
 #include "core/program_executable.h"
 #include "core/storage/create_table.h"
 #include "core/storage/settings_functions.h"
+#include "core/words.h"
 #include "services/about_box.h"
 #include "services/backup_service.h"
 #include "tests/app/menu_entries.h"
 #include "tests/controls/active_form.h"
 #include "tests/support/storage_test_support.h"
 #include "tests/support/test_environment.h"
+#include "windows/screen_snap.h"
 
+#include <QCursor>
 #include <QDir>
+#include <QTest>
+#include <QUrl>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
@@ -253,7 +260,7 @@ TEST_F(Shell_Actions, Initialising_The_Programs_Settings_Opens_The_Configuration
     {
         void P_Load_Configuration() override { ++_Loads; }
         bool F_Is_Configuration_Open() override { return false; }
-        void P_Show_Configuration(QWidget*) override {}
+        void P_Show_Configuration(QWidget*, const QString&) override {}
         int _Loads = 0;
     } configuration;
     P_Install_Configuration_Dialog_Service(&configuration);
@@ -272,12 +279,22 @@ TEST_F(Shell_Actions, The_Configuration_Entry_Opens_The_Installed_Dialog_Over_Th
     {
         void P_Load_Configuration() override {}
         bool F_Is_Configuration_Open() override { return false; }
-        void P_Show_Configuration(QWidget* xcMother_Form) override { _Mothers.append(xcMother_Form); }
+        void P_Show_Configuration(QWidget* xcMother_Form, const QString& xcTabSheet_Name) override
+        {
+            _Mothers.append(xcMother_Form);
+            _Pages.append(xcTabSheet_Name);
+        }
         QList<QWidget*> _Mothers;
+        QStringList _Pages;
     } configuration;
     P_Install_Configuration_Dialog_Service(&configuration);
     P_Choose(F_Actions().Action_Form_Configuration);
     EXPECT_EQ(configuration._Mothers, QList<QWidget*>{fWindow.get()});
+    // The menu entry opens the page last selected; the opener by name opens the named page.
+    F_Actions().P_Form_Configuration(QStringLiteral("TabSheet_Language"));
+    EXPECT_EQ(configuration._Mothers, QList<QWidget*>({fWindow.get(), fWindow.get()}));
+    EXPECT_EQ(configuration._Pages, QStringList({QString(), QStringLiteral("TabSheet_Language")}));
+    configuration._Mothers.removeLast();
 
     // Without a dialog installed the entry opens nothing.
     P_Install_Configuration_Dialog_Service(nullptr);
@@ -385,3 +402,104 @@ TEST_F(Shell_Actions, The_Date_Time_Display_Actions_Keep_One_Mark_Per_Group_And_
 }
 
 }  // namespace
+
+
+TEST_F(Shell_Actions, Escape_On_The_Main_Window_Runs_The_Hide_Action_Which_Minimises_It)
+{
+    ASSERT_TRUE(F_Show_Active(*fWindow));
+    QTRY_VERIFY(fWindow->mIs_Finished_Load && !fWindow->aIs_Delay_Execute_Pending());
+    TvnBasic_Action& hide = *F_Actions().Action_Hide_o_TrayIcon;
+    EXPECT_EQ(hide.aCaption(), F_Word(QStringLiteral("WD0048")));
+    EXPECT_EQ(hide.aImageIndex(), 57);
+
+    gBasic_Configuration._Escape_Key_Do_Type = TEnum_Escape_Key_Do_Type::ekdt_Hide;
+    QTest::keyClick(fWindow.get(), Qt::Key_Escape);
+    EXPECT_TRUE(fWindow->isMinimized());
+    EXPECT_TRUE(fWindow->aIs_Escape_Key());
+
+    // The key goes through the action: a different handler on it is what Escape runs.
+    fWindow->showNormal();
+    int runs = 0;
+    hide.P_Set_On_Execute([&runs](QObject*) { ++runs; });
+    QTest::keyClick(fWindow.get(), Qt::Key_Escape);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(fWindow->isMinimized());
+    gBasic_Configuration._Escape_Key_Do_Type = TEnum_Escape_Key_Do_Type::ekdt_No_Use;
+}
+
+TEST_F(Shell_Actions, The_Date_Menu_Offers_Eleven_Display_Choices_In_One_Sub_Menu_And_A_Choice_Is_Stored)
+{
+    TvnDateTime_Display_Actions& display = *F_Actions().avnDateTime_Display_Actions();
+    display.P_Show_DateTime_Type(TEnum_DateTime_Type::dtt_YMD_HM, false);
+    display.P_Show_AMPM_Type(TEnum_Show_AMPM::sap_No, false);
+    display.P_Show_Year_Type(TEnum_Year_Type::yt_YYYY, false);
+    display.P_Show_Day_Type(TEnum_Day_Type::sdt_None, false);
+    TvnPopUpMenu menu;
+    display.P_Add_Date_Menu(&menu);
+    const auto w = [](const char* xcWord_ID) { return F_Word(QLatin1String(xcWord_ID)); };
+    EXPECT_EQ(F_Outline(menu.F_Items()),
+              QStringList({w("WD0001") + " [35]", "  " + w("WD0002") + " [5]", "  " + w("WD0003"),
+                           "  " + w("WD0004"), "  " + w("WD0005"), "  -", "  " + w("WD0006"),
+                           "  " + w("WD0007") + " [5]", "  -", "  " + w("WD0008") + " [5]", "  " + w("WD0009"), "  -",
+                           "  " + w("WD0010"), "  " + w("WD0011"), "  " + w("WD0012") + " [5]"}));
+    // Every caption is a text of the language file, none a bare word id.
+    for (const QString& line : F_Outline(menu.F_Items())) {
+        EXPECT_FALSE(line.contains(QStringLiteral("WD0"))) << line.toStdString();
+    }
+
+    // Choosing "MD_H" marks it alone and stores it.
+    TvnMenuItem* entry = vntest::F_Menu_Entry(menu.F_Items(), display.Action_Show_DateTime_Type_dtt_MD_H);
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    EXPECT_EQ(gBasic_Configuration._DateTime_Type, TEnum_DateTime_Type::dtt_MD_H);
+    EXPECT_EQ(F_Read_Configuration_String(QStringLiteral("_DateTime_Type"), QString()), QStringLiteral("dtt_MD_H"));
+    EXPECT_EQ(display.Action_Show_DateTime_Type_dtt_MD_H->aImageIndex(), 5);
+    EXPECT_EQ(display.Action_Show_DateTime_Type_dtt_YMD_HM->aImageIndex(), -1);
+}
+
+TEST_F(Shell_Actions, The_Task_Bar_Menu_Is_Filled_Afresh_With_Move_Hide_And_Close)
+{
+    TvnPopUpMenu menu;
+    const QStringList expected{F_Word(QStringLiteral("WD0461")), QStringLiteral("-"),
+                               F_Word(QStringLiteral("WD0048")) + QStringLiteral(" [57]"),
+                               F_Word(QStringLiteral("WD0520")) + QStringLiteral(" [152]")};
+    menu.P_Set_On_Popup([](QObject* xcSender) { gvnDM->avnShell_Actions()->P_on_Popup_vnTaskBarMenu(xcSender); });
+    F_Actions().P_on_Popup_vnTaskBarMenu(&menu);
+    EXPECT_EQ(F_Outline(menu.F_Items()), expected);
+    // Opened again, the menu holds the same entries once.
+    F_Actions().P_on_Popup_vnTaskBarMenu(&menu);
+    EXPECT_EQ(F_Outline(menu.F_Items()), expected);
+}
+
+TEST_F(Shell_Actions, Move_Puts_The_Pointer_On_The_Middle_Of_The_Top_Edge_With_The_Size_All_Cursor)
+{
+    ASSERT_TRUE(F_Show_Active(*fWindow));
+    F_Actions().Action_Move_Application->F_Execute();
+    EXPECT_EQ(QCursor::pos(), fWindow->mapToGlobal(QPoint(fWindow->width() / 2, 0)));
+    EXPECT_EQ(fWindow->cursor().shape(), Qt::SizeAllCursor);
+}
+
+TEST_F(Shell_Actions, The_Web_Site_Action_Names_And_Opens_The_Makers_Site)
+{
+    TvnBasic_Action& web = *F_Actions().Action_Go_To_The_Marvesh;
+    const QString site = gvnProgram_Info->aVelnor_Site();
+    ASSERT_FALSE(site.isEmpty());
+    EXPECT_EQ(web.aCaption(), F_Word(QStringLiteral("WD0199")) + QStringLiteral(" : ") + site);
+    EXPECT_EQ(web.aImageIndex(), 10);
+    web.F_Execute();
+    EXPECT_EQ(vntest::F_Fake_Platform().aOpened_Urls, QList<QUrl>{QUrl(site)});
+}
+
+TEST_F(Shell_Actions, The_Snap_Action_Follows_The_Setting_And_The_Start_Leaves_It_Off)
+{
+    // The setting is never loaded, so the prepared window does not snap.
+    EXPECT_EQ(F_Screen_Snap_Distance(fWindow.get()), 0);
+    gCommon_Configuration._Is_Snap_Effect = true;
+    gCommon_Configuration._Snap_Distance = 20;
+    F_Actions().Action_Snap_Effect->F_Execute();
+    EXPECT_EQ(F_Screen_Snap_Distance(fWindow.get()), 20);
+    gCommon_Configuration._Is_Snap_Effect = false;
+    F_Actions().Action_Snap_Effect->F_Execute();
+    EXPECT_EQ(F_Screen_Snap_Distance(fWindow.get()), 0);
+    gCommon_Configuration._Snap_Distance = 0;
+}

@@ -37,6 +37,7 @@ public:
     QWidget* F_Widget() override { return this; }
     QString ad_Database() const override { return aSetup._d_Database; }
     QString aTable_Name() const override { return aSetup._Table_Name; }
+    const QString& aData_Name() const override { return aData_Name_Text; }
     bool aIs_Refresh() const override { return fIs_Refresh; }
     void P_Set_Is_Refresh(bool xcValue) override { fIs_Refresh = xcValue; }
     TEnum_Serial_Type aSerial_Type() const override { return TEnum_Serial_Type::st_None; }
@@ -67,6 +68,7 @@ public:
     }
 
     TRecord_Panel_View_Setup aSetup;
+    QString aData_Name_Text;
     int aTotal_Count = 0;
     // The ids whose rows the object list had taken out, in order.
     QStringList aRemoved_Rows;

@@ -33,7 +33,7 @@ class TConfiguration_Open : public IConfiguration_Dialog_Service
 public:
     void P_Load_Configuration() override {}
     bool F_Is_Configuration_Open() override { return true; }
-    void P_Show_Configuration(QWidget*) override {}
+    void P_Show_Configuration(QWidget*, const QString&) override {}
 };
 
 class TAuto_Terminate_Test : public ::testing::Test

@@ -5,6 +5,7 @@
 #include "services/toast_window.h"
 #include "tests/support/test_environment.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -151,6 +152,26 @@ TEST_F(Toast_Popup, Closing_The_Window_Drops_Its_Messages)
     EXPECT_EQ(F_Window().F_Count(), 0);
     fToast.P_Add(F_Alert("33"));
     EXPECT_EQ(F_Window().F_Page_Text(), QStringLiteral("1 / 1"));
+}
+
+TEST_F(Toast_Popup, A_Popup_Handler_Brings_The_Popup_Button_Which_Opens_The_Menu)
+{
+    fToast.P_Add(F_Alert("41"));
+    auto* popup = F_Window().findChild<QToolButton*>(QStringLiteral("vnButton_Popup"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->toolTip(), F_Word(QStringLiteral("WD1069")));
+    EXPECT_FALSE(popup->isVisible());
+
+    int popups = 0;
+    fToast.P_Set_On_Popup([&popups](QObject*) { ++popups; });
+    EXPECT_TRUE(popup->isVisible());
+    popup->click();
+    QTRY_COMPARE(popups, 1);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    // Under the button (the screen's edge may shift it sideways).
+    EXPECT_EQ(menu->y(), popup->mapToGlobal(QPoint(0, popup->height())).y());
+    menu->close();
 }
 
 }  // namespace

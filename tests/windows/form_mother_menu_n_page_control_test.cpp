@@ -1,10 +1,12 @@
 #include "windows/form_mother_menu_n_page_control.h"
+#include "windows/menu_by_tree_view_n_page_control.h"
 
 #include "controls/edit.h"
 #include "controls/page_control.h"
 #include "controls/panel.h"
 #include "controls/splitter.h"
 #include "controls/views/tree_node.h"
+#include "controls/image_list.h"
 #include "controls/views/tree_view.h"
 #include "core/globals.h"
 #include "core/storage/create_table.h"
@@ -12,6 +14,8 @@
 #include "tests/support/test_environment.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -137,6 +141,61 @@ TEST_F(Form_Mother_Menu_n_PageControl, The_Menu_Keeps_The_Width_The_User_Dragged
     }
     const auto form = F_Open();
     EXPECT_EQ(form->vnPanel_Menu->width(), 260);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Form_Mother_Menu_n_PageControl, Focusing_A_Control_Shows_Its_Page_Selects_Its_Node_And_Focuses_It)
+{
+    const auto form = F_Open(QStringLiteral("TabSheet_A"));
+    TvnMenu_By_TreeView_n_PageControl* menu = form->auvnMenu_By_TreeView_n_PageControl();
+    // A control on no page of the dialog changes nothing.
+    QLineEdit outside;
+    menu->P_Focus_Control(&outside);
+    EXPECT_EQ(F_Page_Name(*form), QStringLiteral("TabSheet_A"));
+
+    menu->P_Focus_Control(form->fEdit_Target);
+    EXPECT_EQ(F_Page_Name(*form), QStringLiteral("TabSheet_B"));
+    EXPECT_EQ(F_Selected_Node(*form), QStringLiteral("TabSheet_B"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == form->fEdit_Target; }));
+
+    // Four levels up at most: an edit in three nested panels on page C is found, one in four is not.
+    QWidget* parent = form->vnPageControl_Main->widget(2);
+    QList<QLineEdit*> edits;
+    for (int depth = 0; depth < 4; ++depth) {
+        parent = new QWidget(parent);
+        parent->show();
+        edits.append(new QLineEdit(parent));
+        edits.last()->show();
+    }
+    menu->P_Focus_Control(edits.at(3));
+    EXPECT_EQ(F_Page_Name(*form), QStringLiteral("TabSheet_B"));
+    menu->P_Focus_Control(edits.at(2));
+    EXPECT_EQ(F_Page_Name(*form), QStringLiteral("TabSheet_C"));
+    EXPECT_EQ(F_Selected_Node(*form), QStringLiteral("TabSheet_C"));
+}
+
+TEST_F(Form_Mother_Menu_n_PageControl, A_Node_With_A_State_Index_Shows_Its_State_Picture_In_Front)
+{
+    const auto form = F_Open();
+    TvnTreeView* tree = form->avnTreeView_Menu();
+    ASSERT_NE(tree->aImages(), nullptr);
+    EXPECT_EQ(tree->aStateImages(), tree->aImages());
+    TvnTreeNode* node = tree->F_Search_on_Data(QStringLiteral("TabSheet_B"));
+    ASSERT_NE(node, nullptr);
+    // The node is the second under the one root.
+    const QModelIndex index = tree->model()->index(1, 0, tree->model()->index(0, 0));
+    ASSERT_EQ(tree->F_Node_From_Index(index), node);
+    QStyleOptionViewItem option;
+    option.initFrom(tree);
+    const int plain_Width = tree->itemDelegate()->sizeHint(option, index).width();
+    node->P_Set_StateIndex(5);
+    EXPECT_EQ(tree->itemDelegate()->sizeHint(option, index).width(),
+              plain_Width + tree->aStateImages()->aSize().width() + 2);
+    node->P_Set_StateIndex(-1);
+    EXPECT_EQ(tree->itemDelegate()->sizeHint(option, index).width(), plain_Width);
 }
 
 }  // namespace

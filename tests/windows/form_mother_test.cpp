@@ -111,17 +111,14 @@ TEST(Form_Mother, a_modal_dialog_belongs_to_the_active_window_and_gives_the_keyb
     TTest_Dialog dialog;
     dialog.P_Set_Mother_Form(&main_window);
     bool is_Transient = false;
-    bool is_On_Top = true;
     QTimer::singleShot(50, &dialog, [&] {
         is_Transient = dialog.windowHandle() && dialog.windowHandle()->transientParent() == main_window.windowHandle();
-        is_On_Top = dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         dialog.fEdit->setFocus();
         dialog.close();
     });
     dialog.F_ShowModal();
 
     EXPECT_TRUE(is_Transient) << "the desktop keeps it with its owner";
-    EXPECT_FALSE(is_On_Top) << "not above other programs' windows";
     EXPECT_EQ(dialog.windowType(), Qt::Dialog);
     QTRY_COMPARE(QApplication::activeWindow(), &main_window);
     EXPECT_EQ(QApplication::focusWidget(), main_window.fEdit);

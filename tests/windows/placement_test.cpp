@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -389,6 +390,28 @@ TEST_F(Placement, Placing_Puts_The_Form_On_Top_When_Asked)
     band.aOn_Top.clear();
     asked_limiter.P_Set_Top();
     EXPECT_EQ(band.aOn_Top, QList<QWidget*>{asked});
+}
+
+TEST_F(Placement, A_Dialog_Placed_Over_Its_Mother_Is_In_The_Top_Band_And_Belongs_To_Its_Mother)
+{
+    vntest::TFake_Stay_On_Top band;
+    QWidget* mother = F_New_Form(QStringLiteral("Form_Mother_Window"));
+    mother->show();
+    QWidget* dialog = F_New_Form();
+    TvnLimit_Window_Position limiter(dialog);
+    limiter.P_Set_Is_Stay_on_The_Top(true);
+    limiter.P_Set_Position(mother, fps_Child_Center_over_Mother);
+    EXPECT_EQ(band.aOn_Top, QList<QWidget*>{dialog});
+    ASSERT_NE(dialog->windowHandle(), nullptr);
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), mother->windowHandle());
+    EXPECT_EQ(dialog->windowType(), Qt::Dialog);
+
+    // A form not asked to stay in sight is neither.
+    QWidget* other = F_New_Form(QStringLiteral("Form_Other"));
+    TvnLimit_Window_Position other_limiter(other);
+    other_limiter.P_Set_Position(mother, fps_Child_Center_over_Mother);
+    EXPECT_EQ(band.aOn_Top, QList<QWidget*>{dialog});
+    EXPECT_TRUE(!other->windowHandle() || other->windowHandle()->transientParent() == nullptr);
 }
 
 TEST_F(Placement, A_Framed_Main_Window_Stores_The_Normal_Bounds_It_Kept_While_Maximised)

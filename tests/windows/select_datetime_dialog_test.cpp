@@ -4,6 +4,7 @@
 #include "controls/button.h"
 #include "controls/control_hooks.h"
 #include "controls/smooth_spinner.h"
+#include "core/enum_names.h"
 #include "core/globals.h"
 #include "core/storage/create_table.h"
 #include "core/unix_time.h"
@@ -46,7 +47,7 @@ protected:
         QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
         P_Set_Word_Table({{"WD1130", "Today"}, {"WD1131", "Year"}, {"WD1132", "Month"}, {"WD1133", "Day"},
                           {"WD1134", "Hour"}, {"WD0046", "Hours"}, {"WD0045", "Minute"},
-                          {"WD1135", "Save anyway?"}});
+                          {"WD1135", "Save anyway?"}, {"WD0070", "Solar"}, {"WD0090", "Lunar"}});
         fMother.resize(640, 480);
         fMother.show();
     }
@@ -310,15 +311,106 @@ TEST_F(Select_DateTime_Dialog, Escape_Leaves_The_Button_As_It_Was)
     EXPECT_EQ(button->aMinute(), 10);
 }
 
-TEST_F(Select_DateTime_Dialog, A_Kind_No_Caller_Uses_Is_Refused_Without_A_Window)
+TEST_F(Select_DateTime_Dialog, A_Lunar_Date_Starts_On_The_Buttons_Calendar_And_Is_Written_Back_On_The_Chosen_One)
 {
-    for (const TEnum_Type_of_Select_DateTime kind :
-         {tosd_Date, tosd_Month, tosd_DateTime_UnCheck, tosd_DateTime_With_Lunar, tosd_Date_With_Lunar}) {
-        std::unique_ptr<TvnButton> button(F_New_Button(kind));
-        button->P_Set_Unix_DateTime(cNow);
-        EXPECT_FALSE(TForm_Select_DateTime::F_ShowModal(&fMother, QString(), button.get(), kind, 0));
-        EXPECT_EQ(button->aUnix_DateTime(), cNow);
+    struct TCase
+    {
+        TEnum_Type_of_Select_DateTime _Kind;
+        QStringList _Headers;
+        QString _Hint;
+        qint64 _Written;
+    };
+    // The moment keeps its minute; the date columns give the day's midnight.
+    const TCase cases[] = {
+        {tosd_DateTime_With_Lunar, {"Year", "Month", "Day", "Hour", "Minute"}, "2013-12-19 21:50", cNow + 24 * cHour},
+        {tosd_Date_With_Lunar, {}, "", cNow - cNow % 86400 + 24 * cHour},
+    };
+    for (const TCase& c : cases) {
+        std::unique_ptr<TvnButton> button(F_New_Button(c._Kind));
+        button->P_Set_sDateTime(QStringLiteral("-%1").arg(cNow));
+        QStringList headers;
+        QStringList captions;
+        QList<int> images;
+        QString hint;
+        int height = 0;
+        QSize min_Size;
+        int max_Height = 0;
+        const bool is_Saved = F_Pick(*button, c._Kind, 0,
+                                     {[&](TForm_Select_DateTime& xvDialog) {
+                                          headers = F_Headers(xvDialog);
+                                          height = xvDialog.height();
+                                          min_Size = xvDialog.minimumSize();
+                                          max_Height = xvDialog.maximumHeight();
+                                          TvnButton* chooser = xvDialog.avnButton_Solar_o_Lunar();
+                                          ASSERT_NE(chooser, nullptr);
+                                          EXPECT_TRUE(chooser->isVisible());
+                                          EXPECT_EQ(chooser->width(), xvDialog.avnSmoothSpinner()->width());
+                                          captions.append(chooser->text());
+                                          images.append(chooser->aImageIndex());
+                                          // A click steps the calendar to solar; the next day is picked.
+                                          QTest::mouseClick(chooser, Qt::LeftButton, Qt::NoModifier,
+                                                            chooser->rect().center());
+                                          captions.append(chooser->text());
+                                          images.append(chooser->aImageIndex());
+                                          P_Click_Spinner(xvDialog, 2, 1);
+                                          hint = xvDialog.avnStatusBar()->aHint();
+                                      },
+                                      &P_Click_Save});
+        const std::string kind = F_Enum_Name(c._Kind).toStdString();
+        EXPECT_TRUE(is_Saved) << kind;
+        EXPECT_EQ(headers, c._Headers) << kind;
+        EXPECT_EQ(captions, QStringList({"Lunar", "Solar"})) << kind;
+        EXPECT_EQ(images, QList<int>({190, 189})) << kind;
+        EXPECT_EQ(height, 270) << kind;
+        EXPECT_EQ(min_Size, QSize(250, 270)) << kind;
+        EXPECT_EQ(max_Height, 270) << kind;
+        if (!c._Hint.isEmpty()) {
+            EXPECT_EQ(hint, c._Hint) << kind;
+        }
+        EXPECT_EQ(button->asDateTime(), QStringLiteral("+%1").arg(c._Written)) << kind;
+        EXPECT_FALSE(button->aIs_Lunar()) << kind;
     }
+}
+
+TEST_F(Select_DateTime_Dialog, A_Date_Keeps_The_Short_Height_And_Writes_Back_The_Date)
+{
+    std::unique_ptr<TvnButton> button(F_New_Button(tosd_Date));
+    QStringList headers;
+    int height = 0;
+    bool is_Chooser = true;
+    const bool is_Saved = F_Pick(*button, tosd_Date, 0,
+                                 {[&](TForm_Select_DateTime& xvDialog) {
+                                      headers = F_Headers(xvDialog);
+                                      height = xvDialog.height();
+                                      is_Chooser = xvDialog.avnButton_Solar_o_Lunar() != nullptr;
+                                      EXPECT_EQ(xvDialog.aPanel_For_Image(), nullptr);
+                                      // Two days back.
+                                      P_Click_Spinner(xvDialog, 2, -2);
+                                      P_Click_Save(xvDialog);
+                                  }});
+    EXPECT_TRUE(is_Saved);
+    EXPECT_EQ(headers, QStringList({"Year", "Month", "Day"}));
+    EXPECT_EQ(height, 245);
+    EXPECT_FALSE(is_Chooser);
+    EXPECT_EQ(button->aUnix_Date(), cNow - cNow % 86400 - 48 * cHour);
+    EXPECT_EQ(button->text(), QStringLiteral("2013-12-16"));
+}
+
+TEST_F(Select_DateTime_Dialog, A_Past_Unchecked_Moment_Saves_Without_A_Question)
+{
+    std::unique_ptr<TvnButton> button(F_New_Button(tosd_DateTime_UnCheck));
+    button->P_Set_Unix_DateTime(cNow - cHour);
+    const bool is_Saved = F_Pick(*button, tosd_DateTime_UnCheck, cNow, {&P_Click_Save});
+    EXPECT_TRUE(is_Saved);
+    EXPECT_EQ(button->aUnix_DateTime(), cNow - cHour);
+    EXPECT_TRUE(F_Messages().aShown().isEmpty());
+}
+
+TEST_F(Select_DateTime_Dialog, No_Button_Or_A_Value_Outside_The_Kinds_Opens_No_Window)
+{
+    std::unique_ptr<TvnButton> button(F_New_Button(tosd_Minute));
+    EXPECT_FALSE(TForm_Select_DateTime::F_ShowModal(&fMother, QString(), button.get(),
+                                                    static_cast<TEnum_Type_of_Select_DateTime>(10), 0));
     EXPECT_FALSE(TForm_Select_DateTime::F_ShowModal(&fMother, QString(), nullptr, tosd_Minute, 0));
     EXPECT_EQ(gForm_Select_DateTime, nullptr);
 }

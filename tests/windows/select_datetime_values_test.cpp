@@ -44,44 +44,47 @@ private:
     QLocale fSaved_Locale;
 };
 
-TEST_F(Select_DateTime_Values, Each_Kind_A_Caller_Uses_Has_Its_Spinner_Headers_And_Sign_And_The_Others_Are_Refused)
+TEST_F(Select_DateTime_Values, Each_Kind_Has_Its_Spinner_Headers_Sign_And_Calendar_Chooser)
 {
     struct TCase
     {
         TEnum_Type_of_Select_DateTime _Kind;
-        std::optional<TEnum_Spinner_Style> _Style;
+        TEnum_Spinner_Style _Style;
         QStringList _Headers;
         bool _Is_Sign_Panel;
+        bool _Is_Lunar_Chooser;
     };
     using enum TEnum_Spinner_Style;
+    const QStringList moment{"Year", "Month", "Day", "Hour", "Minute"};
     const TCase cases[] = {
-        {tosd_DateTime, ss_Year_Month_Day_Hour_Minute, {"Year", "Month", "Day", "Hour", "Minute"}, true},
-        {tosd_Time, ss_Hour_Minute, {"Hour", "Minute"}, false},
-        {tosd_Minute, ss_Minute, {"Minute"}, false},
-        {tosd_Day, ss_Day, {"Day"}, false},
+        {tosd_DateTime, ss_Year_Month_Day_Hour_Minute, moment, true, false},
+        {tosd_Date, ss_Year_Month_Day, {"Year", "Month", "Day"}, false, false},
+        {tosd_Time, ss_Hour_Minute, {"Hour", "Minute"}, false, false},
+        {tosd_Minute, ss_Minute, {"Minute"}, false, false},
+        // The month kind shows the date's columns without headers.
+        {tosd_Month, ss_Year_Month_Day, {}, false, false},
+        {tosd_Day, ss_Day, {"Day"}, false, false},
+        // Unchecked: the moment's columns without the sign.
+        {tosd_DateTime_UnCheck, ss_Year_Month_Day_Hour_Minute, moment, false, false},
+        {tosd_DateTime_With_Lunar, ss_Year_Month_Day_Hour_Minute, moment, false, true},
+        {tosd_Date_With_Lunar, ss_Year_Month_Day, {}, false, true},
         // The span's hour column is headed by the plural word.
-        {tosd_Day_Hour_Minute_With_UnSupport_Zero, ss_Day_Hour_Minute, {"Day", "Hours", "Minute"}, true},
-        // Kinds nothing in the program opens: refused rather than guessed.
-        {tosd_Date, std::nullopt, {}, false},
-        {tosd_Month, std::nullopt, {}, false},
-        {tosd_DateTime_UnCheck, std::nullopt, {}, false},
-        {tosd_DateTime_With_Lunar, std::nullopt, {}, false},
-        {tosd_Date_With_Lunar, std::nullopt, {}, false},
+        {tosd_Day_Hour_Minute_With_UnSupport_Zero, ss_Day_Hour_Minute, {"Day", "Hours", "Minute"}, true, false},
     };
     for (const TCase& c : cases) {
         const std::optional<TRecord_Select_DateTime_Layout> layout = F_Select_DateTime_Layout(c._Kind);
-        ASSERT_EQ(layout.has_value(), c._Style.has_value()) << F_Kind_Name(c._Kind);
-        if (!layout) {
-            continue;
-        }
-        EXPECT_EQ(layout->_Spinner_Style, *c._Style) << F_Kind_Name(c._Kind);
+        ASSERT_TRUE(layout.has_value()) << F_Kind_Name(c._Kind);
+        EXPECT_EQ(layout->_Spinner_Style, c._Style) << F_Kind_Name(c._Kind);
         QStringList headers;
         for (const QString& word_ID : layout->_Header_Word_IDs) {
             headers.append(F_Word(word_ID));
         }
         EXPECT_EQ(headers, c._Headers) << F_Kind_Name(c._Kind);
         EXPECT_EQ(layout->_Is_Sign_Panel, c._Is_Sign_Panel) << F_Kind_Name(c._Kind);
+        EXPECT_EQ(layout->_Is_Lunar_Chooser, c._Is_Lunar_Chooser) << F_Kind_Name(c._Kind);
     }
+    // A value outside the enumeration has no layout.
+    EXPECT_FALSE(F_Select_DateTime_Layout(static_cast<TEnum_Type_of_Select_DateTime>(10)).has_value());
 }
 
 TEST_F(Select_DateTime_Values, The_Picker_Starts_From_The_Buttons_Value_Of_Its_Kind)
@@ -93,6 +96,8 @@ TEST_F(Select_DateTime_Values, The_Picker_Starts_From_The_Buttons_Value_Of_Its_K
         TRecord_Picked_DateTime _Start;
     };
     const TRecord_Picked_DateTime full{cNow + cHour, 3, 4, 5};
+    const TRecord_Picked_DateTime lunar{cNow + cHour, 3, 4, 5, true};
+    const TRecord_Picked_DateTime no_Lunar_Date{0, 0, 0, 0, true};
     const TCase cases[] = {
         // A moment picker for a button without a moment starts at the current second.
         {tosd_DateTime, {0, 3, 4, 5}, {cNow, 0, 0, 0}},
@@ -103,7 +108,18 @@ TEST_F(Select_DateTime_Values, The_Picker_Starts_From_The_Buttons_Value_Of_Its_K
         {tosd_Minute, full, {0, 0, 0, 5}},
         {tosd_Day, full, {0, 3, 0, 0}},
         {tosd_Day_Hour_Minute_With_UnSupport_Zero, full, {0, 3, 4, 5}},
-        {tosd_Date_With_Lunar, full, {}},
+        // The date kinds start from the moment too, or from now.
+        {tosd_Date, full, {cNow + cHour}},
+        {tosd_Date, {}, {cNow}},
+        {tosd_Month, {}, {cNow}},
+        {tosd_DateTime_UnCheck, {}, {cNow}},
+        {tosd_DateTime_UnCheck, full, {cNow + cHour}},
+        // The lunar kinds keep the button's calendar; the others never carry one.
+        {tosd_Date_With_Lunar, full, {cNow + cHour}},
+        {tosd_Date_With_Lunar, lunar, {cNow + cHour, 0, 0, 0, true}},
+        {tosd_DateTime_With_Lunar, no_Lunar_Date, {cNow, 0, 0, 0, true}},
+        {tosd_Month, lunar, {cNow + cHour}},
+        {tosd_Date, lunar, {cNow + cHour}},
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(F_Start_Value(c._Kind, c._Button, cNow), c._Start) << F_Kind_Name(c._Kind);
@@ -138,6 +154,16 @@ TEST_F(Select_DateTime_Values, Save_Asks_For_A_Moment_Not_After_Now_Or_The_Start
         {"a past time of day saves: it names a time, not a moment", tosd_Time, {cNow - cHour}, 0, psd_Save, -1},
         {"minute 0 saves", tosd_Minute, {0, 0, 0, 0}, 0, psd_Save, -1},
         {"a day saves", tosd_Day, {0, 31, 0, 0}, 0, psd_Save, -1},
+        {"an unchecked past moment saves", tosd_DateTime_UnCheck, {cNow - cHour}, cNow, psd_Save, -1},
+        {"a past date saves", tosd_Date, {cNow - 400 * 24 * cHour}, 0, psd_Save, -1},
+        {"a past lunar date saves", tosd_Date_With_Lunar, {cNow - 400 * 24 * cHour}, 0, psd_Save, -1},
+        {"the last second a signed date holds saves", tosd_DateTime_With_Lunar, {2147483647}, 0, psd_Save, -1},
+        {"a signed date after 2038-01-19 is refused", tosd_DateTime_With_Lunar, {2147483648LL}, 0,
+         psd_Refuse_Out_Of_Range, -1},
+        {"a signed date before 1901-12-13 is refused", tosd_Date_With_Lunar, {-2147483649LL}, 0,
+         psd_Refuse_Out_Of_Range, -1},
+        {"a month is a signed date too", tosd_Month, {4102444800LL}, 0, psd_Refuse_Out_Of_Range, -1},
+        {"a plain date after 2038 saves", tosd_Date, {4102444800LL}, 0, psd_Save, -1},
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(F_Save_Decision(c._Kind, c._Value, c._Limit), c._Decision) << c._Sentence;
@@ -159,6 +185,10 @@ TEST_F(Select_DateTime_Values, The_Hint_Shows_The_Time_Or_The_Moment)
     const TRecord_Picked_DateTime value{cNow + 5 * 60, 1, 2, 3};
     EXPECT_EQ(F_Hint_Text(tosd_Time, value), QStringLiteral("오후 09:55"));
     EXPECT_EQ(F_Hint_Text(tosd_DateTime, value), QStringLiteral("2013-12-18 21:55"));
+    EXPECT_EQ(F_Hint_Text(tosd_DateTime_UnCheck, value), QStringLiteral("2013-12-18 21:55"));
+    EXPECT_EQ(F_Hint_Text(tosd_DateTime_With_Lunar, value), QStringLiteral("2013-12-18 21:55"));
+    EXPECT_EQ(F_Hint_Text(tosd_Date, value), QString());
+    EXPECT_EQ(F_Hint_Text(tosd_Date_With_Lunar, value), QString());
     EXPECT_EQ(F_Hint_Text(tosd_Day_Hour_Minute_With_UnSupport_Zero, value), QString());
     EXPECT_EQ(F_Hint_Text(tosd_Minute, value), QString());
 }
@@ -168,18 +198,28 @@ TEST_F(Select_DateTime_Values, Save_Writes_Back_Only_The_Fields_Of_The_Kind)
     struct TCase
     {
         TEnum_Type_of_Select_DateTime _Kind;
+        bool _Is_Lunar_Picked;
         TRecord_Picked_DateTime _Written;
+        QString _sDateTime;
+        QString _Caption;
     };
     const TRecord_Picked_DateTime before{cNow - cHour, 1, 2, 3};
-    const TRecord_Picked_DateTime picked{cNow + cHour, 4, 5, 6};
+    const QString seconds = QString::number(cNow + cHour);
     const TCase cases[] = {
-        {tosd_DateTime, {cNow + cHour, 1, 2, 3}},
-        {tosd_Time, {cNow + cHour, 1, 2, 3}},
-        {tosd_Minute, {cNow - cHour, 1, 2, 6}},
-        {tosd_Day, {cNow - cHour, 4, 2, 3}},
-        {tosd_Day_Hour_Minute_With_UnSupport_Zero, {cNow - cHour, 4, 5, 6}},
-        {tosd_Month, before},
-        {tosd_Date_With_Lunar, before},
+        {tosd_DateTime, false, {cNow + cHour, 1, 2, 3}, "", ""},
+        {tosd_DateTime_UnCheck, false, {cNow + cHour, 1, 2, 3}, "", ""},
+        {tosd_Date, false, {cNow + cHour, 1, 2, 3}, "", "2013-12-18"},
+        {tosd_Time, false, {cNow + cHour, 1, 2, 3}, "", ""},
+        {tosd_Minute, false, {cNow - cHour, 1, 2, 6}, "", ""},
+        {tosd_Day, false, {cNow - cHour, 4, 2, 3}, "", ""},
+        {tosd_Day_Hour_Minute_With_UnSupport_Zero, false, {cNow - cHour, 4, 5, 6}, "", ""},
+        // The calendar kinds write a signed date: "-" for lunar, "+" for solar.
+        {tosd_DateTime_With_Lunar, true, {cNow + cHour, 1, 2, 3, true}, "-" + seconds, ""},
+        {tosd_DateTime_With_Lunar, false, {cNow + cHour, 1, 2, 3}, "+" + seconds, ""},
+        {tosd_Date_With_Lunar, true, {cNow + cHour, 1, 2, 3, true}, "-" + seconds, ""},
+        {tosd_Date_With_Lunar, false, {cNow + cHour, 1, 2, 3}, "+" + seconds, ""},
+        // The month kind has no chooser: always a solar date.
+        {tosd_Month, true, {cNow + cHour, 1, 2, 3}, "+" + seconds, ""},
     };
     for (const TCase& c : cases) {
         TvnButton button;
@@ -188,8 +228,14 @@ TEST_F(Select_DateTime_Values, Save_Writes_Back_Only_The_Fields_Of_The_Kind)
         button.P_Set_Day(before._Day);
         button.P_Set_Hour(before._Hour);
         button.P_Set_Minute(before._Minute);
+        const TRecord_Picked_DateTime picked{cNow + cHour, 4, 5, 6, c._Is_Lunar_Picked};
         P_Write_Back(c._Kind, picked, button);
         EXPECT_EQ(F_Button_Value(button), c._Written) << F_Kind_Name(c._Kind);
+        EXPECT_EQ(button.asDateTime(), c._sDateTime) << F_Kind_Name(c._Kind);
+        // The date shows only its date.
+        if (!c._Caption.isEmpty()) {
+            EXPECT_EQ(button.text(), c._Caption) << F_Kind_Name(c._Kind);
+        }
     }
 }
 
@@ -210,6 +256,10 @@ TEST_F(Select_DateTime_Values, The_Spinner_Takes_And_Gives_The_Value_Of_The_Kind
         {tosd_Minute, ss_Minute, {0, 0, 0, 45}, {0, 0, 0, 45}},
         {tosd_Day, ss_Day, {0, 31, 0, 0}, {0, 31, 0, 0}},
         {tosd_Day_Hour_Minute_With_UnSupport_Zero, ss_Day_Hour_Minute, {0, 300, 23, 59}, {0, 300, 23, 59}},
+        {tosd_DateTime_With_Lunar, ss_Year_Month_Day_Hour_Minute, {cNow + 61}, {cNow + 60}},
+        // The date columns give the day's midnight.
+        {tosd_Date, ss_Year_Month_Day, {cNow}, {cNow - cNow % 86400}},
+        {tosd_Date_With_Lunar, ss_Year_Month_Day, {cNow}, {cNow - cNow % 86400}},
     };
     for (const TCase& c : cases) {
         TvnSmoothSpinner spinner;
@@ -218,6 +268,9 @@ TEST_F(Select_DateTime_Values, The_Spinner_Takes_And_Gives_The_Value_Of_The_Kind
         const TRecord_Picked_DateTime read = F_Spinner_Value(spinner);
         switch (c._Kind) {
         case tosd_DateTime:
+        case tosd_DateTime_With_Lunar:
+        case tosd_Date:
+        case tosd_Date_With_Lunar:
         case tosd_Time: EXPECT_EQ(read._UnixTime, c._Read._UnixTime) << F_Kind_Name(c._Kind); break;
         case tosd_Minute: EXPECT_EQ(read._Minute, c._Read._Minute) << F_Kind_Name(c._Kind); break;
         case tosd_Day: EXPECT_EQ(read._Day, c._Read._Day) << F_Kind_Name(c._Kind); break;

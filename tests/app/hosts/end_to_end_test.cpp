@@ -72,6 +72,9 @@ TEST_F(End_To_End, Starts_Into_The_Main_Window_With_The_Entries_Newest_First_And
 
     EXPECT_TRUE(gvnStatusBar_Main->isVisible());
     EXPECT_EQ(gvnStatusBar_Main->aStatusBar_Type(), TEnum_StatusBar_Type::sbt_This_Program);
+    // With no saved size the body inside the painted title bar and border is 638 x 491.
+    EXPECT_EQ(fForm->vnForm_Main->F_Body_Rect().size(), QSize(638, 491));
+    EXPECT_GT(fForm->height(), 491);
     EXPECT_TRUE(F_Find_Window(QStringLiteral("TForm_Main_Host_Manager"))) << "the family finds the main window";
     // The title bar is not covered by anything laid over the frame.
     const TvnTitleBar* title_Bar = fForm->vnForm_Main->aTitleBar();
