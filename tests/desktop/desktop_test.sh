@@ -315,8 +315,9 @@ if [ "$mode" = openbox ]; then
   shot dark-scheme-typed "$(dialogs | head -n1)"
   crop_window "$(dialogs | head -n1)" "$work/dark-dialog.png"
   crop_menu_band "$main" "$work/dark-menu.png"
+  # Only the blinking text cursor (one column of the field's line) may differ.
   apart=$(pixels_apart "$work/light-dialog.png" "$work/dark-dialog.png")
-  [ "$apart" = 0 ] || fail "the typed fields look different under the dark scheme ($apart pixels)"
+  [ "${apart:-999}" -le 24 ] || fail "the typed fields look different under the dark scheme ($apart pixels)"
   apart=$(pixels_apart "$work/light-menu.png" "$work/dark-menu.png")
   [ "$apart" = 0 ] || fail "the menu captions look different under the dark scheme ($apart pixels)"
   cp "$work/light-dialog.png" "$shots/light-dialog.png"
