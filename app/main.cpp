@@ -1,11 +1,17 @@
 // Velnor Host Manager: program entry.
 
+#include "app/information_options.h"
+#include "app/platform_choice.h"
 #include "app/program_entry.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> exit_Code = F_Answer_Information_Option(argc, argv, QStringLiteral(VELNOR_VERSION))) {
+        return *exit_Code;
+    }
+    P_Prefer_X11_In_Wayland_Session(argc, argv);
     QApplication application(argc, argv);
     return F_Run_Program();
 }

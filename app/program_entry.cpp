@@ -1,7 +1,9 @@
 #include "app/program_entry.h"
 
+#include "app/desktop_identity.h"
 #include "app/main_window_run.h"
 #include "app/start_up_gate.h"
+#include "controls/program_look.h"
 #include "core/error_boundary.h"
 #include "core/language_files.h"
 #include "core/shipped_files.h"
@@ -26,6 +28,8 @@ void P_Set_Default_Font()
 
 int F_Run_Program()
 {
+    P_Set_Desktop_Identity(cProgram_Name);
+    P_Set_Program_Look();
     P_Set_Default_Font();
     P_Install_Widget_Form_Census();
     P_Install_vnBlink();

@@ -2,6 +2,7 @@
 
 #include "controls/basic_action.h"
 #include "controls/button.h"
+#include "core/text_functions.h"
 
 #include <QPointer>
 
@@ -17,6 +18,8 @@ void P_Show_Action_State(QWidget* xcControl, const TvnBasic_Action* xcAction)
 void P_Show_Action_Look(TvnButton* xcButton, const TvnBasic_Action* xcAction, bool xcIs_Caption)
 {
     xcButton->setText(xcIs_Caption ? xcAction->aCaption() : QString());
+    // A button that shows the picture only is named by the action's caption for a screen reader.
+    xcButton->setAccessibleName(xcIs_Caption ? QString() : F_Shown_Caption(xcAction->aCaption()));
     xcButton->P_Set_ImageIndex(xcAction->aImageIndex());
 }
 

@@ -1,9 +1,12 @@
 #include "controls/check_box_basic.h"
 
+#include "controls/check_box_accessible.h"
 #include "core/configuration_records.h"
 #include "core/error_boundary.h"
 #include "core/skin_tables.h"
+#include "core/text_functions.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QImage>
 #include <QKeyEvent>
@@ -18,20 +21,6 @@ constexpr int cGlyph_Parts = 4;
 constexpr int cGlyph_Left = 1;
 constexpr int cCaption_Gap = 4;
 constexpr int cText_Flags = Qt::TextSingleLine | Qt::TextShowMnemonic;
-
-// The caption as shown: an "&" marks the next character as the accelerator, "&&" shows one "&".
-QString F_Shown_Caption(const QString& xcCaption)
-{
-    QString shown;
-    shown.reserve(xcCaption.size());
-    for (qsizetype index = 0; index < xcCaption.size(); ++index) {
-        if (xcCaption.at(index) == QLatin1Char('&') && index + 1 < xcCaption.size()) {
-            ++index;
-        }
-        shown.append(xcCaption.at(index));
-    }
-    return shown;
-}
 
 int F_Glyph_Part(bool xcIs_Checked, bool xcIs_Enabled)
 {
@@ -50,6 +39,7 @@ TvnCheckBox_Basic::TvnCheckBox_Basic(QWidget* xcParent)
     resize(93, 17);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    P_Install_Check_Box_Accessible();
 }
 
 void TvnCheckBox_Basic::setChecked(bool xcValue)
@@ -59,6 +49,10 @@ void TvnCheckBox_Basic::setChecked(bool xcValue)
     }
     fIs_Checked = xcValue;
     update();
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
     P_Changed();
 }
 

@@ -88,6 +88,8 @@ protected:
     bool event(QEvent* xcEvent) override;
 
 private:
+    friend class TvnCheckBox_Accessible;
+
     // The glyph of the current state: part 1 checked, 2 unchecked, 3 checked and disabled, 4 unchecked and
     // disabled.
     QImage F_Glyph() const;

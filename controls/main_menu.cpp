@@ -1,8 +1,22 @@
 #include "controls/main_menu.h"
 
+#include <QShortcut>
+
 TvnMainMenu::TvnMainMenu(QWidget* xcOwner) : QMenuBar(xcOwner), TvnMenu_Root(this)
 {
     fForm = xcOwner && xcOwner->isWindow() ? xcOwner : nullptr;
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, &TvnMainMenu::P_Open_First_Entry);
+}
+
+void TvnMainMenu::P_Open_First_Entry()
+{
+    for (QAction* entry : actions()) {
+        if (entry->isVisible() && entry->isEnabled() && !entry->isSeparator()) {
+            setActiveAction(entry);
+            return;
+        }
+    }
 }
 
 void TvnMainMenu::P_Add_Separater(TvnMenuItem* xcMother_MenuItem)

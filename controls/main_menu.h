@@ -1,6 +1,9 @@
 #pragma once
 // The menu bar of the main window, built from actions like the context menus: top-level entries with sub-menus
 // of action entries and separators, in the look of a TvnMenuStyler and with the pictures of an image list.
+// The keyboard reaches it as it reaches a desktop's menu bar: F10 anywhere in its window opens its first entry
+// (the arrows then move through the entries, Enter runs one, Escape closes), and Alt with the underlined letter
+// of an entry's caption ("&File") opens that entry.
 
 #include "controls/menu_root.h"
 #include <QPointer>
@@ -29,6 +32,9 @@ public:
     TvnMenuItem* F_Add_Action(TvnBasic_Action* xcAction, TvnMenuItem* xcMother_MenuItem = nullptr);
     // The same, inserted at the position of the parent (or of the bar).
     TvnMenuItem* F_Insert_Action(TvnBasic_Action* xcAction, qint16 xcIndex, TvnMenuItem* xcMother_MenuItem = nullptr);
+
+    // Opens the first visible and enabled top-level entry, as F10 does.
+    void P_Open_First_Entry();
 
 private:
     QWidget* fForm = nullptr;

@@ -5,7 +5,10 @@
 #include "core/language_info.h"
 #include "core/words.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 TvnLanguage::TvnLanguage(QObject* xcOwner) : QObject(xcOwner)
 {
@@ -15,11 +18,15 @@ TvnLanguage::TvnLanguage(QObject* xcOwner) : QObject(xcOwner)
 TvnLanguage::~TvnLanguage()
 {
     gsList_For_Word.clear();
+    if (fQt_Translator) {
+        QCoreApplication::removeTranslator(fQt_Translator.get());
+    }
 }
 
 void TvnLanguage::P_Set_Language(const QString& xcLanguage)
 {
     fLanguage = xcLanguage;
+    P_Load_Qt_Translation();
     const QString data_name = gProgram_Name + QLatin1Char('-') + xcLanguage;
     TvnXML xml;
     xml.P_Set_File(gd_Language_Folder + data_name + QStringLiteral(".xml"));
@@ -34,6 +41,35 @@ void TvnLanguage::P_Set_Language(const QString& xcLanguage)
             gsList_For_Word.append(word.attribute(QStringLiteral("sN")) + QLatin1Char('=') + text);
         }
     }
+}
+
+void TvnLanguage::P_Load_Qt_Translation()
+{
+    if (fQt_Translator) {
+        QCoreApplication::removeTranslator(fQt_Translator.get());
+        fQt_Translator.reset();
+    }
+    const std::optional<QLocale> locale = F_Qt_Translation_Locale(fLanguage);
+    if (!locale) {
+        return;
+    }
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(*locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        && QCoreApplication::installTranslator(translator.get())) {
+        fQt_Translator = std::move(translator);
+    }
+}
+
+std::optional<QLocale> F_Qt_Translation_Locale(const QString& xcLanguage)
+{
+    for (int value = QLocale::AnyLanguage + 1; value <= QLocale::LastLanguage; ++value) {
+        const auto language = static_cast<QLocale::Language>(value);
+        if (language != QLocale::English && QLocale::languageToString(language) == xcLanguage) {
+            return QLocale(language);
+        }
+    }
+    return std::nullopt;
 }
 
 QString F_Language_Key(const QString& xcLanguage, bool xcIs_With_Prefix)

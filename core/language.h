@@ -5,9 +5,14 @@
 // id in the attribute "sN" and the text as content. Korean and English files ship with the program
 // (core/language_files.h).
 
+#include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <memory>
+#include <optional>
+
+class QTranslator;
 
 class TvnLanguage : public QObject
 {
@@ -21,11 +26,20 @@ public:
     // Stores the name and loads its file. A missing file leaves the table as it was (the previous language's
     // texts stay). Otherwise the table is emptied and refilled with the words of non-empty text in file order; a
     // file that fails the open check shows its message and leaves the table empty.
+    // Qt's own texts (a field's Undo/Cut/Paste menu, the standard dialogs) follow the choice: Qt's translation for
+    // the language is loaded in place of the previous one, when Qt has one (English needs none).
     void P_Set_Language(const QString& xcLanguage);
 
 private:
+    void P_Load_Qt_Translation();
+
     QString fLanguage;
+    std::unique_ptr<QTranslator> fQt_Translator;
 };
+
+// The locale of Qt's translation for a language of the fixed language list (by its English name, "Korean");
+// none for English and for a name that is no language Qt knows.
+std::optional<QLocale> F_Qt_Translation_Locale(const QString& xcLanguage);
 
 // The program's one language object, made and freed by the data module.
 inline QPointer<TvnLanguage> gvnLanguage;

@@ -81,3 +81,16 @@ QStringList F_Sort_By_Length(const QStringList& xcList)
     }
     return sorted;
 }
+
+QString F_Shown_Caption(const QString& xcCaption)
+{
+    QString shown;
+    shown.reserve(xcCaption.size());
+    for (qsizetype index = 0; index < xcCaption.size(); ++index) {
+        if (xcCaption.at(index) == QLatin1Char('&') && index + 1 < xcCaption.size()) {
+            ++index;
+        }
+        shown.append(xcCaption.at(index));
+    }
+    return shown;
+}

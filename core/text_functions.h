@@ -27,3 +27,6 @@ QStringList F_sList_For_Characters(const QString& xcText);
 
 // The items in ascending order of length; items of equal length come out in the reverse of their given order.
 QStringList F_Sort_By_Length(const QStringList& xcList);
+
+// A control's caption as shown: an "&" marks the next character as the accelerator, "&&" shows one "&".
+QString F_Shown_Caption(const QString& xcCaption);

@@ -13,6 +13,8 @@ packages=(
   fonts-dejavu-core fonts-nanum adwaita-icon-theme
   dbus
   xvfb openbox xdotool x11-utils imagemagick
+  qt6-translations-l10n
+  desktop-file-utils appstream man-db file dpkg-dev
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "windows/title_bar.h"
 
+#include "windows/title_bar_accessible.h"
+
 #include "controls/vcl_colors.h"
 #include "core/error_boundary.h"
 #include "core/skin_tables.h"
@@ -20,6 +22,7 @@ TvnTitleBar::TvnTitleBar(QWidget* xcParent)
     : QWidget(xcParent), fSections(this), fButtons(this),
       fInactive_Caption_Color(F_Color_From_BGR(clInactiveCaption))
 {
+    P_Install_Title_Bar_Accessible();
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
     QFont bar_font(QStringLiteral("Tahoma"), 8);

@@ -9,11 +9,13 @@
 #include "controls/page_control.h"
 #include "controls/panel.h"
 #include "controls/tool_bar.h"
+#include "core/words.h"
 #include "controls/views/list_view.h"
 #include "core/error_boundary.h"
 #include "core/globals.h"
 #include "lists/object_list_panel_view.h"
 
+#include <QTabBar>
 #include <QAbstractButton>
 #include <QKeyEvent>
 
@@ -62,6 +64,9 @@ void TForm_Main_Host_Manager::FormCreate()
     TForm_Mother_Main::FormCreate();
     vnPageControl_Main->setTabText(0, QString());
     vnPageControl_Main->setTabText(1, QString());
+    // The tabs show pictures only: a screen reader names them by the words of their pages.
+    vnPageControl_Main->tabBar()->setAccessibleTabName(0, F_Word(QStringLiteral("WD0096")));
+    vnPageControl_Main->tabBar()->setAccessibleTabName(1, F_Word(QStringLiteral("WD0018")));
 }
 
 void TForm_Main_Host_Manager::PP_Delay_Execute()

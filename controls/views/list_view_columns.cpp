@@ -8,6 +8,7 @@
 
 #include <QHeaderView>
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -18,6 +19,10 @@ const QString cKey_Is_Show = QStringLiteral("_Is_Show");
 constexpr int cImage_Number = 141;
 constexpr int cImage_IP = 41;
 constexpr int cImage_URL = 8;
+// What a screen reader reads for the header of a declared kind, which shows a picture only.
+const QString cAccessible_Number = QStringLiteral("No.");
+const QString cAccessible_IP = QStringLiteral("IP");
+const QString cAccessible_URL = QStringLiteral("URL");
 
 }  // namespace
 
@@ -73,7 +78,7 @@ void TvnListView::P_Copy_Column(int xcFrom, int xcTo)
 {
     TvnListItem* head = headerItem();
     for (const int role : {int(Qt::DisplayRole), int(Qt::TextAlignmentRole), int(Qt::DecorationRole),
-                           cDeclared_Index_Role, cHeader_Image_Role, cNumber_Tag_Role}) {
+                           int(Qt::AccessibleTextRole), cDeclared_Index_Role, cHeader_Image_Role, cNumber_Tag_Role}) {
         head->setData(xcTo, role, head->data(xcFrom, role));
     }
     setColumnWidth(xcTo, columnWidth(xcFrom));
@@ -92,6 +97,7 @@ void TvnListView::P_Add_Visible_Column(int xcVisible_Index, const TData_Column& 
     head->setText(xcVisible_Index, xcColumn._Caption);
     head->setTextAlignment(xcVisible_Index, xcColumn._Alignment | Qt::AlignVCenter);
     head->setData(xcVisible_Index, Qt::DecorationRole, QVariant());
+    head->setData(xcVisible_Index, Qt::AccessibleTextRole, QVariant());
     head->setData(xcVisible_Index, cDeclared_Index_Role, xcDeclared_Index);
     head->setData(xcVisible_Index, cHeader_Image_Role, -1);
     head->setData(xcVisible_Index, cNumber_Tag_Role,
@@ -127,11 +133,15 @@ void TvnListView::P_Create_Column()
         }
     }
     if (fHeader_ImageList && fHeader_ImageList == F_vnImageList_Mother()) {
-        for (const auto& [visible, image] : {std::pair{number_column, cImage_Number}, std::pair{ip_column, cImage_IP},
-                                             std::pair{url_column, cImage_URL}}) {
+        for (const auto& [visible, image, name] :
+             {std::tuple{number_column, cImage_Number, cAccessible_Number}, std::tuple{ip_column, cImage_IP, cAccessible_IP},
+              std::tuple{url_column, cImage_URL, cAccessible_URL}}) {
             if (visible >= 0) {
                 headerItem()->setIcon(visible, fHeader_ImageList->F_Icon(image));
                 headerItem()->setData(visible, cHeader_Image_Role, image);
+                if (headerItem()->text(visible).isEmpty()) {
+                    headerItem()->setData(visible, Qt::AccessibleTextRole, name);
+                }
             }
         }
     }

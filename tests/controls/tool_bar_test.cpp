@@ -6,6 +6,7 @@
 #include "controls/tool_bar_styler.h"
 #include "tests/support/test_environment.h"
 
+#include <QAccessible>
 #include <QPointer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -73,6 +74,18 @@ TEST_F(Tool_Bar, A_Button_Shows_Its_Action_And_Runs_It)
     EXPECT_EQ(button->aImageIndex(), 13);
     fAction.P_Set_Caption(QStringLiteral("Add entry"));
     EXPECT_TRUE(button->text().isEmpty());
+}
+
+TEST_F(Tool_Bar, A_Picture_Only_Button_Is_Named_For_A_Screen_Reader_By_Its_Actions_Caption)
+{
+    TvnButton* button = fToolBar->F_Create_vnButton(&fAction, 24, false);
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(button);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text(QAccessible::Name), QStringLiteral("Add"));
+    fAction.P_Set_Caption(QStringLiteral("&Add entry"));
+    EXPECT_EQ(shown->text(QAccessible::Name), QStringLiteral("Add entry"));
+    TvnButton* captioned = fToolBar->F_Create_vnButton(&fAction, 60, true);
+    EXPECT_TRUE(captioned->accessibleName().isEmpty()) << "a shown caption names the button itself";
 }
 
 TEST_F(Tool_Bar, Caption_Kept_Only_When_Asked_And_No_Action_Leaves_The_Button_Plain)

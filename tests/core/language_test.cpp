@@ -3,6 +3,7 @@
 #include "core/words.h"
 #include "tests/support/test_environment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -171,6 +172,38 @@ TEST(Language_Key, Name_From_Key_Is_Exact)
     for (const auto& [key, name] : cases) {
         EXPECT_EQ(F_Language_Name_From_Key(key), name) << key.toStdString();
     }
+}
+
+// Qt's own texts (a field's context menu) follow the chosen language, with or without the program's language file.
+TEST_F(Language, Qt_Texts_Follow_The_Chosen_Language)
+{
+    const auto undo = [] { return QCoreApplication::translate("QLineEdit", "&Undo"); };
+    TvnLanguage language;
+    language.P_Set_Language(QStringLiteral("Korean"));
+    EXPECT_EQ(undo(), QStringLiteral("실행 취소(&U)"));
+    language.P_Set_Language(QStringLiteral("English"));
+    EXPECT_EQ(undo(), QStringLiteral("&Undo"));
+    language.P_Set_Language(QStringLiteral("Korean"));
+    EXPECT_EQ(undo(), QStringLiteral("실행 취소(&U)"));
+}
+
+TEST_F(Language, The_Qt_Translation_Goes_With_The_Language_Object)
+{
+    {
+        TvnLanguage language;
+        language.P_Set_Language(QStringLiteral("Korean"));
+    }
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
+}
+
+TEST_F(Language, Qt_Translation_Locales_Come_From_The_Language_Names)
+{
+    ASSERT_TRUE(F_Qt_Translation_Locale(QStringLiteral("Korean")).has_value());
+    EXPECT_EQ(F_Qt_Translation_Locale(QStringLiteral("Korean"))->language(), QLocale::Korean);
+    EXPECT_EQ(F_Qt_Translation_Locale(QStringLiteral("German"))->language(), QLocale::German);
+    EXPECT_FALSE(F_Qt_Translation_Locale(QStringLiteral("English")).has_value());
+    EXPECT_FALSE(F_Qt_Translation_Locale(QStringLiteral("Klingonish")).has_value());
+    EXPECT_FALSE(F_Qt_Translation_Locale(QString()).has_value());
 }
 
 }  // namespace

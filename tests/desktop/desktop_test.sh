@@ -161,12 +161,41 @@ start_program() {
   sleep 0.5
 }
 
+# A picture of a window, or of the band below its title bar with the logo, the menu captions, the tool bar and
+# the tabs.
+crop_window() {
+  import -window root "$work/crop.png" 2>/dev/null
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  convert "$work/crop.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2"
+}
+crop_menu_band() {
+  import -window root "$work/crop.png" 2>/dev/null
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  convert "$work/crop.png" -crop "${WIDTH}x110+${X}+$((Y + 30))" +repage "$2"
+}
+# How many pixels of two pictures differ.
+pixels_apart() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
+
 # ---- The keyboard road: Insert, typing, Enter, Space, Delete ----
 
 start_program
 main=$(main_window)
 shot start "$main"
 start_geometry=$(geometry "$main")
+
+if [ "$mode" = openbox ]; then
+  # ---- The main menu by keyboard alone: F10 opens its first entry, Down and Enter run the configuration ----
+  xdotool key F10
+  sleep 0.5
+  shot menu-opened "$main"
+  xdotool key Down Return
+  wait_for 10 has_dialog || fail "F10, Down, Enter opened no configuration"
+  sleep 0.5
+  shot configuration-by-keyboard "$(dialogs | head -n1)"
+  xdotool key Escape
+  wait_for 5 no_dialog || fail "Escape did not close the configuration"
+  wait_for 5 sh -c "xdotool getactivewindow | grep -qx $main" || fail "the main window did not get the keyboard back"
+fi
 
 xdotool key Insert
 wait_for 5 has_dialog || fail "Insert opened no add dialog"
@@ -177,6 +206,10 @@ xdotool type --delay 80 192168100200
 xdotool key Tab
 xdotool type --delay 40 keys.example
 shot typed "$(dialogs | head -n1)"
+# The typed fields and the top of the main window (menu captions, tool bar, tabs) under the light scheme, for the
+# dark scheme's run below.
+crop_window "$(dialogs | head -n1)" "$work/light-dialog.png"
+crop_menu_band "$main" "$work/light-menu.png"
 xdotool key Return
 wait_for 5 no_dialog || fail "Enter in the domain did not save"
 wait_for 5 hosts_has "$(line 192.168.100.200 keys.example)" || fail "the hosts file lacks the new line"
@@ -257,6 +290,41 @@ if [ "$mode" = openbox ]; then
   click_at "$main" $((1280 - 28)) 14
   wait_for 5 geometry_is "$main" "$start_geometry" || fail "the normal place after a restart is $(geometry "$main")"
   shot normal-after-restart "$main"
+
+  # ---- A dark desktop scheme changes none of the program's colours ----
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  click_at "$main" $((WIDTH - 10)) 14
+  wait_for 10 sh -c "! kill -0 $program_pid" || fail "the close button did not end the program"
+  # A dark KDE colour scheme, which Qt's KDE desktop support reads from kdeglobals.
+  {
+    printf '[General]\nColorScheme=BreezeDark\n'
+    for group in Window:35,38,41 View:27,30,32 Button:49,54,59 Selection:61,174,233 Tooltip:49,54,59; do
+      printf '[Colors:%s]\nBackgroundNormal=%s\nForegroundNormal=239,240,241\n' "${group%%:*}" "${group#*:}"
+    done
+  } >"$XDG_CONFIG_HOME/kdeglobals"
+  XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 KDE_FULL_SESSION=true start_program
+  main=$(main_window)
+  shot dark-scheme-start "$main"
+  xdotool key Insert
+  wait_for 5 has_dialog || fail "Insert opened no add dialog under the dark scheme"
+  sleep 0.5
+  xdotool type --delay 80 192168100200
+  xdotool key Tab
+  xdotool type --delay 40 keys.example
+  sleep 0.3
+  shot dark-scheme-typed "$(dialogs | head -n1)"
+  crop_window "$(dialogs | head -n1)" "$work/dark-dialog.png"
+  crop_menu_band "$main" "$work/dark-menu.png"
+  # Only the blinking text cursor (one column of the field's line) may differ.
+  apart=$(pixels_apart "$work/light-dialog.png" "$work/dark-dialog.png")
+  [ "${apart:-999}" -le 24 ] || fail "the typed fields look different under the dark scheme ($apart pixels)"
+  apart=$(pixels_apart "$work/light-menu.png" "$work/dark-menu.png")
+  [ "$apart" = 0 ] || fail "the menu captions look different under the dark scheme ($apart pixels)"
+  cp "$work/light-dialog.png" "$shots/light-dialog.png"
+  cp "$work/dark-dialog.png" "$shots/dark-dialog.png"
+  cp "$work/light-menu.png" "$shots/light-menu.png"
+  cp "$work/dark-menu.png" "$shots/dark-menu.png"
+  xdotool key Escape
 fi
 
 # In the sanitizer build every report of the program's runs counts.

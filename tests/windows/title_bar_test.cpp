@@ -1,11 +1,14 @@
 #include "windows/title_bar.h"
 
 #include "core/skin_tables.h"
+#include "core/words.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/test_environment.h"
 #include "windows/form_frame.h"
 #include "windows/title_bar_geometry.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
@@ -268,6 +271,50 @@ TEST_F(TitleBarOnForm, PaintsEverySkinIntoAnImage)
         Bar().P_Get_Title_Image(-1, title);
         EXPECT_FALSE(title.isNull());
     }
+}
+
+// What a screen reader learns of the bar: its buttons are pictures only, and reach it as named push buttons.
+QMap<QString, QAccessibleInterface*> F_Accessible_Buttons(TvnTitleBar& xvBar)
+{
+    QMap<QString, QAccessibleInterface*> buttons;
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(&xvBar);
+    for (int index = 0; bar && index < bar->childCount(); ++index) {
+        QAccessibleInterface* child = bar->child(index);
+        if (child && child->role() == QAccessible::PushButton) {
+            buttons.insert(child->text(QAccessible::Name), child);
+        }
+    }
+    return buttons;
+}
+
+TEST_F(TitleBarOnForm, A_Screen_Reader_Finds_A_Title_Bar_With_Three_Named_Buttons_At_Their_Painted_Places)
+{
+    P_Set_Word_Table({{QStringLiteral("WD1070"), QStringLiteral("Close it")}});
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(&Bar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->role(), QAccessible::TitleBar);
+    const auto buttons = F_Accessible_Buttons(Bar());
+    EXPECT_EQ(buttons.keys(), (QStringList{QStringLiteral("Close it"), QStringLiteral("Maximize"),
+                                           QStringLiteral("Minimize")}));
+    for (QAccessibleInterface* button : buttons) {
+        SCOPED_TRACE(button->text(QAccessible::Name).toStdString());
+        EXPECT_FALSE(button->state().invisible);
+        EXPECT_TRUE(bar->rect().intersects(button->rect()));
+        EXPECT_EQ(button->parent(), bar);
+        EXPECT_EQ(bar->child(bar->indexOfChild(button)), button);
+        EXPECT_EQ(bar->childAt(button->rect().center().x(), button->rect().bottom() - 1), button);
+    }
+    P_Set_Word_Table({});
+}
+
+TEST_F(TitleBarOnForm, The_Accessible_Press_Of_Maximize_Maximises_And_The_Button_Becomes_Restore)
+{
+    QAccessibleInterface* maximise = F_Accessible_Buttons(Bar()).value(QStringLiteral("Maximize"));
+    ASSERT_NE(maximise, nullptr);
+    ASSERT_NE(maximise->actionInterface(), nullptr);
+    maximise->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return fForm->isMaximized(); }));
+    EXPECT_EQ(maximise->text(QAccessible::Name), QStringLiteral("Restore"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/storage/settings_store.h"
 #include "tests/support/test_environment.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QPointer>
 #include <QStyle>
@@ -155,6 +156,28 @@ TEST_F(List_View, Declared_Columns_Build_Visible_Columns_With_Header_Images_And_
         EXPECT_NE(F_Stored(QStringLiteral("_Is_Show") + QString::number(c._Widths.size() - 1)),
                   QStringLiteral("<none>"));
     }
+}
+
+TEST_F(List_View, Picture_Only_Headers_Are_Named_For_A_Screen_Reader)
+{
+    fView->P_Assign_DM_Mother_vnImageList_For_Header();
+    fView->F_Add_Column_For_Number(35);
+    fView->F_Add_Column_For_IP(90);
+    fView->F_Add_Column_For_URL(150);
+    fView->F_Add_Column(QStringLiteral("Memo"), 80, Qt::AlignLeft, true, false);
+    fView->P_Create_Column();
+    fView->show();
+    QAccessibleInterface* view = QAccessible::queryAccessibleInterface(fView);
+    ASSERT_NE(view, nullptr);
+    QStringList names;
+    for (int index = 0; index < view->childCount(); ++index) {
+        QAccessibleInterface* cell = view->child(index);
+        if (cell && cell->role() == QAccessible::ColumnHeader) {
+            names.append(cell->text(QAccessible::Name));
+        }
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("No."), QStringLiteral("IP"), QStringLiteral("URL"),
+                                  QStringLiteral("Memo")}));
 }
 
 TEST_F(List_View, Header_Images_Need_The_Shared_Image_List)

@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# What the build installs.
+#
+#   install_test.sh BUILD_FOLDER prefix
+#     Installs the built program into a temporary prefix, as `cmake --install` does for a user or a package, and
+#     checks what lands there: the program under its family name in libexec/velnor, the command's relative link,
+#     the desktop entry, the AppStream metainfo, the icons and the man page; the desktop files pass their
+#     validators, and the command answers through its link.
+#   install_test.sh BUILD_FOLDER package
+#     Makes the Debian package with CPack, into a temporary folder, and checks it: its files stand under /usr in
+#     their places, the command's link is relative, and its dependencies name the libraries the program links (from
+#     dpkg-shlibdeps) and pkexec.
+set -uo pipefail
+
+build=$1
+mode=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAILED: $*"
+  failures=$((failures + 1))
+}
+
+id=org.velnor.HostManager
+program="libexec/velnor/Velnor Host Manager"
+link=bin/velnor-host-manager
+
+finish() {
+  if [ $failures -gt 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+  fi
+  echo "$1"
+  exit 0
+}
+
+if [ "$mode" = package ]; then
+  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
+  package=$(ls "$work"/*.deb 2>/dev/null | head -n1)
+  [ -n "$package" ] || { echo "no package made"; cat "$work/cpack.log"; exit 1; }
+  echo "package: $(basename "$package")"
+  [ "$(dpkg-deb -f "$package" Package)" = velnor-host-manager ] || fail "package name $(dpkg-deb -f "$package" Package)"
+  depends=$(dpkg-deb -f "$package" Depends)
+  echo "Depends: $depends"
+  for dependency in pkexec libqt6widgets6 libqt6gui6 libqt6core6 libsqlite3-0 libzip4 libc6; do
+    grep -qE "(^|, )$dependency( |,|$)" <<<"$depends" || fail "Depends lacks $dependency"
+  done
+  contents=$(dpkg-deb -c "$package")
+  for file in "$program" "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
+    "share/icons/hicolor/48x48/apps/$id.png" "share/icons/hicolor/scalable/apps/$id.svg" \
+    share/man/man1/velnor-host-manager.1; do
+    grep -qF " ./usr/$file" <<<"$contents" || fail "the package lacks /usr/$file"
+  done
+  grep -qF "./usr/$link -> ../$program" <<<"$contents" || fail "the command's link is not the relative link to the program"
+  finish "the package holds the program and its desktop files, and depends on what it needs"
+fi
+
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
+
+# ---- The file list ----
+expected=(
+  "$program"
+  "$link"
+  "share/applications/$id.desktop"
+  "share/metainfo/$id.metainfo.xml"
+  "share/icons/hicolor/scalable/apps/$id.svg"
+  "share/icons/hicolor/48x48/apps/$id.png"
+  "share/man/man1/velnor-host-manager.1"
+)
+for file in "${expected[@]}"; do
+  [ -e "$prefix/$file" ] || [ -L "$prefix/$file" ] || fail "not installed: $file"
+done
+# Every installed file lies in one of the program's folders (its family's privileged helper and policy included).
+while IFS= read -r file; do
+  case "$file" in
+    bin/velnor-host-manager | libexec/velnor/* | share/applications/$id.desktop | share/metainfo/$id.metainfo.xml | \
+      share/icons/hicolor/*/apps/$id.* | share/man/man1/velnor-host-manager.1 | share/polkit-1/actions/$id.policy) ;;
+    *) fail "installed outside the program's places: $file" ;;
+  esac
+done < <(cd "$prefix" && find . \( -type f -o -type l \) -printf '%P\n' | sort)
+
+# ---- The program and its link ----
+[ -x "$prefix/$program" ] || fail "the program is not executable"
+target=$(readlink "$prefix/$link")
+[ "$target" = "../$program" ] || fail "the link points at '$target', not at ../$program"
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prefix/$link" --version 2>&1)
+[ "$version" = "Velnor Host Manager 1.0" ] || fail "--version through the link printed '$version'"
+
+# ---- The desktop entry, metainfo, icons and man page ----
+desktop="$prefix/share/applications/$id.desktop"
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
+grep -qx "Exec=velnor-host-manager" "$desktop" || fail "the desktop entry runs another command"
+# The desktop matches a window to its entry by the window's class, which is the program's name.
+grep -qx "StartupWMClass=$(basename "$program")" "$desktop" || fail "StartupWMClass is not the window class"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" ||
+  fail "the metainfo launches another desktop entry"
+size=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/48x48/apps/$id.png" 2>/dev/null)
+[ "$size" = 48x48 ] || fail "the 48-pixel icon is $size"
+grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalable icon is no SVG"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/velnor-host-manager.1" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "the man page has warnings: $warnings"
+
+finish "installed and checked: ${expected[*]}"
