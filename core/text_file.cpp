@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/file_descriptor_device.h"
+#include "core/private_modes.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -244,6 +245,8 @@ void P_Rewrite_In_Place(const QString& xcd_File, const QString& xcd_Target,
     const QByteArray old_bytes = F_Read_All(file.aDescriptor(), xcd_File);
     QDir().mkpath(QFileInfo(xcd_Copy).absolutePath());
     F_Save_To_File(xcd_Copy, [&old_bytes](QIODevice& xvCopy) { P_Write_Bytes(xvCopy, old_bytes); });
+    // The kept copy is the user's alone, whatever the file's own mode.
+    P_Narrow_To_Owner(xcd_Copy);
     QBuffer new_bytes;
     new_bytes.open(QIODevice::WriteOnly);
     xcWriter(new_bytes);

@@ -11,6 +11,7 @@
 #include "core/message_functions.h"
 #include "core/shell_functions.h"
 #include "core/storage/settings_functions.h"
+#include "core/words.h"
 #include "lists/import_export_zip.h"
 #include "windows/statusbar/main_status_bar.h"
 
@@ -202,6 +203,11 @@ void TvnImport_n_Export_Item::P_Import_From_Zip(const QString& xcFile, const QSt
         if (fvnZip) {
             fvnZip->P_Extract_All(d_Zip, d_Folder, bar ? bar->avnHTMLabel_Hint() : nullptr,
                                   bar ? bar->avnProgressBar_Total_T() : nullptr);
+            // Entries left out for pointing outside the folder or through a link are named, not passed over.
+            if (const QStringList skipped = fvnZip->aSkipped_Entries(); !skipped.isEmpty()) {
+                F_Show_Message(F_Word(QStringLiteral("WD1260")) + QStringLiteral("\r\n")
+                               + skipped.join(QStringLiteral("\r\n")));
+            }
         }
         F_Delete_File_With_Kill_Process(d_Folder + QLatin1Char('/') + gProgram_Name + QStringLiteral("-Data.xml"),
                                         true);

@@ -75,7 +75,7 @@ public:
     void P_Export();
     // Extracts the archive into the folder (empty: the archive's own folder) with the main status bar borrowed,
     // then deletes the program's data file "<program>-Data.xml" that it may have brought and gives the bar back.
-    // A missing archive does nothing.
+    // Entries the extraction skipped are named in a message (WD1260). A missing archive does nothing.
     void P_Import_From_Zip(const QString& xcFile, const QString& xcFolder);
     // The merge question: it_Insert_Just_New, it_Delete_n_Insert or it_Exit.
     TEnum_Import_Type F_Select_Import_Type();

@@ -3,6 +3,7 @@
 // start-up; tests install the same or a fake. Without a maker no archive is extracted.
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class TvnHTMLabel;
@@ -13,9 +14,13 @@ class IZip_Extractor
 public:
     virtual ~IZip_Extractor() = default;
     // Extracts every entry of the archive into the folder, overwriting existing files, with the file being
-    // extracted shown in the label and the whole progress in the bar (either may be nullptr). An error rises.
+    // extracted shown in the label and the whole progress in the bar (either may be nullptr). An entry that would
+    // land outside the folder or be written through a link is skipped (aSkipped_Entries); an archive that unpacks
+    // to more than an import can use is refused whole. An error rises.
     virtual void P_Extract_All(const QString& xcd_Zip, const QString& xcd_Folder, TvnHTMLabel* xcvnHTMLabel_For_Info,
                                TvnProgressBar* xcvnProgressBar_For_Overall) = 0;
+    // The names of the entries the last extraction skipped.
+    virtual QStringList aSkipped_Entries() const = 0;
     // Asks a running extraction to stop at its next step.
     virtual void P_Cancel() = 0;
     // Ends the job: the work-done sound; the archive, which was only read, stays.

@@ -151,6 +151,9 @@ public:
 
     // A copy of the record with its switch set on or off. Abstract.
     virtual std::unique_ptr<TData_Work_Mother> FF_Switched_Data(const TData_Work_Mother& xcData, bool xcIs_On) const;
+    // Runs right before a change of the records is written to the table (insert, update, delete, delete all);
+    // the base does nothing.
+    virtual void PP_Before_Table_Change();
     // Runs after every change of the records that reached the table; the base does nothing.
     virtual void PP_After_Change();
 

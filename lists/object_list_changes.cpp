@@ -20,6 +20,7 @@ void TvnObjectList::PP_Save_Data(const TData_Work_Mother* xcData)
     if (!F_Has_Table()) {
         return;
     }
+    PP_Before_Table_Change();
     const std::unique_ptr<TvnSQLite> query = F_New_Query();
     if (fIs_Use_Unique_ID_Query) {
         query->P_Set_Item(QStringLiteral("_Unique_ID"), xcData->_Unique_ID);
@@ -32,6 +33,7 @@ void TvnObjectList::PP_Update_Data(const TData_Work_Mother* xcData)
     if (!F_Has_Table()) {
         return;
     }
+    PP_Before_Table_Change();
     const std::unique_ptr<TvnSQLite> query = F_New_Query();
     PP_Query(xcData, *query, TEnum_Query_Type::qt_Update);
 }
@@ -140,6 +142,7 @@ bool TvnObjectList::F_Delete_Data(const QString& xcUnique_ID)
 {
     return P_Guard([&] {
         if (F_Has_Table()) {
+            PP_Before_Table_Change();
             P_Change_Table(QStringLiteral("DELETE FROM ") + fTable_Name + QStringLiteral(" WHERE _Unique_ID=")
                            + F_SQL_Value(xcUnique_ID) + QLatin1Char(';'));
         }
@@ -158,6 +161,7 @@ bool TvnObjectList::FF_Delete_Datas()
     }
     return P_Guard([this] {
         if (fIs_Clear_Table_Record_When_Delete_All && F_Has_Table()) {
+            PP_Before_Table_Change();
             P_Change_Table(QStringLiteral("DELETE FROM ") + fTable_Name + QLatin1Char(';'));
         }
         P_Raise_Event(TEnum_ObjectList_Event::oe_Before_Delete_All_From_PV);
@@ -174,6 +178,8 @@ std::unique_ptr<TData_Work_Mother> TvnObjectList::FF_Switched_Data(const TData_W
 {
     P_Raise_Abstract("FF_Switched_Data");
 }
+
+void TvnObjectList::PP_Before_Table_Change() {}
 
 void TvnObjectList::PP_After_Change() {}
 

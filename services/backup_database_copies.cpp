@@ -2,6 +2,7 @@
 
 #include "core/errors.h"
 #include "core/storage/sqlite_engine.h"
+#include "services/backup_leftovers.h"
 #include "services/zip_names.h"
 
 #include <QFile>
@@ -13,8 +14,13 @@ bool F_Is_SQLite_Database_File(const QString& xcd_File)
     return file.open(QIODevice::ReadOnly) && file.read(cHeader.size()) == cHeader;
 }
 
-TvnBackup_Database_Copies::TvnBackup_Database_Copies(const QStringList& xcList_For_File_o_Folder)
+TvnBackup_Database_Copies::TvnBackup_Database_Copies(const QStringList& xcList_For_File_o_Folder,
+                                                     TvnBackup_Ledger* xvLedger)
+    : fFolder(F_Backup_Copies_Template())
 {
+    if (xvLedger != nullptr && fFolder.isValid()) {
+        xvLedger->P_Note_Copy_Folder(fFolder.path());
+    }
     for (const QString& mask : F_Zip_Masks(xcList_For_File_o_Folder)) {
         for (const QString& file : F_Files_Of_Mask(mask)) {
             if (fCopies.contains(file) || !F_Is_SQLite_Database_File(file)) {

@@ -10,11 +10,15 @@
 #include "core/words.h"
 #include "services/backup_archive_name.h"
 #include "services/backup_database_copies.h"
+#include "services/backup_failure.h"
+#include "services/backup_leftovers.h"
 #include "services/backup_schedule.h"
+#include "services/zip_names.h"
 #include "services/zip_simple_job.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <stdexcept>
 
 namespace {
 // The name word of an archive of the whole family data.
@@ -28,12 +32,40 @@ std::unique_ptr<TvnBasic_Action> F_New_Action(const QString& xcWord_ID, int xcIm
     return action;
 }
 
+// The folder of the backups: the one set, else the default one; with "/" at its end.
+QString F_Backup_Folder(const TRecord_Basic_Configuration& xcConfiguration)
+{
+    const QString folder = xcConfiguration._Backup_Folder.trimmed();
+    return (folder.isEmpty() ? F_Default_Backup_Folder() : folder) + QLatin1Char('/');
+}
+
+// Where the ledgers of running backups are kept (services/backup_leftovers.h).
+QString F_Ledger_Folder()
+{
+    return gd_Core_Folder + QStringLiteral("Backup/");
+}
+
+// The files that the items stand for, without this program's own backup archives: an archive saved among the
+// data is not packed again into the next one.
+QStringList F_Files_To_Pack(const QStringList& xcItems)
+{
+    const QStringList own_Words{gProgram_Name, cFamily_Word};
+    QStringList files;
+    for (const QString& mask : F_Zip_Masks(xcItems)) {
+        for (const QString& file : F_Files_Of_Mask(mask)) {
+            if (!F_Is_Backup_Archive_Name(QFileInfo(file).fileName(), own_Words) && !files.contains(file)) {
+                files.append(file);
+            }
+        }
+    }
+    return files;
+}
+
 // The request of a scheduled backup, from the basic configuration.
 TRecord_Simple_Zip F_Scheduled_Request(const TRecord_Basic_Configuration& xcConfiguration)
 {
     TRecord_Simple_Zip request;
-    const QString folder = xcConfiguration._Backup_Folder.trimmed();
-    request._Path = (folder.isEmpty() ? F_Default_Backup_Folder() : folder) + QLatin1Char('/');
+    request._Path = F_Backup_Folder(xcConfiguration);
     request._Is_All_Velnor = xcConfiguration._Auto_Backup_Target == TEnum_Auto_Backup_Target::abt_All_Velnor;
     request._Is_Zip_Password =
         xcConfiguration._Backup_File_Style == TEnum_Backup_File_Style::bfs_One_Zip_File_With_Password;
@@ -54,6 +86,7 @@ TvnData_Backup::TvnData_Backup()
     Action_Open_This_Program_Data_Folder->P_Set_On_Execute(
         [](QObject*) { P_Open_Explorer_n_Select(gd_Database_Folder); });
     Action_Delete_All_Velnor_Data->setVisible(false);
+    F_Remove_Backup_Leftovers(F_Ledger_Folder());
 }
 
 TvnData_Backup::~TvnData_Backup() = default;
@@ -78,13 +111,22 @@ void TvnData_Backup::P_Data_Backup_In_Each_Second(qint64 xcLast_Tick_UnixTime, q
         return;
     }
     const TRecord_Simple_Zip request = F_Scheduled_Request(configuration);
-    P_Guard([&] { P_Make_Backup(request); }, QStringLiteral("TvnData_Backup.P_Data_Backup_In_Each_Second"));
+    try {
+        P_Make_Backup(request);
+    } catch (const std::exception& error) {
+        P_Report_Backup_Failure(request._Is_All_Velnor, F_Request_Archive_Name(request), error,
+                                QStringLiteral("TvnData_Backup.P_Data_Backup_In_Each_Second"));
+    } catch (...) {
+        P_Report_Backup_Failure(request._Is_All_Velnor, F_Request_Archive_Name(request),
+                                std::runtime_error("unknown error"),
+                                QStringLiteral("TvnData_Backup.P_Data_Backup_In_Each_Second"));
+    }
 }
 
 void TvnData_Backup::P_Compress_On_Demand(bool xcIs_All_Velnor)
 {
     TRecord_Simple_Zip request;
-    request._Path = gd_Core_Folder;
+    request._Path = F_Backup_Folder(gBasic_Configuration);
     request._Is_All_Velnor = xcIs_All_Velnor;
     request._Is_Use_SaveDialog = true;
     P_Make_Backup(request);
@@ -102,6 +144,11 @@ bool TvnData_Backup::F_Is_Exist_Data()
     return false;
 }
 
+QString TvnData_Backup::F_Request_Archive_Name(const TRecord_Simple_Zip& xcRequest)
+{
+    return F_Backup_Archive_Name(xcRequest._Path, xcRequest._Is_All_Velnor ? cFamily_Word : gProgram_Name, gNow_Text);
+}
+
 void TvnData_Backup::P_Make_Backup(const TRecord_Simple_Zip& xcRequest)
 {
     if (fIs_Working) {
@@ -117,22 +164,26 @@ void TvnData_Backup::P_Make_Backup(const TRecord_Simple_Zip& xcRequest)
         ~TWorking_End() { _Is_Working = false; }
     } working_End{fIs_Working};
 
-    const QString name_Word = xcRequest._Is_All_Velnor ? cFamily_Word : gProgram_Name;
-    const QString d_Zip = F_Backup_Archive_Name(xcRequest._Path, name_Word, gNow_Text);
+    // What an earlier backup left when it was killed goes first; this one keeps its own ledger.
+    F_Remove_Backup_Leftovers(F_Ledger_Folder());
+    TvnBackup_Ledger ledger(F_Ledger_Folder());
+    const QString d_Zip = F_Request_Archive_Name(xcRequest);
     TvnSimple_Zip job;
     job.P_Set_Form(gForm_Mother_Main);
     job.P_Set_Reg_Key(QStringLiteral("Backup_InitialDir"));
     job.P_Set_Default_Folder(gd_Database_Folder);
+    job.P_Set_Proposed_Folder(xcRequest._Path);
     job.P_Set_Default_FileName(QFileInfo(d_Zip).fileName());
+    job.P_Set_On_Archive([&ledger](const QString& xcd_Zip) { ledger.P_Note_Archive(xcd_Zip); });
     job.P_Set_Is_Zip_Password(xcRequest._Is_Zip_Password);
     job.P_Set_Zip_Password(xcRequest._Zip_Password);
     job.P_Set_Is_Open_Folder_After_Work(xcRequest._Is_Open_Folder_After_Work);
     job.P_Set_Is_Data_Backup(true);
     const QStringList content = xcRequest._Is_All_Velnor ? QStringList{gd_Database_Folder} : gsList_For_Data_Backup;
-    for (const QString& item : content) {
-        job.P_Add(item);
+    for (const QString& file : F_Files_To_Pack(content)) {
+        job.P_Add(file);
     }
-    const TvnBackup_Database_Copies copies(job.asList_For_File_o_Folder());
+    const TvnBackup_Database_Copies copies(job.asList_For_File_o_Folder(), &ledger);
     job.P_Set_Read_From(copies.aCopies());
     if (xcRequest._Is_Use_SaveDialog) {
         job.F_Save_File_To_Zip_By_SaveDialog();

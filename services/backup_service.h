@@ -28,7 +28,8 @@ struct TRecord_Simple_Zip
 class TvnData_Backup : public IData_Backup_Service
 {
 public:
-    // The actions with their captions, images and handlers.
+    // The actions with their captions, images and handlers; what a backup killed in the middle left behind is
+    // removed (services/backup_leftovers.h).
     TvnData_Backup();
     ~TvnData_Backup() override;
     TvnData_Backup(const TvnData_Backup&) = delete;
@@ -47,10 +48,15 @@ public:
     void P_Add_Data_File_o_Folder(const QString& xcFile_o_Folder) override;
     // The scheduled check of a tick: when a second after the last tick up to this one is the schedule's target
     // (services/backup_schedule.h) and the file style is not bfs_Several_Files, one backup runs into the backup
-    // folder (the default folder when none is set). An error is shown and the tick goes on.
+    // folder (the default folder when none is set). A failure is logged and shown in the user's words
+    // (services/backup_failure.h), and the tick goes on.
     void P_Data_Backup_In_Each_Second(qint64 xcLast_Tick_UnixTime, qint64 xcUnixTime) override;
-    // Runs one request; a request that comes while another runs is passed over. An error of the archiver rises.
+    // Runs one request; a request that comes while another runs is passed over. What a killed backup left behind
+    // is removed first (services/backup_leftovers.h); the Save dialog proposes the request's folder; this program's
+    // own backup archives among the data are not packed. An error of the archiver rises.
     void P_Make_Backup(const TRecord_Simple_Zip& xcRequest);
+    // The archive a request writes when no Save dialog names another.
+    static QString F_Request_Archive_Name(const TRecord_Simple_Zip& xcRequest);
     // Whether an entry of the data list exists; when none does, the message WD0819 lists them all.
     bool F_Is_Exist_Data();
 

@@ -157,9 +157,13 @@ bool TvnCommunicate_Application::F_Send_Record()
     }
     try {
         if (fIs_Need_Execute && !F_Is_Running_By_Mutex(fTo, true)) {
-            F_Execute_Program(F_d_Executable(fTo), F_Command_Line_Object());
+            if (fStart_Guard.F_May_Start(fTo)) {
+                fStart_Guard.P_Started(fTo);
+                F_Execute_Program(F_d_Executable(fTo), F_Command_Line_Object());
+            }
             return false;
         }
+        fStart_Guard.P_Answered(fTo);
         P_Build_Application_Data();
         return F_Send_To_Program(fTo);
     } catch (...) {

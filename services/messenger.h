@@ -11,6 +11,7 @@
 #include "core/enums.h"
 #include "platform/window_listener.h"
 #include "services/application_protocol.h"
+#include "services/program_start_guard.h"
 
 #include <QString>
 #include <QStringList>
@@ -79,7 +80,8 @@ public:
     // each without its family word and with blanks written as "_".
     QStringList F_sList_For_All_Application() const;
     // Sends the record to aTo; nothing for no target, no event or this program's own name. With aIs_Need_Execute
-    // a target that is not running is started with the command-line object instead. An error beeps. Always False.
+    // a target that is not running is started with the command-line object instead, unless a start of it has not
+    // answered yet (services/program_start_guard.h). An error beeps. Always False.
     bool F_Send_Record();
     // Sends the last built copy-data message to the program's window when it is found. Always False.
     bool F_Send_To_Program(const QString& xcProgram_Name);
@@ -128,6 +130,8 @@ private:
     int fWidth = 0;
     int fHeight = 0;
     std::vector<std::unique_ptr<TData_Communicate_Application>> foList;
+    // Starts of targets that have not answered yet.
+    TvnProgram_Start_Guard fStart_Guard;
 };
 
 // The window class at which a family program's main window listens.

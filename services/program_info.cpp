@@ -1,5 +1,6 @@
 #include "services/program_info.h"
 
+#include "app/private_data.h"
 #include "core/globals.h"
 #include "core/program_executable.h"
 #include "core/program_functions.h"
@@ -83,6 +84,7 @@ void TvnProgram_Info::P_Check_n_Create_Core_Folder()
     const QString upgrade_folder = gd_Core_Folder + QStringLiteral("Upgrade");
     QFile::setPermissions(upgrade_folder, QFile::permissions(upgrade_folder) | QFile::ReadOwner | QFile::WriteOwner
                                               | QFile::ExeOwner);
+    P_Keep_Data_Private();
 }
 
 bool TvnProgram_Info::F_Is_Being_Execute() const

@@ -3,6 +3,7 @@
 #include "services/data_module_services.h"
 #include "controls/html_label.h"
 #include "controls/progress_bar.h"
+#include "core/private_modes.h"
 #include "services/zip_names.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,12 @@ void P_Report_Overall(zip_t*, double xcProgress, void* xvZip)
     } catch (...) {
         zip->P_Set_Is_Cancel(true);
     }
+}
+
+// The system's error number behind a libzip error; 0 when its cause was no system call.
+int F_System_Error(zip_error_t* xcError)
+{
+    return zip_error_system_type(xcError) == ZIP_ET_SYS ? zip_error_code_system(xcError) : 0;
 }
 
 int F_Is_Cancelled(zip_t*, void* xvZip)
@@ -109,8 +116,9 @@ void TvnZip::P_Open(TEnum_Open_Type xcOpen_Type)
         zip_error_t error;
         zip_error_init_with_code(&error, error_Code);
         const QString cause = QString::fromLocal8Bit(zip_error_strerror(&error));
+        const int system_Error = F_System_Error(&error);
         zip_error_fini(&error);
-        throw EZip_Error(fd_Zip_File + QStringLiteral("\r\n") + cause);
+        throw EZip_Error(fd_Zip_File + QStringLiteral("\r\n") + cause, system_Error);
     }
     if (flags == ZIP_RDONLY && !fPassword.isEmpty()) {
         zip_set_default_password(fArchive, fPassword.toUtf8().constData());
@@ -182,15 +190,18 @@ void TvnZip::P_Close()
     if (zip_close(fArchive) < 0) {
         const bool is_Cancelled = zip_error_code_zip(zip_get_error(fArchive)) == ZIP_ER_CANCELLED || fIs_Cancel;
         const QString text = F_Error_Text(fd_Zip_File);
+        const int system_Error = F_System_Error(zip_get_error(fArchive));
         P_Discard();
         if (is_Cancelled) {
             fWork_Result = TEnum_Work_Result::wr_User_Cancel;
             return;
         }
         fWork_Result = TEnum_Work_Result::wr_Error;
-        throw EZip_Error(text);
+        throw EZip_Error(text, system_Error);
     }
     fArchive = nullptr;
+    // An archive holds the user's data: it is the user's alone.
+    P_Narrow_To_Owner(fd_Zip_File);
     fIs_Written_By_Job = fOpen_Type == TEnum_Open_Type::ot_Compress || !was_There;
     P_on_Overall_Progress(100.0, TEnum_Progress_Phase::pp_End);
 }

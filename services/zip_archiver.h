@@ -24,11 +24,23 @@
 #include <QWidget>
 
 // An archive that cannot be opened, written or read; the text names the archive or the entry and libzip's cause.
+// aSystem_Error is the system's error number (errno) behind it, 0 when the cause was no system call.
 class EZip_Error : public EvnError
 {
 public:
-    using EvnError::EvnError;
+    explicit EZip_Error(const QString& xcMessage, int xcSystem_Error = 0)
+        : EvnError(xcMessage), fSystem_Error(xcSystem_Error)
+    {
+    }
+    int aSystem_Error() const { return fSystem_Error; }
+
+private:
+    int fSystem_Error;
 };
+
+// The most an extraction unpacks unless told otherwise: far more than any list that an import reads, far less than
+// a disk holds.
+inline constexpr qint64 cMax_Unpacked_Size = qint64(256) * 1024 * 1024;
 
 class TvnZip : public IZip_Extractor
 {
@@ -87,8 +99,11 @@ public:
     // Adds every file of one mask (the archive itself excepted); an empty mask adds the masks set last.
     void P_Add_File(const QString& xcd_File);
     // Extracts the entries whose file names match the mask ("*.*": all) into the base folder. An entry with an
-    // absolute name or a ".." part is refused (nothing is written outside the folder). A cancelled entry leaves
-    // no partial file. Raises EZip_Error.
+    // absolute name or a ".." part, or one whose place in the folder (or a folder on the way to it) is a link that
+    // already stands there, is skipped and named in aSkipped_Entries: nothing is written outside the folder or
+    // through a link. Entries that unpack to more than aMax_Unpacked_Size in all are refused before anything is
+    // written, and an entry that turns out larger than it said stops the extraction. A cancelled entry leaves no
+    // partial file. Raises EZip_Error.
     void P_Extract_File(const QString& xcd_File);
     // Closes the archive. After adding, the archive is written now (the per-file events come here); a job that
     // added nothing writes no file. A cancelled writing leaves no file; any other failure raises EZip_Error.
@@ -101,6 +116,11 @@ public:
     void P_on_File_Progress(const QString& xcFile_Name, double xcPercent, TEnum_Progress_Phase xcPhase);
     void P_on_Overall_Progress(double xcPercent, TEnum_Progress_Phase xcPhase);
 
+    // The most that one extraction unpacks, in bytes.
+    qint64 aMax_Unpacked_Size() const { return fMax_Unpacked_Size; }
+    void P_Set_Max_Unpacked_Size(qint64 xcBytes) { fMax_Unpacked_Size = xcBytes; }
+    QStringList aSkipped_Entries() const override { return fsSkipped_Entries; }
+
     // IZip_Extractor, for the import of lists.
     void P_Extract_All(const QString& xcd_Zip, const QString& xcd_Folder, TvnHTMLabel* xcvnHTMLabel_For_Info,
                        TvnProgressBar* xcvnProgressBar_For_Overall) override;
@@ -112,6 +132,8 @@ private:
     void P_Discard();
     QString F_Error_Text(const QString& xcWhat) const;
     void P_Extract_Entry(qint64 xcIndex, const QString& xcd_Target, qint64& xvDone_Bytes, qint64 xcTotal_Bytes);
+    // Whether the target or a folder between the base folder and it is a link that stands there.
+    bool F_Is_Through_Link(const QString& xcd_Target) const;
 
     QPointer<QWidget> fForm;
     QString fd_Zip_File;
@@ -127,6 +149,9 @@ private:
     TEnum_Work_Result fWork_Result = TEnum_Work_Result::wr_Not_Start;
     QStringList fsList_For_File_n_Folder;
     QHash<QString, QString> fRead_From;
+
+    qint64 fMax_Unpacked_Size = cMax_Unpacked_Size;
+    QStringList fsSkipped_Entries;
 
     zip_t* fArchive = nullptr;
     TEnum_Open_Type fOpen_Type = TEnum_Open_Type::ot_Read;

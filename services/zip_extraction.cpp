@@ -3,6 +3,7 @@
 
 #include "services/zip_archiver.h"
 
+#include "core/words.h"
 #include "services/zip_names.h"
 
 #include <QDateTime>
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <zip.h>
 
@@ -35,6 +38,12 @@ bool F_Is_Matching(const QString& xcEntry_Name, const QString& xcMask)
         .hasMatch();
 }
 
+QString F_Too_Large_Text(const QString& xcd_Zip, qint64 xcMax_Size)
+{
+    return xcd_Zip + QStringLiteral("\r\n") + F_Word(QStringLiteral("WD1261")) + QStringLiteral(" (")
+           + QString::number(xcMax_Size / (1024 * 1024)) + QStringLiteral(" MB)");
+}
+
 double F_Percent(qint64 xcDone, qint64 xcTotal)
 {
     return xcTotal > 0 ? 100.0 * static_cast<double>(xcDone) / static_cast<double>(xcTotal) : 100.0;
@@ -52,6 +61,7 @@ void TvnZip::P_Extract_File(const QString& xcd_File)
         QString _d_Target;
     };
     QList<TEntry> entries;
+    fsSkipped_Entries.clear();
     qint64 total_Bytes = 0;
     const zip_int64_t count = zip_get_num_entries(fArchive, 0);
     for (zip_int64_t index = 0; index < count; ++index) {
@@ -60,15 +70,30 @@ void TvnZip::P_Extract_File(const QString& xcd_File)
             throw EZip_Error(F_Error_Text(fd_Zip_File));
         }
         const QString name = QString::fromUtf8(stat.name);
+        if (!F_Is_Matching(name, xcd_File)) {
+            continue;
+        }
         const QString target = F_Extraction_Path(name, fDefault_Folder, fIs_Create_Folder);
-        if (target.isEmpty() || !F_Is_Matching(name, xcd_File)) {
+        if (target.isEmpty()) {
+            // A folder entry is no loss; any other name points outside the folder.
+            if (!name.isEmpty() && !name.endsWith(QLatin1Char('/'))) {
+                fsSkipped_Entries.append(name);
+            }
+            continue;
+        }
+        if (F_Is_Through_Link(target)) {
+            fsSkipped_Entries.append(name);
             continue;
         }
         if (!fIs_Overwrite && QFileInfo::exists(target)) {
             continue;
         }
         entries.append({index, target});
-        total_Bytes += static_cast<qint64>(stat.size);
+        total_Bytes += static_cast<qint64>(std::min<zip_uint64_t>(stat.size, std::numeric_limits<qint64>::max() / 2));
+        if (total_Bytes > fMax_Unpacked_Size) {
+            fWork_Result = TEnum_Work_Result::wr_Error;
+            throw EZip_Error(F_Too_Large_Text(fd_Zip_File, fMax_Unpacked_Size));
+        }
     }
     qint64 done_Bytes = 0;
     try {
@@ -120,6 +145,11 @@ void TvnZip::P_Extract_Entry(qint64 xcIndex, const QString& xcd_Target, qint64& 
         }
         written += read;
         xvDone_Bytes += read;
+        // The sizes an archive states are checked above; one that unpacks to more than it said is stopped here.
+        if (written > size || xvDone_Bytes > fMax_Unpacked_Size) {
+            target.cancelWriting();
+            throw EZip_Error(F_Too_Large_Text(fd_Zip_File, fMax_Unpacked_Size));
+        }
         P_on_File_Progress(name, F_Percent(written, size), TEnum_Progress_Phase::pp_Process);
         P_on_Overall_Progress(F_Percent(xvDone_Bytes, xcTotal_Bytes), TEnum_Progress_Phase::pp_Process);
     }
@@ -137,4 +167,17 @@ void TvnZip::P_Extract_Entry(qint64 xcIndex, const QString& xcd_Target, qint64& 
         }
     }
     P_on_File_Progress(name, 100, TEnum_Progress_Phase::pp_End);
+}
+
+bool TvnZip::F_Is_Through_Link(const QString& xcd_Target) const
+{
+    const QString base = QDir::cleanPath(QFileInfo(fDefault_Folder).absoluteFilePath());
+    QString path = QDir::cleanPath(QFileInfo(xcd_Target).absoluteFilePath());
+    while (path.size() > base.size() && path.startsWith(base)) {
+        if (QFileInfo(path).isSymLink()) {
+            return true;
+        }
+        path = QFileInfo(path).path();
+    }
+    return false;
 }

@@ -95,6 +95,9 @@ TEnum_Work_Result TvnSimple_Zip::F_Save_File_To_Zip(const QString& xcd_Zip)
         fvnZip->P_Set_Default_Folder(fDefault_Folder);
         fvnZip->P_Set_Store_Path_Type(TEnum_Store_Path_Type::spt_Relative_Path);
         fvnZip->P_Set_d_Zip_File(xcd_Zip);
+        if (fOn_Archive) {
+            fOn_Archive(xcd_Zip);
+        }
         fvnZip->P_Set_Password(fIs_Zip_Password ? fZip_Password : QString());
         fvnZip->P_Set_Read_From(fRead_From);
         fvnZip->P_Open(TEnum_Open_Type::ot_Compress);
@@ -117,7 +120,8 @@ TEnum_Work_Result TvnSimple_Zip::F_Save_File_To_Zip_By_SaveDialog()
 {
     TRecord_File_Dialog dialog = F_File_Dialog_Record(
         fForm, QStringLiteral("zip files (*.zip)|*.zip|All Files (*.*)|*.*"), QStringLiteral("zip"));
-    dialog._Initial_Folder = F_Read_Component_String(F_Settings_Section(), fReg_Key, fDefault_Folder);
+    dialog._Initial_Folder = F_Read_Component_String(F_Settings_Section(), fReg_Key,
+                                                     fProposed_Folder.isEmpty() ? fDefault_Folder : fProposed_Folder);
     dialog._File_Name = fDefault_FileName;
     if (!F_Execute_Save_Dialog(dialog)) {
         return TEnum_Work_Result::wr_Not_Start;

@@ -11,7 +11,9 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <utility>
 
 class TvnBasic_Action;
 class TvnZip;
@@ -34,6 +36,8 @@ public:
     // Archive names are stored relative to it.
     const QString& aDefault_Folder() const { return fDefault_Folder; }
     void P_Set_Default_Folder(const QString& xcd_Folder) { fDefault_Folder = xcd_Folder; }
+    // The folder the Save dialog proposes when none is remembered; empty: the base folder.
+    void P_Set_Proposed_Folder(const QString& xcd_Folder) { fProposed_Folder = xcd_Folder; }
     const QStringList& asList_For_File_o_Folder() const { return fsList_For_File_o_Folder; }
     bool aIs_Zip_Password() const { return fIs_Zip_Password; }
     void P_Set_Is_Zip_Password(bool xcIs_Zip_Password) { fIs_Zip_Password = xcIs_Zip_Password; }
@@ -47,6 +51,11 @@ public:
     void P_Set_Is_Data_Backup(bool xcIs_Data_Backup) { fIs_Data_Backup = xcIs_Data_Backup; }
     // Files whose bytes are read from a copy (TvnZip::P_Set_Read_From).
     void P_Set_Read_From(const QHash<QString, QString>& xcCopies) { fRead_From = xcCopies; }
+    // Told the archive's file once it is known, before anything of it is written.
+    void P_Set_On_Archive(std::function<void(const QString& xcd_Zip)> xcOn_Archive)
+    {
+        fOn_Archive = std::move(xcOn_Archive);
+    }
 
     // The archiver while a job runs; nullptr otherwise.
     TvnZip* avnZip() const { return fvnZip.get(); }
@@ -59,8 +68,8 @@ public:
     // sound; no partial archive) whatever happens; a cancelled job shows WD0725, closing by itself. An error of
     // the archiver rises to the caller after that clean-up.
     TEnum_Work_Result F_Save_File_To_Zip(const QString& xcd_Zip);
-    // Asks for the archive's name first, in the folder remembered (else the base folder) with the default file
-    // name proposed; wr_Not_Start when the dialog is cancelled.
+    // Asks for the archive's name first, in the folder remembered (else the proposed folder, else the base
+    // folder) with the default file name proposed; wr_Not_Start when the dialog is cancelled.
     TEnum_Work_Result F_Save_File_To_Zip_By_SaveDialog();
 
 private:
@@ -73,11 +82,13 @@ private:
     QString fDefault_FileName;
     QString fReg_Key;
     QString fDefault_Folder;
+    QString fProposed_Folder;
     QStringList fsList_For_File_o_Folder;
     bool fIs_Zip_Password = false;
     QString fZip_Password;
     bool fIs_Open_Folder_After_Work = false;
     bool fIs_Data_Backup = false;
     QHash<QString, QString> fRead_From;
+    std::function<void(const QString& xcd_Zip)> fOn_Archive;
     std::unique_ptr<TvnZip> fvnZip;
 };

@@ -201,6 +201,11 @@ void TvnHost_Manager_ObjectList::P_Prepare_For_Changes()
         return;
     }
     fIs_Waiting_To_Prepare = false;
+    if (fRewrite_Pending.aIs_Noted()) {
+        // Run by the waiter of the paint itself, which therefore stays until the next load or rewrite frees it.
+        P_Rewrite_Entries();
+        return;
+    }
     fHosts_File_Writer.P_Prepare_Rewrite(aRecords());
 }
 
@@ -269,6 +274,11 @@ std::unique_ptr<TData_Work_Mother> TvnHost_Manager_ObjectList::FF_Switched_Data(
     return switched;
 }
 
+void TvnHost_Manager_ObjectList::PP_Before_Table_Change()
+{
+    fRewrite_Pending.P_Note();
+}
+
 void TvnHost_Manager_ObjectList::PP_After_Change()
 {
     P_Save_To_d_Hosts();
@@ -333,7 +343,14 @@ void TvnHost_Manager_ObjectList::P_Save_To_d_Hosts()
     // The rewrite makes whatever its preparation would have: nothing waits for the rows' paint any more.
     fIs_Waiting_To_Prepare = false;
     fPrepare_After_Paint.reset();
-    fHosts_File_Writer.P_Save_Kept_Records(aRecords());
+    P_Rewrite_Entries();
+}
+
+void TvnHost_Manager_ObjectList::P_Rewrite_Entries()
+{
+    if (fHosts_File_Writer.P_Save_Kept_Records(aRecords())) {
+        fRewrite_Pending.P_Clear();
+    }
     fHosts_File_Memo.P_Reload();
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/hosts/hosts_file_memo.h"
 #include "app/hosts/hosts_file_writer.h"
+#include "app/hosts/hosts_rewrite_pending.h"
 #include "controls/after_paint.h"
 #include "controls/memo.h"
 #include "controls/panel.h"
@@ -46,8 +47,11 @@ public:
         fHosts_File_Memo.P_Set_TabSheet(xcTabSheet);
     }
     const TvnHosts_File_Writer& aHosts_File_Writer() const { return fHosts_File_Writer; }
+    const TvnHosts_Rewrite_Pending& aRewrite_Pending() const { return fRewrite_Pending; }
     // Gets the writer's first rewrite after a load ready (each entry's line made, the file's lines around the
-    // section noted): run once the list's rows are painted, or now. Nothing when it is ready.
+    // section noted): run once the list's rows are painted, or now. Nothing when it is ready. When a rewrite is
+    // still noted as pending (a run that ended between a table change and its rewrite), the file is rewritten now
+    // instead; a file that cannot be written is then shown as behind again.
     void P_Prepare_For_Changes();
     // Whether the first rewrite after the last load is ready (or has been done).
     bool aIs_Prepared_For_Changes() const { return !fIs_Waiting_To_Prepare; }
@@ -77,6 +81,8 @@ public:
     void PP_on_ObjectList_Event(const TRecord_Event& xcRecord_Event, TData_Work_Mother* xcData) override;
     // A copy of the entry with _Is_Use set.
     std::unique_ptr<TData_Work_Mother> FF_Switched_Data(const TData_Work_Mother& xcData, bool xcIs_On) const override;
+    // Notes a pending rewrite of the hosts file (hosts_rewrite_pending.h) before the table changes.
+    void PP_Before_Table_Change() override;
     // Rewrites the hosts file after every change of the entries.
     void PP_After_Change() override;
 
@@ -92,7 +98,7 @@ public:
     // the check box goes back.
     void P_on_Item_Checked(QObject* xcSender, TvnListItem* xcListItem, bool xcIs_Checked);
     // Rewrites the hosts file from the entries, then reloads the file tab from the file when it exists (after a
-    // failed write too; while the tab is hidden, once it is shown).
+    // failed write too; while the tab is hidden, once it is shown). A written file clears the pending note.
     void P_Save_To_d_Hosts();
     // Writes the text to the file (the hosts file when none is given); a failure is shown. Whether it was written.
     bool P_Write_Hosts_Text(const QString& xcText, const QString& xcd_File = QString()) const;
@@ -116,6 +122,8 @@ public:
     void P_on_Font_Size_Select(int xcSize);
 
 private:
+    // The rewrite from the entries, the pending note cleared when it was written, and the file tab reloaded.
+    void P_Rewrite_Entries();
     void P_Wire_Actions();
     void P_Prepare_ListView();
     void P_Prepare_File_Tab();
@@ -125,6 +133,7 @@ private:
 
     QString fd_Host_File;
     TvnHosts_File_Writer fHosts_File_Writer;
+    TvnHosts_Rewrite_Pending fRewrite_Pending;
     // The first rewrite's preparation, waiting for the rows of the last load to be painted.
     std::unique_ptr<TvnAfter_Paint> fPrepare_After_Paint;
     bool fIs_Waiting_To_Prepare = false;

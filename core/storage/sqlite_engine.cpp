@@ -1,6 +1,7 @@
 #include "core/storage/sqlite_engine.h"
 
 #include "core/errors.h"
+#include "core/private_modes.h"
 
 #include <QFile>
 #include <sqlite3.h>
@@ -118,6 +119,8 @@ TvnSQLite_Database::~TvnSQLite_Database()
 void TvnSQLite_Database::P_Open_With(const QString& xcd_Database, int xcFlags)
 {
     P_Close();
+    // A database this program makes is the user's alone (its journals take its mode).
+    const bool is_New = (xcFlags & SQLITE_OPEN_CREATE) != 0 && !QFile::exists(xcd_Database);
     sqlite3* handle = nullptr;
     // A connection is used only by the thread that opened it: SQLite need not take a lock of its own on every call
     // (each column read of a long load among them).
@@ -132,6 +135,9 @@ void TvnSQLite_Database::P_Open_With(const QString& xcd_Database, int xcFlags)
     }
     sqlite3_busy_timeout(handle, gBusy_Timeout_ms);
     fHandle = handle;
+    if (is_New) {
+        P_Narrow_To_Owner(xcd_Database);
+    }
 }
 
 void TvnSQLite_Database::P_Open(const QString& xcd_Database)

@@ -30,30 +30,11 @@ finish() {
 }
 trap finish EXIT
 
-fail() {
-  echo "FAILED: $*"
-  failures=$((failures + 1))
-}
-
-# Waits up to $1 seconds for the command to succeed.
-wait_for() {
-  local seconds=$1
-  shift
-  local end=$((SECONDS + seconds))
-  while ! "$@" >/dev/null 2>&1; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.1
-  done
-}
+source "$(dirname "$0")/../support/x_test_session.sh"
 
 # ---- The X server, the desktop and the user's folders ----
 
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-wait_for 10 xdpyinfo >/dev/null || { echo "the X server does not answer"; exit 1; }
+start_xvfb
 
 if [ "$mode" = openbox ]; then
   openbox --sm-disable >"$work/openbox.log" 2>&1 &

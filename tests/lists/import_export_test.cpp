@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/storage/create_table.h"
 #include "core/storage/settings_functions.h"
+#include "core/words.h"
 #include "lists/import_export_zip.h"
 #include "services/zip_archiver.h"
 #include "tests/controls/control_fakes.h"
@@ -233,6 +234,24 @@ TEST_F(Import_n_Export, TheCancelButtonStopsAZipImportAndAMissingArchiveLeavesTh
     fImport->P_Import_From_Zip(vntest::F_Temp_Folder() + QStringLiteral("gone.zip"), QString());
     EXPECT_EQ(fBar->F_Borrower_Count(), 0);
     EXPECT_EQ(fSounds.aPlayed.size(), 1);
+}
+
+TEST_F(Import_n_Export, AZipImportNamesTheEntriesItSkippedInsteadOfEndingAsDone)
+{
+    P_Set_Word_Table({{QStringLiteral("WD1260"), QStringLiteral("Not unpacked:")}});
+    const QString d_Zip = vntest::F_Temp_Folder() + QStringLiteral("drop/hostile.zip");
+    QDir().mkpath(QFileInfo(d_Zip).absolutePath());
+    ASSERT_TRUE(vntest::F_Write_Raw_Zip(d_Zip, {{QStringLiteral("../up.xml"), "<U/>"},
+                                               {QStringLiteral("/etc/velnor-test.xml"), "<E/>"},
+                                               {QStringLiteral("Buddy/list.xml"), "<B/>"}}));
+    vntest::F_Messages().P_Reset();
+
+    fImport->P_Import_From_Zip(d_Zip, QString());
+
+    EXPECT_EQ(vntest::F_Messages().F_Texts(),
+              QStringList{QStringLiteral("Not unpacked:\r\n../up.xml\r\n/etc/velnor-test.xml")});
+    EXPECT_FALSE(QFileInfo::exists(vntest::F_Temp_Folder() + QStringLiteral("up.xml")));
+    EXPECT_TRUE(QFileInfo::exists(vntest::F_Temp_Folder() + QStringLiteral("drop/Buddy/list.xml")));
 }
 
 TEST_F(Import_n_Export, APreparedItemStandsInTheMainMenuWithItsCaption)

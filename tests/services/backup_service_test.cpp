@@ -5,7 +5,9 @@
 #include "controls/basic_action.h"
 #include "core/configuration_records.h"
 #include "core/enum_names.h"
+#include "core/errors.h"
 #include "core/globals.h"
+#include "core/message_functions.h"
 #include "core/path_functions.h"
 #include "core/storage/create_table.h"
 #include "core/storage/settings_functions.h"
@@ -13,6 +15,7 @@
 #include "core/unix_time.h"
 #include "core/words.h"
 #include "services/backup_archive_name.h"
+#include "services/backup_failure.h"
 #include "services/zip_archiver.h"
 #include "tests/controls/control_fakes.h"
 #include "tests/services/zip_test_support.h"
@@ -21,6 +24,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,7 +51,17 @@ protected:
         vntest::P_Use_Temp_Core_Folder();
         gIs_Need_Table_Update = true;
         TvnCreate_Table().P_Create_Core_Tables();
-        P_Set_Word_Table({{QStringLiteral("WD0819"), QStringLiteral("Not found.")}});
+        P_Set_Word_Table({{QStringLiteral("WD0819"), QStringLiteral("Not found.")},
+                          {QStringLiteral("WD1250"), QStringLiteral("The scheduled backup could not be made.")},
+                          {QStringLiteral("WD1251"), QStringLiteral("Backup:")},
+                          {QStringLiteral("WD1252"), QStringLiteral("this program's data")},
+                          {QStringLiteral("WD1253"), QStringLiteral("all Velnor data")},
+                          {QStringLiteral("WD1254"), QStringLiteral("File:")},
+                          {QStringLiteral("WD1255"), QStringLiteral("Cause:")},
+                          {QStringLiteral("WD1256"), QStringLiteral("The disk is full.")},
+                          {QStringLiteral("WD1257"), QStringLiteral("This folder may not be written to.")},
+                          {QStringLiteral("WD1258"), QStringLiteral("The folder cannot be found or made.")},
+                          {QStringLiteral("WD1259"), QStringLiteral("The file could not be written.")}});
         gsList_For_Data_Backup.clear();
         gBasic_Configuration = TRecord_Basic_Configuration{};
         gBasic_Configuration._Auto_Backup_Time_Type = TEnum_Period_Event_Type::pet_Every_Hour;
@@ -203,13 +218,66 @@ TEST_F(Data_Backup, NoOtherSecondRunsTheScheduleAndAMissingDataListIsReported)
               QStringList{QStringLiteral("Not found.\r\n") + gsList_For_Data_Backup.join(QStringLiteral("\r\n"))});
 }
 
-TEST_F(Data_Backup, AnArchiverErrorOfTheTickIsShownAndTheTickGoesOn)
+TEST_F(Data_Backup, AFailedScheduledBackupTellsTheUserWhichBackupWhichFileAndWhyWithOneButton)
 {
     // A file stands where the backup folder should be.
     ASSERT_TRUE(vntest::F_Write_File(fd_Backup, "a file"));
     EXPECT_NO_THROW(P_Tick_At_Half_Past());
     ASSERT_EQ(vntest::F_Messages().aShown().size(), 1);
-    EXPECT_TRUE(vntest::F_Messages().aShown().at(0)._Text.contains(F_Archive(fd_Backup)));
+    const TRecord_Message& shown = vntest::F_Messages().aShown().at(0);
+    EXPECT_EQ(shown._Text, QStringLiteral("The scheduled backup could not be made.\r\nBackup: this program's data\r\n"
+                                          "File: ")
+                               + F_Archive(fd_Backup) + QStringLiteral("\r\nCause: The folder cannot be found or made."));
+    EXPECT_EQ(shown._Button_Type, TEnum_Message_Button_Type::bt_OK);
+    EXPECT_EQ(shown._Message_Type, TEnum_Message_Type::mt_Warning);
+}
+
+TEST(Backup_Failure_Text, EachCauseIsNamedInTheUsersWords)
+{
+    P_Set_Word_Table({{QStringLiteral("WD1253"), QStringLiteral("all Velnor data")},
+                      {QStringLiteral("WD1255"), QStringLiteral("Cause:")},
+                      {QStringLiteral("WD1256"), QStringLiteral("full")},
+                      {QStringLiteral("WD1257"), QStringLiteral("no rights")},
+                      {QStringLiteral("WD1259"), QStringLiteral("not written")}});
+    const struct
+    {
+        const char* _Case;
+        std::function<void()> _Raise;
+        QString _Ending;
+    } cases[] = {
+        {"a full disk while writing the archive", [] { throw EZip_Error(QStringLiteral("Write error"), ENOSPC); },
+         QStringLiteral("Cause: full")},
+        {"a full disk while copying a database", [] { throw ESQLite_Error(QStringLiteral("database or disk is full"), 13); },
+         QStringLiteral("Cause: full")},
+        {"a folder that refuses", [] { throw EFile_Error(QStringLiteral("open"), EACCES); },
+         QStringLiteral("Cause: no rights")},
+        {"a cause without a system error", [] { throw EZip_Error(QStringLiteral("Internal error")); },
+         QStringLiteral("Cause: not written")},
+    };
+    for (const auto& item : cases) {
+        try {
+            item._Raise();
+        } catch (const std::exception& error) {
+            const QString text = F_Backup_Failure_Text(true, QStringLiteral("/b/x.zip"), error);
+            EXPECT_TRUE(text.endsWith(item._Ending)) << item._Case << ": " << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("all Velnor data"))) << item._Case;
+        }
+    }
+}
+
+TEST_F(Data_Backup, AnAllDataBackupLeavesOutTheProgramsOwnArchivesSavedAmongTheData)
+{
+    // An earlier "all data" backup was saved into the database folder itself.
+    gBasic_Configuration._Auto_Backup_Target = TEnum_Auto_Backup_Target::abt_All_Velnor;
+    const QString d_Earlier = F_Archive(gd_Database_Folder, QStringLiteral("Velnor"));
+    ASSERT_TRUE(vntest::F_Write_File(d_Earlier, "an earlier archive"));
+    ASSERT_TRUE(vntest::F_Write_File(gd_Database_Folder + QStringLiteral("notes.zip"), "the user's own zip"));
+
+    P_Tick_At_Half_Past();
+
+    EXPECT_EQ(vntest::F_Zip_Entry_Names(F_Archive(fd_Backup, QStringLiteral("Velnor"))),
+              QStringList({QStringLiteral("Velnor Common.wdb"), QStringLiteral("Velnor Host Manager.wdb"),
+                           QStringLiteral("notes.zip")}));
 }
 
 TEST_F(Data_Backup, TheCompressActionsAskForTheArchiveAndRememberItsFolderWithoutPasswordOrFileManager)
@@ -229,7 +297,8 @@ TEST_F(Data_Backup, TheCompressActionsAskForTheArchiveAndRememberItsFolderWithou
 
     ASSERT_EQ(fDialogs.aFile_Dialogs.size(), 1);
     EXPECT_EQ(fDialogs.aFile_Dialogs.at(0)._File_Name, QFileInfo(F_Archive(gd_Core_Folder)).fileName());
-    EXPECT_EQ(fDialogs.aFile_Dialogs.at(0)._Initial_Folder, gd_Database_Folder);
+    // The backup folder is proposed, not the database folder that an "all data" backup packs.
+    EXPECT_EQ(fDialogs.aFile_Dialogs.at(0)._Initial_Folder, fd_Backup + QLatin1Char('/'));
     EXPECT_EQ(vntest::F_Zip_Entry_Names(d_Zip), QStringList{QStringLiteral("Velnor Host Manager.wdb")});
     EXPECT_EQ(vntest::F_Zip_Encryption(d_Zip), ZIP_EM_NONE);
     EXPECT_TRUE(vntest::F_Fake_Platform().aShown_In_File_Manager.isEmpty());

@@ -12,6 +12,7 @@
 #include "lists/panel_view.h"
 #include "lists/standard_actions.h"
 #include "services/messenger.h"
+#include "services/program_start_guard.h"
 #include "services/sibling_programs.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/storage_test_support.h"
@@ -146,6 +147,36 @@ TEST_F(Host_Manager_ObjectList, Go_To_Web_Sends_The_Selected_Domain_Escaped_To_T
     EXPECT_EQ(messenger.aApplication_Event(), TEnum_Application_Event::ae_Need_On_Received);
     // The quotes inside the domain are escaped, so the payload stays one JSON object.
     EXPECT_EQ(messenger.aJson(), QStringLiteral(R"({"URL":"a.example\/\"q\""})"));
+}
+
+TEST_F(Host_Manager_ObjectList, Two_Hundred_Asks_Of_A_Sibling_Start_The_Web_Browser_Once_While_It_Has_Not_Answered)
+{
+    TvnCommunicate_Application messenger;
+    gvnCommunicate_Application = &messenger;
+    vntest::F_Clock().P_Set(QDateTime(QDate(2013, 12, 19), QTime(14, 30)));
+    P_Seed_n_Load();
+    F_View().F_Search_By_Unique_ID(QStringLiteral("101"), true);
+    // Well-formed go-to-web records, as a sibling sends them in a row: each reaches the browser's receive handler.
+    TRecord_Application_Protocol record;
+    record._Application_Event = TEnum_Application_Event::ae_Need_On_Received;
+    record._From_Application = cVelnor_Web_Browser;
+    record._Event_ID = cWeb_Browser_Event_ID;
+    const auto P_Ask = [&](int xcTimes) {
+        for (int index = 0; index < xcTimes; ++index) {
+            fList->P_on_Receive_From_Web_Browser(record);
+        }
+    };
+
+    P_Ask(200);
+    EXPECT_EQ(vntest::F_Fake_Platform().aLaunches.size(), 1);
+    vntest::F_Clock().P_Advance_Seconds(cStart_Answer_Wait_Seconds - 1);
+    P_Ask(1);
+    EXPECT_EQ(vntest::F_Fake_Platform().aLaunches.size(), 1) << "the start is still on its way";
+    // A start that never answered is tried again once the wait is over.
+    vntest::F_Clock().P_Advance_Seconds(1);
+    P_Ask(200);
+    EXPECT_EQ(vntest::F_Fake_Platform().aLaunches.size(), 2);
+    gvnCommunicate_Application = nullptr;
 }
 
 TEST_F(Host_Manager_ObjectList, Open_n_Select_Shows_The_Hosts_File_In_The_File_Manager)
