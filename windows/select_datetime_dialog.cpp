@@ -145,7 +145,8 @@ void TForm_Select_DateTime::P_Build(TEnum_Type_of_Select_DateTime xcKind, qint64
 void TForm_Select_DateTime::P_Build_Lunar_Chooser()
 {
     fvnButton_Solar_o_Lunar = new TvnButton(vnPanel_Main_Over);
-    fvnButton_Solar_o_Lunar->P_Set_Name(QStringLiteral("Solar_o_Lunar"));
+    // Named without the labelled-control naming rule, which would show the name as a caption above it.
+    fvnButton_Solar_o_Lunar->setObjectName(QStringLiteral("vnButton_Solar_o_Lunar"));
     fvnButton_Solar_o_Lunar->P_Set_Is_Use_vnEnum(true);
     fvnButton_Solar_o_Lunar->P_Set_Is_Assign_DM_Mother_vnImageList(true);
     TvnEnum* chooser = fvnButton_Solar_o_Lunar->avnEnum();
