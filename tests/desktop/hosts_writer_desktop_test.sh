@@ -101,7 +101,6 @@ pids+=($!)
 wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 wait_for 10 xdpyinfo || { echo "the X server does not answer"; exit 1; }
-xhost "+si:localuser:$user" >/dev/null
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || { echo "openbox did not start"; exit 1; }
@@ -155,11 +154,14 @@ xdotool key Return
 wait_for 5 no_dialog || fail "the message stayed open"
 rm -f "$work/cancel"
 xdotool key space
-wait_for 10 hosts_has "$(line 192.168.100.200 writer.example)" || fail "switching on again did not write"
+sleep 1
+hosts_has "$(line 192.168.100.200 writer.example)" || fail "switching on again changed the file"
 xdotool key space
 wait_for 10 hosts_has "# $(line 192.168.100.200 writer.example)" || fail "switching off did not reach the file"
 shot switched-off
-echo "requests handed to the writer: $(requests)"
+# The add, the dismissed switch and the switch off; switching back on left the file as it stood, so nothing was
+# asked for it.
+[ "$(requests)" -eq 3 ] || fail "$(requests) requests reached pkexec, not 3"
 
 if [ "$failures" -ne 0 ]; then
   echo "program log:"; cat "$work/program.log"
