@@ -150,8 +150,10 @@ wait_for 10 has_dialog || fail "a dismissed password showed no message"
 sleep 0.5
 shot cancelled-message
 hosts_has "$(line 192.168.100.200 writer.example)" || fail "the file changed without the password"
-xdotool key Return
-wait_for 5 no_dialog || fail "the message stayed open"
+# The notice's one button, clicked with the mouse (it spans the notice's width above its bottom edge).
+eval "$(xdotool getwindowgeometry --shell "$(dialogs | head -n1)")"
+xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + HEIGHT - 27)) click 1
+wait_for 5 no_dialog || fail "a click on the notice's button left it open"
 rm -f "$work/cancel"
 xdotool key space
 sleep 1
