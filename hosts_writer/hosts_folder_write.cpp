@@ -59,6 +59,9 @@ std::optional<QByteArray> F_Read_All(int xcFile)
             errno = EFBIG;
             return std::nullopt;
         }
+        if (bytes.size() + count > bytes.capacity()) {
+            bytes.reserve(2 * (bytes.size() + count));  // grows by doubling, not by each piece
+        }
         bytes.append(piece, count);
     }
 }

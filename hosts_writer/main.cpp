@@ -49,7 +49,11 @@ QByteArray F_Read_Standard_Input()
         if (count <= 0) {
             break;
         }
-        bytes.append(piece, std::min<qsizetype>(count, limit - bytes.size()));
+        const qsizetype taken = std::min<qsizetype>(count, limit - bytes.size());
+        if (bytes.size() + taken > bytes.capacity()) {
+            bytes.reserve(2 * (bytes.size() + taken));  // grows by doubling, not by each piece
+        }
+        bytes.append(piece, taken);
     }
     return bytes;
 }
