@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/file_descriptor_device.h"
 #include "core/private_modes.h"
+#include "platform/file_replacement.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -13,8 +14,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 #include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -64,25 +65,27 @@ private:
     int fDescriptor;
 };
 
-// A temporary file removed when it goes out of scope, unless it was kept (renamed into place).
+// A temporary file's name in its folder removed when it goes out of scope, unless it was kept (renamed into place).
+// An unnamed temporary file has no name until just before it is renamed.
 class TTemporary_Name
 {
 public:
-    explicit TTemporary_Name(QByteArray xcName) : fName(std::move(xcName)) {}
+    explicit TTemporary_Name(int xcFolder) : fFolder(xcFolder) {}
     ~TTemporary_Name()
     {
-        if (!fIs_Kept) {
-            ::unlink(fName.constData());
+        if (!fIs_Kept && !aName.empty()) {
+            ::unlinkat(fFolder, aName.c_str(), 0);
         }
     }
     TTemporary_Name(const TTemporary_Name&) = delete;
     TTemporary_Name& operator=(const TTemporary_Name&) = delete;
 
-    const QByteArray& aName() const { return fName; }
     void P_Keep() { fIs_Kept = true; }
 
+    std::string aName;
+
 private:
-    QByteArray fName;
+    int fFolder;
     bool fIs_Kept = false;
 };
 
@@ -139,24 +142,35 @@ void P_Sync_Folder(const QString& xcd_Folder, const QString& xcd_File)
     }
 }
 
+// The folder refused something, with the system's error number: it is left to the caller when the file itself
+// may still take the bytes, else raised.
+bool F_Leave_To_Caller(const QString& xcd_File, int xcCode, int& xvFolder_Error)
+{
+    if (!F_Is_Refused_By_Folder(xcCode)) {
+        P_Raise_Save_Error(xcd_File, xcCode);
+    }
+    xvFolder_Error = xcCode;
+    return false;
+}
+
 // Writes the new file beside the target and renames it into place. False, with the folder's errno, when the folder
-// refuses the temporary file or the rename; any other failure raises.
+// refuses the temporary file or the rename; any other failure raises. The temporary file stays unnamed while it is
+// written where the file system allows (file_replacement.h).
 bool F_Replace_File(const QString& xcd_File, const QString& xcd_Target,
                     const std::function<void(QIODevice&)>& xcWriter, int& xvFolder_Error)
 {
     const QFileInfo info(xcd_Target);
-    QByteArray name = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()
-                                        + QStringLiteral(".XXXXXX"));
-    TDescriptor temp(::mkostemp(name.data(), O_CLOEXEC));
-    if (temp.aDescriptor() < 0) {
-        const int code = errno;
-        if (!F_Is_Refused_By_Folder(code)) {
-            P_Raise_Save_Error(xcd_File, code);
-        }
-        xvFolder_Error = code;
-        return false;
+    const TDescriptor folder(
+        ::open(QFile::encodeName(info.absolutePath()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (folder.aDescriptor() < 0) {
+        return F_Leave_To_Caller(xcd_File, errno, xvFolder_Error);
     }
-    TTemporary_Name temp_name(name);
+    const std::string name = QFile::encodeName(info.fileName()).toStdString();
+    TTemporary_Name temp_name(folder.aDescriptor());
+    TDescriptor temp(F_Open_Temporary_Beside(folder.aDescriptor(), name, temp_name.aName));
+    if (temp.aDescriptor() < 0) {
+        return F_Leave_To_Caller(xcd_File, errno, xvFolder_Error);
+    }
     TvnFile_Descriptor_Device device(temp.aDescriptor());
     try {
         xcWriter(device);
@@ -169,16 +183,15 @@ bool F_Replace_File(const QString& xcd_File, const QString& xcd_Target,
     if (::fsync(temp.aDescriptor()) != 0) {
         P_Raise_Save_Error(xcd_File, errno);
     }
+    if (const int code = F_Name_Temporary(folder.aDescriptor(), temp.aDescriptor(), name, temp_name.aName);
+        code != 0) {
+        return F_Leave_To_Caller(xcd_File, code, xvFolder_Error);
+    }
     if (const int code = temp.F_Close(); code != 0) {
         P_Raise_Save_Error(xcd_File, code);
     }
-    if (::rename(name.constData(), QFile::encodeName(xcd_Target).constData()) != 0) {
-        const int code = errno;
-        if (!F_Is_Refused_By_Folder(code)) {
-            P_Raise_Save_Error(xcd_File, code);
-        }
-        xvFolder_Error = code;
-        return false;
+    if (::renameat(folder.aDescriptor(), temp_name.aName.c_str(), folder.aDescriptor(), name.c_str()) != 0) {
+        return F_Leave_To_Caller(xcd_File, errno, xvFolder_Error);
     }
     temp_name.P_Keep();
     P_Sync_Folder(info.absolutePath(), xcd_File);
@@ -212,27 +225,6 @@ QByteArray F_Read_All(int xcDescriptor, const QString& xcd_File)
     }
 }
 
-// Makes the open file hold exactly the bytes, synced to the disk; the errno of a failure, else 0.
-int F_Write_Whole(int xcDescriptor, const QByteArray& xcBytes)
-{
-    qsizetype written = 0;
-    while (written < xcBytes.size()) {
-        const ssize_t count = ::pwrite(xcDescriptor, xcBytes.constData() + written,
-                                       static_cast<size_t>(xcBytes.size() - written), written);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count < 0) {
-            return errno;
-        }
-        written += count;
-    }
-    if (::ftruncate(xcDescriptor, xcBytes.size()) != 0 || ::fsync(xcDescriptor) != 0) {
-        return errno;
-    }
-    return 0;
-}
-
 // Rewrites the target itself after keeping its old bytes in the copy; the old bytes go back when the write fails.
 // A target that cannot be opened for writing leaves the folder's refusal as the cause.
 void P_Rewrite_In_Place(const QString& xcd_File, const QString& xcd_Target,
@@ -250,8 +242,10 @@ void P_Rewrite_In_Place(const QString& xcd_File, const QString& xcd_Target,
     QBuffer new_bytes;
     new_bytes.open(QIODevice::WriteOnly);
     xcWriter(new_bytes);
-    if (const int code = F_Write_Whole(file.aDescriptor(), new_bytes.data()); code != 0) {
-        F_Write_Whole(file.aDescriptor(), old_bytes);
+    const QByteArray& bytes = new_bytes.data();
+    if (const int code = F_Write_Whole_File(file.aDescriptor(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        code != 0) {
+        F_Write_Whole_File(file.aDescriptor(), old_bytes.constData(), static_cast<std::size_t>(old_bytes.size()));
         P_Raise_Save_Error(xcd_File, code);
     }
 }
@@ -302,4 +296,14 @@ std::optional<QByteArray> F_Read_File_If_Exists(const QString& xcd_File)
         P_Raise_Read_Error(xcd_File, code);
     }
     return F_Read_All(file.aDescriptor(), xcd_File);
+}
+
+void P_Remove_Stale_Temporary_Files_Of(const QString& xcd_File)
+{
+    const QFileInfo info(F_Link_Target(xcd_File));
+    const TDescriptor folder(
+        ::open(QFile::encodeName(info.absolutePath()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (folder.aDescriptor() >= 0) {
+        P_Remove_Stale_Temporary_Files(folder.aDescriptor(), QFile::encodeName(info.fileName()).toStdString());
+    }
 }

@@ -9,9 +9,10 @@
 class QIODevice;
 
 // Replaces the file with what the writer writes. A symbolic link is written through to the file it names. The
-// writer writes to a temporary file in that file's folder, which is synced to the disk, takes the file's permission
-// bits (and its owner where this process may set it) and then takes the file's place; the folder is synced last,
-// so True means the new bytes are on the disk. A failed save leaves the old file as it was.
+// writer writes to a temporary file in that file's folder (unnamed while it is written where the file system
+// allows, so that a process killed meanwhile leaves nothing behind), which is synced to the disk, takes the file's
+// permission bits (and its owner where this process may set it) and then takes the file's place; the folder is
+// synced last, so True means the new bytes are on the disk. A failed save leaves the old file as it was.
 //
 // When the folder refuses the temporary file or the replacement (a folder the user may not write, a file mounted
 // on its own as a container's hosts file is) but the file itself may be written, and xcd_Copy names where: the old
@@ -21,6 +22,10 @@ class QIODevice;
 // Raises EFile_Error naming the file and the reason, with the system's error number of the cause.
 bool F_Save_To_File(const QString& xcd_File, const std::function<void(QIODevice& xvFile)>& xcWriter,
                     const QString& xcd_Copy = QString());
+
+// Removes the temporary files that writers of this file killed while they wrote left in its folder (a symbolic
+// link followed), as far as this process may.
+void P_Remove_Stale_Temporary_Files_Of(const QString& xcd_File);
 
 // Writes all the bytes; raises EFile_Error when the device takes fewer.
 void P_Write_Bytes(QIODevice& xvFile, const QByteArray& xcBytes);

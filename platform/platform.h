@@ -3,6 +3,8 @@
 // programs, the file manager, the trash, the process list, power-off). The program installs the system platform
 // at start; tests install one that records launches and power-off instead of performing them.
 
+#include "platform/privileged_hosts_write.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,6 +41,11 @@ public:
 
     // Powers the machine off or restarts it; whether the request was accepted.
     virtual bool F_Power_Off(bool xcIs_Restart) = 0;
+
+    // Hands a write of the hosts file at the path, which refused this user, to the privileged hosts writer with the
+    // request (privileged_hosts_write.h) and waits for its end. Only the system's hosts file is written so; for any
+    // other file the answer is hwr_Not_Available.
+    virtual TRecord_Hosts_Write F_Write_Hosts_As_Administrator(const QString& xcd_File, const QByteArray& xcRequest) = 0;
 };
 
 // The installed platform; the system platform when none is installed.

@@ -2,6 +2,7 @@
 
 #include "platform/proc_processes.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDesktopServices>
@@ -71,4 +72,14 @@ bool TSystem_Platform::F_Power_Off(bool xcIs_Restart)
     call << false;
     const QDBusMessage reply = QDBusConnection::systemBus().call(call, QDBus::Block, 5000);
     return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+TRecord_Hosts_Write TSystem_Platform::F_Write_Hosts_As_Administrator(const QString& xcd_File,
+                                                                    const QByteArray& xcRequest)
+{
+    if (QFileInfo(xcd_File).absoluteFilePath() != cd_System_Hosts_File) {
+        return {TEnum_Hosts_Write_Result::hwr_Not_Available, QString()};
+    }
+    return F_Run_Privileged_Hosts_Writer(
+        cd_Pkexec, QCoreApplication::applicationDirPath() + QLatin1Char('/') + cHosts_Writer_Name, xcRequest);
 }

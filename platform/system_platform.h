@@ -1,6 +1,7 @@
 #pragma once
 // The platform of this desktop: QProcess and QDesktopServices for programs and addresses, the freedesktop file
-// manager interface over D-Bus, QFile::moveToTrash, /proc for processes, logind for power-off.
+// manager interface over D-Bus, QFile::moveToTrash, /proc for processes, logind for power-off,
+// pkexec for the privileged hosts writer beside the program's executable.
 
 #include "platform/platform.h"
 
@@ -15,4 +16,5 @@ public:
     QString F_Process_Path(qint64 xcPid) override;
     bool F_Kill_Process(qint64 xcPid) override;
     bool F_Power_Off(bool xcIs_Restart) override;
+    TRecord_Hosts_Write F_Write_Hosts_As_Administrator(const QString& xcd_File, const QByteArray& xcRequest) override;
 };

@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev llvm-14
   fonts-dejavu-core fonts-nanum adwaita-icon-theme
   dbus
+  pkexec polkitd libxml2-utils
   xvfb openbox xdotool x11-utils imagemagick
   qt6-translations-l10n
   desktop-file-utils appstream man-db file dpkg-dev

@@ -6,16 +6,20 @@
 #include "core/globals.h"
 #include "core/message_functions.h"
 #include "core/text_file.h"
+#include "core/words.h"
+#include "platform/platform.h"
 
 #include <QFileInfo>
 #include <QIODevice>
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace {
-const QString cRights_Text =
-    QStringLiteral("관리자 권한이 있어야 저장이 가능합니다.\r\n본 프로그램을 관리자 권한으로 띄워 주세요.\r\n");
+// The message for missing rights: this sentence, then the real cause (a word of the language file), each on a line.
+const QString cRights_Text = QStringLiteral("관리자 권한이 있어야 저장이 가능합니다.\r\n");
+const QString cLine_Break = QStringLiteral("\r\n");
 const QString cDisk_Full_Text = QStringLiteral("디스크 공간이 부족하여 저장하지 못했습니다.\r\n");
 const QString cOther_Text = QStringLiteral("저장하지 못했습니다 : %1\r\n");
 
@@ -48,6 +52,35 @@ void P_Write_Section(QIODevice& xvFile, const QList<const TData_Host_Manager*>& 
     P_Write_Bytes(xvFile, piece);
 }
 
+// The entry as the privileged writer takes it: its switch, address and written host name.
+THosts_Request_Entry F_Request_Entry(const TData_Host_Manager& xcEntry)
+{
+    return {xcEntry._Is_Use, xcEntry._IP.toUtf8(), F_Hosts_Written_Domain(xcEntry._Domain).toUtf8()};
+}
+
+// The refusal's errno means that this user may not write the file.
+bool F_Is_Refused_Rights(const EvnError& xcError)
+{
+    const auto* file_error = dynamic_cast<const EFile_Error*>(&xcError);
+    return file_error != nullptr && (file_error->aCode() == EACCES || file_error->aCode() == EPERM);
+}
+
+// The cause of a write that the privileged writer did not make, in the user's words.
+QString F_Administrator_Cause(const TRecord_Hosts_Write& xcWrite)
+{
+    switch (xcWrite._Result) {
+    case TEnum_Hosts_Write_Result::hwr_Cancelled: return F_Word(QStringLiteral("WD2701"));
+    case TEnum_Hosts_Write_Result::hwr_Not_Authorised: return F_Word(QStringLiteral("WD2702"));
+    case TEnum_Hosts_Write_Result::hwr_No_Agent: return F_Word(QStringLiteral("WD2703"));
+    case TEnum_Hosts_Write_Result::hwr_Refused: return F_Word(QStringLiteral("WD2704")).arg(xcWrite._Reason);
+    case TEnum_Hosts_Write_Result::hwr_Not_Available:
+    case TEnum_Hosts_Write_Result::hwr_Written:
+        break;
+    }
+    return xcWrite._Reason.isEmpty() ? F_Word(QStringLiteral("WD2705"))
+                                     : F_Word(QStringLiteral("WD2706")).arg(xcWrite._Reason);
+}
+
 // The same with the lines joined already.
 void P_Write_Section(QIODevice& xvFile, const QByteArray& xcLines)
 {
@@ -75,18 +108,38 @@ bool TvnHosts_File_Writer::P_Write_Hosts_Text(const QString& xcText, const QStri
 
 bool TvnHosts_File_Writer::P_Save_Entries(const QList<const TData_Host_Manager*>& xcEntries)
 {
-    return F_Save([&](QIODevice& xvFile) { P_Write_Section(xvFile, xcEntries); });
+    return F_Save([&](QIODevice& xvFile) { P_Write_Section(xvFile, xcEntries); },
+                  [&] {
+                      THosts_Write_Request request{gNow_Text.toUtf8(), {}};
+                      request._Entries.reserve(static_cast<std::size_t>(xcEntries.size()));
+                      for (auto entry = xcEntries.crbegin(); entry != xcEntries.crend(); ++entry) {
+                          request._Entries.push_back(F_Request_Entry(**entry));
+                      }
+                      return request;
+                  });
 }
 
 bool TvnHosts_File_Writer::P_Save_Kept_Records(TvnRecords_View xcRecords)
 {
-    return F_Save([&](QIODevice& xvFile) { P_Write_Section(xvFile, fSection_Lines.F_Lines(xcRecords)); });
+    return F_Save([&](QIODevice& xvFile) { P_Write_Section(xvFile, fSection_Lines.F_Lines(xcRecords)); },
+                  [&] {
+                      THosts_Write_Request request{gNow_Text.toUtf8(), {}};
+                      request._Entries.reserve(xcRecords.size());
+                      for (std::size_t index = xcRecords.size(); index-- > 0;) {
+                          if (const TData_Host_Manager* entry = F_As_Host_Entry(xcRecords[index])) {
+                              request._Entries.push_back(F_Request_Entry(*entry));
+                          }
+                      }
+                      return request;
+                  });
 }
 
-bool TvnHosts_File_Writer::F_Save(const std::function<void(QIODevice& xvFile)>& xcWrite_Section)
+bool TvnHosts_File_Writer::F_Save(const std::function<void(QIODevice& xvFile)>& xcWrite_Section,
+                                  const std::function<THosts_Write_Request()>& xcMake_Request)
 {
     bool is_written = false;
     try {
+        P_Remove_Stale_Temporary_Files_Of(fd_Host_File);
         std::optional<TvnHosts_File_Sides::TSides> sides = fSides.F_Unchanged_Sides(fd_Host_File);
         if (!sides) {
             // An existing file that cannot be read gives an error, since writing without its lines would drop them.
@@ -108,7 +161,11 @@ bool TvnHosts_File_Writer::F_Save(const std::function<void(QIODevice& xvFile)>& 
             fSides.P_Note_Written(fd_Host_File, sides->_Above, sides->_Below);
         }
     } catch (const EvnError& error) {
-        P_Show_Failure(error);
+        if (F_Is_Refused_Rights(error)) {
+            is_written = F_Save_As_Administrator(xcMake_Request());
+        } else {
+            P_Show_Failure(error);
+        }
     }
     if (!is_written) {
         // The next rewrite makes every line again: the list may have changed without these lines following it, and
@@ -117,6 +174,37 @@ bool TvnHosts_File_Writer::F_Save(const std::function<void(QIODevice& xvFile)>& 
     }
     fBehind_Notice.P_Set_Is_Behind(!is_written);
     return is_written;
+}
+
+bool TvnHosts_File_Writer::F_Save_As_Administrator(THosts_Write_Request xvRequest)
+{
+    // Nothing is handed over when the file holds these entries already, under another time alone: no password is
+    // asked for nothing. A file this user cannot read is left to the writer.
+    std::optional<QByteArray> old_file;
+    try {
+        old_file = F_Read_File_If_Exists(fd_Host_File);
+    } catch (const EvnError&) {
+        old_file.reset();
+    }
+    if (old_file && F_Hosts_Section_Start(*old_file) >= 0) {
+        QByteArray now_Text = F_Hosts_Section_Time_Bytes(*old_file);
+        std::swap(now_Text, xvRequest._Now_Text);
+        if (F_Spliced_Hosts_File(old_file, F_Hosts_Request_Section(xvRequest)) == *old_file) {
+            return true;
+        }
+        std::swap(now_Text, xvRequest._Now_Text);
+    }
+    // An entry that the writer would refuse is named without asking for a password first.
+    const QByteArray request_Text = F_Hosts_Request_Text(xvRequest);
+    const THosts_Request_Reading reading = F_Read_Hosts_Request(request_Text);
+    const TRecord_Hosts_Write write =
+        reading._Request ? F_Platform().F_Write_Hosts_As_Administrator(fd_Host_File, request_Text)
+                         : TRecord_Hosts_Write{TEnum_Hosts_Write_Result::hwr_Refused, reading._Refusal};
+    if (write._Result == TEnum_Hosts_Write_Result::hwr_Written) {
+        return true;
+    }
+    P_Show_Text(cRights_Text + F_Administrator_Cause(write) + cLine_Break + fd_Host_File);
+    return false;
 }
 
 void TvnHosts_File_Writer::P_Prepare_Rewrite(TvnRecords_View xcRecords)
@@ -141,7 +229,7 @@ QString TvnHosts_File_Writer::F_Failure_Text(const EvnError& xcError) const
     const auto* file_error = dynamic_cast<const EFile_Error*>(&xcError);
     const int code = file_error ? file_error->aCode() : 0;
     if (code == EACCES || code == EPERM) {
-        return cRights_Text + fd_Host_File;
+        return cRights_Text + F_Administrator_Cause({}) + cLine_Break + fd_Host_File;
     }
     if (code == ENOSPC || code == EDQUOT) {
         return cDisk_Full_Text + fd_Host_File;
@@ -152,8 +240,11 @@ QString TvnHosts_File_Writer::F_Failure_Text(const EvnError& xcError) const
 
 void TvnHosts_File_Writer::P_Show_Failure(const EvnError& xcError) const
 {
-    TRecord_Message record;
-    record._Message_Type = TEnum_Message_Type::mt_Warning;
-    record._Text = F_Failure_Text(xcError);
-    F_Show_Message_Record(record);
+    P_Show_Text(F_Failure_Text(xcError));
+}
+
+void TvnHosts_File_Writer::P_Show_Text(const QString& xcText)
+{
+    // A notice with its one button: nothing is left to decide.
+    F_Show_Message(xcText);
 }

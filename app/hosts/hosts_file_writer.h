@@ -1,9 +1,12 @@
 #pragma once
 // Writes the hosts file. The file is replaced whole and atomically and synced to the disk (core/text_file.h); a
 // symbolic link is written through to its file. When the folder refuses the replacement but the file itself may
-// be written, it is rewritten in place after its old bytes are kept in the program's data folder. Any failure is
-// shown as a warning naming its cause (the message that administrator rights are needed only when rights are
-// missing; a full disk says so), with the hosts file's path, and is never reported as success. After a failed
+// be written, it is rewritten in place after its old bytes are kept in the program's data folder. When this user
+// may not write the system hosts file at all, the entries go to the privileged hosts writer through pkexec (the
+// platform's F_Write_Hosts_As_Administrator), which splices them into the file with the same bytes. Any failure
+// is shown as a notice with one button naming its cause (for missing rights: that the password was not given,
+// that this account is not allowed, or that no authentication agent could ask; a full disk says so), with the
+// hosts file's path, and is never reported as success. After a failed
 // rewrite of the entries the main status bar says that the hosts file is behind the list, until a rewrite succeeds.
 // A rewrite reads the file for the lines around the program's section only when it may have changed since the last
 // rewrite (hosts_file_sides.h).
@@ -12,6 +15,7 @@
 #include "app/hosts/hosts_file_sides.h"
 #include "app/hosts/hosts_section_lines.h"
 #include "core/host_types.h"
+#include "hosts_writer/hosts_write_request.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -64,9 +68,15 @@ public:
     QString F_Failure_Text(const EvnError& xcError) const;
 
 private:
-    // Rewrites the file with the section that the writer gives.
-    bool F_Save(const std::function<void(QIODevice& xvFile)>& xcWrite_Section);
+    // Rewrites the file with the section that the writer gives; when this user may not write the file, hands the
+    // request that the maker gives to the privileged writer.
+    bool F_Save(const std::function<void(QIODevice& xvFile)>& xcWrite_Section,
+                const std::function<THosts_Write_Request()>& xcMake_Request);
+    // Hands the request to the privileged writer (platform/privileged_hosts_write.h), unless the file holds its
+    // entries already; a write it did not make is shown with its cause. Whether the file holds the entries.
+    bool F_Save_As_Administrator(THosts_Write_Request xvRequest);
     void P_Show_Failure(const EvnError& xcError) const;
+    static void P_Show_Text(const QString& xcText);
 
     QString fd_Host_File;
     TvnHosts_File_Behind_Notice fBehind_Notice;

@@ -52,7 +52,6 @@ database="$XDG_DATA_HOME/Velnor/Database/Velnor Host Manager.wdb"
 backups="$work/backups"
 mkdir -p "$backups"
 
-main_window() { xdotool search --onlyvisible --class 'Velnor Host Manager' 2>/dev/null | head -n1; }
 has_window() { [ -n "$(main_window)" ]; }
 sql() { sqlite3 -cmd '.timeout 5000' "$database" "$@"; }
 setting() { sql "DELETE FROM vnConfiguration WHERE _Key = '$1'; INSERT INTO vnConfiguration VALUES ('$1', '$2');"; }

@@ -56,24 +56,6 @@ database="$XDG_DATA_HOME/Velnor/Database/Velnor Host Manager.wdb"
 
 # ---- What the screen shows ----
 
-# The program's visible windows: the main window has no owner, its dialogs are transient for it.
-visible_windows() { xdotool search --onlyvisible --class 'Velnor Host Manager' 2>/dev/null; }
-main_window() {
-  local w
-  for w in $(visible_windows); do
-    xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' || { echo "$w"; return 0; }
-  done
-  return 1
-}
-dialogs() {
-  local w
-  for w in $(visible_windows); do
-    xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && echo "$w"
-  done
-}
-dialog_count() { dialogs | wc -l; }
-has_dialog() { [ "$(dialog_count)" -ge 1 ]; }
-no_dialog() { [ "$(dialog_count)" -eq 0 ]; }
 geometry() { xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | tr '\n' ' '; }
 geometry_is() { [ "$(geometry "$1")" = "$2" ]; }
 screen_geometry="X=0 Y=0 WIDTH=1280 HEIGHT=800 "

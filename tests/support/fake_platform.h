@@ -1,6 +1,6 @@
 #pragma once
 // A platform that records what the program asks of the desktop (launches, addresses, the file manager, the
-// trash, power-off) instead of doing it. Processes are the real ones, so tests can start a child and find,
+// trash, power-off, the privileged hosts writer) instead of doing it. Processes are the real ones, so tests can start a child and find,
 // test and stop it.
 
 #include "platform/system_platform.h"
@@ -20,6 +20,9 @@ public:
     bool F_Open_Url(const QUrl& xcUrl) override;
     bool F_Show_In_File_Manager(const QStringList& xcPaths) override;
     bool F_Power_Off(bool xcIs_Restart) override;
+    // Records the request and gives the next queued answer (hwr_Not_Available when none is queued); an answer of
+    // hwr_Written writes the request's section into the file, as the writer would.
+    TRecord_Hosts_Write F_Write_Hosts_As_Administrator(const QString& xcd_File, const QByteArray& xcRequest) override;
 
     void P_Reset();
 
@@ -28,6 +31,8 @@ public:
     QList<QStringList> aShown_In_File_Manager;
     QList<bool> aPower_Offs;  // one entry per request: whether it asked for a restart
     bool aLaunch_Result = true;
+    QList<QByteArray> aHosts_Requests;
+    QList<TRecord_Hosts_Write> aHosts_Write_Answers;
 };
 
 }  // namespace vntest

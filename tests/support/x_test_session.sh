@@ -1,5 +1,6 @@
-# Shared by the tests that start the built program on a real X server (sourced, not run). The sourcing script sets
-# $work (its temporary folder) and failures=0 first.
+# Shared by the tests that start the built program on a real X server (sourced, not run): counting failures,
+# waiting, the X server, and finding the program's windows. The sourcing script sets $work (its temporary folder)
+# and failures=0 first.
 
 fail() {
   echo "FAILED: $*"
@@ -26,3 +27,22 @@ start_xvfb() {
   export DISPLAY=":$(head -n1 "$work/display")"
   wait_for 10 xdpyinfo >/dev/null || { echo "the X server does not answer"; exit 1; }
 }
+
+# The program's visible windows: the main window has no owner, its dialogs are transient for it.
+visible_windows() { xdotool search --onlyvisible --class 'Velnor Host Manager' 2>/dev/null; }
+main_window() {
+  local w
+  for w in $(visible_windows); do
+    xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' || { echo "$w"; return 0; }
+  done
+  return 1
+}
+dialogs() {
+  local w
+  for w in $(visible_windows); do
+    xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null | grep -q 'window id' && echo "$w"
+  done
+}
+dialog_count() { dialogs | wc -l; }
+has_dialog() { [ "$(dialog_count)" -ge 1 ]; }
+no_dialog() { [ "$(dialog_count)" -eq 0 ]; }

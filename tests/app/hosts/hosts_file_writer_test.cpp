@@ -3,6 +3,7 @@
 #include "app/hosts/hosts_file_writer.h"
 #include "core/errors.h"
 #include "core/globals.h"
+#include "core/words.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/without_root_rights.h"
@@ -21,8 +22,13 @@
 
 namespace {
 
-const QString cRights_Message = QStringLiteral(
-    "관리자 권한이 있어야 저장이 가능합니다.\r\n본 프로그램을 관리자 권한으로 띄워 주세요.\r\n");
+// The message for missing rights where nothing may write the file for this user: the cause is a word of the
+// language file.
+QString F_Rights_Message()
+{
+    return QStringLiteral("관리자 권한이 있어야 저장이 가능합니다.\r\n") + F_Word(QStringLiteral("WD2705"))
+           + QStringLiteral("\r\n");
+}
 const QString cDisk_Full_Message = QStringLiteral("디스크 공간이 부족하여 저장하지 못했습니다.\r\n");
 const QByteArray cDashes = '#' + QByteArray(80, '-');
 const QByteArray cClosing_Line = "#\tEnd of the entries added by Velnor Host Manager\n";
@@ -203,8 +209,8 @@ TEST_F(Hosts_File_Writer, A_Refused_Write_Shows_The_Rights_Warning_And_Leaves_Th
     TvnHosts_File_Writer writer;
     EXPECT_FALSE(F_Save_Without_Root_Rights(writer, {&fEntry}));
     EXPECT_EQ(vntest::F_Read_File(F_Hosts()), QByteArray("127.0.0.1 localhost\n"));
-    EXPECT_EQ(vntest::F_Messages().F_Texts(), QStringList{cRights_Message + F_Hosts()});
-    EXPECT_EQ(vntest::F_Messages().aShown().first()._Message_Type, TEnum_Message_Type::mt_Warning);
+    EXPECT_EQ(vntest::F_Messages().F_Texts(), QStringList{F_Rights_Message() + F_Hosts()});
+    EXPECT_EQ(vntest::F_Messages().aShown().first()._Message_Type, TEnum_Message_Type::mt_Information);
     EXPECT_EQ(F_Etc_Files(), QStringList{QStringLiteral("hosts")});
     EXPECT_FALSE(QFile::exists(gd_Program_Data_Folder + QStringLiteral("hosts.bak")));
 }
@@ -218,7 +224,7 @@ TEST_F(Hosts_File_Writer, An_Unreadable_Old_File_Is_Not_Overwritten)
     QFile::setPermissions(F_Hosts(), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_FALSE(is_written);
     EXPECT_EQ(vntest::F_Read_File(F_Hosts()), QByteArray("10.0.0.1 private\n"));
-    EXPECT_EQ(vntest::F_Messages().F_Texts(), QStringList{cRights_Message + F_Hosts()});
+    EXPECT_EQ(vntest::F_Messages().F_Texts(), QStringList{F_Rights_Message() + F_Hosts()});
 }
 
 TEST_F(Hosts_File_Writer, A_Missing_Folder_Is_Named_As_The_Cause_With_The_Hosts_Path)
@@ -242,8 +248,8 @@ TEST_F(Hosts_File_Writer, The_Message_Names_The_Cause)
         int _Code;
         QString _Text;
     } cases[] = {
-        {"no rights", EACCES, cRights_Message},
-        {"an operation not permitted", EPERM, cRights_Message},
+        {"no rights", EACCES, F_Rights_Message()},
+        {"an operation not permitted", EPERM, F_Rights_Message()},
         {"a full disk", ENOSPC, cDisk_Full_Message},
         {"the user's disk quota used up", EDQUOT, cDisk_Full_Message},
         {"a read-only file system", EROFS, other(QString::fromLocal8Bit(std::strerror(EROFS)))},
@@ -277,7 +283,7 @@ TEST_F(Hosts_File_Writer, A_Full_Disk_Is_Named_And_Leaves_The_Old_File)
     EXPECT_EQ(after, QByteArray("127.0.0.1 localhost\n"));
     EXPECT_EQ(files, QStringList{QStringLiteral("hosts")});
     EXPECT_EQ(vntest::F_Messages().F_Texts(), QStringList{cDisk_Full_Message + F_Hosts()});
-    EXPECT_EQ(vntest::F_Messages().aShown().first()._Message_Type, TEnum_Message_Type::mt_Warning);
+    EXPECT_EQ(vntest::F_Messages().aShown().first()._Message_Type, TEnum_Message_Type::mt_Information);
 }
 
 TEST_F(Hosts_File_Writer, The_Status_Bar_Says_The_File_Is_Behind_Until_A_Write_Succeeds)
@@ -387,11 +393,12 @@ TEST_F(Hosts_File_Writer, A_Failed_Rewrite_Makes_Every_Line_Again_The_Next_Time)
     ASSERT_TRUE(QFile::setPermissions(F_Hosts(), QFile::ReadOwner | QFile::ReadOther));
     ASSERT_TRUE(QFile::setPermissions(F_Etc(), cRead_Only_Folder));
     bool is_written = true;
-    vntest::P_Run_Without_Root_Rights([&] { is_written = writer.P_Save_Kept_Records({&fEntry, &second}); });
+    // The list changed: a file that held these entries already would need no write at all.
+    vntest::P_Run_Without_Root_Rights([&] { is_written = writer.P_Save_Kept_Records({&second, &fEntry}); });
     ASSERT_FALSE(is_written);
     QFile::setPermissions(F_Etc(), cOpen_Folder);
     QFile::setPermissions(F_Hosts(), QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_EQ(vntest::F_Messages().F_Texts(), QStringList{cRights_Message + F_Hosts()});
+    EXPECT_EQ(vntest::F_Messages().F_Texts(), QStringList{F_Rights_Message() + F_Hosts()});
     vntest::F_Messages().P_Reset();
 
     ASSERT_TRUE(writer.P_Save_Kept_Records({&fEntry, &second}));

@@ -1,0 +1,46 @@
+#pragma once
+// The fixed lines of the program's section of the hosts file, and where that section stands in a file's bytes.
+// The program's own writer and the privileged hosts writer both splice through these, so the file's bytes are the
+// same whichever of them writes it. Qt Core alone.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// The 22 lines of the sample comment block that stand above the section when there is no hosts file yet.
+QString F_Hosts_Sample_Comment_Block();
+
+// What stands above the section in a new hosts file: the sample block, then the active localhost lines that this
+// system needs ("127.0.0.1 localhost" and "::1 localhost").
+QString F_Hosts_New_File_Head();
+
+// The section's lines above its entries, stamped with the time text, and the closing line below them; each line
+// with its line end.
+QString F_Hosts_Section_Head(const QString& xcNow_Text);
+QString F_Hosts_Section_Closing();
+
+// The blanks between an entry's address and its host name.
+inline constexpr QByteArrayView cHosts_Entry_Gap = "             ";
+
+// Appends one entry's line and its line end, for an address and host name of printable ASCII: "# " when it is
+// switched off, the address, 13 blanks, the host name.
+void P_Append_Hosts_Line(QByteArray& xvBytes, bool xcIs_Use, QByteArrayView xcIP, QByteArrayView xcHost);
+
+// Control characters (line breaks included) would cut or merge lines of the file: from the place on they become
+// blanks.
+void P_Blank_Control_Characters(QString& xvText, qsizetype xcFrom);
+
+// Where the program's section starts in the bytes of a hosts file: its dash line at the start of a line, followed by
+// the "Added by" line; -1 when there is none (yet).
+qsizetype F_Hosts_Section_Start(const QByteArray& xcFile);
+
+// The bytes of an existing hosts file above the program's section: all of them when it has no section yet, ended
+// by a line end.
+QByteArray F_Hosts_Bytes_Above_Section(const QByteArray& xcFile);
+
+// The bytes of an existing hosts file below the program's section, after the line end of its closing line;
+// nothing when it has no section, or a section without a closing line (which runs to the end of the file).
+QByteArray F_Hosts_Bytes_Below_Section(const QByteArray& xcFile);
+
+// The time text of the section's "Added by" line, as its bytes stand; empty when the file has no section.
+QByteArray F_Hosts_Section_Time_Bytes(const QByteArray& xcFile);

@@ -1,0 +1,39 @@
+#pragma once
+// Handing a write of the system hosts file to the privileged hosts writer (velnor-hosts-writer), which pkexec starts
+// as root under the program's polkit action once the user has authenticated. The request holds the entries alone
+// (hosts_writer/hosts_write_request.h); the writer reads the file and splices them in itself.
+
+#include <QByteArray>
+#include <QString>
+
+// What became of the write. pkexec ends with 126 when the user dismissed the authentication dialog and with 127
+// when the user is not authorised or no authentication agent could ask; the writer's own refusals end otherwise
+// and give their reason.
+enum class TEnum_Hosts_Write_Result {
+    hwr_Written,
+    hwr_Not_Available,  // the file is not the system hosts file, or pkexec or the writer is missing
+    hwr_Cancelled,
+    hwr_Not_Authorised,
+    hwr_No_Agent,
+    hwr_Refused,
+};
+
+struct TRecord_Hosts_Write
+{
+    TEnum_Hosts_Write_Result _Result = TEnum_Hosts_Write_Result::hwr_Not_Available;
+    QString _Reason;  // the writer's reason for a refusal, or why it is not available
+};
+
+// The system's hosts file, the writer's one target, and where pkexec lies.
+inline const QString cd_System_Hosts_File = QStringLiteral("/etc/hosts");
+inline const QString cd_Pkexec = QStringLiteral("/usr/bin/pkexec");
+// The writer's file name, beside the program's executable.
+inline const QString cHosts_Writer_Name = QStringLiteral("velnor-hosts-writer");
+
+// Runs pkexec with the writer's absolute path alone (pkexec clears the environment), hands it the request on its
+// standard input and waits until it ends.
+TRecord_Hosts_Write F_Run_Privileged_Hosts_Writer(const QString& xcd_Pkexec, const QString& xcd_Writer,
+                                                  const QByteArray& xcRequest);
+
+// What pkexec's exit code and the error output mean.
+TRecord_Hosts_Write F_Hosts_Write_Result(int xcExit_Code, const QByteArray& xcError_Output);

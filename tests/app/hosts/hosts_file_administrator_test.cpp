@@ -1,0 +1,190 @@
+// A hosts file that this user may not write: the entries go to the privileged writer (a fake platform answers as
+// it would), and each answer is shown in the user's words while nothing is lost.
+
+#include "app/hosts/hosts_file_text.h"
+#include "app/hosts/hosts_file_writer.h"
+#include "core/globals.h"
+#include "core/words.h"
+#include "tests/support/fake_platform.h"
+#include "tests/support/file_helpers.h"
+#include "tests/support/test_environment.h"
+#include "tests/support/without_root_rights.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using enum TEnum_Hosts_Write_Result;
+
+const QString cFirst_Sentence = QStringLiteral("관리자 권한이 있어야 저장이 가능합니다.\r\n");
+const QByteArray cAbove = "127.0.0.1 localhost\n";
+const QFile::Permissions cRead_Only = QFile::ReadOwner | QFile::ReadOther | QFile::ExeOwner | QFile::ExeOther;
+const QFile::Permissions cOpen = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+class Hosts_File_Administrator : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        fd_Etc = vntest::F_Temp_Folder() + QStringLiteral("Windows/system32/drivers/etc");
+        ASSERT_TRUE(QDir().mkpath(fd_Etc));
+        qputenv("COMSPEC", (vntest::F_Temp_Folder() + QStringLiteral("Windows/system32/cmd.exe")).toUtf8());
+        gNow_Text = QStringLiteral("2013-12-19 14:30:00");
+        P_Set_Word_Table({{QStringLiteral("WD2701"), QStringLiteral("cancelled")},
+                          {QStringLiteral("WD2702"), QStringLiteral("not allowed")},
+                          {QStringLiteral("WD2703"), QStringLiteral("no agent")},
+                          {QStringLiteral("WD2704"), QStringLiteral("refused: %1")},
+                          {QStringLiteral("WD2705"), QStringLiteral("may not write")},
+                          {QStringLiteral("WD2706"), QStringLiteral("cannot start: %1")}});
+        fEntry._IP = QStringLiteral("10.0.0.1");
+        fEntry._Domain = QStringLiteral("http://site.example/");
+        fEntry._Is_Use = true;
+        fOther._IP = QStringLiteral("10.0.0.2");
+        fOther._Domain = QStringLiteral("other.example");
+        // Neither the folder nor the file may be written by the user the saves run as.
+        ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), cAbove));
+        ASSERT_TRUE(QFile::setPermissions(F_Hosts(), QFile::ReadOwner | QFile::ReadOther));
+        ASSERT_TRUE(QFile::setPermissions(fd_Etc, cRead_Only));
+    }
+    void TearDown() override
+    {
+        QFile::setPermissions(fd_Etc, cOpen);
+        qunsetenv("COMSPEC");
+    }
+
+    QString F_Hosts() const { return fd_Etc + QStringLiteral("/hosts"); }
+    static vntest::TFake_Platform& F_Platform_Fake() { return vntest::F_Fake_Platform(); }
+    static bool F_Save(TvnHosts_File_Writer& xvWriter, const QList<const TData_Host_Manager*>& xcEntries)
+    {
+        bool is_written = false;
+        vntest::P_Run_Without_Root_Rights([&] { is_written = xvWriter.P_Save_Entries(xcEntries); });
+        return is_written;
+    }
+    // The file as the writer makes it for the entries (in list order).
+    static QByteArray F_File_For(const QList<const TData_Host_Manager*>& xcEntries)
+    {
+        return cAbove + F_Hosts_Section(xcEntries, gNow_Text).toUtf8();
+    }
+
+    QString fd_Etc;
+    TData_Host_Manager fEntry;
+    TData_Host_Manager fOther;
+};
+
+TEST_F(Hosts_File_Administrator, Each_Answer_Of_The_Writer_Is_Shown_And_Nothing_Is_Lost)
+{
+    struct TCase
+    {
+        const char* _Name;
+        TRecord_Hosts_Write _Answer;
+        QString _Cause;  // empty: written, no message
+    };
+    const TCase cases[] = {
+        {"written", {hwr_Written, QString()}, QString()},
+        {"cancelled", {hwr_Cancelled, QStringLiteral("Request dismissed")}, QStringLiteral("cancelled")},
+        {"not authorised", {hwr_Not_Authorised, QStringLiteral("Not authorized")}, QStringLiteral("not allowed")},
+        {"no authentication agent", {hwr_No_Agent, QString()}, QStringLiteral("no agent")},
+        {"refused by the writer", {hwr_Refused, QStringLiteral("the file has another owner")},
+         QStringLiteral("refused: the file has another owner")},
+        {"not available", {hwr_Not_Available, QStringLiteral("/usr/bin/pkexec is missing")},
+         QStringLiteral("cannot start: /usr/bin/pkexec is missing")},
+    };
+    for (const TCase& test_Case : cases) {
+        ASSERT_TRUE(QFile::setPermissions(fd_Etc, cOpen));
+        ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), cAbove));
+        ASSERT_TRUE(QFile::setPermissions(fd_Etc, cRead_Only));
+        vntest::F_Messages().P_Reset();
+        F_Platform_Fake().P_Reset();
+        F_Platform_Fake().aHosts_Write_Answers = {test_Case._Answer};
+        TvnHosts_File_Writer writer;
+        const bool is_written = F_Save(writer, {&fEntry});
+        EXPECT_EQ(is_written, test_Case._Cause.isEmpty()) << test_Case._Name;
+        EXPECT_EQ(writer.aIs_File_Behind(), !is_written) << test_Case._Name;
+        EXPECT_EQ(F_Platform_Fake().aHosts_Requests.size(), 1) << test_Case._Name;
+        if (test_Case._Cause.isEmpty()) {
+            EXPECT_EQ(vntest::F_Read_File(F_Hosts()), F_File_For({&fEntry})) << test_Case._Name;
+            EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty()) << test_Case._Name;
+            continue;
+        }
+        EXPECT_EQ(vntest::F_Read_File(F_Hosts()), cAbove) << test_Case._Name;
+        ASSERT_EQ(vntest::F_Messages().aShown().size(), 1) << test_Case._Name;
+        const TRecord_Message& message = vntest::F_Messages().aShown().first();
+        EXPECT_EQ(message._Text, cFirst_Sentence + test_Case._Cause + QStringLiteral("\r\n") + F_Hosts())
+            << test_Case._Name;
+        // A notice with its one button.
+        EXPECT_EQ(message._Message_Type, TEnum_Message_Type::mt_Information) << test_Case._Name;
+        EXPECT_EQ(message._Button_Type, TEnum_Message_Button_Type::bt_OK) << test_Case._Name;
+    }
+}
+
+TEST_F(Hosts_File_Administrator, A_Change_After_A_Cancelled_One_Writes_Every_Entry)
+{
+    TvnHosts_File_Writer writer;
+    F_Platform_Fake().aHosts_Write_Answers = {{hwr_Cancelled, QString()}, {hwr_Written, QString()}};
+    EXPECT_FALSE(F_Save(writer, {&fEntry}));
+    EXPECT_TRUE(writer.aIs_File_Behind());
+    EXPECT_TRUE(F_Save(writer, {&fEntry, &fOther}));
+    EXPECT_FALSE(writer.aIs_File_Behind());
+    EXPECT_EQ(vntest::F_Read_File(F_Hosts()), F_File_For({&fEntry, &fOther}));
+}
+
+TEST_F(Hosts_File_Administrator, The_Writer_Gets_The_Entries_That_The_Program_Would_Write_Itself)
+{
+    fOther._Is_Use = false;
+    fOther._Domain = QStringLiteral("https://한국.example/");
+    TvnHosts_File_Writer writer;
+    F_Platform_Fake().aHosts_Write_Answers = {{hwr_Written, QString()}};
+    ASSERT_TRUE(F_Save(writer, {&fEntry, &fOther}));
+    ASSERT_EQ(F_Platform_Fake().aHosts_Requests.size(), 1);
+    EXPECT_EQ(F_Platform_Fake().aHosts_Requests.first(),
+              "velnor-hosts-request 1\ntime 2013-12-19 14:30:00\ncount 2\n"
+              "0 10.0.0.2 xn--3e0b707e.example\n1 10.0.0.1 site.example\n");
+    // The same bytes as the program's own writer gives when it may write the file.
+    const QByteArray by_Writer = vntest::F_Read_File(F_Hosts());
+    ASSERT_TRUE(QFile::setPermissions(fd_Etc, cOpen));
+    ASSERT_TRUE(QFile::setPermissions(F_Hosts(), cOpen));
+    ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), cAbove));
+    TvnHosts_File_Writer own_Writer;
+    ASSERT_TRUE(own_Writer.P_Save_Entries({&fEntry, &fOther}));
+    EXPECT_EQ(vntest::F_Read_File(F_Hosts()), by_Writer);
+    EXPECT_TRUE(by_Writer.contains("\n# 10.0.0.2             xn--3e0b707e.example\n"));
+}
+
+TEST_F(Hosts_File_Administrator, No_Password_Is_Asked_When_The_File_Holds_The_Entries_Already)
+{
+    ASSERT_TRUE(QFile::setPermissions(fd_Etc, cOpen));
+    gNow_Text = QStringLiteral("an earlier time");
+    ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), F_File_For({&fEntry})));
+    ASSERT_TRUE(QFile::setPermissions(fd_Etc, cRead_Only));
+    gNow_Text = QStringLiteral("2013-12-19 14:30:00");
+    TvnHosts_File_Writer writer;
+    EXPECT_TRUE(F_Save(writer, {&fEntry}));
+    EXPECT_TRUE(F_Platform_Fake().aHosts_Requests.isEmpty());
+    EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
+    EXPECT_FALSE(writer.aIs_File_Behind());
+}
+
+TEST_F(Hosts_File_Administrator, An_Entry_The_Writer_Would_Refuse_Is_Named_Without_Asking)
+{
+    fOther._Domain = QStringLiteral("two words.example");
+    TvnHosts_File_Writer writer;
+    EXPECT_FALSE(F_Save(writer, {&fEntry, &fOther}));
+    EXPECT_TRUE(F_Platform_Fake().aHosts_Requests.isEmpty());
+    ASSERT_EQ(vntest::F_Messages().F_Texts().size(), 1);
+    EXPECT_TRUE(vntest::F_Messages().F_Texts().first().contains(QStringLiteral("refused: entry 1")));
+    EXPECT_EQ(vntest::F_Read_File(F_Hosts()), cAbove);
+}
+
+TEST_F(Hosts_File_Administrator, A_Writable_File_Loses_The_Temporary_Files_Of_A_Killed_Writer)
+{
+    ASSERT_TRUE(QFile::setPermissions(fd_Etc, cOpen));
+    ASSERT_TRUE(QFile::setPermissions(F_Hosts(), cOpen));
+    ASSERT_TRUE(vntest::F_Write_File(fd_Etc + QStringLiteral("/.hosts.Ab12Cd"), "half a file"));
+    TvnHosts_File_Writer writer;
+    ASSERT_TRUE(writer.P_Save_Entries({&fEntry}));
+    EXPECT_EQ(QDir(fd_Etc).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("hosts")});
+}
+
+}  // namespace

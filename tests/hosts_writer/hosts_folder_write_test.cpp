@@ -1,0 +1,141 @@
+#include "hosts_writer/hosts_folder_write.h"
+#include "hosts_writer/hosts_section_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const THosts_Write_Request cRequest{"2013-12-19 14:30:00", {{true, "10.0.0.1", "new.example"}}};
+const QByteArray cAbove = "127.0.0.1 localhost\n# the system's own comment\n";
+const QByteArray cBelow = "10.9.9.9 other-tool.example\n";
+const QByteArray cOld_File = cAbove + F_Hosts_Request_Section({"then", {{false, "10.0.0.2", "old.example"}}}) + cBelow;
+constexpr uid_t cForeign_Owner = 65534;
+
+// A temporary folder that stands for the hosts file's folder.
+class TFolder
+{
+public:
+    TFolder() : fd_Folder(QFile::encodeName(fFolder.path())) { ::chmod(fd_Folder.constData(), 0755); }
+    QByteArray F_Path(const char* xcName) const { return fd_Folder + '/' + xcName; }
+    void P_Write(const char* xcName, const QByteArray& xcBytes) const
+    {
+        QFile file(QFile::decodeName(F_Path(xcName)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(xcBytes), xcBytes.size());
+    }
+    QByteArray F_Read(const char* xcName) const
+    {
+        QFile file(QFile::decodeName(F_Path(xcName)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+    THosts_Folder_Write_Result F_Write() const
+    {
+        return F_Write_Hosts_In_Folder(fd_Folder, "hosts", ::geteuid(), cRequest);
+    }
+    QStringList F_Files() const
+    {
+        return QDir(fFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir fFolder;
+    QByteArray fd_Folder;
+};
+
+class Hosts_Folder_Write : public ::testing::Test, public TFolder
+{
+};
+
+TEST_F(Hosts_Folder_Write, Each_Target_That_Is_Not_The_Owners_Regular_File_Is_Refused_Untouched)
+{
+    struct TCase
+    {
+        const char* _Name;
+        std::function<bool(TFolder&)> _Arrange;  // false: the case cannot be made here
+    };
+    const TCase cases[] = {
+        {"a symbolic link to another file",
+         [](TFolder& xvTest) {
+             xvTest.P_Write("target", cOld_File);
+             return ::symlink("target", xvTest.F_Path("hosts").constData()) == 0;
+         }},
+        {"a folder", [](TFolder& xvTest) { return ::mkdir(xvTest.F_Path("hosts").constData(), 0755) == 0; }},
+        {"a named pipe",
+         [](TFolder& xvTest) { return ::mkfifo(xvTest.F_Path("hosts").constData(), 0644) == 0; }},
+        {"a file of another owner",
+         [](TFolder& xvTest) {
+             xvTest.P_Write("hosts", cOld_File);
+             return ::geteuid() == 0 && ::chown(xvTest.F_Path("hosts").constData(), cForeign_Owner, 0) == 0;
+         }},
+        {"a folder that others may write",
+         [](TFolder& xvTest) {
+             xvTest.P_Write("hosts", cOld_File);
+             return ::chmod(xvTest.fd_Folder.constData(), 0777) == 0;
+         }},
+    };
+    for (const TCase& test_Case : cases) {
+        TFolder test;
+        if (!test_Case._Arrange(test)) {
+            ADD_FAILURE() << "cannot arrange " << test_Case._Name;
+            continue;
+        }
+        const QStringList files = test.F_Files();
+        const THosts_Folder_Write_Result result = test.F_Write();
+        EXPECT_EQ(result._Exit, TEnum_Hosts_Writer_Exit::hwe_Refused_Target) << test_Case._Name;
+        EXPECT_FALSE(result._Reason.isEmpty()) << test_Case._Name;
+        EXPECT_EQ(test.F_Files(), files) << test_Case._Name;
+        if (QFileInfo::exists(QFile::decodeName(test.F_Path("target")))) {
+            EXPECT_EQ(test.F_Read("target"), cOld_File) << test_Case._Name;
+        }
+    }
+}
+
+TEST_F(Hosts_Folder_Write, The_Section_Is_Spliced_Between_The_Kept_Lines_With_Owner_And_Mode_Kept)
+{
+    P_Write("hosts", cOld_File);
+    ASSERT_EQ(::chmod(F_Path("hosts").constData(), 0640), 0);
+    const THosts_Folder_Write_Result result = F_Write();
+    ASSERT_EQ(result._Exit, TEnum_Hosts_Writer_Exit::hwe_Written) << result._Reason.toStdString();
+    EXPECT_EQ(F_Read("hosts"), cAbove + F_Hosts_Request_Section(cRequest) + cBelow);
+    struct stat status{};
+    ASSERT_EQ(::stat(F_Path("hosts").constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(status.st_uid, ::geteuid());
+    EXPECT_EQ(F_Files(), QStringList{"hosts"});
+}
+
+TEST_F(Hosts_Folder_Write, A_Missing_File_Gets_The_New_Files_Head)
+{
+    ASSERT_EQ(F_Write()._Exit, TEnum_Hosts_Writer_Exit::hwe_Written);
+    EXPECT_EQ(F_Read("hosts"), F_Hosts_New_File_Head().toUtf8() + F_Hosts_Request_Section(cRequest));
+    struct stat status{};
+    ASSERT_EQ(::stat(F_Path("hosts").constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0644u);
+}
+
+TEST_F(Hosts_Folder_Write, Bytes_That_Would_Not_Change_Are_Not_Written_Again)
+{
+    P_Write("hosts", cAbove + F_Hosts_Request_Section(cRequest));
+    struct stat before{};
+    ASSERT_EQ(::stat(F_Path("hosts").constData(), &before), 0);
+    ASSERT_EQ(F_Write()._Exit, TEnum_Hosts_Writer_Exit::hwe_Written);
+    struct stat after{};
+    ASSERT_EQ(::stat(F_Path("hosts").constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+TEST_F(Hosts_Folder_Write, Temporary_Files_Left_By_A_Killed_Writer_Are_Removed)
+{
+    P_Write("hosts", cOld_File);
+    P_Write(".hosts.Ab12Cd", "half a file");
+    P_Write(".hosts.keep", "not a temporary name of the writer");
+    ASSERT_EQ(F_Write()._Exit, TEnum_Hosts_Writer_Exit::hwe_Written);
+    EXPECT_EQ(F_Files(), (QStringList{".hosts.keep", "hosts"}));
+}
+
+}  // namespace
