@@ -7,12 +7,15 @@
 #include "core/storage/settings_store.h"
 #include "tests/support/test_environment.h"
 
+#include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -37,6 +40,8 @@ protected:
         auto* view = new TvnListView(&fForm);
         view->P_Set_Name(QStringLiteral("Hosts"));
         view->setGeometry(0, 0, 600, 400);
+        // Each view's model is checked at every change.
+        fModel_Testers.push_back(std::make_unique<QAbstractItemModelTester>(view->model(), QAbstractItemModelTester::FailureReportingMode::Fatal));
         return view;
     }
 
@@ -74,6 +79,7 @@ protected:
 
     QWidget fForm;
     TvnListView* fView = nullptr;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> fModel_Testers;
 };
 
 QStringList F_Captions(const TvnListView& xcView)
