@@ -153,7 +153,7 @@ void TvnDM::P_Save_Configuration_Records()
     P_Save_Basic_Configuration();
 }
 
-bool TvnDM::F_Check_Databases()
+QStringList TvnDM::F_Database_Files()
 {
     QStringList files;
     for (const TEnum_DB_Type type : {TEnum_DB_Type::dt_Configuration, TEnum_DB_Type::dt_Common_Configuration,
@@ -161,8 +161,22 @@ bool TvnDM::F_Check_Databases()
         files.append(F_Database_n_Table_By_DB_Type(type)._d_Database);
     }
     files.removeDuplicates();
+    return files;
+}
+
+void TvnDM::P_Check_Databases_While_Running()
+{
+    fIs_Databases_Checked = true;
+    for (const QString& file : F_Database_Files()) {
+        F_Check_Database_While_Running(file);
+    }
+}
+
+bool TvnDM::F_Check_Databases()
+{
+    const QStringList files = F_Database_Files();
     bool is_Damaged = false;
-    for (const QString& file : std::as_const(files)) {
+    for (const QString& file : files) {
         is_Damaged = F_Check_Database_At_Start(file)._State == TEnum_Database_State::ds_Damaged || is_Damaged;
     }
     return is_Damaged;
@@ -258,6 +272,10 @@ void TvnDM::P_Ensure_Program_Folders()
 
 void TvnDM::P_on_Delay_Execute_For_Form_Main()
 {
+    // The start read only the databases' headers and schemas; every page is read once the rows stand, when the
+    // user no longer waits for them.
+    constexpr qint64 cSeconds_Before_Database_Check = 5;
+    fDatabase_Check_UnixTime = gNow_UnixTime + cSeconds_Before_Database_Check;
     if (gOn_Delay_Execute_For_DM_Main) {
         gOn_Delay_Execute_For_DM_Main();
     } else if (gvnPanel_Main_Over) {

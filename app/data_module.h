@@ -102,6 +102,10 @@ private:
     // Checks the program's, the family's and the catalog's database files: a damaged one is set aside, so that the
     // start goes on with a fresh file; each finding is shown. Whether a file was found damaged.
     bool F_Check_Databases();
+    // The files F_Check_Databases checks.
+    static QStringList F_Database_Files();
+    // Every page of those files, once the first load's rows stand (database_check_tick in one_second_tick.cpp).
+    void P_Check_Databases_While_Running();
     // Reads "_Last_Modified_Version": a different stamp (or a failed read) sets gIs_Need_Table_Update.
     void P_Check_Build_Stamp();
     // Stores this build's stamp once the settings tables exist.
@@ -115,6 +119,9 @@ private:
     qint64 f60_After_Program_Start = 0;
     qint64 f120_After_Start = 0;
     bool fIs_Title_Shortened = false;
+    // When every page of the databases is read: a few seconds after the first load, once; 0 before the first load.
+    qint64 fDatabase_Check_UnixTime = 0;
+    bool fIs_Databases_Checked = false;
     bool fIs_Auto_Execute_In_Each_Second = false;
 
     // The services the data module makes, in the order it makes them (the constructor's, then P_Prepare's with

@@ -6,6 +6,7 @@
 #include "core/clock.h"
 #include "core/configuration_records.h"
 #include "core/date_time_texts.h"
+#include "core/error_boundary.h"
 #include "core/globals.h"
 #include "core/unix_time.h"
 #include "windows/form_frame.h"
@@ -108,6 +109,9 @@ void TvnDM::P_on_Timer_Each_Second()
     }
     if (auto_Terminate) {
         auto_Terminate->P_Check_n_Close();
+    }
+    if (!fIs_Databases_Checked && fDatabase_Check_UnixTime > 0 && gNow_UnixTime >= fDatabase_Check_UnixTime) {
+        P_Guard([this] { P_Check_Databases_While_Running(); }, QStringLiteral("TvnDM.P_Check_Databases_While_Running"));
     }
     if (!fIs_Title_Shortened && gNow_UnixTime >= f60_After_Program_Start) {
         P_Shorten_Title_Once();

@@ -1,5 +1,5 @@
-// Measures the hosts manager against honest floors, each figure the median of fresh processes, with no entries and
-// with 200,000 entries in the hosts table, and prints each figure's ratio to its floor:
+// Measures the hosts manager against honest floors, each figure the median of fresh processes, with no entries, with
+// 200,000 and with 1,000,000 entries in the hosts table, and prints each figure's ratio to its floor:
 //
 // start to first paint   (no entries) from starting the program's process to its main window's first paint;
 //                        floor: a bare Qt window's process, to its first paint
@@ -20,7 +20,8 @@
 // peak memory            the program's process to its ready for changes (getrusage of the child, ru_maxrss); floor: the
 //                        vector-model window's process
 //
-//   build/bench/floor_bench [runs]        (runs: 5 unless given, never fewer)
+//   build/bench/floor_bench [runs [counts...]]   (runs: 5 unless given, never fewer; counts: 0 200000 1000000
+//                                                unless given)
 //
 // The children's stderr carries the offscreen platform's notes ("This plugin does not support raise()"); the table
 // goes to stdout.
@@ -175,13 +176,13 @@ void P_Measure_Count(QTextStream& xvOut, int xcCount, int xcRuns)
     const bool is_Empty = xcCount == 0;
 
     TFigure start{is_Empty ? "start to first paint" : "start to rows painted", "ms",
-                  is_Empty ? "bare window" : "vector-model window", 1.3, {}, {}};
+                  is_Empty ? "bare window" : "vector-model window", is_Empty ? 1.3 : 1.0, {}, {}};
     TFigure ready{"start to ready for changes", "ms", is_Empty ? "bare window" : "vector-model window", 0, {}, {}};
     TFigure first_Load{"first load", "ms", "SELECT into a vector, model, painted", 0, {}, {}};
-    TFigure add{"one add", "ms", "INSERT + atomic write of the same bytes", is_Empty ? 0.0 : 2.0, {}, {}};
-    TFigure switched{"one switch", "ms", "UPDATE + atomic write of the same bytes", is_Empty ? 0.0 : 2.0, {}, {}};
+    TFigure add{"one add", "ms", "INSERT + atomic write of the same bytes", is_Empty ? 0.0 : 1.5, {}, {}};
+    TFigure switched{"one switch", "ms", "UPDATE + atomic write of the same bytes", is_Empty ? 0.0 : 1.3, {}, {}};
     TFigure file_Tab{"file tab shown", "ms", "plain-text editor given the file, painted", 0, {}, {}};
-    TFigure memory{"peak memory", "MiB", "vector-model window", is_Empty ? 0.0 : 1.5, {}, {}};
+    TFigure memory{"peak memory", "MiB", "vector-model window", is_Empty ? 0.0 : 1.0, {}, {}};
     for (int run = 0; run < xcRuns; ++run) {
         const QStringList at_Root{QStringLiteral("--folder"), root};
         const TChild_Run program = F_Run_Child(QStringLiteral("program_run_bench"), at_Root, d_results);
@@ -249,7 +250,14 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     out << "hosts manager against its floors; load average at the start: " << F_Load_Average() << "\n\n";
     out.flush();
-    for (const int count : {0, 200000}) {
+    std::vector<int> counts;
+    for (int argument = 2; argument < argc; ++argument) {
+        counts.push_back(QString::fromLocal8Bit(argv[argument]).toInt());
+    }
+    if (counts.empty()) {
+        counts = {0, 200000, 1000000};
+    }
+    for (const int count : counts) {
         P_Measure_Count(out, count, runs);
     }
     out << "load average at the end: " << F_Load_Average() << '\n';

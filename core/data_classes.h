@@ -2,6 +2,7 @@
 // The data objects of list rows and records: plain classes with public fields and no behaviour.
 
 #include "core/enums.h"
+#include "core/record_number.h"
 #include "core/records.h"
 #include "core/sparse_text.h"
 
@@ -12,8 +13,9 @@
 class QObject;
 class QWidget;
 
-// The base of every record an object list keeps. Its identity is the decimal Unix second of its creation. The
-// texts that most records leave empty take a pointer's room until they are set.
+// The base of every record an object list keeps. Its identity is the decimal Unix second of its creation; the
+// record object itself is told from others by its number (record_number.h). The texts that most records leave empty
+// take a pointer's room until they are set.
 class TData_Work_Mother
 {
 public:
@@ -25,6 +27,7 @@ public:
     qint64 _Modify_Time = 0;  // Unix seconds
     TvnSparse_Text _Group;
     TvnSparse_Text _URL;
+    TvnRecord_Number _Record_Number;
 };
 
 // The data of a list-view row or tree node, tied to its record by _Unique_ID alone. The view owns the extra data

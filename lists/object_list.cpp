@@ -118,6 +118,13 @@ std::vector<std::unique_ptr<TData_Work_Mother>>::iterator TvnObjectList::F_Slot_
     return found == foList.rend() ? foList.end() : std::prev(found.base());
 }
 
+int TvnObjectList::F_Place_Of_Unique_ID(const QString& xcUnique_ID)
+{
+    const TData_Work_Mother* data = FF_Data_By_Unique_ID(xcUnique_ID);
+    const auto slot = data != nullptr ? F_Slot_Of(data) : foList.end();
+    return slot == foList.end() ? -1 : static_cast<int>(slot - foList.begin());
+}
+
 void TvnObjectList::P_Forget_Record(const TData_Work_Mother* xcData)
 {
     // Records leave the list last of their id first (FF_Delete_OJ_Data_By_Unique_ID): the hash names the first, so

@@ -180,6 +180,8 @@ protected:
                        const QString& xcUnique_ID = QString(), TvnListItem* xcListItem = nullptr,
                        QTreeWidgetItem* xcTreeNode = nullptr);
     [[noreturn]] static void P_Raise_Abstract(const char* xcOperation);
+    // The place in the list of the record of the id, found through the id table; -1 when no record has the id.
+    int F_Place_Of_Unique_ID(const QString& xcUnique_ID);
 
 private:
     // A query object on the list's database and table.

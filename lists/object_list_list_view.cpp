@@ -36,7 +36,10 @@ void TvnListView_ObjectList::PP_Fill_ListItem(TData_Work_Mother* /*xcData*/, Tvn
 
 TvnListItem* TvnListView_ObjectList::FF_ListItem_By_Unique_ID(const QString& xcUnique_ID, bool xcIs_Select)
 {
-    return F_ListView().F_Search_By_Unique_ID(xcUnique_ID, xcIs_Select);
+    // The rows stand in the records' order, the newest on top, until a header click sorts them: the record's
+    // place tells where its row most likely is, and the view looks there first.
+    const int place = F_Place_Of_Unique_ID(xcUnique_ID);
+    return F_ListView().F_Search_By_Unique_ID(xcUnique_ID, xcIs_Select, place < 0 ? -1 : F_Count() - 1 - place);
 }
 
 TData_Work_Mother* TvnListView_ObjectList::FF_Data_By_ListItem(const TvnListItem* xcListItem) const

@@ -15,22 +15,35 @@ qsizetype F_Room_For(qsizetype xcSize)
     return std::max(cLeast_Room, xcSize / 16);
 }
 
+// Room for the count and a sixteenth more, grown by half again when it must grow: entries added one by one move the
+// places to new room only now and then, not at each add.
+template <typename T>
+void P_Make_Room(std::vector<T>& xvPlaces, size_t xcCount)
+{
+    if (xvPlaces.capacity() < xcCount) {
+        xvPlaces.reserve(std::max(xcCount + xcCount / 16 + 1, xvPlaces.capacity() + xvPlaces.capacity() / 2));
+    }
+}
+
 }  // namespace
 
 QByteArray TvnHosts_Section_Lines::F_Lines(TvnRecords_View xcRecords)
 {
-    const size_t old_Count = fEntries.size();
+    const size_t old_Count = fNumbers.size();
     const size_t new_Count = xcRecords.size();
     // The record at a place in the file's order: the list's last record first.
     const auto record_At = [&](size_t xcPlace) { return xcRecords[new_Count - 1 - xcPlace]; };
     // The same records at the same places from the top and from the bottom.
     size_t top = 0;
-    while (top < old_Count && top < new_Count && fEntries[top] == record_At(top)) {
+    const auto is_Kept_At = [&](size_t xcOld, size_t xcNew) {
+        return fNumbers[xcOld] == record_At(xcNew)->_Record_Number.aValue();
+    };
+    while (top < old_Count && top < new_Count && is_Kept_At(top, top)) {
         ++top;
     }
     size_t bottom = 0;
     while (bottom < old_Count - top && bottom < new_Count - top &&
-           fEntries[old_Count - 1 - bottom] == record_At(new_Count - 1 - bottom)) {
+           is_Kept_At(old_Count - 1 - bottom, new_Count - 1 - bottom)) {
         ++bottom;
     }
     fLines_Made = 0;
@@ -45,22 +58,20 @@ QByteArray TvnHosts_Section_Lines::F_Lines(TvnRecords_View xcRecords)
             constexpr qsizetype cUsual_Line_Bytes = 48;
             middle.reserve(lead + static_cast<qsizetype>(new_Count) * cUsual_Line_Bytes + cLeast_Room);
         }
-        // The middle's places are made in the kept starts and entries themselves: no second list of a whole load.
+        // The middle's places are made in the kept starts and numbers themselves: no second list of a whole load.
         const size_t middle_Count = new_Count - bottom - top;
         const auto at_Top = static_cast<std::ptrdiff_t>(top);
         const auto old_Bottom = static_cast<std::ptrdiff_t>(old_Count - bottom);
-        // Some room beyond the count, so that entries added later do not move all places to new room.
-        const size_t capacity = new_Count + new_Count / 16 + 1;
         fStarts.erase(fStarts.begin() + at_Top, fStarts.begin() + old_Bottom);
-        fStarts.reserve(capacity);
+        P_Make_Room(fStarts, new_Count + 1);
         fStarts.insert(fStarts.begin() + at_Top, middle_Count, 0);
-        fEntries.erase(fEntries.begin() + at_Top, fEntries.begin() + old_Bottom);
-        fEntries.reserve(capacity);
-        fEntries.insert(fEntries.begin() + at_Top, middle_Count, nullptr);
+        fNumbers.erase(fNumbers.begin() + at_Top, fNumbers.begin() + old_Bottom);
+        P_Make_Room(fNumbers, new_Count);
+        fNumbers.insert(fNumbers.begin() + at_Top, middle_Count, 0);
         for (size_t place = top; place < new_Count - bottom; ++place) {
             const TData_Work_Mother* record = record_At(place);
             fStarts[place] = kept_Top + middle.size() - lead;
-            fEntries[place] = record;
+            fNumbers[place] = record->_Record_Number.aValue();
             if (const TData_Host_Manager* entry = F_As_Host_Entry(record)) {
                 P_Append_Hosts_Entry_Line_Bytes(middle, *entry);
                 ++fLines_Made;
@@ -123,7 +134,7 @@ void TvnHosts_Section_Lines::P_Splice(qsizetype xcAt, qsizetype xcOld_Length, co
 
 QByteArrayView TvnHosts_Section_Lines::F_Line(qsizetype xcPlace) const
 {
-    if (xcPlace < 0 || xcPlace >= static_cast<qsizetype>(fEntries.size())) {
+    if (xcPlace < 0 || xcPlace >= static_cast<qsizetype>(fNumbers.size())) {
         return {};
     }
     const auto place = static_cast<size_t>(xcPlace);
@@ -133,7 +144,7 @@ QByteArrayView TvnHosts_Section_Lines::F_Line(qsizetype xcPlace) const
 void TvnHosts_Section_Lines::P_Forget()
 {
     fLines_Made = 0;
-    fEntries.clear();
+    fNumbers.clear();
     fStarts.assign(1, 0);
     fBuffer = QByteArray();
     fFront = 0;

@@ -6,8 +6,8 @@
 // room on both sides, so a splice moves the shorter side of the rest in place, and an entry added on top (where
 // the newest goes) moves nothing at all.
 //
-// It relies on the hosts list's records being changed only by replacing them with changed copies: a record that
-// stays the same object keeps the same line.
+// A kept line belongs to the record whose number (record_number.h) is kept at its place: a changed copy, or a record
+// made where a freed one lay, has another number and gets its line made again.
 
 #include "core/host_types.h"
 #include "core/records_view.h"
@@ -33,8 +33,9 @@ private:
     // Puts the bytes in place of the given length of the lines at the offset.
     void P_Splice(qsizetype xcAt, qsizetype xcOld_Length, const QByteArray& xcBytes);
 
-    // The records of the joined lines in the file's order, and where each line starts (one more: the end).
-    std::vector<const TData_Work_Mother*> fEntries;
+    // The numbers of the records of the joined lines in the file's order, and where each line starts (one more: the
+    // end).
+    std::vector<quint64> fNumbers;
     std::vector<qsizetype> fStarts{0};
     // The lines lie in the buffer from fFront on, fSize bytes.
     QByteArray fBuffer;

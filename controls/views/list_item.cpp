@@ -8,7 +8,17 @@
 #include <QObject>
 #include <algorithm>
 
-TvnListItem::TvnListItem() = default;
+TvnListItem::TvnListItem()
+    : fOwn_Place(std::make_unique<TvnRow_Place>())
+{
+    fOwn_Place->_Item = this;
+}
+
+TvnListItem::TvnListItem(TvnRow_Model& xvModel, int xcRow)
+    : fModel(&xvModel),
+      fRow(xcRow)
+{
+}
 
 TvnListItem::~TvnListItem()
 {
@@ -18,13 +28,18 @@ TvnListItem::~TvnListItem()
     P_Free_Data();
 }
 
+TvnRow_Place& TvnListItem::F_Place() const
+{
+    return fOwn_Place ? *fOwn_Place : fModel->F_Place_Of(*this);
+}
+
 TData_ListItem* TvnListItem::aData() const
 {
-    if (fIs_Data_To_Come) {
-        fIs_Data_To_Come = false;
+    TvnRow_Place& place = F_Place();
+    if (place._Is_Data_To_Come) {
+        place._Is_Data_To_Come = false;
         fData = std::make_unique<TData_ListItem>();
-        fData->_Unique_ID = fUnique_ID_To_Come;
-        fUnique_ID_To_Come = QString();
+        fData->_Unique_ID = std::exchange(place._Unique_ID, QString());
     }
     return fData.get();
 }
@@ -38,22 +53,35 @@ void TvnListItem::P_Set_Data(std::unique_ptr<TData_ListItem> xcData)
 void TvnListItem::P_Set_Data_To_Come(const QString& xcUnique_ID)
 {
     P_Free_Data();
-    fUnique_ID_To_Come = xcUnique_ID;
-    fIs_Data_To_Come = true;
+    TvnRow_Place& place = F_Place();
+    place._Unique_ID = xcUnique_ID;
+    place._Is_Data_To_Come = true;
+}
+
+QString TvnListItem::F_Unique_ID_Of(const TvnRow_Place& xcPlace)
+{
+    if (xcPlace._Is_Data_To_Come) {
+        return xcPlace._Unique_ID;
+    }
+    const TvnListItem* row = xcPlace._Item;
+    return row != nullptr && row->fData ? row->fData->_Unique_ID : QString();
 }
 
 QString TvnListItem::aUnique_ID() const
 {
-    if (fIs_Data_To_Come) {
-        return fUnique_ID_To_Come;
-    }
-    return fData ? fData->_Unique_ID : QString();
+    return F_Unique_ID_Of(F_Place());
+}
+
+bool TvnListItem::aHas_Data() const
+{
+    return F_Place()._Is_Data_To_Come || fData != nullptr;
 }
 
 void TvnListItem::P_Set_Unique_ID(const QString& xcUnique_ID)
 {
-    if (fIs_Data_To_Come) {
-        fUnique_ID_To_Come = xcUnique_ID;
+    TvnRow_Place& place = F_Place();
+    if (place._Is_Data_To_Come) {
+        place._Unique_ID = xcUnique_ID;
     } else if (fData) {
         fData->_Unique_ID = xcUnique_ID;
     }
@@ -61,8 +89,9 @@ void TvnListItem::P_Set_Unique_ID(const QString& xcUnique_ID)
 
 void TvnListItem::P_Free_Data()
 {
-    fIs_Data_To_Come = false;
-    fUnique_ID_To_Come = QString();
+    TvnRow_Place& place = F_Place();
+    place._Is_Data_To_Come = false;
+    place._Unique_ID = QString();
     if (!fData) {
         return;
     }
@@ -103,18 +132,27 @@ QString TvnListItem::F_Given_Text(int xcColumn) const
     return fExtras->_Texts.at(xcColumn);
 }
 
-QString TvnListItem::text(int xcColumn) const
+QString TvnListItem::F_Text_Of(const TvnRow_Place& xcPlace, int xcColumn, const TvnRow_Model* xcModel)
 {
-    if (QString given = F_Given_Text(xcColumn); !given.isNull()) {
-        return given;
+    const TvnListItem* row = xcPlace._Item;
+    if (row != nullptr) {
+        if (QString given = row->F_Given_Text(xcColumn); !given.isNull()) {
+            return given;
+        }
     }
-    if (xcColumn == 0 && fIs_Serial_Caption) {
-        return F_Number_With_Comma(fSerial, true);
+    if (xcColumn == 0 && xcPlace._Is_Serial_Caption) {
+        return F_Number_With_Comma(xcPlace._Serial, true);
     }
-    if (const TvnRow_View* view = aView()) {
-        return view->F_Made_Text(*this, xcColumn);
+    // The header has no record to make texts from.
+    if (xcModel != nullptr && row != &xcModel->aHeader()) {
+        return xcModel->aView().F_Made_Text(F_Unique_ID_Of(xcPlace), xcColumn);
     }
     return {};
+}
+
+QString TvnListItem::text(int xcColumn) const
+{
+    return F_Text_Of(F_Place(), xcColumn, fModel);
 }
 
 void TvnListItem::setText(int xcColumn, const QString& xcText)
@@ -162,34 +200,41 @@ void TvnListItem::setCheckState(int xcColumn, Qt::CheckState xcState)
     setData(xcColumn, Qt::CheckStateRole, static_cast<int>(xcState));
 }
 
-QVariant TvnListItem::data(int xcColumn, int xcRole) const
+QVariant TvnListItem::F_Data_Of(const TvnRow_Place& xcPlace, int xcColumn, int xcRole, const TvnRow_Model* xcModel)
 {
+    const TvnListItem* row = xcPlace._Item;
     switch (xcRole) {
     case Qt::DisplayRole:
     case Qt::EditRole: {
-        const QString shown = text(xcColumn);
+        const QString shown = F_Text_Of(xcPlace, xcColumn, xcModel);
         return shown.isNull() ? QVariant() : QVariant(shown);
     }
     case Qt::CheckStateRole:
         if (xcColumn == 0) {
-            return fCheck_State < 0 ? QVariant() : QVariant(static_cast<int>(fCheck_State));
+            return xcPlace._Check_State < 0 ? QVariant() : QVariant(static_cast<int>(xcPlace._Check_State));
         }
         break;
     case Qt::DecorationRole:
         if (xcColumn == 0) {
-            return !fExtras || fExtras->_Icon.isNull() ? QVariant() : QVariant(fExtras->_Icon);
+            return row == nullptr || !row->fExtras || row->fExtras->_Icon.isNull() ? QVariant()
+                                                                                     : QVariant(row->fExtras->_Icon);
         }
         break;
     default:
         break;
     }
-    if (const QVariant* value = F_Other(xcColumn, xcRole)) {
+    if (const QVariant* value = row != nullptr ? row->F_Other(xcColumn, xcRole) : nullptr) {
         return *value;
     }
-    if (xcRole == Qt::TextAlignmentRole && fModel != nullptr && this != &fModel->aHeader()) {
-        return fModel->aHeader().data(xcColumn, Qt::TextAlignmentRole);
+    if (xcRole == Qt::TextAlignmentRole && xcModel != nullptr && row != &xcModel->aHeader()) {
+        return xcModel->aHeader().data(xcColumn, Qt::TextAlignmentRole);
     }
     return {};
+}
+
+QVariant TvnListItem::data(int xcColumn, int xcRole) const
+{
+    return F_Data_Of(F_Place(), xcColumn, xcRole, fModel);
 }
 
 void TvnListItem::setData(int xcColumn, int xcRole, const QVariant& xcValue)
@@ -201,7 +246,8 @@ void TvnListItem::setData(int xcColumn, int xcRole, const QVariant& xcValue)
     if (role == Qt::DisplayRole) {
         const QString given = xcValue.toString();
         const QString held = F_Given_Text(xcColumn);
-        const bool is_Same = !held.isNull() && held == given && !(xcColumn == 0 && fIs_Serial_Caption);
+        TvnRow_Place& place = F_Place();
+        const bool is_Same = !held.isNull() && held == given && !(xcColumn == 0 && place._Is_Serial_Caption);
         if (is_Same) {
             return;
         }
@@ -212,14 +258,15 @@ void TvnListItem::setData(int xcColumn, int xcRole, const QVariant& xcValue)
         // A caption given is no longer the serial number, even an empty one.
         texts[xcColumn] = given.isNull() ? QStringLiteral("") : given;
         if (xcColumn == 0) {
-            fIs_Serial_Caption = false;
+            place._Is_Serial_Caption = false;
         }
     } else if (role == Qt::CheckStateRole && xcColumn == 0) {
         const qint8 state = xcValue.isValid() ? static_cast<qint8>(xcValue.toInt()) : qint8(-1);
-        if (state == fCheck_State) {
+        TvnRow_Place& place = F_Place();
+        if (state == place._Check_State) {
             return;
         }
-        fCheck_State = state;
+        place._Check_State = state;
     } else if (role == Qt::DecorationRole && xcColumn == 0) {
         const QIcon given = xcValue.value<QIcon>();
         if (given.cacheKey() == (fExtras ? fExtras->_Icon.cacheKey() : QIcon().cacheKey())) {
@@ -305,17 +352,25 @@ void TvnListItem::P_Texts_Changed()
     P_Changed(-1, Qt::DisplayRole);
 }
 
+bool TvnListItem::F_Set_Serial_Caption(TvnRow_Place& xvPlace, int xcNumber)
+{
+    if (F_Is_Showing_Serial(xvPlace, xcNumber)) {
+        return false;
+    }
+    xvPlace._Serial = xcNumber;
+    xvPlace._Is_Serial_Caption = true;
+    TvnListItem* row = xvPlace._Item;
+    if (row != nullptr && row->fExtras && !row->fExtras->_Texts.isEmpty()) {
+        row->fExtras->_Texts[0] = QString();
+    }
+    return true;
+}
+
 void TvnListItem::P_Show_Serial(int xcNumber)
 {
-    if (F_Is_Showing_Serial(xcNumber)) {
-        return;
+    if (F_Set_Serial_Caption(F_Place(), xcNumber)) {
+        P_Changed(0, Qt::DisplayRole);
     }
-    fSerial = xcNumber;
-    fIs_Serial_Caption = true;
-    if (fExtras && !fExtras->_Texts.isEmpty()) {
-        fExtras->_Texts[0] = QString();
-    }
-    P_Changed(0, Qt::DisplayRole);
 }
 
 TvnListItem* TvnListItem::clone() const
@@ -344,11 +399,12 @@ TvnListItem* TvnListItem::clone() const
             }
         }
     }
-    copy->fCheck_State = fCheck_State;
+    const TvnRow_Place& place = F_Place();
+    copy->fOwn_Place->_Check_State = place._Check_State;
     copy->fImageIndex = fImageIndex;
     copy->fStateIndex = fStateIndex;
-    if (fIs_Data_To_Come) {
-        copy->P_Set_Data_To_Come(fUnique_ID_To_Come);
+    if (place._Is_Data_To_Come) {
+        copy->P_Set_Data_To_Come(place._Unique_ID);
     } else if (fData) {
         auto copied = std::make_unique<TData_ListItem>(*fData);
         copied->_Extra_Data = nullptr;

@@ -2,12 +2,14 @@
 // TvnListItem: one row of a TvnListView. The row owns its data object (TData_ListItem) and, through it, the
 // object held in the data's _Extra_Data: both are freed with the row.
 //
-// A row keeps only what was set on it: the texts given, the check state, the image. A text that was never given
-// is made when it is asked for: the caption of a numbered row is its serial number, and a view with a row-text
-// source (TvnRow_View::P_Set_Row_Texts) makes the other texts from the record the row stands for, so a long list
-// holds no copy of its records' texts and makes only the texts that are painted or searched. A row the view made
-// holds only the id of its record until its data object is first asked for (aData): the id alone is read through
-// aUnique_ID, which makes nothing.
+// What every row holds (its record's id, check state, serial number) lies in the row's place (TvnRow_Place), kept
+// by the model the row is in; the row is a handle onto its place, and keeps besides only what was set on it: the
+// texts given, the image, other roles, its data object. A text that was never given is made when it is asked for:
+// the caption of a numbered row is its serial number, and a view with a row-text source
+// (TvnRow_View::P_Set_Row_Texts) makes the other texts from the record the row stands for, so a long list holds no
+// copy of its records' texts and makes only the texts that are painted or searched. A row the view made holds only
+// the id of its record until its data object is first asked for (aData): the id alone is read through aUnique_ID,
+// which makes nothing.
 //
 // The row's image (ImageIndex) is an index into the view's small image list; its state image (StateIndex) is kept
 // with the row; -1 means none. A row in a view tells the view of every change of what it shows.
@@ -21,8 +23,26 @@
 #include <memory>
 #include <vector>
 
+class TvnListItem;
 class TvnRow_Model;
 class TvnRow_View;
+
+// One row of a TvnRow_Model: the one store of what the row holds, and its TvnListItem once one was made.
+struct TvnRow_Place
+{
+    TvnListItem* _Item = nullptr;
+    // The id of the row's record while the row's data object is to come (made when first asked for).
+    QString _Unique_ID;
+    int _Serial = 0;
+    qint8 _Check_State = -1;
+    // The check state the view last knew of the row (-1: none yet).
+    qint8 _Known_Check_State = -1;
+    bool _Is_Data_To_Come : 1 = false;
+    // The caption is the serial number until a caption is given.
+    bool _Is_Serial_Caption : 1 = false;
+    // Whether the view's count of checked rows counts the row as checked.
+    bool _Is_Counted_Checked : 1 = false;
+};
 
 class TvnListItem
 {
@@ -41,7 +61,7 @@ public:
     // The id of the row's data (empty without data), without making the data object.
     QString aUnique_ID() const;
     // Whether the row has a data object, made or to come.
-    bool aHas_Data() const { return fIs_Data_To_Come || fData != nullptr; }
+    bool aHas_Data() const;
     // Sets the id of the row's data, made or to come.
     void P_Set_Unique_ID(const QString& xcUnique_ID);
     // Frees the extra data (the field cleared first) and then the data object.
@@ -74,7 +94,7 @@ public:
     int columnCount() const;
 
     // The check box's state as a number, -1 for a row without a check box.
-    int aCheck_State() const { return fCheck_State; }
+    int aCheck_State() const { return F_Place()._Check_State; }
 
     // ---- The row in its view ----
     TvnRow_View* aView() const;
@@ -85,17 +105,29 @@ public:
     void P_Texts_Changed();
 
     // The check state the view last knew of the row (-1: none yet), so that only a real switch counts as one.
-    int aKnown_Check_State() const { return fKnown_Check_State; }
-    void P_Set_Known_Check_State(int xcState) { fKnown_Check_State = static_cast<qint8>(xcState); }
+    int aKnown_Check_State() const { return F_Place()._Known_Check_State; }
+    void P_Set_Known_Check_State(int xcState) { F_Place()._Known_Check_State = static_cast<qint8>(xcState); }
 
     // Whether the view's count of checked rows counts this row as checked.
-    bool aIs_Counted_Checked() const { return fIs_Counted_Checked; }
-    void P_Set_Is_Counted_Checked(bool xcValue) { fIs_Counted_Checked = xcValue; }
+    bool aIs_Counted_Checked() const { return F_Place()._Is_Counted_Checked; }
+    void P_Set_Is_Counted_Checked(bool xcValue) { F_Place()._Is_Counted_Checked = xcValue; }
 
     // The serial number shown as the caption: the caption is that number, with thousands separators, until a
     // caption is given.
-    bool F_Is_Showing_Serial(int xcNumber) const { return xcNumber != 0 && fIs_Serial_Caption && fSerial == xcNumber; }
+    bool F_Is_Showing_Serial(int xcNumber) const { return F_Is_Showing_Serial(F_Place(), xcNumber); }
     void P_Show_Serial(int xcNumber);
+
+    // ---- What a place shows, with or without its row made (the model and the row read it the same way) ----
+    static QVariant F_Data_Of(const TvnRow_Place& xcPlace, int xcColumn, int xcRole, const TvnRow_Model* xcModel);
+    static QString F_Text_Of(const TvnRow_Place& xcPlace, int xcColumn, const TvnRow_Model* xcModel);
+    // The id of the place's record, to come or in the made data object.
+    static QString F_Unique_ID_Of(const TvnRow_Place& xcPlace);
+    static bool F_Is_Showing_Serial(const TvnRow_Place& xcPlace, int xcNumber)
+    {
+        return xcNumber != 0 && xcPlace._Is_Serial_Caption && xcPlace._Serial == xcNumber;
+    }
+    // Makes the number the place's caption (a caption given is forgotten); false when it showed it already.
+    static bool F_Set_Serial_Caption(TvnRow_Place& xvPlace, int xcNumber);
 
     // A copy of the row: captions, sub-items, check state, images and a copy of the data fields. The extra data
     // stays with the original row (each row owns what it holds).
@@ -103,6 +135,11 @@ public:
 
 private:
     friend class TvnRow_Model;
+
+    // A row made by the model as the handle of a place the model keeps.
+    TvnListItem(TvnRow_Model& xvModel, int xcRow);
+    // The row's place: the model's while the row is in one, else its own.
+    TvnRow_Place& F_Place() const;
 
     // A value of a role of a column that has no field of its own.
     struct TRole_Value
@@ -129,18 +166,12 @@ private:
     void P_Changed(int xcColumn, int xcRole);
 
     mutable std::unique_ptr<TData_ListItem> fData;
-    // The id of the data object to come.
-    mutable QString fUnique_ID_To_Come;
     std::unique_ptr<TExtras> fExtras;
+    // The row's place while it is in no model (the header's always).
+    std::unique_ptr<TvnRow_Place> fOwn_Place;
     // The model that holds the row, and the row's index there when it was last counted.
     TvnRow_Model* fModel = nullptr;
     mutable int fRow = -1;
     int fImageIndex = -1;
     int fStateIndex = -1;
-    int fSerial = 0;
-    qint8 fCheck_State = -1;
-    qint8 fKnown_Check_State = -1;
-    bool fIs_Counted_Checked = false;
-    bool fIs_Serial_Caption = false;
-    mutable bool fIs_Data_To_Come = false;
 };

@@ -172,7 +172,10 @@ TvnListItem* TvnListView::F_New_Row(int xcIndex)
         row->P_Set_Image(fImageIndex_for_UnSelect, F_Small_Image(fImageIndex_for_UnSelect));
     }
     if (fIs_Gathering) {
-        P_Gather(TvnRow_Place::F_Of(row), xcIndex);
+        // The row keeps its place until the gathered rows enter the view.
+        TvnRow_Place place;
+        place._Item = row;
+        P_Gather(std::move(place), xcIndex);
         return row;
     }
     if (xcIndex < 0 || xcIndex > topLevelItemCount()) {
@@ -290,6 +293,7 @@ void TvnListView::P_Add_Record_Row(const QString& xcUnique_ID, bool xcIs_Checked
     }
     TvnRow_Place place;
     place._Unique_ID = xcUnique_ID;
+    place._Is_Data_To_Come = true;
     place._Check_State = static_cast<qint8>(!fIs_Checkboxes ? -1 : xcIs_Checked ? Qt::Checked : Qt::Unchecked);
     P_Gather(std::move(place), xcIndex);
 }
@@ -302,6 +306,7 @@ void TvnListView::P_Insert_Gathered_Rows(TEnum_Serial_Type xcShow_Serial)
     if (places.empty()) {
         return;
     }
+    TvnRow_Model::P_Settle(places);
     const int first = topLevelItemCount();
     const int count = first + static_cast<int>(places.size());
     const bool is_Numbered = xcShow_Serial != TEnum_Serial_Type::st_None && !fIs_Text_Sort;
@@ -313,20 +318,12 @@ void TvnListView::P_Insert_Gathered_Rows(TEnum_Serial_Type xcShow_Serial)
     for (size_t index = 0; index < places.size(); ++index) {
         TvnRow_Place& place = places[index];
         const int number = F_Serial_Number(first + static_cast<int>(index), count, xcShow_Serial);
-        const int state = place._Item ? place._Item->aCheck_State() : place._Check_State;
-        if (TvnListItem* row = place._Item) {
-            // What the program set while the row waited is its known check state, as for a row filled in the view.
-            row->P_Set_Known_Check_State(state);
-            row->P_Set_Is_Counted_Checked(state == Qt::Checked);
-            if (is_Numbered) {
-                row->P_Show_Serial(number);
-            }
-        } else {
-            place._Is_Counted_Checked = state == Qt::Checked;
-            if (is_Numbered) {
-                place._Serial = number;
-                place._Is_Serial_Caption = true;
-            }
+        const int state = place._Check_State;
+        // What the program set while the row waited is its known check state, as for a row filled in the view.
+        place._Known_Check_State = static_cast<qint8>(state);
+        place._Is_Counted_Checked = state == Qt::Checked;
+        if (is_Numbered) {
+            TvnListItem::F_Set_Serial_Caption(place, number);
         }
         checked += state == Qt::Checked ? 1 : 0;
     }

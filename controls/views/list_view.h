@@ -376,7 +376,9 @@ public:
     TvnListItem* F_Search_Include(const QString& xcKey, int xColumn) const;
     TvnListItem* F_Search_n_Select(const QString& xcKey, int xColumn, bool xcIs_Message);
     TvnListItem* F_Search_on_Data(const QString& xcKey, bool xcIs_Select = false);
-    TvnListItem* F_Search_By_Unique_ID(const QString& xcUnique_ID, bool xcIs_Select);
+    // The row at the likely index, else the current row, when its record has the id; else the first row whose
+    // record has it.
+    TvnListItem* F_Search_By_Unique_ID(const QString& xcUnique_ID, bool xcIs_Select, int xcLikely_Index = -1);
     TvnListItem* F_Search_By_ID(const QString& xcID, bool xcIs_Select);
     TvnListItem* F_Search_on_Other_Text(const QString& xcKey) const;
     // -1: any sub-item; n >= 0: sub-item n itself.

@@ -320,15 +320,21 @@ TvnListItem* TvnListView::F_Search_on_Data(const QString& xcKey, bool xcIs_Selec
     return row;
 }
 
-TvnListItem* TvnListView::F_Search_By_Unique_ID(const QString& xcUnique_ID, bool xcIs_Select)
+TvnListItem* TvnListView::F_Search_By_Unique_ID(const QString& xcUnique_ID, bool xcIs_Select, int xcLikely_Index)
 {
-    TvnListItem* row = nullptr;
-    // By the id alone, which makes no row and no row's data object but the one found.
-    for (int index = 0; index < F_Count() && row == nullptr; ++index) {
-        if (aRow_Model().F_Has_Data(index) && aRow_Model().F_Unique_ID(index) == xcUnique_ID) {
-            row = F_Item(index);
+    // By the id alone, compared where each row holds it, which makes no row and no row's data object but the one
+    // found. The rows where it most likely is are looked at first: the one the caller names, and the current row
+    // (a change or a switch is mostly of the row the user works with).
+    int index = -1;
+    for (const int likely : {xcLikely_Index, currentIndex().row()}) {
+        if (index < 0 && aRow_Model().F_Has_Unique_ID(likely, xcUnique_ID)) {
+            index = likely;
         }
     }
+    if (index < 0) {
+        index = aRow_Model().F_Find_Unique_ID(xcUnique_ID);
+    }
+    TvnListItem* row = F_Item(index);
     if (xcIs_Select) {
         P_Select_n_Scroll(row);
     }

@@ -22,12 +22,25 @@ TvnRow_Model::TvnRow_Model(TvnRow_View& xvView)
 TvnRow_Model::~TvnRow_Model()
 {
     for (TvnRow_Place& place : std::exchange(fRows, {})) {
-        if (place._Item != nullptr) {
-            place._Item->fModel = nullptr;
-            delete place._Item;
-        }
+        F_Release(std::move(place), true);
     }
     fHeader.fModel = nullptr;
+}
+
+TvnListItem* TvnRow_Model::F_Release(TvnRow_Place&& xvPlace, bool xcIs_Deleted)
+{
+    TvnListItem* row = xvPlace._Item;
+    if (row == nullptr) {
+        return nullptr;
+    }
+    row->fModel = nullptr;
+    row->fRow = -1;
+    row->fOwn_Place = std::make_unique<TvnRow_Place>(std::move(xvPlace));
+    if (xcIs_Deleted) {
+        delete row;
+        return nullptr;
+    }
+    return row;
 }
 
 TvnListItem* TvnRow_Model::F_Row(int xcIndex)
@@ -37,19 +50,17 @@ TvnListItem* TvnRow_Model::F_Row(int xcIndex)
     }
     TvnRow_Place& place = fRows[static_cast<size_t>(xcIndex)];
     if (place._Item == nullptr) {
-        // The row is made from what its place holds; the place keeps only the row from now on.
-        auto* row = new TvnListItem;
-        row->P_Set_Data_To_Come(std::exchange(place._Unique_ID, QString()));
-        row->fCheck_State = place._Check_State;
-        row->fKnown_Check_State = place._Check_State;
-        row->fSerial = place._Serial;
-        row->fIs_Serial_Caption = place._Is_Serial_Caption;
-        row->fIs_Counted_Checked = place._Is_Counted_Checked;
-        row->fModel = this;
-        row->fRow = xcIndex;
-        place._Item = row;
+        // The row is a handle onto its place: it copies nothing of it.
+        place._Item = new TvnListItem(*this, xcIndex);
     }
     return place._Item;
+}
+
+TvnRow_Place& TvnRow_Model::F_Place_Of(const TvnListItem& xcRow) const
+{
+    const int index = F_Index_Of(&xcRow);
+    Q_ASSERT(index >= 0);
+    return fRows[static_cast<size_t>(index)];
 }
 
 int TvnRow_Model::F_Index_Of(const TvnListItem* xcRow) const
@@ -90,9 +101,20 @@ void TvnRow_Model::P_Insert(int xcIndex, const QList<TvnListItem*>& xcRows)
         if (row->fModel != nullptr) {
             row->fModel->F_Take(row->fModel->F_Index_Of(row));
         }
-        places.push_back(TvnRow_Place::F_Of(row));
+        TvnRow_Place place;
+        place._Item = row;
+        places.push_back(std::move(place));
     }
     P_Insert_Places(xcIndex, std::move(places));
+}
+
+void TvnRow_Model::P_Settle(std::vector<TvnRow_Place>& xvPlaces)
+{
+    for (TvnRow_Place& place : xvPlaces) {
+        if (place._Item != nullptr && place._Item->fOwn_Place) {
+            place = std::move(*std::exchange(place._Item->fOwn_Place, nullptr));
+        }
+    }
 }
 
 void TvnRow_Model::P_Insert_Places(int xcIndex, std::vector<TvnRow_Place> xvPlaces)
@@ -100,6 +122,7 @@ void TvnRow_Model::P_Insert_Places(int xcIndex, std::vector<TvnRow_Place> xvPlac
     if (xvPlaces.empty()) {
         return;
     }
+    P_Settle(xvPlaces);
     const int at = xcIndex < 0 || xcIndex > F_Count() ? F_Count() : xcIndex;
     beginInsertRows({}, at, at + static_cast<int>(xvPlaces.size()) - 1);
     for (TvnRow_Place& place : xvPlaces) {
@@ -119,15 +142,14 @@ void TvnRow_Model::P_Insert_Places(int xcIndex, std::vector<TvnRow_Place> xvPlac
 
 TvnListItem* TvnRow_Model::F_Take(int xcIndex)
 {
-    TvnListItem* row = F_Row(xcIndex);
-    if (row == nullptr) {
+    if (F_Row(xcIndex) == nullptr) {
         return nullptr;
     }
     beginRemoveRows({}, xcIndex, xcIndex);
+    TvnRow_Place place = std::move(fRows[static_cast<size_t>(xcIndex)]);
     fRows.erase(fRows.begin() + xcIndex);
-    row->fModel = nullptr;
-    row->fRow = -1;
     fFirst_Stale = std::min(fFirst_Stale, xcIndex);
+    TvnListItem* row = F_Release(std::move(place), false);
     endRemoveRows();
     return row;
 }
@@ -139,10 +161,7 @@ void TvnRow_Model::P_Clear()
     fFirst_Stale = 0;
     endResetModel();
     for (TvnRow_Place& place : places) {
-        if (place._Item != nullptr) {
-            place._Item->fModel = nullptr;
-            delete place._Item;
-        }
+        F_Release(std::move(place), true);
     }
 }
 
@@ -216,31 +235,22 @@ QString TvnRow_Model::F_Text(int xcIndex, int xcColumn) const
     if (xcIndex < 0 || xcIndex >= F_Count()) {
         return {};
     }
-    const TvnRow_Place& place = fRows[static_cast<size_t>(xcIndex)];
-    if (place._Item != nullptr) {
-        return place._Item->text(xcColumn);
-    }
-    if (xcColumn == 0 && place._Is_Serial_Caption) {
-        return F_Number_With_Comma(place._Serial, true);
-    }
-    return fView.F_Made_Text(place._Unique_ID, xcColumn);
+    return TvnListItem::F_Text_Of(fRows[static_cast<size_t>(xcIndex)], xcColumn, this);
 }
 
 int TvnRow_Model::F_Column_Count_Of(int xcIndex) const
 {
-    if (F_Is_Made(xcIndex)) {
-        return fRows[static_cast<size_t>(xcIndex)]._Item->columnCount();
+    if (xcIndex < 0 || xcIndex >= F_Count()) {
+        return 0;
     }
-    return fView.aIs_Making_Row_Texts() ? fColumn_Count : 0;
+    const TvnListItem* row = fRows[static_cast<size_t>(xcIndex)]._Item;
+    const int given = row != nullptr && row->fExtras ? static_cast<int>(row->fExtras->_Texts.size()) : 0;
+    return std::max(given, fView.aIs_Making_Row_Texts() ? fColumn_Count : 0);
 }
 
 int TvnRow_Model::F_Check_State(int xcIndex) const
 {
-    if (xcIndex < 0 || xcIndex >= F_Count()) {
-        return -1;
-    }
-    const TvnRow_Place& place = fRows[static_cast<size_t>(xcIndex)];
-    return place._Item != nullptr ? place._Item->aCheck_State() : place._Check_State;
+    return xcIndex < 0 || xcIndex >= F_Count() ? -1 : fRows[static_cast<size_t>(xcIndex)]._Check_State;
 }
 
 bool TvnRow_Model::F_Has_Data(int xcIndex) const
@@ -249,64 +259,60 @@ bool TvnRow_Model::F_Has_Data(int xcIndex) const
         return false;
     }
     const TvnRow_Place& place = fRows[static_cast<size_t>(xcIndex)];
-    return place._Item == nullptr || place._Item->aHas_Data();
+    return place._Is_Data_To_Come || (place._Item != nullptr && place._Item->fData != nullptr);
 }
 
 QString TvnRow_Model::F_Unique_ID(int xcIndex) const
 {
+    return xcIndex < 0 || xcIndex >= F_Count() ? QString()
+                                               : TvnListItem::F_Unique_ID_Of(fRows[static_cast<size_t>(xcIndex)]);
+}
+
+bool TvnRow_Model::F_Has_Unique_ID(int xcIndex, QStringView xcUnique_ID) const
+{
     if (xcIndex < 0 || xcIndex >= F_Count()) {
-        return {};
+        return false;
     }
     const TvnRow_Place& place = fRows[static_cast<size_t>(xcIndex)];
-    return place._Item != nullptr ? place._Item->aUnique_ID() : place._Unique_ID;
+    if (place._Is_Data_To_Come) {
+        return place._Unique_ID == xcUnique_ID;
+    }
+    const TvnListItem* row = place._Item;
+    return row != nullptr && row->fData != nullptr && row->fData->_Unique_ID == xcUnique_ID;
+}
+
+int TvnRow_Model::F_Find_Unique_ID(QStringView xcUnique_ID) const
+{
+    for (int index = 0; index < F_Count(); ++index) {
+        if (F_Has_Unique_ID(index, xcUnique_ID)) {
+            return index;
+        }
+    }
+    return -1;
 }
 
 bool TvnRow_Model::F_Is_Counted_Checked(int xcIndex) const
 {
-    const TvnRow_Place& place = fRows[static_cast<size_t>(xcIndex)];
-    return place._Item != nullptr ? place._Item->aIs_Counted_Checked() : place._Is_Counted_Checked;
+    return fRows[static_cast<size_t>(xcIndex)]._Is_Counted_Checked;
 }
 
 void TvnRow_Model::P_Set_Is_Counted_Checked(int xcIndex, bool xcValue) const
 {
-    TvnRow_Place& place = fRows[static_cast<size_t>(xcIndex)];
-    if (place._Item != nullptr) {
-        place._Item->P_Set_Is_Counted_Checked(xcValue);
-    } else {
-        place._Is_Counted_Checked = xcValue;
-    }
+    fRows[static_cast<size_t>(xcIndex)]._Is_Counted_Checked = xcValue;
 }
 
 void TvnRow_Model::P_Show_Serial(int xcIndex, int xcNumber)
 {
     TvnRow_Place& place = fRows[static_cast<size_t>(xcIndex)];
+    // Numbering passes every row: one that shows its number already is left at once.
+    if (TvnListItem::F_Is_Showing_Serial(place, xcNumber) || !TvnListItem::F_Set_Serial_Caption(place, xcNumber)) {
+        return;
+    }
     if (place._Item != nullptr) {
-        place._Item->P_Show_Serial(xcNumber);
-        return;
-    }
-    if (place._Is_Serial_Caption && place._Serial == xcNumber) {
-        return;
-    }
-    place._Serial = xcNumber;
-    place._Is_Serial_Caption = true;
-    P_Changed_At(xcIndex, 0, Qt::DisplayRole);
-}
-
-QVariant TvnRow_Model::F_Place_Data(const TvnRow_Place& xcPlace, int xcColumn, int xcRole) const
-{
-    switch (xcRole) {
-    case Qt::DisplayRole:
-    case Qt::EditRole: {
-        const QString shown = xcColumn == 0 && xcPlace._Is_Serial_Caption ? F_Number_With_Comma(xcPlace._Serial, true)
-                                                                          : fView.F_Made_Text(xcPlace._Unique_ID, xcColumn);
-        return shown.isNull() ? QVariant() : QVariant(shown);
-    }
-    case Qt::CheckStateRole:
-        return xcColumn == 0 && xcPlace._Check_State >= 0 ? QVariant(static_cast<int>(xcPlace._Check_State)) : QVariant();
-    case Qt::TextAlignmentRole:
-        return fHeader.data(xcColumn, Qt::TextAlignmentRole);
-    default:
-        return {};
+        // A made row's change is announced as the row's, which the view follows.
+        P_Changed(*place._Item, 0, Qt::DisplayRole);
+    } else {
+        P_Changed_At(xcIndex, 0, Qt::DisplayRole);
     }
 }
 
@@ -374,9 +380,7 @@ QVariant TvnRow_Model::data(const QModelIndex& xcIndex, int xcRole) const
     if (!xcIndex.isValid() || xcIndex.row() >= F_Count()) {
         return {};
     }
-    const TvnRow_Place& place = fRows[static_cast<size_t>(xcIndex.row())];
-    return place._Item != nullptr ? place._Item->data(xcIndex.column(), xcRole)
-                                  : F_Place_Data(place, xcIndex.column(), xcRole);
+    return TvnListItem::F_Data_Of(fRows[static_cast<size_t>(xcIndex.row())], xcIndex.column(), xcRole, this);
 }
 
 bool TvnRow_Model::setData(const QModelIndex& xcIndex, const QVariant& xcValue, int xcRole)

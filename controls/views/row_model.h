@@ -1,11 +1,12 @@
 #pragma once
 // TvnRow_Model: the flat model under a TvnRow_View. It holds the view's rows in their order and the header row, and
-// answers the view's questions about a cell by asking the row, which makes a text it does not keep at that moment.
+// answers the view's questions about a cell from the row's place, making a text it does not keep at that moment.
 //
-// A row is a TvnListItem (owned), or a row not made yet: a view filled from a list of records can take its rows as
-// bare places holding the record's id, check state and serial number (TvnRow_Place), and the model makes a row's
-// TvnListItem only when the row itself is asked for. Painting, counting, numbering, sorting and finding by id read
-// the places as they are. Made rows know their index, counted again only from the first place that changed.
+// A row lives in one place (TvnRow_Place): its record's id, check state, serial number and the view's bookkeeping.
+// A row asked for as a TvnListItem gets one made, a handle onto its place that adds what few rows have (texts
+// given, an icon, other roles, a data object); painting, counting, numbering, sorting and finding by id read the
+// places and make nothing. A TvnListItem in no model keeps its place itself, and hands it over when it enters one.
+// Made rows know their index, counted again only from the first place that changed.
 
 #include <QAbstractItemModel>
 #include <QList>
@@ -16,25 +17,6 @@
 
 class TvnRow_View;
 
-// One row of the model: its TvnListItem once made, else what the row holds.
-struct TvnRow_Place
-{
-    TvnListItem* _Item = nullptr;
-    QString _Unique_ID;
-    int _Serial = 0;
-    qint8 _Check_State = -1;
-    bool _Is_Serial_Caption = false;
-    bool _Is_Counted_Checked = false;
-
-    // The place of the row, every other field at its default.
-    static TvnRow_Place F_Of(TvnListItem* xcItem)
-    {
-        TvnRow_Place place;
-        place._Item = xcItem;
-        return place;
-    }
-};
-
 class TvnRow_Model : public QAbstractItemModel
 {
 public:
@@ -43,6 +25,7 @@ public:
 
     TvnRow_View& aView() const { return fView; }
     TvnListItem& aHeader() { return fHeader; }
+    const TvnListItem& aHeader() const { return fHeader; }
     int F_Count() const { return static_cast<int>(fRows.size()); }
     // The row at the index, made when it was not; nullptr outside the rows.
     TvnListItem* F_Row(int xcIndex);
@@ -50,8 +33,10 @@ public:
     int F_Index_Of(const TvnListItem* xcRow) const;
     // The rows enter at the index (appended when beyond the rows); a row still in a view leaves it first.
     void P_Insert(int xcIndex, const QList<TvnListItem*>& xcRows);
-    // The same for places, made rows or not.
+    // The same for places: a place that comes with a row keeping its own place takes that place.
     void P_Insert_Places(int xcIndex, std::vector<TvnRow_Place> xvPlaces);
+    // Each place that comes with a row keeping its own place takes that place (done by P_Insert_Places as well).
+    static void P_Settle(std::vector<TvnRow_Place>& xvPlaces);
     // The row leaves the model, now the caller's; nullptr outside the rows.
     TvnListItem* F_Take(int xcIndex);
     // Deletes every row.
@@ -68,12 +53,18 @@ public:
     {
         return xcIndex >= 0 && xcIndex < F_Count() && fRows[static_cast<size_t>(xcIndex)]._Item != nullptr;
     }
+    // The place of a made row of this model.
+    TvnRow_Place& F_Place_Of(const TvnListItem& xcRow) const;
     QString F_Text(int xcIndex, int xcColumn) const;
     // The columns the row has texts for (TvnListItem::columnCount).
     int F_Column_Count_Of(int xcIndex) const;
     int F_Check_State(int xcIndex) const;
     bool F_Has_Data(int xcIndex) const;
     QString F_Unique_ID(int xcIndex) const;
+    // Whether the row's record has the id, compared where the row holds it.
+    bool F_Has_Unique_ID(int xcIndex, QStringView xcUnique_ID) const;
+    // The first row whose record has the id; -1 for none.
+    int F_Find_Unique_ID(QStringView xcUnique_ID) const;
     // Bookkeeping of the view's checked count, kept with the row.
     bool F_Is_Counted_Checked(int xcIndex) const;
     void P_Set_Is_Counted_Checked(int xcIndex, bool xcValue) const;
@@ -95,9 +86,9 @@ public:
 
 private:
     int F_Shown_Columns() const { return fColumn_Count > 0 ? fColumn_Count : 1; }
-    // The data of a row not made yet.
-    QVariant F_Place_Data(const TvnRow_Place& xcPlace, int xcColumn, int xcRole) const;
     void P_Changed_At(int xcIndex, int xcColumn, int xcRole);
+    // The row of the place leaves the model with its place; deleted when xcIs_Deleted.
+    static TvnListItem* F_Release(TvnRow_Place&& xvPlace, bool xcIs_Deleted);
 
     TvnRow_View& fView;
     TvnListItem fHeader;

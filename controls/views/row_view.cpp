@@ -186,11 +186,6 @@ void TvnRow_View::P_Sort_Items_By_Text(int xcColumn,
     fModel->P_Set_Order(order);
 }
 
-QString TvnRow_View::F_Made_Text(const TvnListItem& xcRow, int xcColumn) const
-{
-    return &xcRow == headerItem() ? QString() : F_Made_Text(xcRow.aUnique_ID(), xcColumn);
-}
-
 QString TvnRow_View::F_Made_Text(const QString& xcUnique_ID, int xcColumn) const
 {
     if (!fRow_Texts || xcColumn < 0 || xcColumn >= columnCount()) {

@@ -72,7 +72,6 @@ public:
 
     void P_Set_Row_Texts(TRow_Texts xcRow_Texts) { fRow_Texts = std::move(xcRow_Texts); }
     bool aIs_Making_Row_Texts() const { return static_cast<bool>(fRow_Texts); }
-    QString F_Made_Text(const TvnListItem& xcRow, int xcColumn) const;
     QString F_Made_Text(const QString& xcUnique_ID, int xcColumn) const;
 
 signals:

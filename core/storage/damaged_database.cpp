@@ -42,7 +42,7 @@ QString F_Set_Aside(const QString& xcd_Database, const QString& xcd_Kept)
 
 }  // namespace
 
-TRecord_Database_Check F_Check_Database(const QString& xcd_Database)
+TRecord_Database_Check F_Check_Database(const QString& xcd_Database, TEnum_Database_Check_Depth xcDepth)
 {
     if (!QFileInfo(xcd_Database).isFile()) {
         return {};
@@ -50,6 +50,12 @@ TRecord_Database_Check F_Check_Database(const QString& xcd_Database)
     try {
         TvnSQLite_Database database;
         database.P_Open(xcd_Database);
+        if (xcDepth == TEnum_Database_Check_Depth::cd_Header_n_Schema) {
+            // The read begins by comparing the header's page count with the file's size, then reads the schema.
+            const auto statement = database.F_Prepare(QStringLiteral("SELECT count(*) FROM sqlite_schema;"));
+            static_cast<void>(statement->F_Step());
+            return {};
+        }
         const auto statement = database.F_Prepare(QStringLiteral("PRAGMA quick_check;"));
         QStringList findings;
         while (statement->F_Step()) {
@@ -76,9 +82,36 @@ QString F_Damaged_Database_Name(const QString& xcd_Database)
     return name;
 }
 
+QString F_Damage_Note_Name(const QString& xcd_Database)
+{
+    return xcd_Database + QStringLiteral(".damage-found");
+}
+
+TRecord_Database_Check F_Check_Database_While_Running(const QString& xcd_Database)
+{
+    const TRecord_Database_Check check = F_Check_Database(xcd_Database, TEnum_Database_Check_Depth::cd_Every_Page);
+    if (check._State != TEnum_Database_State::ds_Damaged) {
+        return check;
+    }
+    QFile note(F_Damage_Note_Name(xcd_Database));
+    if (note.open(QIODevice::WriteOnly)) {
+        note.write(check._Reason.toUtf8());
+    }
+    F_Show_Message(F_Message(QStringLiteral("데이터베이스 파일이 손상되었습니다."), xcd_Database, check._Reason)
+                   + cLine_Break + QStringLiteral("다음에 시작할 때 손상된 파일을 보관하고 새 파일로 시작합니다."));
+    return check;
+}
+
 TRecord_Database_Check F_Check_Database_At_Start(const QString& xcd_Database)
 {
-    const TRecord_Database_Check check = F_Check_Database(xcd_Database);
+    // Every page only when a check while running found damage: the note goes once the file is checked again.
+    const bool is_Damage_Noted = QFileInfo::exists(F_Damage_Note_Name(xcd_Database));
+    const TRecord_Database_Check check = F_Check_Database(
+        xcd_Database, is_Damage_Noted ? TEnum_Database_Check_Depth::cd_Every_Page
+                                      : TEnum_Database_Check_Depth::cd_Header_n_Schema);
+    if (is_Damage_Noted && check._State != TEnum_Database_State::ds_Unusable) {
+        QFile::remove(F_Damage_Note_Name(xcd_Database));
+    }
     switch (check._State) {
     case TEnum_Database_State::ds_Sound:
         break;

@@ -106,16 +106,23 @@ enum class TDamage
 {
     Truncated,
     Garbage_Header,
+    Garbage_Last_Page,
 };
 
-// Damages the file: cut off in the middle of its pages, or its first 100 bytes (the header) overwritten.
+// Damages the file: cut off in the middle of its pages, its first 100 bytes (the header) overwritten, or its last
+// page (a table's, made after the schema) overwritten.
 inline void P_Damage(const QString& xcd_Database, TDamage xcDamage)
 {
     QByteArray bytes = F_Read_File(xcd_Database);
     if (xcDamage == TDamage::Truncated) {
         bytes.truncate(bytes.size() / 2 + 100);
-    } else {
+    } else if (xcDamage == TDamage::Garbage_Header) {
         bytes.replace(0, 100, QByteArray(100, 'x'));
+    } else {
+        // The page size lies big-endian at offset 16 (1 stands for 65536).
+        const int size_Field = (static_cast<unsigned char>(bytes.at(16)) << 8) | static_cast<unsigned char>(bytes.at(17));
+        const qsizetype page_Size = size_Field == 1 ? 65536 : size_Field;
+        bytes.replace(bytes.size() - page_Size, page_Size, QByteArray(page_Size, 'x'));
     }
     F_Write_File(xcd_Database, bytes);
 }

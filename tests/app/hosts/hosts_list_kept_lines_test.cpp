@@ -5,6 +5,7 @@
 #include "tests/app/hosts/hosts_list_fixture.h"
 
 #include "app/hosts/hosts_file_text.h"
+#include "core/errors.h"
 #include "core/storage/sqlite_query.h"
 #include "tests/support/file_helpers.h"
 
@@ -167,6 +168,34 @@ TEST_F(Hosts_List_Kept_Lines, The_Hash_Follows_Add_Delete_Delete_All_And_Load)
     fList->P_Prepare_For_Changes();
     EXPECT_EQ(F_Kept_Line(QStringLiteral("201")), QByteArrayView("10.0.0.1             a.example\n"))
         << "a load's entries have their lines kept, ready for the first change";
+}
+
+// A delete that stops after its record was freed (a refusal before the rewrite) leaves the file as it was. The entry
+// added next, which the allocator may well make where the deleted one lay, at the same place of the file, still gets
+// its own line, and the deleted entry's line goes.
+TEST_F(Hosts_List_Kept_Lines, An_Add_After_A_Delete_That_Stopped_Midway_Writes_The_Added_Entry)
+{
+    IObjectList_Panel_View& view = *fList->avnPV();
+    const TEvent_ObjectList_Event handler = view.aOn_ObjectList_Event();
+    view.P_Set_On_ObjectList_Event([handler](const TRecord_Event& xcRecord, TData_Work_Mother* xcData) {
+        if (xcRecord._Event == TEnum_ObjectList_Event::oe_After_Delete_PV_Item) {
+            throw EvnError(QStringLiteral("The row could not be removed."));
+        }
+        if (handler) {
+            handler(xcRecord, xcData);
+        }
+    });
+    // The newest entry: the first line of the file's section, where the next added entry goes.
+    const QString newest = fList->F_Item(fList->F_Count() - 1)->_Unique_ID;
+    EXPECT_FALSE(fList->F_Delete_Data(newest));
+    view.P_Set_On_ObjectList_Event(handler);
+    ASSERT_EQ(F_Entry(newest), nullptr) << "the record was freed before the refusal";
+
+    ASSERT_TRUE(fList->F_Add_Entry({QStringLiteral("10.0.0.9"), QStringLiteral("added.example")}));
+    EXPECT_EQ(F_Hosts_Text(), F_Hosts_File_Text(QByteArray("127.0.0.1 localhost\n::1 localhost\n"), F_Entries(),
+                                               gNow_Text));
+    EXPECT_EQ(F_Kept_Line(fList->F_Item(fList->F_Count() - 1)->_Unique_ID),
+              QByteArrayView("10.0.0.9             added.example\n"));
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include "app/hosts/hosts_section_lines.h"
 
 #include <QList>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -89,6 +91,34 @@ TEST_F(Hosts_Section_Lines, Every_Change_Gives_The_Lines_A_Fresh_Join_Gives)
     }
     section.P_Forget();
     EXPECT_EQ(section.F_Lines(entries), F_Fresh_Join(entries)) << "forgotten, then joined anew";
+}
+
+}  // namespace
+
+namespace {
+
+// A line is kept for a record, not for the memory it lies in: a record freed and another made in the same memory
+// (as the allocator readily does) is a new record whose line is made.
+TEST(Hosts_Section_Lines_Match, A_Record_Made_Where_A_Freed_One_Lay_Gets_Its_Own_Line)
+{
+    TData_Host_Manager kept;
+    kept._IP = QStringLiteral("10.0.0.1");
+    kept._Domain = QStringLiteral("kept.test");
+    alignas(TData_Host_Manager) std::byte memory[sizeof(TData_Host_Manager)];
+    auto* freed = new (memory) TData_Host_Manager;
+    freed->_IP = QStringLiteral("10.0.0.2");
+    freed->_Domain = QStringLiteral("freed.test");
+    freed->_Is_Use = true;
+    TvnHosts_Section_Lines section;
+    EXPECT_EQ(section.F_Lines({&kept, freed}), F_Hosts_Entry_Line_Bytes(*freed) + F_Hosts_Entry_Line_Bytes(kept));
+    freed->~TData_Host_Manager();
+    auto* added = new (memory) TData_Host_Manager;
+    added->_IP = QStringLiteral("10.0.0.3");
+    added->_Domain = QStringLiteral("added.test");
+    ASSERT_EQ(static_cast<void*>(added), static_cast<void*>(freed));
+    EXPECT_EQ(section.F_Lines({&kept, added}), F_Hosts_Entry_Line_Bytes(*added) + F_Hosts_Entry_Line_Bytes(kept));
+    EXPECT_EQ(section.aLines_Made(), 1);
+    added->~TData_Host_Manager();
 }
 
 }  // namespace

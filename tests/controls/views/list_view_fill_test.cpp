@@ -7,9 +7,11 @@
 #include "tests/support/test_environment.h"
 
 #include <QStyle>
+#include <QAbstractItemModelTester>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -25,6 +27,9 @@ protected:
         fView = new TvnListView(&fForm);
         fView->P_Set_Name(QStringLiteral("Fill"));
         fView->setGeometry(0, 0, 600, 400);
+        // The model is checked at every change: the columns made, the rows entered, the order changed.
+        fModel_Tester = std::make_unique<QAbstractItemModelTester>(
+            fView->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         fView->F_Add_Column(QStringLiteral("No"), 60, Qt::AlignRight, true, false);
         fView->F_Add_Column(QStringLiteral("Name"), 100, Qt::AlignLeft, true, false);
         fView->P_Create_Column();
@@ -68,6 +73,7 @@ protected:
 
     QWidget fForm;
     TvnListView* fView = nullptr;
+    std::unique_ptr<QAbstractItemModelTester> fModel_Tester;
 };
 
 TEST_F(List_View_Fill, Gathered_Rows_Enter_Together_In_Order_Numbered_And_Checked_As_Set)

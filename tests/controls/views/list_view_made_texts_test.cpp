@@ -8,6 +8,7 @@
 #include "core/storage/create_table.h"
 #include "tests/support/test_environment.h"
 
+#include <QAbstractItemModelTester>
 #include <QHash>
 #include <QHeaderView>
 #include <QStyle>
@@ -30,6 +31,8 @@ protected:
         fView = std::make_unique<TvnListView>();
         fView->P_Set_Name(QStringLiteral("Made"));
         fView->resize(600, 400);
+        // The model is checked at every change: the columns made, the rows entered, numbered and sorted.
+        fModel_Tester = std::make_unique<QAbstractItemModelTester>(fView->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         fView->F_Add_Column_For_Number(40);
         fView->F_Add_Column(QStringLiteral("Domain"), 200, Qt::AlignLeft, true, false);
         fView->P_Create_Column();
@@ -70,6 +73,7 @@ protected:
 
     QHash<QString, QString> fDomains{{"a", "alpha.test"}, {"b", "bravo.test"}, {"c", "charlie.test"}};
     std::unique_ptr<TvnListView> fView;
+    std::unique_ptr<QAbstractItemModelTester> fModel_Tester;
 };
 
 TEST_F(List_View_Made_Texts, Painted_Cells_Show_The_Serial_Caption_And_The_Records_Text)

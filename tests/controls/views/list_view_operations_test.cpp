@@ -8,8 +8,10 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QAbstractItemModelTester>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -35,6 +37,8 @@ protected:
         fView = new TvnListView(&fForm);
         fView->P_Set_Name(QStringLiteral("Hosts"));
         fView->setGeometry(0, 0, 600, 400);
+        // The model is checked at every change: the columns made, rows added, moved and removed, the order changed.
+        fModel_Tester = std::make_unique<QAbstractItemModelTester>(fView->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         fView->F_Add_Column_For_Number(40);
         fView->F_Add_Column(QStringLiteral("Name"), 100, Qt::AlignLeft, true, false);
         fView->F_Add_Column_For_IP(100);
@@ -66,6 +70,7 @@ protected:
 
     QWidget fForm;
     TvnListView* fView = nullptr;
+    std::unique_ptr<QAbstractItemModelTester> fModel_Tester;
     QList<TvnListItem*> fChanges;
 };
 
@@ -120,6 +125,33 @@ TEST_F(List_View_Operations, Search_n_Select_Selects_Or_Tells_Why_Not)
     EXPECT_EQ(fView->F_Search_n_Select(QStringLiteral("GAMMA"), 1, true), fView->F_Item(2));
     EXPECT_TRUE(fView->F_Item(2)->isSelected());
     EXPECT_EQ(fChanges, QList<TvnListItem*>{fView->F_Item(2)});
+}
+
+// A row is found by its record's id wherever the search looks first: the row named as likely, the current row, or
+// neither of them holding the id.
+TEST_F(List_View_Operations, A_Row_Is_Found_By_Its_Id_Wherever_The_Search_Looks_First)
+{
+    P_Fill({{"1", "a", ""}, {"2", "b", ""}, {"3", "c", ""}, {"4", "d", ""}});
+    fView->setCurrentItem(fView->F_Item(1));
+    const struct
+    {
+        const char* _What;
+        const char* _Unique_ID;
+        int _Likely_Index;
+        int _Found;
+    } cases[] = {
+        {"the likely row holds it", "id3", 3, 3},
+        {"the likely row is another, the current row holds it", "id1", 2, 1},
+        {"neither holds it", "id2", 0, 2},
+        {"the likely index lies beyond the rows", "id0", 9, 0},
+        {"no likely row given", "id3", -1, 3},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(fView->F_Search_By_Unique_ID(QString::fromLatin1(each._Unique_ID), false, each._Likely_Index),
+                  fView->F_Item(each._Found))
+            << each._What;
+    }
+    EXPECT_EQ(fView->F_Search_By_Unique_ID(QStringLiteral("id9"), false, 1), nullptr) << "no row holds the id";
 }
 
 TEST_F(List_View_Operations, Data_Searches_And_Unique_Alias_Name)

@@ -8,12 +8,15 @@
 #include "tests/support/test_environment.h"
 
 #include <QAccessible>
+#include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -38,6 +41,8 @@ protected:
         auto* view = new TvnListView(&fForm);
         view->P_Set_Name(QStringLiteral("Hosts"));
         view->setGeometry(0, 0, 600, 400);
+        // Each view's model is checked at every change.
+        fModel_Testers.push_back(std::make_unique<QAbstractItemModelTester>(view->model(), QAbstractItemModelTester::FailureReportingMode::Fatal));
         return view;
     }
 
@@ -75,6 +80,7 @@ protected:
 
     QWidget fForm;
     TvnListView* fView = nullptr;
+    std::vector<std::unique_ptr<QAbstractItemModelTester>> fModel_Testers;
 };
 
 QStringList F_Captions(const TvnListView& xcView)

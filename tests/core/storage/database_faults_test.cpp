@@ -155,6 +155,42 @@ TEST_F(Database_Faults, A_Damaged_File_At_Start_Is_Kept_Beside_It_With_Its_Journ
     }
 }
 
+// The start reads only the header and the schema, so damage inside a table is found by the check of every page that
+// runs once the program stands: shown and noted, the file left in use; the next start reads every page and sets the
+// file aside, and the one after reads the header again.
+TEST_F(Database_Faults, A_Damaged_Table_Is_Found_While_Running_And_Set_Aside_At_The_Next_Start)
+{
+    P_Write_Configuration_Integer(QStringLiteral("_Count"), 7);
+    vntest::P_Damage(gd_Program_Database, TDamage::Garbage_Last_Page);
+    const QByteArray damaged = vntest::F_Read_File(gd_Program_Database);
+
+    EXPECT_EQ(F_Check_Database_At_Start(gd_Program_Database)._State, TEnum_Database_State::ds_Sound)
+        << "the start does not read the tables";
+    EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
+
+    const TRecord_Database_Check found = F_Check_Database_While_Running(gd_Program_Database);
+    ASSERT_EQ(found._State, TEnum_Database_State::ds_Damaged);
+    EXPECT_EQ(vntest::F_Read_File(gd_Program_Database), damaged) << "a file in use stays where it is";
+    ASSERT_EQ(vntest::F_Messages().aShown().size(), 1);
+    EXPECT_TRUE(vntest::F_Messages().F_Texts().first().contains(gd_Program_Database + QStringLiteral("\r\n") + found._Reason));
+    EXPECT_TRUE(QFileInfo::exists(F_Damage_Note_Name(gd_Program_Database)));
+
+    vntest::F_Messages().P_Reset();
+    const TRecord_Database_Check next_Start = F_Check_Database_At_Start(gd_Program_Database);
+    EXPECT_EQ(next_Start._State, TEnum_Database_State::ds_Damaged);
+    EXPECT_FALSE(QFileInfo::exists(gd_Program_Database));
+    EXPECT_EQ(vntest::F_Read_File(F_Kept_Name()), damaged);
+    EXPECT_FALSE(QFileInfo::exists(F_Damage_Note_Name(gd_Program_Database)));
+    ASSERT_EQ(vntest::F_Messages().aShown().size(), 1);
+    EXPECT_TRUE(vntest::F_Messages().F_Texts().first().endsWith(F_Kept_Name()));
+
+    TvnCreate_Table().P_Create_Core_Tables();
+    vntest::F_Messages().P_Reset();
+    EXPECT_EQ(F_Check_Database_At_Start(gd_Program_Database)._State, TEnum_Database_State::ds_Sound);
+    EXPECT_EQ(F_Check_Database_While_Running(gd_Program_Database)._State, TEnum_Database_State::ds_Sound);
+    EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
+}
+
 TEST_F(Database_Faults, A_Second_Damaged_File_In_The_Same_Second_Gets_A_Name_Of_Its_Own)
 {
     vntest::F_Write_File(F_Kept_Name(), QByteArrayLiteral("earlier"));
