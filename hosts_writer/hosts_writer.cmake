@@ -26,5 +26,11 @@ set(VELNOR_HOSTS_WRITER_FILE ${CMAKE_INSTALL_FULL_LIBEXECDIR}/velnor/velnor-host
 configure_file(${CMAKE_SOURCE_DIR}/hosts_writer/org.velnor.HostManager.policy.in
   ${CMAKE_BINARY_DIR}/org.velnor.HostManager.policy @ONLY)
 install(TARGETS velnor-hosts-writer RUNTIME DESTINATION ${VELNOR_PROGRAM_FOLDER})
-install(FILES ${CMAKE_BINARY_DIR}/org.velnor.HostManager.policy
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/polkit-1/actions)
+# The installed policy names the writer where this install puts it: the prefix is the one given at install time
+# (`cmake --install --prefix`, or /usr in the Debian package), not the one the build was configured with.
+set(velnor_installed_policy ${CMAKE_BINARY_DIR}/install-policy/org.velnor.HostManager.policy)
+install(CODE "
+  set(VELNOR_HOSTS_WRITER_FILE \"\${CMAKE_INSTALL_PREFIX}/${VELNOR_PROGRAM_FOLDER}/velnor-hosts-writer\")
+  configure_file([[${CMAKE_SOURCE_DIR}/hosts_writer/org.velnor.HostManager.policy.in]] [[${velnor_installed_policy}]]
+    @ONLY)")
+install(FILES ${velnor_installed_policy} DESTINATION ${CMAKE_INSTALL_DATADIR}/polkit-1/actions)

@@ -53,6 +53,9 @@ if [ "$mode" = package ]; then
     grep -qF " ./usr/$file" <<<"$contents" || fail "the package lacks /usr/$file"
   done
   grep -qF "./usr/$link -> ../$program" <<<"$contents" || fail "the command's link is not the relative link to the program"
+  dpkg-deb -x "$package" "$work/unpacked"
+  grep -qF '<annotate key="org.freedesktop.policykit.exec.path">/usr/libexec/velnor/velnor-hosts-writer</annotate>' \
+    "$work/unpacked/usr/share/polkit-1/actions/$id.policy" || fail "the package's policy names another writer"
   finish "the package holds the program and its desktop files, and depends on what it needs"
 fi
 
@@ -68,6 +71,8 @@ expected=(
   "share/icons/hicolor/scalable/apps/$id.svg"
   "share/icons/hicolor/48x48/apps/$id.png"
   "share/man/man1/velnor-host-manager.1"
+  "libexec/velnor/velnor-hosts-writer"
+  "share/polkit-1/actions/$id.policy"
 )
 for file in "${expected[@]}"; do
   [ -e "$prefix/$file" ] || [ -L "$prefix/$file" ] || fail "not installed: $file"
@@ -87,6 +92,10 @@ target=$(readlink "$prefix/$link")
 [ "$target" = "../$program" ] || fail "the link points at '$target', not at ../$program"
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$prefix/$link" --version 2>&1)
 [ "$version" = "Velnor Host Manager 1.0" ] || fail "--version through the link printed '$version'"
+
+# The policy names the writer where this install put it, so that pkexec finds the program's own action for it.
+grep -qF "<annotate key=\"org.freedesktop.policykit.exec.path\">$prefix/libexec/velnor/velnor-hosts-writer</annotate>" \
+  "$prefix/share/polkit-1/actions/$id.policy" || fail "the installed policy names another writer"
 
 # ---- The desktop entry, metainfo, icons and man page ----
 desktop="$prefix/share/applications/$id.desktop"
