@@ -26,12 +26,19 @@ bool TFake_Platform::F_Power_Off(bool xcIs_Restart)
     return true;
 }
 
+bool TFake_Platform::F_Move_To_Trash(const QString& xcPath)
+{
+    aMoved_To_Trash.append(xcPath);
+    return TSystem_Platform::F_Move_To_Trash(xcPath);
+}
+
 void TFake_Platform::P_Reset()
 {
     aLaunches.clear();
     aOpened_Urls.clear();
     aShown_In_File_Manager.clear();
     aPower_Offs.clear();
+    aMoved_To_Trash.clear();
     aLaunch_Result = true;
 }
 

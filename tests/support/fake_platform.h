@@ -20,6 +20,8 @@ public:
     bool F_Open_Url(const QUrl& xcUrl) override;
     bool F_Show_In_File_Manager(const QStringList& xcPaths) override;
     bool F_Power_Off(bool xcIs_Restart) override;
+    // Records the path, then moves it to the trash of the test's own data folder.
+    bool F_Move_To_Trash(const QString& xcPath) override;
 
     void P_Reset();
 
@@ -27,6 +29,7 @@ public:
     QList<QUrl> aOpened_Urls;
     QList<QStringList> aShown_In_File_Manager;
     QList<bool> aPower_Offs;  // one entry per request: whether it asked for a restart
+    QStringList aMoved_To_Trash;
     bool aLaunch_Result = true;
 };
 
