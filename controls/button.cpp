@@ -5,6 +5,7 @@
 #include "controls/enumeration_chooser.h"
 #include "controls/form_access.h"
 #include "controls/image_list.h"
+#include "controls/password_popup.h"
 #include "controls/popup_menu.h"
 #include "core/error_boundary.h"
 #include "core/message_functions.h"
@@ -424,6 +425,7 @@ void TvnButton::P_on_Click_By_Button_Type(QObject*)
         break;
     case bt_Email: P_Write_Email(); break;
     case bt_File_Browse: P_Browse_File(); break;
+    case bt_Password_With_Popup: (new TvnPassword_Popup(this))->P_Popup(); break;
     case bt_Copy_To_Clipboard:
         if (Action_Copy_Name_To_Clipboard) {
             Action_Copy_Name_To_Clipboard->F_Execute();

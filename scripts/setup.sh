@@ -7,13 +7,13 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins qt6-l10n-tools
   libgl-dev libglx-dev libxkbcommon-dev
-  libsqlite3-dev sqlite3 zlib1g-dev libzip-dev
+  libsqlite3-dev sqlite3 zlib1g-dev libzip-dev libasound2-dev
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev llvm-14
   fonts-dejavu-core fonts-nanum adwaita-icon-theme
   dbus
   pkexec polkitd libxml2-utils
-  xvfb openbox xdotool x11-utils imagemagick
+  xvfb openbox xdotool x11-utils imagemagick p7zip-full
   qt6-translations-l10n
   desktop-file-utils appstream man-db file dpkg-dev
 )

@@ -6,6 +6,7 @@
 #include "controls/group_box_check_box.h"
 #include "controls/image_list.h"
 #include "controls/panel.h"
+#include "controls/tab_sheets.h"
 #include "controls/views/list_view.h"
 #include "core/globals.h"
 #include "core/unix_time.h"
@@ -20,6 +21,22 @@ constexpr int cTime_Top = 140;
 constexpr qint64 cSeconds_Per_Hour = 3600;
 const QString cTime_Title = QStringLiteral("시간");
 const QString cTarget_Title = QStringLiteral("대상 시간");
+
+struct TRecord_Kind_Words
+{
+    const char* _Title;
+    const char* _Type_Title;
+};
+
+TRecord_Kind_Words F_Kind_Words(TFrame_Auto_Execute::TEnum_Frame_Type xcFrame_Type)
+{
+    switch (xcFrame_Type) {
+    case TFrame_Auto_Execute::TEnum_Frame_Type::ft_Auto_Backup: return {"WD0518", "WD0519"};
+    case TFrame_Auto_Execute::TEnum_Frame_Type::ft_Auto_Execute: return {"WD0031", "WD0032"};
+    case TFrame_Auto_Execute::TEnum_Frame_Type::ft_Simple_Reservation: return {"WD0402", "WD0665"};
+    }
+    return {"WD0518", "WD0519"};
+}
 
 QString F_Weekday_Text(TEnum_Day_of_Week xcDay)
 {
@@ -38,14 +55,29 @@ TFrame_Auto_Execute::TFrame_Auto_Execute(QWidget* xcParent)
 
 void TFrame_Auto_Execute::P_Prepare(bool xcIs_For_Configuration)
 {
+    P_Prepare(xcIs_For_Configuration, TEnum_Frame_Type::ft_Auto_Backup);
+}
+
+void TFrame_Auto_Execute::P_Prepare(bool xcIs_For_Configuration, TEnum_Frame_Type xcFrame_Type)
+{
     fCaption_For_GroupBox.clear();
-    fTitle = F_Word(QStringLiteral("WD0518"));
+    const TRecord_Kind_Words words = F_Kind_Words(xcFrame_Type);
+    const QString title = F_Word(QLatin1String(words._Title));
     fImageIndex = cImageIndex;
+    if (xcIs_For_Configuration) {
+        fTitle = title;
+    } else {
+        // The base gives the sheet the (empty) title as its caption and the image.
+        fTitle.clear();
+        if (F_Tab_Widget_Of_Sheet(parentWidget())) {
+            parentWidget()->setProperty("HelpKeyword", title);
+        }
+    }
     vnButton_Time->P_Set_Title(cTime_Title);
     vnButton_Time->P_Set_Button_Type(TEnum_Button_Type::bt_DateTime);
     P_Set_Time_Of_Day(vnButton_Time, F_DateTime_From_UnixTime(gNow_UnixTime + cSeconds_Per_Hour).time());
     vnButton_Time->hide();
-    P_Prepare_Schedule_Controls(F_Word(QStringLiteral("WD0519")), true);
+    P_Prepare_Schedule_Controls(F_Word(QLatin1String(words._Type_Title)), true);
     TFrame_Mother_For_Conf::P_Prepare(xcIs_For_Configuration);
 }
 

@@ -11,6 +11,10 @@ class TFrame_Auto_Execute : public TFrame_Schedule_For_Conf
     Q_OBJECT
 
 public:
+    // The kinds of schedule the page edits, each with its own words; this program's dialog uses ft_Auto_Backup.
+    // (The page base's enumeration of the same name says which root a page is listed under.)
+    enum class TEnum_Frame_Type { ft_Auto_Backup, ft_Auto_Execute, ft_Simple_Reservation };
+
     explicit TFrame_Auto_Execute(QWidget* xcParent = nullptr);
 
     TvnGroupBoxCheckBox* const& vnGroupBoxCheckBox_Auto_Execute = fSwitch;
@@ -20,8 +24,13 @@ public:
     TvnButton* vnButton_Time = nullptr;
     TvnButton* const& vnButton_Hint_Time = fHint_Button;
 
-    // Title WD0518, image 32; the type button's title WD0519 with all six types; vnButton_Time a hidden time
-    // button at now plus one hour.
+    // The page for one kind: its title (ft_Auto_Backup WD0518, ft_Auto_Execute WD0031, ft_Simple_Reservation
+    // WD0402) and the type button's title (WD0519, WD0032, WD0665) with all six types; vnButton_Time a hidden
+    // time button at now plus one hour. For the configuration the title and image 32 are the page's; otherwise
+    // the tab sheet the page sits on, if any, gets the title as its help keyword, no caption and image 32, and the
+    // controls keep their defaults (nothing is read from the configuration).
+    void P_Prepare(bool xcIs_For_Configuration, TEnum_Frame_Type xcFrame_Type);
+    // The scheduled backup's page: P_Prepare with ft_Auto_Backup.
     void P_Prepare(bool xcIs_For_Configuration) override;
     // The switch, the type and the type's values into gBasic_Configuration; the "after a time" span becomes its
     // second from now, seconds 0.

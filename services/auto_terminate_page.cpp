@@ -68,7 +68,7 @@ void TFrame_Auto_Terminate_For_Conf::PP_Prepare_Controls()
 bool TFrame_Auto_Terminate_For_Conf::F_Is_Ready_To_Form_Close()
 {
     switch (F_Close_Readiness(vnGroupBoxCheckBox_Auto_Terminate->aIs_Checked(), aPeriod_Type(), F_Span(),
-                              vnButton_DateTime->aUnix_DateTime(), vnButton_DateTime->aTime(), gNow_UnixTime)) {
+                              vnButton_DateTime->aUnix_DateTime(), gNow_UnixTime)) {
     case TEnum_Close_Readiness::cr_Ready: return true;
     case TEnum_Close_Readiness::cr_Past: F_Show_Message(F_Word(QStringLiteral("WD0234"))); return false;
     case TEnum_Close_Readiness::cr_No_Time: F_Show_Message(F_Word(QStringLiteral("WD1212"))); return false;
@@ -111,13 +111,12 @@ void TFrame_Auto_Terminate_For_Conf::P_Show_Time_on_Each_Second()
             P_Show_Remaining_Time(vnButton_DateTime->aUnix_DateTime());
         }
         break;
-    case pet_Everyday: {
-        const QTime time = vnButton_DateTime->aTime();
-        if (time.hour() != 0 || time.minute() != 0) {
-            P_Show_Remaining_Time(F_Next_UnixTime_Of_Time(time));
+    case pet_Everyday:
+        // 00:00 is the close at midnight; only an empty button has no time.
+        if (vnButton_DateTime->aUnix_DateTime() != 0) {
+            P_Show_Remaining_Time(F_Next_UnixTime_Of_Time(vnButton_DateTime->aTime()));
         }
         break;
-    }
     default: break;
     }
 }

@@ -4,6 +4,7 @@
 #include "core/configuration_records.h"
 #include "core/error_boundary.h"
 #include "core/folder_globals.h"
+#include "core/file_deletion.h"
 #include "core/globals.h"
 #include "core/message_functions.h"
 #include "core/shell_functions.h"
@@ -190,4 +191,24 @@ void TvnData_Backup::P_Make_Backup(const TRecord_Simple_Zip& xcRequest)
     } else {
         job.F_Save_File_To_Zip(d_Zip);
     }
+}
+
+void TvnData_Backup::P_Delete_XML_File_By_sUnique_ID(TEnum_Data_File_Type xcData_File_Type,
+                                                     const QString& xcsUnique_ID)
+{
+    QString d_Folder;
+    switch (xcData_File_Type) {
+    case TEnum_Data_File_Type::dft_Buddy:
+        d_Folder = gd_Buddy_Folder + QStringLiteral("Buddy ") + xcsUnique_ID;
+        break;
+    case TEnum_Data_File_Type::dft_Database:
+        d_Folder = gd_Database_Database_Folder + QStringLiteral("Database ") + xcsUnique_ID;
+        break;
+    case TEnum_Data_File_Type::dft_File_Backup: return;
+    }
+    // An empty id names the folder of no record, and one with a "/" a folder elsewhere.
+    if (xcsUnique_ID.trimmed().isEmpty() || xcsUnique_ID.contains(QLatin1Char('/')) || !QFileInfo(d_Folder).isDir()) {
+        return;
+    }
+    F_Delete_To_Recycle_Bin(d_Folder);
 }

@@ -5,6 +5,7 @@
 // through a consistent copy of it. The data module creates it and installs it behind the backup seam.
 
 #include "services/shell_service_seams.h"
+#include "core/enums.h"
 
 #include <QString>
 #include <QStringList>
@@ -59,6 +60,10 @@ public:
     static QString F_Request_Archive_Name(const TRecord_Simple_Zip& xcRequest);
     // Whether an entry of the data list exists; when none does, the message WD0819 lists them all.
     bool F_Is_Exist_Data();
+    // Moves one record's data folder to the trash without asking: dft_Buddy the folder "Buddy <id>" in
+    // gd_Buddy_Folder, dft_Database "Database <id>" in gd_Database_Database_Folder; dft_File_Backup names none.
+    // Nothing when there is no such folder, or when the id is empty or holds a "/" (it would name another folder).
+    void P_Delete_XML_File_By_sUnique_ID(TEnum_Data_File_Type xcData_File_Type, const QString& xcsUnique_ID);
 
 private:
     // The manual backup of the main menu: into the core folder after a Save dialog, no password, no file manager.

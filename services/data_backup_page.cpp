@@ -11,6 +11,8 @@
 #include "core/globals.h"
 #include "core/words.h"
 
+#include <QTimer>
+
 namespace {
 
 using enum TEnum_Backup_File_Style;
@@ -120,6 +122,22 @@ void TFrame_Data_Backup_For_Conf::P_Prepare_File_Style_Button()
                                           bfs_One_Zip_File_With_Password);
     });
     chooser->P_Set_Type(static_cast<int>(gBasic_Configuration._Backup_File_Style));
+}
+
+bool TFrame_Data_Backup_For_Conf::F_Is_Ready_To_Form_Close()
+{
+    const bool is_With_Password = static_cast<TEnum_Backup_File_Style>(vnButton_Backup_File_Style->avnEnum()->aType())
+                                  == bfs_One_Zip_File_With_Password;
+    if (!is_With_Password || !vnButton_Zip_Password->aHidden_Text().isEmpty()) {
+        return true;
+    }
+    // Opened once the dialog has brought this page forward.
+    QTimer::singleShot(0, vnButton_Zip_Password, [button = vnButton_Zip_Password] {
+        if (button->isVisible()) {
+            button->click();
+        }
+    });
+    return false;
 }
 
 void TFrame_Data_Backup_For_Conf::P_on_ShowModal_for_Configuration_OK()

@@ -24,8 +24,11 @@ public:
     TvnCheckBox* vnCheckBox_Is_Open_Folder_After_Backup = nullptr;
 
     // Title WD0223, image 33; the folder editor's title WD0122; the password button's title WD0121, a password
-    // edited through its menu.
+    // typed (twice) in the popup its click opens.
     void P_Prepare(bool xcIs_For_Configuration) override;
+    // The style with password needs a password: without one the dialog stays open on this page and the password
+    // popup opens.
+    bool F_Is_Ready_To_Form_Close() override;
     // The folder (without double quotes), the target, the file style, the password (also while its button is
     // hidden) and the check box into the basic record.
     void P_on_ShowModal_for_Configuration_OK() override;

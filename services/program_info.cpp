@@ -1,6 +1,6 @@
 #include "services/program_info.h"
 
-#include "app/private_data.h"
+#include "core/private_data.h"
 #include "core/globals.h"
 #include "core/program_executable.h"
 #include "core/program_functions.h"

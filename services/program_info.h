@@ -42,7 +42,7 @@ public:
     static TRecord_Program F_Record_Program_From_Registry(const QString& xcProgram_Name);
     // Writes "Version" when above 0 and "d_File" when not empty into the "Programs" sub-key.
     static void P_Write_Record_Program(const TRecord_Program& xcRecord_Program);
-    // Creates the core folder for the user alone (app/private_data.h) and each missing core sub-folder; the upgrade
+    // Creates the core folder for the user alone (core/private_data.h) and each missing core sub-folder; the upgrade
     // folder is made writable for the user.
     static void P_Check_n_Create_Core_Folder();
     // The single-instance test on the program name, bringing the running copy's window to the front.

@@ -95,7 +95,7 @@ std::optional<TRecord_Next_Run> F_Next_Backup_Run(const TRecord_Basic_Configurat
 
 TEnum_Close_Readiness F_Close_Readiness(bool xcIs_On, TEnum_Period_Event_Type xcType,
                                         const TRecord_Day_Hour_Minute& xcSpan, qint64 xcUnixTime,
-                                        const QTime& xcTime, qint64 xcNow_UnixTime)
+                                        qint64 xcNow_UnixTime)
 {
     using enum TEnum_Close_Readiness;
     if (!xcIs_On) {
@@ -108,7 +108,7 @@ TEnum_Close_Readiness F_Close_Readiness(bool xcIs_On, TEnum_Period_Event_Type xc
             return cr_No_Time;
         }
         return xcUnixTime < xcNow_UnixTime ? cr_Past : cr_Ready;
-    case pet_Everyday: return xcTime.hour() == 0 && xcTime.minute() == 0 ? cr_No_Time : cr_Ready;
+    case pet_Everyday: return xcUnixTime == 0 ? cr_No_Time : cr_Ready;
     default: return cr_No_Time;
     }
 }

@@ -58,11 +58,13 @@ enum class TEnum_Close_Readiness
     cr_Ready,
     // A fixed time that has passed.
     cr_Past,
-    // No time chosen: a span of zero, a fixed time of 0, a daily time of 00:00, or a type the page does not offer.
+    // No time chosen: a span of zero, an empty fixed or daily time (Unix time 0), or a type the page does not
+    // offer. A daily time of 00:00 is a time: the close at midnight.
     cr_No_Time,
 };
 
-// The check of the scheduled close page's values; a switch that is off is always ready.
+// The check of the scheduled close page's values (the span, and the date/time button's Unix time of the fixed or
+// daily type); a switch that is off is always ready.
 TEnum_Close_Readiness F_Close_Readiness(bool xcIs_On, TEnum_Period_Event_Type xcType,
                                         const TRecord_Day_Hour_Minute& xcSpan, qint64 xcUnixTime,
-                                        const QTime& xcTime, qint64 xcNow_UnixTime);
+                                        qint64 xcNow_UnixTime);

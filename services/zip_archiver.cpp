@@ -4,6 +4,7 @@
 #include "controls/html_label.h"
 #include "controls/progress_bar.h"
 #include "core/private_modes.h"
+#include "services/zip_memory.h"
 #include "services/zip_names.h"
 
 #include <QCoreApplication>
@@ -94,6 +95,19 @@ void TvnZip::P_Discard()
         zip_discard(fArchive);
         fArchive = nullptr;
     }
+    if (fMemory_Source) {
+        zip_source_free(fMemory_Source);
+        fMemory_Source = nullptr;
+    }
+}
+
+zip_t* TvnZip::F_Open_Archive(const QString& xcd_Zip, int xcFlags, int& xvError_Code)
+{
+    if (fIn_Use_Memory) {
+        const QByteArray start = (xcFlags & ZIP_TRUNCATE) ? QByteArray() : fMemory_Archive;
+        return F_Open_Memory_Zip(start, xcFlags, xvError_Code, xcFlags == ZIP_RDONLY ? nullptr : &fMemory_Source);
+    }
+    return zip_open(QFile::encodeName(xcd_Zip).constData(), xcFlags, &xvError_Code);
 }
 
 void TvnZip::P_Open(TEnum_Open_Type xcOpen_Type)
@@ -107,11 +121,11 @@ void TvnZip::P_Open(TEnum_Open_Type xcOpen_Type)
     } else if (xcOpen_Type == TEnum_Open_Type::ot_Add_Compress) {
         flags = ZIP_CREATE;
     }
-    if (flags != ZIP_RDONLY) {
+    if (flags != ZIP_RDONLY && !fIn_Use_Memory) {
         QDir().mkpath(QFileInfo(fd_Zip_File).absolutePath());
     }
     int error_Code = 0;
-    fArchive = zip_open(QFile::encodeName(fd_Zip_File).constData(), flags, &error_Code);
+    fArchive = F_Open_Archive(fd_Zip_File, flags, error_Code);
     if (!fArchive) {
         zip_error_t error;
         zip_error_init_with_code(&error, error_Code);
@@ -147,7 +161,7 @@ void TvnZip::P_Add_File(const QString& xcd_File)
     const QString archive = QFileInfo(fd_Zip_File).absoluteFilePath();
     for (const QString& mask : masks) {
         for (const QString& file : F_Files_Of_Mask(mask)) {
-            if (QFileInfo(file).absoluteFilePath() == archive) {
+            if (!fIn_Use_Memory && QFileInfo(file).absoluteFilePath() == archive) {
                 continue;
             }
             const QString entry_Name = F_Zip_Entry_Name(file, fDefault_Folder, fStore_Path_Type);
@@ -186,7 +200,7 @@ void TvnZip::P_Close()
         P_Discard();
         return;
     }
-    const bool was_There = QFileInfo::exists(fd_Zip_File);
+    const bool was_There = fIn_Use_Memory ? !fMemory_Archive.isEmpty() : QFileInfo::exists(fd_Zip_File);
     if (zip_close(fArchive) < 0) {
         const bool is_Cancelled = zip_error_code_zip(zip_get_error(fArchive)) == ZIP_ER_CANCELLED || fIs_Cancel;
         const QString text = F_Error_Text(fd_Zip_File);
@@ -200,8 +214,13 @@ void TvnZip::P_Close()
         throw EZip_Error(text, system_Error);
     }
     fArchive = nullptr;
-    // An archive holds the user's data: it is the user's alone.
-    P_Narrow_To_Owner(fd_Zip_File);
+    if (fMemory_Source) {
+        fMemory_Archive = F_Take_Memory_Bytes(fMemory_Source);
+        fMemory_Source = nullptr;
+    } else {
+        // An archive holds the user's data: it is the user's alone.
+        P_Narrow_To_Owner(fd_Zip_File);
+    }
     fIs_Written_By_Job = fOpen_Type == TEnum_Open_Type::ot_Compress || !was_There;
     P_on_Overall_Progress(100.0, TEnum_Progress_Phase::pp_End);
 }
@@ -209,7 +228,12 @@ void TvnZip::P_Close()
 void TvnZip::P_Finish()
 {
     P_Play_Sound_Work_Done();
-    if (fWork_Result != TEnum_Work_Result::wr_Work_Done && fIs_Written_By_Job && QFileInfo::exists(fd_Zip_File)) {
+    if (fWork_Result == TEnum_Work_Result::wr_Work_Done || !fIs_Written_By_Job) {
+        return;
+    }
+    if (fIn_Use_Memory) {
+        fMemory_Archive.clear();
+    } else if (QFileInfo::exists(fd_Zip_File)) {
         QFile::remove(fd_Zip_File);
     }
 }

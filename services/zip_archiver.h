@@ -17,6 +17,7 @@
 #include "lists/import_export_zip.h"
 #include "services/zip_file_source.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QPointer>
 #include <QString>
@@ -60,6 +61,13 @@ public:
     // Empty: no encryption.
     const QString& aPassword() const { return fPassword; }
     void P_Set_Password(const QString& xcPassword) { fPassword = xcPassword; }
+    // The in-memory mode: the archive is kept in aMemory_Archive instead of the file ad_Zip_File, which is then
+    // neither read nor written. Opening reads the bytes held there (ot_Compress starts from none); closing after
+    // adding puts the written archive there.
+    bool aIn_Use_Memory() const { return fIn_Use_Memory; }
+    void P_Set_In_Use_Memory(bool xcIn_Use_Memory) { fIn_Use_Memory = xcIn_Use_Memory; }
+    const QByteArray& aMemory_Archive() const { return fMemory_Archive; }
+    void P_Set_Memory_Archive(const QByteArray& xcBytes) { fMemory_Archive = xcBytes; }
     bool aIs_Cancel() const { return fIs_Cancel; }
     // Sets the cancel request; the result becomes wr_User_Cancel.
     void P_Set_Is_Cancel(bool xcIs_Cancel);
@@ -112,6 +120,18 @@ public:
     // unless the result is wr_Work_Done. An archive that was only read or extracted is never deleted.
     void P_Finish();
 
+    // The newest plain file of the archive xcd_Zip_File and the newest local file of the folders its entries come
+    // from (services/zip_time_compare.cpp). Times are Unix seconds of the entries' and files' modification times;
+    // a name and time are replaced only by a newer one than the time passed in, so the out-parameters carry the
+    // whole result. Raises EZip_Error when the archive cannot be read.
+    void F_At_Last_DateTime_on_Zip_File(const QString& xcd_Zip_File, QString& xvd_File_on_Zip,
+                                        QString& xvd_File_on_Local, qint64& xvMaxTime_on_Zip,
+                                        qint64& xvMaxTime_on_Local);
+    // The list holds "name=Unix seconds" lines; every line whose name is a plain file of this archiver's archive
+    // (the open one, else ad_Zip_File or the memory archive) at least that new is deleted: what remains is newer
+    // on the local side or missing from the archive. Raises EZip_Error when the archive cannot be read.
+    void F_sList_of_Compare_Local_Time(QStringList& xvList_of_Local);
+
     // The events of the job, raised by the file sources and by the extraction.
     void P_on_File_Progress(const QString& xcFile_Name, double xcPercent, TEnum_Progress_Phase xcPhase);
     void P_on_Overall_Progress(double xcPercent, TEnum_Progress_Phase xcPhase);
@@ -134,6 +154,8 @@ private:
     void P_Extract_Entry(qint64 xcIndex, const QString& xcd_Target, qint64& xvDone_Bytes, qint64 xcTotal_Bytes);
     // Whether the target or a folder between the base folder and it is a link that stands there.
     bool F_Is_Through_Link(const QString& xcd_Target) const;
+    // The archive opened for reading, from the file or, in the in-memory mode, from the memory archive.
+    zip_t* F_Open_Archive(const QString& xcd_Zip, int xcFlags, int& xvError_Code);
 
     QPointer<QWidget> fForm;
     QString fd_Zip_File;
@@ -149,6 +171,10 @@ private:
     TEnum_Work_Result fWork_Result = TEnum_Work_Result::wr_Not_Start;
     QStringList fsList_For_File_n_Folder;
     QHash<QString, QString> fRead_From;
+    bool fIn_Use_Memory = false;
+    QByteArray fMemory_Archive;
+    // The memory the open archive is written into (kept by the archiver until it is closed).
+    zip_source_t* fMemory_Source = nullptr;
 
     qint64 fMax_Unpacked_Size = cMax_Unpacked_Size;
     QStringList fsSkipped_Entries;

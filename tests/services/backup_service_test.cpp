@@ -26,6 +26,8 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <functional>
+#include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -188,6 +190,38 @@ TEST_F(Data_Backup, TheFileStyleDecidesThePasswordAndSeveralFilesWriteNothing)
     }
 }
 
+TEST_F(Data_Backup, APasswordArchiveOpensInAnotherReaderWithItsPasswordOnly)
+{
+    // unzip cannot read AES entries; 7z can.
+    const QString seven_Zip = QStandardPaths::findExecutable(QStringLiteral("7z"));
+    if (seven_Zip.isEmpty()) {
+        GTEST_SKIP() << "7z (p7zip-full) is not installed";
+    }
+    gBasic_Configuration._Backup_File_Style = bfs_One_Zip_File_With_Password;
+    gBasic_Configuration._Zip_Password = QStringLiteral("Backup pw 42");
+    P_Tick_At_Half_Past();
+    const QString d_Zip = F_Archive(fd_Backup);
+    ASSERT_TRUE(QFileInfo::exists(d_Zip));
+    const auto run = [&](const QStringList& xcArguments, QString* xvOutput = nullptr) {
+        QProcess process;
+        process.start(seven_Zip, xcArguments);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        if (xvOutput) {
+            *xvOutput = QString::fromUtf8(process.readAllStandardOutput());
+        }
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    };
+    QString listing;
+    EXPECT_EQ(run({QStringLiteral("l"), QStringLiteral("-slt"), QStringLiteral("-pBackup pw 42"), d_Zip}, &listing), 0);
+    EXPECT_TRUE(listing.contains(QStringLiteral("AES-256"))) << listing.toStdString();
+    EXPECT_NE(run({QStringLiteral("t"), QStringLiteral("-pwrong"), d_Zip}), 0);
+    const QString d_Out = vntest::F_Temp_Folder() + QStringLiteral("7z_out");
+    EXPECT_EQ(run({QStringLiteral("x"), QStringLiteral("-pBackup pw 42"), QStringLiteral("-o") + d_Out, d_Zip}), 0);
+    const QString d_Extracted = d_Out + QLatin1Char('/') + QFileInfo(gd_Program_Database).fileName();
+    ASSERT_TRUE(QFileInfo::exists(d_Extracted));
+    EXPECT_EQ(vntest::F_Read_File(d_Extracted).left(16), QByteArray("SQLite format 3", 16));
+}
+
 TEST_F(Data_Backup, TheWholeFamilyDataIsTheDatabaseFolderAndAnEmptyBackupFolderMeansTheDefaultOne)
 {
     ASSERT_TRUE(vntest::F_Write_File(gd_Database_Folder + QStringLiteral("Velnor Common.wdb"), "not a database"));
@@ -335,6 +369,45 @@ TEST_F(Data_Backup, AnActionThatFailsShowsTheErrorAndTheFolderActionOpensTheData
     EXPECT_EQ(vntest::F_Fake_Platform().aOpened_Urls, QList<QUrl>{QUrl::fromLocalFile(F_Arrange_Last_Backslash(gd_Database_Folder, false))});
     EXPECT_FALSE(fService->Action_Delete_All_Velnor_Data->isVisible());
     EXPECT_FALSE(fService->Action_Delete_All_Velnor_Data->F_Has_Execute_Handler());
+}
+
+TEST_F(Data_Backup, ARecordsDataFolderGoesToTheTrashWithoutAQuestion)
+{
+    gd_Buddy_Folder = vntest::F_Temp_Folder() + QStringLiteral("data/Buddy/");
+    gd_Database_Database_Folder = vntest::F_Temp_Folder() + QStringLiteral("data/Database/");
+    const QString d_Buddy = gd_Buddy_Folder + QStringLiteral("Buddy 1387403420");
+    const QString d_Database = gd_Database_Database_Folder + QStringLiteral("Database 1387403420");
+    const QString d_Beside = gd_Buddy_Folder + QStringLiteral("Buddy 7");
+    for (const QString& folder : {d_Buddy, d_Database, d_Beside}) {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(vntest::F_Write_File(folder + QStringLiteral("/list.xml"), "<A/>"));
+    }
+    struct TCase
+    {
+        const char* _Why;
+        TEnum_Data_File_Type _Type;
+        QString _Id;
+        QStringList _Moved;
+    };
+    const TCase cases[] = {
+        {"a buddy folder moves", TEnum_Data_File_Type::dft_Buddy, QStringLiteral("1387403420"), {d_Buddy}},
+        {"a database folder moves", TEnum_Data_File_Type::dft_Database, QStringLiteral("1387403420"), {d_Database}},
+        {"a missing folder moves nothing", TEnum_Data_File_Type::dft_Buddy, QStringLiteral("99"), {}},
+        {"the file backup type names no folder", TEnum_Data_File_Type::dft_File_Backup, QStringLiteral("7"), {}},
+        {"an id with a slash names no record", TEnum_Data_File_Type::dft_Database, QStringLiteral("x/../../Buddy/Buddy 7"), {}},
+        {"an empty id names no record", TEnum_Data_File_Type::dft_Buddy, QString(), {}},
+    };
+    for (const TCase& row : cases) {
+        vntest::F_Fake_Platform().aMoved_To_Trash.clear();
+        fService->P_Delete_XML_File_By_sUnique_ID(row._Type, row._Id);
+        EXPECT_EQ(vntest::F_Fake_Platform().aMoved_To_Trash, row._Moved) << row._Why;
+        for (const QString& moved : row._Moved) {
+            EXPECT_FALSE(QFileInfo::exists(moved)) << row._Why;
+        }
+    }
+    EXPECT_TRUE(QFileInfo::exists(d_Beside + QStringLiteral("/list.xml")));
+    EXPECT_TRUE(QFileInfo::exists(vntest::F_Temp_Folder() + QStringLiteral("data/Trash/files/Buddy 1387403420/list.xml")));
+    EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
 }
 
 }  // namespace

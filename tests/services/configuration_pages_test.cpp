@@ -11,6 +11,7 @@
 #include "controls/menu_item.h"
 #include "controls/page_control.h"
 #include "controls/panel.h"
+#include "controls/password_popup.h"
 #include "controls/path_editor.h"
 #include "controls/popup_menu.h"
 #include "controls/radio_group.h"
@@ -33,6 +34,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -227,6 +230,96 @@ TEST_F(Configuration_Pages, Backup_Shows_The_Stored_Values_And_Cancel_Keeps_Them
         },
         false);
     EXPECT_EQ(gBasic_Configuration._Zip_Password, QStringLiteral("kept"));
+}
+
+// Types into the widget that has the keyboard focus, as a user would.
+void P_Type(const QString& xcText)
+{
+    QTest::keyClicks(QApplication::focusWidget(), xcText);
+}
+
+void P_Press(Qt::Key xcKey)
+{
+    QTest::keyClick(QApplication::focusWidget(), xcKey);
+}
+
+TEST_F(Configuration_Pages, Backup_A_Click_On_The_Password_Opens_A_Popup_That_Takes_It_Typed_Twice)
+{
+    gBasic_Configuration._Backup_File_Style = TEnum_Backup_File_Style::bfs_One_Zip_File_With_Password;
+    QStringList steps;
+    P_Edit<TFrame_Data_Backup_For_Conf>("TabSheet_Backup", [&](TFrame_Data_Backup_For_Conf& xvPage) {
+        TvnButton* button = xvPage.vnButton_Zip_Password;
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+        TvnPassword_Popup* popup = F_Open_Password_Popup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), popup->vnEdit_Password);
+        EXPECT_EQ(popup->vnEdit_Password->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(popup->vnEdit_Password_Again->echoMode(), QLineEdit::Password);
+        P_Type(QStringLiteral("s3cret"));
+        P_Press(Qt::Key_Return);
+        P_Type(QStringLiteral("s3creX"));
+        P_Press(Qt::Key_Return);
+        steps << QStringLiteral("mismatch: open %1, OK %2, password '%3'")
+                     .arg(F_Open_Password_Popup() != nullptr)
+                     .arg(popup->vnButton_OK->isEnabled())
+                     .arg(button->aHidden_Text());
+        // A refused OK selects the second field for typing it again.
+        P_Type(QStringLiteral("s3cret"));
+        P_Press(Qt::Key_Return);
+        steps << QStringLiteral("match: open %1, password '%2', caption '%3'")
+                     .arg(F_Open_Password_Popup() != nullptr)
+                     .arg(button->aHidden_Text(), button->text());
+
+        // Escape leaves the password as it was.
+        button->setFocus();
+        P_Press(Qt::Key_Space);
+        ASSERT_NE(F_Open_Password_Popup(), nullptr) << "the keyboard opens it too";
+        P_Type(QStringLiteral("other"));
+        P_Press(Qt::Key_Tab);
+        P_Type(QStringLiteral("other"));
+        P_Press(Qt::Key_Escape);
+        steps << QStringLiteral("escape: open %1, password '%2'")
+                     .arg(F_Open_Password_Popup() != nullptr)
+                     .arg(button->aHidden_Text());
+    });
+    EXPECT_EQ(steps, (QStringList{QStringLiteral("mismatch: open 1, OK 0, password ''"),
+                                  QStringLiteral("match: open 0, password 's3cret', caption '******'"),
+                                  QStringLiteral("escape: open 0, password 's3cret'")}));
+    EXPECT_EQ(gBasic_Configuration._Zip_Password, QStringLiteral("s3cret"));
+    EXPECT_EQ(F_Read_Configuration_String(QStringLiteral("_Zip_Password"), QString()), QStringLiteral("s3cret"));
+}
+
+TEST_F(Configuration_Pages, Backup_OK_With_The_Password_Style_And_No_Password_Stays_On_The_Page)
+{
+    gBasic_Configuration._Backup_File_Style = TEnum_Backup_File_Style::bfs_One_Zip_File_Without_Password;
+    bool is_Still_Open = false;
+    QString page_Shown;
+    bool is_Popup_Open = false;
+    P_When_Configuration_Ready([&](TForm_Configuration& xvForm) {
+        auto* page = dynamic_cast<TFrame_Data_Backup_For_Conf*>(xvForm.F_Page(QStringLiteral("TabSheet_Backup")));
+        ASSERT_NE(page, nullptr);
+        page->vnButton_Backup_File_Style->avnEnum()->P_Set_Type(
+            static_cast<int>(TEnum_Backup_File_Style::bfs_One_Zip_File_With_Password));
+        TvnButton* save = xvForm.mvnForm_Button_n_StatusBar->avnButton_Save();
+        save->click();
+        QApplication::processEvents();
+        is_Still_Open = xvForm.isVisible();
+        page_Shown = xvForm.vnPageControl_Main->currentWidget()->objectName();
+        is_Popup_Open = F_Open_Password_Popup() != nullptr;
+        if (is_Popup_Open) {
+            P_Type(QStringLiteral("pw"));
+            P_Press(Qt::Key_Tab);
+            P_Type(QStringLiteral("pw"));
+            P_Press(Qt::Key_Return);
+        }
+        save->click();
+    });
+    EXPECT_TRUE(TForm_Configuration::F_ShowModal(&fMother, QStringLiteral("TabSheet_Language")));
+    EXPECT_TRUE(is_Still_Open);
+    EXPECT_EQ(page_Shown, QStringLiteral("TabSheet_Backup"));
+    EXPECT_TRUE(is_Popup_Open);
+    EXPECT_EQ(gBasic_Configuration._Backup_File_Style, TEnum_Backup_File_Style::bfs_One_Zip_File_With_Password);
+    EXPECT_EQ(gBasic_Configuration._Zip_Password, QStringLiteral("pw"));
 }
 
 }  // namespace

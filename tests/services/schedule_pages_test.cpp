@@ -23,6 +23,7 @@
 #include "tests/services/configuration_dialog_support.h"
 #include "windows/select_datetime_dialog.h"
 
+#include <QTabWidget>
 #include <QTest>
 #include <memory>
 #include <utility>
@@ -193,17 +194,29 @@ TEST_F(Schedule_Pages, Close_A_Fixed_Time_A_Minute_Ago_Keeps_The_Dialog_On_The_P
     EXPECT_EQ(gAuto_Terminate_UnixTime, gNow_UnixTime + 600);
 }
 
-TEST_F(Schedule_Pages, Close_Without_A_Time_Is_Refused_With_Its_Message)
+TEST_F(Schedule_Pages, Close_At_Midnight_Is_A_Daily_Time_And_Only_An_Empty_Time_Is_Refused)
 {
-    bool is_Ready = true;
+    bool is_Midnight_Ready = false;
+    bool is_Empty_Ready = true;
+    QString hint;
     P_Edit<TFrame_Auto_Terminate_For_Conf>(cClose_Sheet, [&](TFrame_Auto_Terminate_For_Conf& xvPage) {
         xvPage.vnGroupBoxCheckBox_Auto_Terminate->P_Set_Is_Checked(true);
+        // The daily type starts at 00:00.
         P_Choose_Type(xvPage.vnButton_Auto_Terminate_Time_Type, pet_Everyday);
-        is_Ready = xvPage.F_Is_Ready_To_Form_Close();
-        xvPage.vnGroupBoxCheckBox_Auto_Terminate->P_Set_Is_Checked(false);
-    }, false);
-    EXPECT_FALSE(is_Ready) << "a daily time of 00:00 is no time";
+        is_Midnight_Ready = xvPage.F_Is_Ready_To_Form_Close();
+        xvPage.P_Show_Time_on_Each_Second();
+        hint = xvPage.vnButton_Hint_Time->text();
+        xvPage.vnButton_DateTime->P_Set_Unix_DateTime(0);
+        is_Empty_Ready = xvPage.F_Is_Ready_To_Form_Close();
+        xvPage.vnButton_DateTime->P_Set_DateTime(QDateTime(gNow.date(), QTime(0, 0)));
+    });
+    EXPECT_TRUE(is_Midnight_Ready);
+    EXPECT_EQ(hint, F_Remaining_Time_Text(F_DateTime_From_UnixTime(F_At("2013-12-20 00:00:00"))));
+    EXPECT_FALSE(is_Empty_Ready);
     EXPECT_EQ(F_Messages().F_Texts(), QStringList{F_Word(QStringLiteral("WD1212"))});
+    EXPECT_TRUE(gBasic_Configuration._Is_Auto_Terminate);
+    EXPECT_EQ(gBasic_Configuration._Auto_Terminate_Time, QTime(0, 0));
+    EXPECT_EQ(gAuto_Terminate_UnixTime, F_At("2013-12-20 00:00:00"));
 }
 
 TEST_F(Schedule_Pages, Close_OK_Stops_A_Running_Countdown_And_Keeps_The_New_Schedule_On)
@@ -225,6 +238,47 @@ TEST_F(Schedule_Pages, Close_OK_Stops_A_Running_Countdown_And_Keeps_The_New_Sche
 }
 
 // ---- The scheduled backup ----
+
+TEST_F(Schedule_Pages, Backup_Page_Each_Kind_Has_Its_Words_And_Outside_The_Dialog_Only_Marks_Its_Sheet)
+{
+    using enum TFrame_Auto_Execute::TEnum_Frame_Type;
+    const struct
+    {
+        TFrame_Auto_Execute::TEnum_Frame_Type _Kind;
+        const char* _Title;
+        const char* _Type_Title;
+    } cases[] = {
+        {ft_Auto_Backup, "WD0518", "WD0519"},
+        {ft_Auto_Execute, "WD0031", "WD0032"},
+        {ft_Simple_Reservation, "WD0402", "WD0665"},
+    };
+    gBasic_Configuration._Is_Auto_Backup_Data = true;
+    gBasic_Configuration._Auto_Backup_Time_Type = pet_Every_Hour;
+    for (const auto& c : cases) {
+        const QString title = F_Word(QLatin1String(c._Title));
+        const QString type_Title = F_Word(QLatin1String(c._Type_Title));
+        ASSERT_FALSE(title.isEmpty() || type_Title.isEmpty()) << c._Title;
+
+        TFrame_Auto_Execute for_Configuration;
+        for_Configuration.P_Prepare(true, c._Kind);
+        EXPECT_EQ(for_Configuration.fTitle, title);
+        EXPECT_EQ(for_Configuration.fImageIndex, 32);
+        EXPECT_EQ(for_Configuration.vnButton_Backup_Time_Type->aTitle(), type_Title);
+        EXPECT_EQ(for_Configuration.aPeriod_Type(), pet_Every_Hour) << "the stored schedule is shown";
+
+        QTabWidget tabs;
+        auto* sheet = new QWidget();
+        tabs.addTab(sheet, QStringLiteral("before"));
+        auto* page = new TFrame_Auto_Execute(sheet);
+        page->P_Prepare(false, c._Kind);
+        EXPECT_EQ(tabs.tabText(0), QString()) << c._Title;
+        EXPECT_EQ(sheet->property("HelpKeyword").toString(), title);
+        EXPECT_EQ(sheet->property("ImageIndex").toInt(), 32);
+        EXPECT_EQ(page->vnButton_Backup_Time_Type->aTitle(), type_Title);
+        EXPECT_EQ(F_Menu_Captions(page->vnButton_Backup_Time_Type).size(), 6);
+        EXPECT_NE(page->aPeriod_Type(), pet_Every_Hour) << "nothing is read from the configuration";
+    }
+}
 
 TEST_F(Schedule_Pages, Backup_Each_Type_Resets_The_Date_Time_Button_To_Its_Own_Default)
 {

@@ -168,24 +168,25 @@ TEST(Schedule_Times, The_Scheduled_Close_Needs_A_Time_That_Has_Not_Passed)
         TEnum_Period_Event_Type _Type;
         TRecord_Day_Hour_Minute _Span;
         qint64 _UnixTime;
-        QTime _Time;
         TEnum_Close_Readiness _Expected;
     } cases[] = {
-        {"a switch that is off lets anything pass", false, pet_Fixed_Time, {}, now - 60, {}, cr_Ready},
-        {"a fixed time one minute ago", true, pet_Fixed_Time, {}, now - 60, {}, cr_Past},
-        {"a fixed time one second ago", true, pet_Fixed_Time, {}, now - 1, {}, cr_Past},
-        {"a fixed time now", true, pet_Fixed_Time, {}, now, {}, cr_Ready},
-        {"a fixed time later", true, pet_Fixed_Time, {}, now + 3600, {}, cr_Ready},
-        {"a fixed time before 1970", true, pet_Fixed_Time, {}, -3600, {}, cr_Past},
-        {"no fixed time", true, pet_Fixed_Time, {}, 0, {}, cr_No_Time},
-        {"a span of zero", true, pet_After_Time, {0, 0, 0}, 0, {}, cr_No_Time},
-        {"a span of one minute", true, pet_After_Time, {0, 0, 1}, 0, {}, cr_Ready},
-        {"a daily time of 00:00", true, pet_Everyday, {}, 0, QTime(0, 0), cr_No_Time},
-        {"a daily time", true, pet_Everyday, {}, 0, QTime(7, 30), cr_Ready},
-        {"a type the page does not offer", true, pet_Every_Hour, {0, 1, 0}, now + 60, QTime(7, 30), cr_No_Time},
+        {"a switch that is off lets anything pass", false, pet_Fixed_Time, {}, now - 60, cr_Ready},
+        {"a fixed time one minute ago", true, pet_Fixed_Time, {}, now - 60, cr_Past},
+        {"a fixed time one second ago", true, pet_Fixed_Time, {}, now - 1, cr_Past},
+        {"a fixed time now", true, pet_Fixed_Time, {}, now, cr_Ready},
+        {"a fixed time later", true, pet_Fixed_Time, {}, now + 3600, cr_Ready},
+        {"a fixed time before 1970", true, pet_Fixed_Time, {}, -3600, cr_Past},
+        {"no fixed time", true, pet_Fixed_Time, {}, 0, cr_No_Time},
+        {"a span of zero", true, pet_After_Time, {0, 0, 0}, 0, cr_No_Time},
+        {"a span of one minute", true, pet_After_Time, {0, 0, 1}, 0, cr_Ready},
+        {"a daily time of 00:00 is the close at midnight", true, pet_Everyday, {}, F_At("2013-12-19 00:00:00"),
+         cr_Ready},
+        {"a daily time", true, pet_Everyday, {}, F_At("2013-12-19 07:30:00"), cr_Ready},
+        {"an empty daily time", true, pet_Everyday, {}, 0, cr_No_Time},
+        {"a type the page does not offer", true, pet_Every_Hour, {0, 1, 0}, now + 60, cr_No_Time},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(F_Close_Readiness(c._Is_On, c._Type, c._Span, c._UnixTime, c._Time, now), c._Expected) << c._Said;
+        EXPECT_EQ(F_Close_Readiness(c._Is_On, c._Type, c._Span, c._UnixTime, now), c._Expected) << c._Said;
     }
 }
 

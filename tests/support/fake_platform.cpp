@@ -58,6 +58,11 @@ TRecord_Hosts_Write TFake_Platform::F_Write_Hosts_As_Administrator(const QString
         }
     }
     return answer;
+
+bool TFake_Platform::F_Move_To_Trash(const QString& xcPath)
+{
+    aMoved_To_Trash.append(xcPath);
+    return TSystem_Platform::F_Move_To_Trash(xcPath);
 }
 
 void TFake_Platform::P_Reset()
@@ -68,6 +73,7 @@ void TFake_Platform::P_Reset()
     aOpened_Urls.clear();
     aShown_In_File_Manager.clear();
     aPower_Offs.clear();
+    aMoved_To_Trash.clear();
     aLaunch_Result = true;
 }
 

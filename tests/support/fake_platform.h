@@ -23,6 +23,8 @@ public:
     // Records the request and gives the next queued answer (hwr_Not_Available when none is queued); an answer of
     // hwr_Written writes the request's section into the file, as the writer would.
     TRecord_Hosts_Write F_Write_Hosts_As_Administrator(const QString& xcd_File, const QByteArray& xcRequest) override;
+    // Records the path, then moves it to the trash of the test's own data folder.
+    bool F_Move_To_Trash(const QString& xcPath) override;
 
     void P_Reset();
 
@@ -30,6 +32,7 @@ public:
     QList<QUrl> aOpened_Urls;
     QList<QStringList> aShown_In_File_Manager;
     QList<bool> aPower_Offs;  // one entry per request: whether it asked for a restart
+    QStringList aMoved_To_Trash;
     bool aLaunch_Result = true;
     QList<QByteArray> aHosts_Requests;
     QList<TRecord_Hosts_Write> aHosts_Write_Answers;

@@ -1,6 +1,6 @@
-#include "app/private_data.h"
+#include "core/private_data.h"
 
-#include "app/configuration_load.h"
+#include "core/folder_globals.h"
 #include "core/globals.h"
 #include "core/private_modes.h"
 
