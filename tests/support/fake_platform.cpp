@@ -11,13 +11,13 @@ bool TFake_Platform::F_Start_Program(const QString& xcd_File, const QStringList&
 bool TFake_Platform::F_Open_Url(const QUrl& xcUrl)
 {
     aOpened_Urls.append(xcUrl);
-    return true;
+    return aOpen_Result;
 }
 
 bool TFake_Platform::F_Show_In_File_Manager(const QStringList& xcPaths)
 {
     aShown_In_File_Manager.append(xcPaths);
-    return true;
+    return aOpen_Result;
 }
 
 bool TFake_Platform::F_Power_Off(bool xcIs_Restart)
@@ -33,6 +33,7 @@ void TFake_Platform::P_Reset()
     aShown_In_File_Manager.clear();
     aPower_Offs.clear();
     aLaunch_Result = true;
+    aOpen_Result = true;
 }
 
 }  // namespace vntest

@@ -28,6 +28,8 @@ public:
     QList<QStringList> aShown_In_File_Manager;
     QList<bool> aPower_Offs;  // one entry per request: whether it asked for a restart
     bool aLaunch_Result = true;
+    // What opening an address or showing files answers: false stands for a desktop without a handler.
+    bool aOpen_Result = true;
 };
 
 }  // namespace vntest

@@ -155,6 +155,13 @@ TEST_F(Host_Manager_ObjectList, Open_n_Select_Shows_The_Hosts_File_In_The_File_M
     ASSERT_TRUE(fList->Action_Open_n_Select_File->F_Execute());
     ASSERT_EQ(vntest::F_Fake_Platform().aShown_In_File_Manager.size(), 1);
     EXPECT_EQ(vntest::F_Fake_Platform().aShown_In_File_Manager[0], QStringList{F_Hosts()});
+    EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
+
+    // No file manager on the desktop: the user is told, with the file.
+    vntest::F_Fake_Platform().aOpen_Result = false;
+    ASSERT_TRUE(fList->Action_Open_n_Select_File->F_Execute());
+    ASSERT_EQ(vntest::F_Messages().aShown().size(), 1);
+    EXPECT_TRUE(vntest::F_Messages().F_Texts().first().endsWith(F_Hosts()));
 }
 
 }  // namespace
