@@ -188,6 +188,41 @@ wait_for 5 hosts_has "# $(line 192.168.100.200 keys.example)" || fail "Space did
 table_is "192.168.100.200|http://keys.example|0" || fail "table after Space: $(table)"
 shot switched-off "$main"
 
+if [ "$mode" = openbox ]; then
+  xdotool key Delete
+  wait_for 5 has_dialog || fail "Delete asked nothing"
+  shot delete-question "$(dialogs | head -n1)"
+  # No is the default answer; the user moves to Yes and presses it.
+  xdotool key shift+Tab space
+  wait_for 5 no_dialog || fail "the delete question stayed open"
+  wait_for 5 table_is "" || fail "Delete left the entry: $(table)"
+  wait_for 5 sh -c "! grep -qF keys.example '$hosts'" || fail "the deleted entry stays in the hosts file"
+  shot deleted "$main"
+
+  # ---- The mouse road: the Add button, the fields, Save, the check box ----
+  # The Add button is the tool bar's blue cross, the new row the list's selected (lavender) row.
+  add_y=$(middle_y_of "$main" 18 '#4373AE')
+  [ -n "$add_y" ] || fail "no Add button on the tool bar"
+  click_at "$main" 18 "${add_y:-0}"
+  wait_for 5 has_dialog || fail "the Add button opened no dialog"
+  dialog=$(dialogs | head -n1)
+  click_at "$dialog" 32 76
+  xdotool type --delay 80 010020030040
+  click_at "$dialog" 121 121
+  xdotool type --delay 40 mouse.example
+  # The Save button runs along the dialog's bottom.
+  eval "$(xdotool getwindowgeometry --shell "$dialog")"
+  click_at "$dialog" $((WIDTH / 2)) $((HEIGHT - 17))
+  wait_for 5 no_dialog || fail "the Save button did not save"
+  wait_for 5 hosts_has "$(line 10.20.30.40 mouse.example)" || fail "the hosts file lacks the mouse's line"
+  shot added-by-mouse "$main"
+  row_y=$(middle_y_of "$main" 320 '#DCDCFA')
+  [ -n "$row_y" ] || fail "no selected row in the list"
+  click_at "$main" 19 "${row_y:-0}"
+  wait_for 5 hosts_has "# $(line 10.20.30.40 mouse.example)" || fail "a click on the check box did not switch it off"
+  shot check-box-clicked "$main"
+fi
+
 # ---- Addresses as a person types them: each sequence ends in its hosts line or in a refusal ----
 
 # Types the words into whatever has the keyboard: "Tab" and a word with "+" ("ctrl+v") are keys, anything else is
@@ -240,40 +275,16 @@ wait_for 5 no_dialog || fail "the add dialog did not close after the refusal"
 grep -qF empty.example "$hosts" && fail "an address with an empty part reached the hosts file"
 table | grep -qF empty.example && fail "an address with an empty part was stored"
 
-if [ "$mode" = openbox ]; then
-  xdotool key Delete
-  wait_for 5 has_dialog || fail "Delete asked nothing"
-  shot delete-question "$(dialogs | head -n1)"
-  # No is the default answer; the user moves to Yes and presses it.
-  xdotool key shift+Tab space
-  wait_for 5 no_dialog || fail "the delete question stayed open"
-  wait_for 5 table_is "" || fail "Delete left the entry: $(table)"
-  wait_for 5 sh -c "! grep -qF keys.example '$hosts'" || fail "the deleted entry stays in the hosts file"
-  shot deleted "$main"
-
-  # ---- The mouse road: the Add button, the fields, Save, the check box ----
-  # The Add button is the tool bar's blue cross, the new row the list's selected (lavender) row.
-  add_y=$(middle_y_of "$main" 18 '#4373AE')
-  [ -n "$add_y" ] || fail "no Add button on the tool bar"
-  click_at "$main" 18 "${add_y:-0}"
-  wait_for 5 has_dialog || fail "the Add button opened no dialog"
-  dialog=$(dialogs | head -n1)
-  click_at "$dialog" 32 76
-  xdotool type --delay 80 010020030040
-  click_at "$dialog" 121 121
-  xdotool type --delay 40 mouse.example
-  # The Save button runs along the dialog's bottom.
-  eval "$(xdotool getwindowgeometry --shell "$dialog")"
-  click_at "$dialog" $((WIDTH / 2)) $((HEIGHT - 17))
-  wait_for 5 no_dialog || fail "the Save button did not save"
-  wait_for 5 hosts_has "$(line 10.20.30.40 mouse.example)" || fail "the hosts file lacks the mouse's line"
-  shot added-by-mouse "$main"
-  row_y=$(middle_y_of "$main" 320 '#DCDCFA')
-  [ -n "$row_y" ] || fail "no selected row in the list"
-  click_at "$main" 19 "${row_y:-0}"
-  wait_for 5 hosts_has "# $(line 10.20.30.40 mouse.example)" || fail "a click on the check box did not switch it off"
-  shot check-box-clicked "$main"
-fi
+# ---- Space on a row's domain cell switches that row ----
+# The newest row (pasted.example) is the selected one; its domain cell lies right of the address column.
+row_y=$(middle_y_of "$main" 320 '#DCDCFA')
+[ -n "$row_y" ] || fail "no selected row for the Space case"
+click_at "$main" 250 "${row_y:-0}"
+sleep 0.3
+xdotool key space
+wait_for 5 hosts_has "# $(line 10.0.0.5 pasted.example)" || fail "Space on the domain cell did not switch the entry off"
+table | grep -qxF "10.0.0.5|http://pasted.example|0" || fail "table after Space on the domain cell: $(table)"
+shot space-on-domain-cell "$main"
 
 # ---- Maximise and restore through the painted title-bar buttons ----
 
