@@ -16,6 +16,7 @@
 #include "core/file_functions.h"
 #include "core/globals.h"
 #include "core/language.h"
+#include "core/language_files.h"
 #include "core/number_functions.h"
 #include "core/storage/create_table.h"
 #include "core/storage/damaged_database.h"
@@ -42,6 +43,9 @@
 #include <utility>
 
 namespace {
+// The language of a first start, and of the texts shown before the chosen one is loaded.
+const QString cDefault_Language = QStringLiteral("Korean");
+
 // Frees the object of a service global, clearing the global first.
 template <class TGlobal>
 void P_Free_Global(TGlobal& xvGlobal)
@@ -89,6 +93,8 @@ TvnDM::TvnDM(QObject* xcOwner)
         std::make_unique<TvnTimer>(1000, [this](TvnTimer*) { P_on_Timer_Each_Second(); });
     f60_After_Program_Start = gNow_UnixTime + 60;
     f120_After_Start = gNow_UnixTime + 120;
+    // The check's notice comes before the chosen language is loaded: its window takes the shipped words meanwhile.
+    P_Load_Shipped_Words(cDefault_Language);
     const bool is_Damaged_Set_Aside = F_Check_Databases();
     P_Check_Build_Stamp();
     // A fresh file in place of a damaged one needs its tables, whatever the stamp says.
@@ -107,7 +113,7 @@ TvnDM::TvnDM(QObject* xcOwner)
     gvnProgram_Info->P_Set_Program_Name(gProgram_Name);
     fLanguage.P_Make();
     gvnLanguage->P_Set_Language(
-        F_Read_Common_Configuration_String(QStringLiteral("_Default_Language"), QStringLiteral("Korean")));
+        F_Read_Common_Configuration_String(QStringLiteral("_Default_Language"), cDefault_Language));
     P_Install_Configuration_Dialog_Service(F_Configuration_Dialog_Service());
     P_Load_Configuration();
     fProgram_Terminate.P_Make(this);

@@ -165,10 +165,8 @@ void TvnShell_Actions::P_Toggle_Stay_on_The_Top()
 
 void TvnShell_Actions::P_Open_Installed_Folder()
 {
-    const QString d_Executable = F_d_Executable(gProgram_Name);
-    if (QFileInfo(d_Executable).isFile()) {
-        P_Open_Explorer_n_Select(d_Executable);
-    }
+    // A program file that is not there, or a desktop without a file manager, is told to the user.
+    P_Open_Explorer_n_Select(F_d_Executable(gProgram_Name));
 }
 
 void TvnShell_Actions::P_Show_DateTime_Choices()

@@ -27,9 +27,14 @@ void TvnLanguage::P_Set_Language(const QString& xcLanguage)
 {
     fLanguage = xcLanguage;
     P_Load_Qt_Translation();
+    P_Load_Word_File(gd_Language_Folder, xcLanguage);
+}
+
+void P_Load_Word_File(const QString& xcd_Folder, const QString& xcLanguage)
+{
     const QString data_name = gProgram_Name + QLatin1Char('-') + xcLanguage;
     TvnXML xml;
-    xml.P_Set_File(gd_Language_Folder + data_name + QStringLiteral(".xml"));
+    xml.P_Set_File(xcd_Folder + data_name + QStringLiteral(".xml"));
     if (!QFileInfo(xml.aFile()).isFile()) {
         return;
     }

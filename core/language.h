@@ -41,6 +41,10 @@ private:
 // none for English and for a name that is no language Qt knows.
 std::optional<QLocale> F_Qt_Translation_Locale(const QString& xcLanguage);
 
+// Loads the language's file of the folder (program name + "-" + language + ".xml") into the word table, as
+// P_Set_Language does.
+void P_Load_Word_File(const QString& xcd_Folder, const QString& xcLanguage);
+
 // The program's one language object, made and freed by the data module.
 inline QPointer<TvnLanguage> gvnLanguage;
 

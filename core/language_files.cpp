@@ -1,7 +1,9 @@
 #include "core/language_files.h"
 
 #include "core/globals.h"
+#include "core/language.h"
 #include "core/program_functions.h"
+#include "core/words.h"
 
 #include <QDebug>
 #include <QDir>
@@ -20,17 +22,35 @@ qint64 F_Update_Stamp(const QString& xcd_File)
     QXmlStreamReader reader(&file);
     return reader.readNextStartElement() ? reader.attributes().value(QStringLiteral("Update")).toLongLong() : 0;
 }
+
+// The folder of the shipped files inside the program.
+const QString cShipped_Folder = QStringLiteral(":/language/");
 }  // namespace
+
+// The resource lives in a static library: registered before the first use (outside any namespace, as the resource
+// system asks).
+static void P_Register_Shipped_Files()
+{
+    Q_INIT_RESOURCE(velnor_language_files);
+}
+
+void P_Load_Shipped_Words(const QString& xcLanguage)
+{
+    if (!gsList_For_Word.isEmpty()) {
+        return;
+    }
+    P_Register_Shipped_Files();
+    P_Load_Word_File(cShipped_Folder, xcLanguage);
+}
 
 void P_Install_Language_Files()
 {
-    // The resource lives in a static library: register it before the first use.
-    Q_INIT_RESOURCE(velnor_language_files);
+    P_Register_Shipped_Files();
     if (gd_Language_Folder.isEmpty()) {
         return;
     }
     F_Check_n_Create_Folder(gd_Language_Folder);
-    const QDir shipped(QStringLiteral(":/language"));
+    const QDir shipped(cShipped_Folder);
     for (const QString& name : shipped.entryList(QDir::Files, QDir::Name)) {
         const QString target = gd_Language_Folder + name;
         const QString source = shipped.filePath(name);

@@ -1,7 +1,9 @@
 #include "core/shell_functions.h"
 
 #include "core/file_functions.h"
+#include "core/message_functions.h"
 #include "core/path_functions.h"
+#include "core/words.h"
 #include "platform/platform.h"
 
 #include <QFileInfo>
@@ -13,6 +15,8 @@
 #include <QUrl>
 
 namespace {
+const QString cLine_Break = QStringLiteral("\r\n");
+
 // The shared image list: index -> icon name, grown as new types are met. Index 0 is the unknown type's icon.
 class TSystem_Image_List
 {
@@ -59,22 +63,32 @@ void P_Execute_File(const QString& xcd_File)
     }
 }
 
-void P_Open_Explorer_n_Select(const QString& xcPath, const QString& xcSecond_Path)
+bool P_Open_Explorer_n_Select(const QString& xcPath, const QString& xcSecond_Path)
 {
     QString path = xcPath;
     if (path.size() > 1) {
         P_Arrange_Last_Backslash(path, false);
     }
     const QFileInfo info(path);
+    bool is_Shown = false;
     if (info.isFile()) {
         QStringList paths{path};
         if (!xcSecond_Path.isEmpty()) {
             paths.append(xcSecond_Path);
         }
-        F_Platform().F_Show_In_File_Manager(paths);
+        is_Shown = F_Platform().F_Show_In_File_Manager(paths);
     } else if (info.isDir()) {
-        F_Platform().F_Open_Url(QUrl::fromLocalFile(path));
+        is_Shown = F_Platform().F_Open_Url(QUrl::fromLocalFile(path));
+    } else {
+        F_Show_Message(F_Word(QStringLiteral("WD0819")) + cLine_Break + path);
+        return false;
     }
+    if (!is_Shown) {
+        // No file manager (or handler of folders) answered.
+        F_Show_Message(F_Word(QStringLiteral("WD0060")) + QStringLiteral(" : ") + F_Word(QStringLiteral("WD0931")) +
+                       cLine_Break + path);
+    }
+    return is_Shown;
 }
 
 int F_System_ImageIndex(const QString& xcd_File, bool xcIs_By_Attributes)

@@ -10,8 +10,9 @@ class QObject;
 void P_Execute_File(const QString& xcd_File);
 
 // An existing file is shown selected in the file manager (with the second path, when given); an existing folder
-// is opened; anything else does nothing. A trailing "/" of the path is ignored.
-void P_Open_Explorer_n_Select(const QString& xcPath, const QString& xcSecond_Path = QString());
+// is opened. A trailing "/" of the path is ignored. A path that does not exist, or a desktop that has nothing to
+// show it with, is told to the user with the path; false then.
+bool P_Open_Explorer_n_Select(const QString& xcPath, const QString& xcSecond_Path = QString());
 
 // The index of the file's icon in the shared image list. With xcIs_By_Attributes the type is told by the name
 // alone (the file need not exist), otherwise also by the content. Index 0 is the icon of an unknown type; a path

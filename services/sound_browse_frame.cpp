@@ -20,8 +20,8 @@ TFrame_Sound_Browse::TFrame_Sound_Browse(QWidget* xcParent) : QWidget(xcParent)
     P_Set_Anchors(vnCheckBox_Sound_of, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
     vnBrowseSound_Sound_of = new TvnBrowseSound(this);
     vnBrowseSound_Sound_of->setObjectName(QStringLiteral("vnBrowseSound_Sound_of"));
-    vnBrowseSound_Sound_of->setGeometry(0, cEditor_Top, cWidth - cEditor_Right_Room,
-                                        vnBrowseSound_Sound_of->height());
+    // The editor fills the row below its top, so that the row does not cut its text at the bottom.
+    vnBrowseSound_Sound_of->setGeometry(0, cEditor_Top, cWidth - cEditor_Right_Room, cHeight - cEditor_Top);
     P_Set_Anchors(vnBrowseSound_Sound_of, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
 }
 

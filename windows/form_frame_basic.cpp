@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
+#include <algorithm>
 
 namespace {
 
@@ -72,7 +73,8 @@ void TvnForm_Basic::P_Set_Program_Skin(TEnum_Program_Skin xcSkin)
     fWidth = F_Skin_Value(xcSkin, cSkin_Item_Border_Width);
     fColor = Qt::white;
     if (fForm != nullptr && fTitleBar != nullptr) {
-        fForm->setMinimumHeight(fTitleBar->height() + cTitle_Rows_Above_Bar);
+        // At least the title bar; a larger minimum that the form's size step set stays.
+        fForm->setMinimumHeight(std::max(fForm->minimumHeight(), fTitleBar->height() + cTitle_Rows_Above_Bar));
     }
     update();
 }

@@ -15,13 +15,20 @@ TvnForm_Mover::TvnForm_Mover(QWidget* xcForm) : QObject(xcForm), fForm(xcForm)
 void TvnForm_Mover::P_Start_Move(const QPoint& xcGlobal_Pos)
 {
     P_Stop_Following();
+    fIs_Move_Armed = true;
+    fPress_Global_Pos = xcGlobal_Pos;
+    fPress_Bounds = fForm->geometry();
+}
+
+void TvnForm_Mover::P_Begin_Armed_Move(const QPoint& xcGlobal_Pos)
+{
+    fIs_Move_Armed = false;
     QWindow* window = fForm->windowHandle();
-    if (window != nullptr && window->startSystemMove()) {
+    if (window != nullptr && fSystem_Move && fSystem_Move(window)) {
         return;
     }
     fIs_Moving = true;
-    fPress_Global_Pos = xcGlobal_Pos;
-    fPress_Bounds = fForm->geometry();
+    P_Follow_Mouse(xcGlobal_Pos);
 }
 
 void TvnForm_Mover::P_Start_Resize(Qt::Edges xcEdges, const QPoint& xcGlobal_Pos)
@@ -92,7 +99,13 @@ bool TvnForm_Mover::F_Handle_Window_Mouse(QEvent* xcEvent)
     }
     case QEvent::MouseMove:
         // Qt sends a mouse move of its own when the window moves under the pointer; only the user's moves count.
-        if (aIs_Following_Mouse() && xcEvent->spontaneous()) {
+        if (fIs_Move_Armed && xcEvent->spontaneous()) {
+            if (mouse->buttons().testFlag(Qt::LeftButton)) {
+                P_Begin_Armed_Move(global_pos);
+            } else {
+                fIs_Move_Armed = false;
+            }
+        } else if (aIs_Following_Mouse() && xcEvent->spontaneous()) {
             if (mouse->buttons().testFlag(Qt::LeftButton)) {
                 P_Follow_Mouse(global_pos);
             } else {
@@ -120,6 +133,7 @@ void TvnForm_Mover::P_Follow_Mouse(const QPoint& xcGlobal_Pos)
 
 void TvnForm_Mover::P_Stop_Following()
 {
+    fIs_Move_Armed = false;
     fIs_Moving = false;
     fEdges = Qt::Edges();
 }

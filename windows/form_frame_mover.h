@@ -2,7 +2,9 @@
 // TvnForm_Mover: moves and resizes a frameless form with the mouse. A move or resize is handed to the window
 // system (QWindow::startSystemMove, startSystemResize); where the window system refuses, the mover follows the
 // mouse itself until the left button is released: a move shifts the form by the mouse's travel, a resize moves
-// the dragged edges by it within the form's minimum and maximum size.
+// the dragged edges by it within the form's minimum and maximum size. A move starts on the first motion with the
+// left button held, not on the press: a click whose release comes before the window manager's grab would leave
+// the window following the pointer.
 //
 // The mover watches the mouse on the form's native window, before any control sees it, so a drag runs on
 // whatever control it started from. With edge resizing on, a left press within the grip of a side of a form that
@@ -12,9 +14,10 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QWindow>
+#include <functional>
 
 class QWidget;
-class QWindow;
 
 class TvnForm_Mover : public QObject
 {
@@ -27,8 +30,12 @@ public:
     // A mover of the form, owned by it.
     explicit TvnForm_Mover(QWidget* xcForm);
 
-    // Starts moving the form with the mouse pressed at the global point.
+    // The left button was pressed at the global point to move the form: the move starts on the first motion with
+    // the button held; a release first moves nothing.
     void P_Start_Move(const QPoint& xcGlobal_Pos);
+    bool aIs_Move_Armed() const { return fIs_Move_Armed; }
+    // What hands a move to the window system (QWindow::startSystemMove unless replaced): true when it took it.
+    void P_Set_System_Move(std::function<bool(QWindow*)> xcSystem_Move) { fSystem_Move = std::move(xcSystem_Move); }
     // Starts resizing the form by the edges with the mouse pressed at the global point.
     void P_Start_Resize(Qt::Edges xcEdges, const QPoint& xcGlobal_Pos);
     // Whether the mover follows the mouse itself (the window system refused the drag) until the release.
@@ -45,6 +52,8 @@ private:
     bool F_Is_Resizable() const;
     // Press, move and release on the native window; true when the event is used up.
     bool F_Handle_Window_Mouse(QEvent* xcEvent);
+    // The first motion after P_Start_Move: the window system takes the move, or the mover follows the mouse.
+    void P_Begin_Armed_Move(const QPoint& xcGlobal_Pos);
     void P_Follow_Mouse(const QPoint& xcGlobal_Pos);
     void P_Stop_Following();
 
@@ -52,6 +61,8 @@ private:
     QPointer<QWindow> fWatched_Window;
     bool fIs_Resize_Edges = false;
     bool fIs_Moving = false;
+    bool fIs_Move_Armed = false;
+    std::function<bool(QWindow*)> fSystem_Move = [](QWindow* xcWindow) { return xcWindow->startSystemMove(); };
     Qt::Edges fEdges;
     QPoint fPress_Global_Pos;
     QRect fPress_Bounds;

@@ -40,6 +40,14 @@
 namespace {
 
 constexpr quint32 cDelay_Execute_Milliseconds = 10;
+
+// A control of the form itself (not its frame) aligned along its bottom: a status bar, which the body ends above.
+bool F_Is_Bottom_Bar(const TForm_Mother* xcForm, const QObject* xcObject)
+{
+    const auto* widget = qobject_cast<const QWidget*>(xcObject);
+    return widget != nullptr && widget != xcForm->vnForm_Main && widget->parentWidget() == xcForm &&
+           F_Align(widget) == TAlign::alBottom;
+}
 // Marks the panels, group boxes, status bars and tab sheets from whose empty surface a press moves the window.
 constexpr const char* cMove_Surface = "vnMove_Surface";
 constexpr quint32 cDelay_Close_Milliseconds = 100;
@@ -167,9 +175,16 @@ void TForm_Mother::P_Prepare_Limit_Window_Position()
 
 void TForm_Mother::P_Place_Body()
 {
-    // The body keeps the bottom area its body type reserved (the button row and status bars stand there).
+    // The body keeps the bottom area its body type reserved (the button row and status bars stand there), and
+    // ends above the bars shown along the form's bottom (the main window's status bar).
     QRect body = vnForm_Main->F_Body_Rect();
-    body.setBottom(body.bottom() - fBody_Bottom_Reserve);
+    int bars_Height = 0;
+    for (const QObject* child : children()) {
+        if (F_Is_Bottom_Bar(this, child) && !static_cast<const QWidget*>(child)->isHidden()) {
+            bars_Height += static_cast<const QWidget*>(child)->height();
+        }
+    }
+    body.setBottom(std::min(body.bottom() - fBody_Bottom_Reserve, vnForm_Main->height() - 1 - bars_Height));
     vnPanel_Main->setGeometry(body);
     P_Realign(vnPanel_Main);
 }
@@ -669,6 +684,11 @@ bool TForm_Mother::FormKeyPress(QKeyEvent* xcEvent)
 bool TForm_Mother::eventFilter(QObject* xcWatched, QEvent* xcEvent)
 {
     if (xcWatched == vnForm_Main && xcEvent->type() == QEvent::Resize) {
+        P_Place_Body();
+        return false;
+    }
+    if ((xcEvent->type() == QEvent::Show || xcEvent->type() == QEvent::Hide || xcEvent->type() == QEvent::Resize) &&
+        F_Is_Bottom_Bar(this, xcWatched)) {
         P_Place_Body();
         return false;
     }

@@ -96,15 +96,15 @@ void TForm_Add_o_Modify::PP_on_Click_Save()
     if (row && row->avnButton_Save()) {
         row->avnButton_Save()->setFocus();
     }
-    if (!F_Is_IP_In_Range() || (row && !row->F_Is_Ready())) {
+    if (!F_Is_IP_Whole() || (row && !row->F_Is_Ready())) {
         return;
     }
     TForm_Mother_GroupBox::PP_on_Click_Save();
 }
 
-bool TForm_Add_o_Modify::F_Is_IP_In_Range()
+bool TForm_Add_o_Modify::F_Is_IP_Whole()
 {
-    TvnEdit* part = vnPanel_IP_1->F_Part_Above_255();
+    TvnEdit* part = vnPanel_IP_1->F_Invalid_Part();
     if (part == nullptr) {
         return true;
     }

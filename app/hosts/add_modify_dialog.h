@@ -30,8 +30,8 @@ public:
     static std::optional<TRecord_Host_Entry_Values> F_ShowModal(QWidget* xcMother_Form, TEnum_Edit_Mode xcEdit_Mode,
                                                                 const TRecord_Host_Entry_Values& xcShown = {});
 
-    // Focuses Save (so that the domain edit and the IP parts finish their input), then accepts only when every IP
-    // part is empty or at most 255 and the input check passes.
+    // Focuses Save (so that the domain edit and the IP parts finish their input), then accepts only when each of
+    // the four IP parts holds a number of 0 to 255 and the input check passes.
     void PP_on_Click_Save() override;
 
 protected:
@@ -39,8 +39,9 @@ protected:
     void PP_Delay_Execute() override;
 
 private:
-    // False, with the check's message naming the IP and the focus on the part, when a part is above 255.
-    bool F_Is_IP_In_Range();
+    // False, with the check's message naming the IP and the focus on the part, when a part is empty or is not a
+    // number of 0 to 255: only a whole address reaches the hosts file.
+    bool F_Is_IP_Whole();
 
     // The entry's values shown in em_Modify.
     TRecord_Host_Entry_Values fShown;

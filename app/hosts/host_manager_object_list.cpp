@@ -7,6 +7,7 @@
 #include "controls/control_align.h"
 #include "controls/control_hooks.h"
 #include "controls/font_size_button.h"
+#include "controls/image_list.h"
 #include "controls/memo.h"
 #include "controls/speed_button_strip.h"
 #include "controls/tool_bar.h"
@@ -163,6 +164,8 @@ void TvnHost_Manager_ObjectList::P_Prepare_File_Tab()
     fvnPanel_SpeedButton = new TvnPanel_SpeedButton(fTabSheet_Document);
     fvnPanel_SpeedButton->setObjectName(QStringLiteral("SpeedButton"));
     fvnPanel_SpeedButton->P_Set_Form(aForm());
+    // The strip's buttons draw their actions' pictures from the shared image list.
+    fvnPanel_SpeedButton->P_Set_vnImageList(F_vnImageList_Mother());
     fvnPanel_SpeedButton->F_Create_vnButton(Action_Open_n_Select_File.get(), 23, false);
     fvnButton_Font_Size = fvnPanel_SpeedButton->F_Create_vnButton_Font_Size(45, false);
     fvnButton_Font_Size->P_Set_On_Select([this](int xcSize) { P_on_Font_Size_Select(xcSize); });

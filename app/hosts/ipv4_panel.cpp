@@ -4,7 +4,14 @@
 #include "controls/edit.h"
 #include "core/string_lists.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <algorithm>
 
 namespace {
@@ -28,6 +35,26 @@ QString F_Part_Without_Leading_Zeros(const QString& xcPart)
         ++first;
     }
     return xcPart.mid(first);
+}
+
+bool F_Is_Digits(const QString& xcText)
+{
+    return !xcText.isEmpty() && std::all_of(xcText.cbegin(), xcText.cend(), [](QChar xcChar) {
+        return xcChar >= QLatin1Char('0') && xcChar <= QLatin1Char('9');
+    });
+}
+
+// One to three digits of a number from 0 to 255.
+bool F_Is_Part(const QString& xcText)
+{
+    return xcText.size() <= cPart_Length && F_Is_Digits(xcText) && xcText.toInt() <= cPart_Maximum;
+}
+
+// Four parts joined with dots.
+bool F_Is_Whole_Address(const QString& xcText)
+{
+    const QStringList parts = xcText.split(QLatin1Char('.'));
+    return parts.size() == 4 && std::all_of(parts.cbegin(), parts.cend(), F_Is_Part);
 }
 
 }  // namespace
@@ -88,6 +115,7 @@ QString TvnPanel_IP::aIP() const
 void TvnPanel_IP::P_Set_IP(const QString& xcIP)
 {
     fIP = xcIP;
+    fIs_First_Part_Left_Unfinished = false;
     const QStringList pieces = F_Split_To_sList(xcIP, ".");
     for (int i = 0; i < 4 && i < pieces.size(); ++i) {
         if (TvnEdit* edit = fvnEdits[static_cast<size_t>(i)]) {
@@ -111,14 +139,19 @@ void TvnPanel_IP::F_Set_Focus()
     }
 }
 
-TvnEdit* TvnPanel_IP::F_Part_Above_255() const
+TvnEdit* TvnPanel_IP::F_Invalid_Part() const
 {
     for (const auto& edit : fvnEdits) {
-        if (edit && !edit->aText().isEmpty() && edit->aText().toInt() > cPart_Maximum) {
+        if (edit && !F_Is_Part(F_Part_Without_Leading_Zeros(edit->aText()))) {
             return edit.data();
         }
     }
     return nullptr;
+}
+
+int TvnPanel_IP::F_Part_Index(const TvnEdit* xcEdit) const
+{
+    return static_cast<int>(std::find(fvnEdits.begin(), fvnEdits.end(), xcEdit) - fvnEdits.begin());
 }
 
 void TvnPanel_IP::P_Place_Parts()
@@ -185,19 +218,113 @@ bool TvnPanel_IP::event(QEvent* xcEvent)
 
 bool TvnPanel_IP::eventFilter(QObject* xcWatched, QEvent* xcEvent)
 {
-    if (xcEvent->type() == QEvent::KeyRelease) {
-        if (auto* edit = qobject_cast<TvnEdit*>(xcWatched)) {
-            P_on_KeyUp_For_Part(edit, static_cast<QKeyEvent*>(xcEvent));
+    auto* edit = qobject_cast<TvnEdit*>(xcWatched);
+    if (edit == nullptr || F_Part_Index(edit) >= 4) {
+        return TvnPanel::eventFilter(xcWatched, xcEvent);
+    }
+    switch (xcEvent->type()) {
+    case QEvent::KeyPress:
+        if (F_on_KeyDown_For_Part(edit, static_cast<QKeyEvent*>(xcEvent))) {
+            return true;
         }
-    } else if (xcEvent->type() == QEvent::FocusOut) {
-        if (auto* edit = qobject_cast<TvnEdit*>(xcWatched)) {
-            const QString part = F_Part_Without_Leading_Zeros(edit->aText());
-            if (part != edit->aText()) {
-                edit->P_Set_Text(part);
-            }
-        }
+        break;
+    case QEvent::KeyRelease: P_on_KeyUp_For_Part(edit, static_cast<QKeyEvent*>(xcEvent)); break;
+    case QEvent::FocusOut: P_on_Leave_Part(edit, static_cast<QFocusEvent*>(xcEvent)->reason()); break;
+    case QEvent::ContextMenu:
+        P_Popup_Part_Menu(edit, static_cast<QContextMenuEvent*>(xcEvent)->globalPos());
+        return true;
+    default: break;
     }
     return TvnPanel::eventFilter(xcWatched, xcEvent);
+}
+
+bool TvnPanel_IP::F_on_KeyDown_For_Part(TvnEdit* xcEdit, QKeyEvent* xcEvent)
+{
+    if (xcEvent->matches(QKeySequence::Paste)) {
+        P_Paste_Into(xcEdit);
+        return true;
+    }
+    if (xcEvent->matches(QKeySequence::SelectAll)) {
+        xcEdit->selectAll();
+        return true;
+    }
+    if (xcEvent->text() != QStringLiteral(".")) {
+        return false;
+    }
+    // A dot ends the part: after its digits it moves on (and the next part's text is selected, to be typed over);
+    // in an empty part, or in the last one, it does nothing.
+    const int part = F_Part_Index(xcEdit);
+    if (!xcEdit->text().isEmpty() && part < 3 && fvnEdits[static_cast<size_t>(part + 1)]) {
+        TvnEdit* next = fvnEdits[static_cast<size_t>(part + 1)];
+        fIs_Leaving_By_Dot = true;
+        next->setFocus(Qt::TabFocusReason);
+        fIs_Leaving_By_Dot = false;
+        next->selectAll();
+    }
+    return true;
+}
+
+void TvnPanel_IP::P_on_Leave_Part(TvnEdit* xcEdit, Qt::FocusReason xcReason)
+{
+    // Switching to another window or opening a menu does not leave the part.
+    if (xcReason == Qt::ActiveWindowFocusReason || xcReason == Qt::PopupFocusReason) {
+        return;
+    }
+    // Whether part 1 is finished is told by what was typed, before its zeros are dropped below.
+    if (xcEdit == fvnEdits[0]) {
+        const bool is_Ended_By_User = fIs_Leaving_By_Dot || xcReason == Qt::TabFocusReason ||
+                                      xcReason == Qt::BacktabFocusReason;
+        fIs_First_Part_Left_Unfinished = !is_Ended_By_User && xcEdit->text().length() < cPart_Length;
+    }
+    const QString part = F_Part_Without_Leading_Zeros(xcEdit->aText());
+    if (part != xcEdit->aText()) {
+        xcEdit->P_Set_Text(part);
+    }
+}
+
+void TvnPanel_IP::P_Popup_Part_Menu(TvnEdit* xcEdit, const QPoint& xcGlobal_Pos)
+{
+    QMenu* menu = xcEdit->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The edit's own Paste entry (found by its caption) takes the panel's rule instead of the edit's.
+    const QString paste_Caption = QCoreApplication::translate("QLineEdit", "&Paste");
+    const QList<QAction*> actions = menu->actions();
+    const auto found = std::find_if(actions.cbegin(), actions.cend(), [&paste_Caption](const QAction* xcAction) {
+        return xcAction->text().startsWith(paste_Caption);
+    });
+    if (found != actions.cend()) {
+        QAction* paste = *found;
+        paste->setObjectName(QStringLiteral("edit-paste"));
+        paste->disconnect();
+        connect(paste, &QAction::triggered, this, [this, edit = QPointer<TvnEdit>(xcEdit)] {
+            if (edit) {
+                P_Paste_Into(edit);
+            }
+        });
+    }
+    menu->popup(xcGlobal_Pos);
+}
+
+void TvnPanel_IP::P_Paste_Into(TvnEdit* xcEdit)
+{
+    const QString pasted = QApplication::clipboard()->text().trimmed();
+    if (F_Is_Whole_Address(pasted)) {
+        P_Set_IP(pasted);
+        if (TvnEdit* last = fvnEdits[3]) {
+            last->setFocus();
+            last->end(false);
+        }
+        return;
+    }
+    // Digits that fit the part go in where the cursor is, over the selection.
+    QString typed = xcEdit->text();
+    const int start = xcEdit->hasSelectedText() ? xcEdit->selectionStart() : xcEdit->cursorPosition();
+    typed.replace(start, xcEdit->hasSelectedText() ? xcEdit->selectedText().size() : 0, pasted);
+    if (F_Is_Digits(pasted) && typed.size() <= cPart_Length) {
+        xcEdit->insert(pasted);
+        return;
+    }
+    QApplication::beep();
 }
 
 void TvnPanel_IP::P_on_KeyUp_For_Part(TvnEdit* xcEdit, QKeyEvent* xcEvent)
@@ -208,12 +335,13 @@ void TvnPanel_IP::P_on_KeyUp_For_Part(TvnEdit* xcEdit, QKeyEvent* xcEvent)
     if (!is_top_row_digit || xcEdit->text().length() != cPart_Length) {
         return;
     }
-    const auto part = std::find(fvnEdits.begin(), fvnEdits.end(), xcEdit) - fvnEdits.begin();
+    const int part = F_Part_Index(xcEdit);
     if (part < 3) {
         if (TvnEdit* next = fvnEdits[static_cast<size_t>(part + 1)]) {
             next->setFocus();
         }
-    } else if (part == 3 && fvnEdits[0] && fvnEdits[0]->text().length() < cPart_Length) {
+    } else if (part == 3 && fvnEdits[0] && (fvnEdits[0]->text().isEmpty() || fIs_First_Part_Left_Unfinished)) {
+        // Back to a first part that is still to be filled: empty, or left unfinished while typing.
         fvnEdits[0]->setFocus();
     }
 }

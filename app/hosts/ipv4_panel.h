@@ -1,8 +1,10 @@
 #pragma once
 // TvnPanel_IP: the IPv4 entry of the add/modify dialog: four three-digit number edits that act as one dotted value.
 // The edits sit on the panel's parent over the panel's area, follow its place, size, parent, visibility, enabled
-// state and direction, and typing the third top-row digit of a part moves on to the next part. A part drops its
-// leading zeros when it is left ("016" becomes "16"), since the system's resolver reads them as octal.
+// state and direction. Typing the third top-row digit of a part, or a dot after its digits, moves on to the next
+// part. A part drops its leading zeros when it is left ("016" becomes "16"), since the system's resolver reads them
+// as octal. A whole address pasted into any part (Ctrl+V, Shift+Insert or the context menu's Paste) fills the four
+// parts; digits that fit go into the part; anything else is refused as a whole. Ctrl+A selects the part's text.
 
 #include "controls/panel.h"
 
@@ -35,8 +37,8 @@ public:
     TvnEdit* avnEdit(int xcPart) const;
     // Focuses part 1.
     void F_Set_Focus();
-    // The first part whose number is above 255; nullptr when every part is empty or a byte.
-    TvnEdit* F_Part_Above_255() const;
+    // The first part that does not hold a number of 0 to 255 (an empty part included); nullptr when all four do.
+    TvnEdit* F_Invalid_Part() const;
 
 protected:
     bool event(QEvent* xcEvent) override;
@@ -46,8 +48,20 @@ private:
     void P_Place_Parts();
     void P_Follow_Parent();
     void P_on_KeyUp_For_Part(TvnEdit* xcEdit, QKeyEvent* xcEvent);
+    // A dot, a paste or Ctrl+A in a part; true when the key is used up here.
+    bool F_on_KeyDown_For_Part(TvnEdit* xcEdit, QKeyEvent* xcEvent);
+    void P_on_Leave_Part(TvnEdit* xcEdit, Qt::FocusReason xcReason);
+    // The part's context menu, its Paste taking the panel's rule.
+    void P_Popup_Part_Menu(TvnEdit* xcEdit, const QPoint& xcGlobal_Pos);
+    void P_Paste_Into(TvnEdit* xcEdit);
+    int F_Part_Index(const TvnEdit* xcEdit) const;
 
     QString fTitle;
     std::array<QPointer<TvnEdit>, 4> fvnEdits;
     QString fIP;
+    // Part 1 was left by the user with fewer than three characters typed, other than by Tab or a dot: three
+    // digits typed in part 4 then go back to it.
+    bool fIs_First_Part_Left_Unfinished = false;
+    // The focus moves on because of a dot typed in the part.
+    bool fIs_Leaving_By_Dot = false;
 };

@@ -551,6 +551,14 @@ void TvnListView::keyPressEvent(QKeyEvent* xcEvent)
     ++fUser_Input_Depth;
     if (xcEvent->key() == Qt::Key_A && xcEvent->modifiers() == Qt::ControlModifier) {
         selectAll();
+    } else if (F_Is_Menu_Key(*xcEvent)) {
+        P_Popup_Menu_At_Current_Row();
+    } else if (xcEvent->key() == Qt::Key_Space && xcEvent->modifiers() == Qt::NoModifier && fIs_Checkboxes &&
+               currentItem() && currentIndex().column() != 0) {
+        // Space switches the current row's check box from any of its cells, not only from the check column (the
+        // view itself switches it there).
+        TvnListItem* row = currentItem();
+        row->setCheckState(0, row->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     } else {
         TvnRow_View::keyPressEvent(xcEvent);
     }

@@ -200,6 +200,10 @@ public:
     // A right click: on a row, the row becomes the selection, the row menu opens and the row is returned;
     // elsewhere the empty-area menu opens and nullptr is returned. A menu that was not created does not open.
     TvnListItem* F_PopupMenu(Qt::MouseButton Button, int X, int Y);
+    // The Menu key and Shift+F10: the row menu below the current row (scrolled into view), or the empty-area menu
+    // at the top of the list when there is no current row.
+    static bool F_Is_Menu_Key(const QKeyEvent& xcEvent);
+    void P_Popup_Menu_At_Current_Row();
 
     // ---- Hint of a row ----
     bool aIs_Use_Hint() const { return fIs_Use_Hint; }

@@ -10,6 +10,7 @@
 #include "core/words.h"
 
 #include <QCursor>
+#include <QKeyEvent>
 
 namespace {
 
@@ -155,4 +156,26 @@ TvnListItem* TvnListView::F_PopupMenu(Qt::MouseButton Button, int X, int Y)
         fOther_PopUp->popup(at);
     }
     return nullptr;
+}
+
+bool TvnListView::F_Is_Menu_Key(const QKeyEvent& xcEvent)
+{
+    return (xcEvent.key() == Qt::Key_Menu && xcEvent.modifiers() == Qt::NoModifier) ||
+           (xcEvent.key() == Qt::Key_F10 && xcEvent.modifiers() == Qt::ShiftModifier);
+}
+
+void TvnListView::P_Popup_Menu_At_Current_Row()
+{
+    TvnListItem* row = currentItem();
+    if (row) {
+        scrollToItem(row);
+        if (fItem_PopUp) {
+            const QRect place = visualItemRect(row);
+            fItem_PopUp->popup(viewport()->mapToGlobal(QPoint(cPopup_Offset_X, place.bottom())));
+        }
+        return;
+    }
+    if (fOther_PopUp) {
+        fOther_PopUp->popup(viewport()->mapToGlobal(QPoint(cPopup_Offset_X, 0)));
+    }
 }

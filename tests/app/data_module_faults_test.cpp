@@ -7,6 +7,8 @@
 #include "core/configuration_records.h"
 #include "core/database_types.h"
 #include "core/language.h"
+#include "core/message_functions.h"
+#include "core/words.h"
 #include "core/storage/settings_functions.h"
 #include "tests/app/data_module_fixture.h"
 #include "tests/support/storage_test_support.h"
@@ -123,6 +125,34 @@ TEST_F(Data_Module_Start_Faults, The_Start_Tells_The_File_And_The_Reason_And_Goe
         }
         P_Free_DM();
     }
+}
+
+// Records the words that a message window would show (its title and its OK button) at the moment it is shown.
+class TWord_Recording_Messages : public IMessageService
+{
+public:
+    int F_ShowModal(const TRecord_Message&) override
+    {
+        fWords << F_Word(QStringLiteral("WD0938")) + QLatin1Char('|') + F_Word(QStringLiteral("WD0021"));
+        return mrOk;
+    }
+    QStringList fWords;
+};
+
+TEST_F(Data_Module_Start_Faults, The_Damaged_Database_Notice_Has_The_Shipped_Words_Before_The_Language_Is_Loaded)
+{
+    P_Seed();
+    vntest::P_Damage(gd_Program_Database, TDamage::Garbage_Header);
+    P_Set_Word_Table({});
+    TWord_Recording_Messages messages;
+    P_Install_Message_Service(&messages);
+    F_Create_DM();
+    P_Install_Message_Service(&vntest::F_Messages());
+
+    ASSERT_EQ(messages.fWords.size(), 1);
+    const QStringList words = messages.fWords.first().split(QLatin1Char('|'));
+    EXPECT_FALSE(words.at(0).isEmpty()) << "the window's title";
+    EXPECT_EQ(words.at(1), QStringLiteral("확인")) << "the OK button";
 }
 
 TEST_F(Data_Module_Start_Faults, A_Time_Setting_Holding_abc_Loads_As_Its_Default)

@@ -321,15 +321,24 @@ TEST_F(Shell_Actions, The_About_Entry_Shows_The_About_Box_Over_The_Main_Window)
     EXPECT_EQ(gForm_About, nullptr);
 }
 
-TEST_F(Shell_Actions, The_Installed_Folder_Entry_Shows_The_Executable_Only_When_It_Is_There)
+TEST_F(Shell_Actions, The_Installed_Folder_Entry_Shows_The_Executable_Or_Tells_Why_Not)
 {
     P_Choose(F_Actions().Action_Open_This_Program_Installed_Folder);
     EXPECT_TRUE(vntest::F_Fake_Platform().aShown_In_File_Manager.isEmpty());
+    ASSERT_EQ(vntest::F_Messages().aShown().size(), 1) << "a program file that is not there is told";
+    EXPECT_TRUE(vntest::F_Messages().F_Texts().first().endsWith(F_d_Executable(gProgram_Name)));
 
     const QString d_Executable = F_d_Executable(gProgram_Name);
     ASSERT_TRUE(vntest::F_Write_File(d_Executable, "program"));
     P_Choose(F_Actions().Action_Open_This_Program_Installed_Folder);
     EXPECT_EQ(vntest::F_Fake_Platform().aShown_In_File_Manager, QList<QStringList>{{d_Executable}});
+    EXPECT_EQ(vntest::F_Messages().aShown().size(), 1);
+
+    // No file manager on the desktop.
+    vntest::F_Fake_Platform().aOpen_Result = false;
+    P_Choose(F_Actions().Action_Open_This_Program_Installed_Folder);
+    ASSERT_EQ(vntest::F_Messages().aShown().size(), 2);
+    EXPECT_TRUE(vntest::F_Messages().F_Texts().last().endsWith(d_Executable));
 }
 
 TEST_F(Shell_Actions, The_Start_Up_Switch_Flips_And_Stores_The_Setting)

@@ -1,5 +1,8 @@
 #include "core/file_functions.h"
+#include "core/path_functions.h"
 #include "core/shell_functions.h"
+#include "core/words.h"
+#include "tests/support/fake_message_service.h"
 #include "tests/support/test_environment.h"
 
 #include <QDir>
@@ -36,12 +39,32 @@ TEST(Shell_Functions, Open_Explorer_Selects_Files_And_Opens_Folders)
     const QString d_folder = vntest::F_Temp_Folder() + QStringLiteral("folder");
     ASSERT_TRUE(QDir().mkpath(d_folder));
 
-    P_Open_Explorer_n_Select(d_file);
-    P_Open_Explorer_n_Select(d_file, d_second);
-    P_Open_Explorer_n_Select(d_folder + QLatin1Char('/'));
-    P_Open_Explorer_n_Select(d_file + QStringLiteral(".missing"));
+    EXPECT_TRUE(P_Open_Explorer_n_Select(d_file));
+    EXPECT_TRUE(P_Open_Explorer_n_Select(d_file, d_second));
+    EXPECT_TRUE(P_Open_Explorer_n_Select(d_folder + QLatin1Char('/')));
     EXPECT_EQ(F_Fake_Platform().aShown_In_File_Manager, QList<QStringList>({{d_file}, {d_file, d_second}}));
     EXPECT_EQ(F_Fake_Platform().aOpened_Urls, QList<QUrl>({QUrl::fromLocalFile(d_folder)}));
+    EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
+}
+
+TEST(Shell_Functions, Open_Explorer_Tells_The_User_What_It_Could_Not_Show)
+{
+    P_Set_Word_Table({{QStringLiteral("WD0819"), QStringLiteral("Not found.")},
+                      {QStringLiteral("WD0060"), QStringLiteral("Open folder")},
+                      {QStringLiteral("WD0931"), QStringLiteral("Failed")}});
+    const QString d_file = F_Make_File(QStringLiteral("c.txt"));
+    const QString d_missing = d_file + QStringLiteral(".missing");
+    // A path that is not there: nothing is asked of the desktop.
+    EXPECT_FALSE(P_Open_Explorer_n_Select(d_missing));
+    EXPECT_TRUE(F_Fake_Platform().aShown_In_File_Manager.isEmpty());
+    // A desktop without a file manager or a handler of folders.
+    F_Fake_Platform().aOpen_Result = false;
+    EXPECT_FALSE(P_Open_Explorer_n_Select(d_file));
+    EXPECT_FALSE(P_Open_Explorer_n_Select(vntest::F_Temp_Folder()));
+    EXPECT_EQ(vntest::F_Messages().F_Texts(),
+              (QStringList{"Not found.\r\n" + d_missing, "Open folder : Failed\r\n" + d_file,
+                           "Open folder : Failed\r\n" + F_Arrange_Last_Backslash(vntest::F_Temp_Folder(), false)}));
+    P_Set_Word_Table({});
 }
 
 TEST(Shell_Functions, Image_Index_By_Type_With_Unknown_And_Folder_Rules)

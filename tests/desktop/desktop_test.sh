@@ -219,6 +219,69 @@ if [ "$mode" = openbox ]; then
   shot check-box-clicked "$main"
 fi
 
+# ---- Addresses as a person types them: each sequence ends in its hosts line or in a refusal ----
+
+# Types the words into whatever has the keyboard: "Tab" and a word with "+" ("ctrl+v") are keys, anything else is
+# typed.
+type_words() {
+  local word
+  for word in "$@"; do
+    case $word in
+      Tab | *+*) xdotool key "$word" ;;
+      *) xdotool type --delay 60 "$word" ;;
+    esac
+  done
+}
+
+# Insert, the words, the domain and Enter; the add dialog must close and the hosts file gain the line.
+add_typed() {
+  local expected=$1 domain=$2
+  shift 2
+  xdotool key Insert
+  wait_for 5 has_dialog || { fail "Insert opened no add dialog for $*"; return; }
+  sleep 0.3
+  type_words "$@"
+  xdotool type --delay 40 "$domain"
+  xdotool key Return
+  wait_for 5 no_dialog || { fail "typing '$*' $domain did not save"; shot "not-saved-$domain" "$(dialogs | head -n1)"; xdotool key Escape Escape; wait_for 5 no_dialog; return; }
+  wait_for 5 hosts_has "$(line "$expected" "$domain")" || fail "typing '$*' gave no line '$(line "$expected" "$domain")'"
+}
+
+add_typed 10.0.0.5 dots.example 10.0.0.5 Tab
+add_typed 10.0.0.100 tabs.example 10 Tab 0 Tab 0 Tab 100 Tab
+add_typed 10.20.30.40 zeros.example 010020030040 Tab
+add_typed 10.0.1.7 zeros2.example 010000001007 Tab
+# A pasted address: copied from the dialog's own domain field, pasted into the last address part.
+add_typed 10.0.0.5 pasted.example Tab Tab Tab Tab 10.0.0.5 ctrl+a ctrl+c shift+Tab ctrl+v Tab
+shot typed-addresses "$main"
+
+# An empty part: the save is refused with a message, nothing reaches the file.
+xdotool key Insert
+wait_for 5 has_dialog || fail "Insert opened no add dialog"
+sleep 0.3
+type_words 10 Tab Tab 0 Tab 1 Tab
+xdotool type --delay 40 empty.example
+xdotool key Return
+wait_for 5 sh -c "[ \$(xdotool search --onlyvisible --class 'Velnor Host Manager' | wc -l) -ge 3 ]" || fail "an empty part was not refused with a message"
+shot empty-part-refused "$(dialogs | head -n1)"
+xdotool key Return
+sleep 0.3
+xdotool key Escape
+wait_for 5 no_dialog || fail "the add dialog did not close after the refusal"
+grep -qF empty.example "$hosts" && fail "an address with an empty part reached the hosts file"
+table | grep -qF empty.example && fail "an address with an empty part was stored"
+
+# ---- Space on a row's domain cell switches that row ----
+# The newest row (pasted.example) is the selected one; its domain cell lies right of the address column.
+row_y=$(middle_y_of "$main" 320 '#DCDCFA')
+[ -n "$row_y" ] || fail "no selected row for the Space case"
+click_at "$main" 250 "${row_y:-0}"
+sleep 0.3
+xdotool key space
+wait_for 5 hosts_has "# $(line 10.0.0.5 pasted.example)" || fail "Space on the domain cell did not switch the entry off"
+table | grep -qxF "10.0.0.5|http://pasted.example|0" || fail "table after Space on the domain cell: $(table)"
+shot space-on-domain-cell "$main"
+
 # ---- Maximise and restore through the painted title-bar buttons ----
 
 eval "$(xdotool getwindowgeometry --shell "$main")"

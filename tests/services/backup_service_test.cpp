@@ -367,6 +367,12 @@ TEST_F(Data_Backup, AnActionThatFailsShowsTheErrorAndTheFolderActionOpensTheData
 
     fService->Action_Open_This_Program_Data_Folder->trigger();
     EXPECT_EQ(vntest::F_Fake_Platform().aOpened_Urls, QList<QUrl>{QUrl::fromLocalFile(F_Arrange_Last_Backslash(gd_Database_Folder, false))});
+    EXPECT_EQ(vntest::F_Messages().aShown().size(), 1);
+    // With no file manager on the desktop the user is told, with the folder.
+    vntest::F_Fake_Platform().aOpen_Result = false;
+    fService->Action_Open_This_Program_Data_Folder->trigger();
+    ASSERT_EQ(vntest::F_Messages().aShown().size(), 2);
+    EXPECT_TRUE(vntest::F_Messages().F_Texts().last().endsWith(F_Arrange_Last_Backslash(gd_Database_Folder, false)));
     EXPECT_FALSE(fService->Action_Delete_All_Velnor_Data->isVisible());
     EXPECT_FALSE(fService->Action_Delete_All_Velnor_Data->F_Has_Execute_Handler());
 }

@@ -11,6 +11,7 @@
 #include "core/configuration_records.h"
 #include "core/storage/settings_functions.h"
 #include "core/words.h"
+#include "services/browse_sound.h"
 #include "services/configuration_page.h"
 #include "services/sound_browse_frame.h"
 #include "services/sound_browse_manage.h"
@@ -155,6 +156,12 @@ TEST_F(Configuration_Dialog, Lists_Every_Page_Under_One_Root_And_Fills_Each_From
         }
         EXPECT_EQ(xvForm.aForm_Title(), F_Word(QStringLiteral("WD0094")));
         EXPECT_FALSE(gvnSound_Browse_Manage->aoList_For_Frame().empty()) << "the sound page made its rows";
+        for (const TFrame_Sound_Browse* row : gvnSound_Browse_Manage->aoList_For_Frame()) {
+            // The path field is whole inside its row, and high enough for its text (underscores included).
+            const QWidget* field = row->vnBrowseSound_Sound_of;
+            EXPECT_LE(field->geometry().bottom(), row->height() - 1) << row->aTitle().toStdString();
+            EXPECT_GE(field->height(), field->minimumSizeHint().height()) << row->aTitle().toStdString();
+        }
         EXPECT_TRUE(F_Is_Configuration_Open()) << "a scheduled close waits meanwhile";
         P_Press_Escape();
     });

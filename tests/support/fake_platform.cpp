@@ -19,13 +19,13 @@ bool TFake_Platform::F_Start_Program(const QString& xcd_File, const QStringList&
 bool TFake_Platform::F_Open_Url(const QUrl& xcUrl)
 {
     aOpened_Urls.append(xcUrl);
-    return true;
+    return aOpen_Result;
 }
 
 bool TFake_Platform::F_Show_In_File_Manager(const QStringList& xcPaths)
 {
     aShown_In_File_Manager.append(xcPaths);
-    return true;
+    return aOpen_Result;
 }
 
 bool TFake_Platform::F_Power_Off(bool xcIs_Restart)
@@ -75,6 +75,7 @@ void TFake_Platform::P_Reset()
     aPower_Offs.clear();
     aMoved_To_Trash.clear();
     aLaunch_Result = true;
+    aOpen_Result = true;
 }
 
 }  // namespace vntest

@@ -36,6 +36,8 @@ public:
     bool aLaunch_Result = true;
     QList<QByteArray> aHosts_Requests;
     QList<TRecord_Hosts_Write> aHosts_Write_Answers;
+    // What opening an address or showing files answers: false stands for a desktop without a handler.
+    bool aOpen_Result = true;
 };
 
 }  // namespace vntest

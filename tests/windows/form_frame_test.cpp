@@ -92,6 +92,16 @@ TEST_F(FormFrame, MakesTheFormFramelessWithItsCaptionInTheTitleBar)
     EXPECT_EQ(fFrame->TitleBar_Height(), 0);
 }
 
+TEST_F(FormFrame, ASkinKeepsALargerMinimumHeightOfTheForm)
+{
+    fForm->setMinimumHeight(300);
+    fFrame->P_Set_Program_Skin(TEnum_Program_Skin::ps_White_Snow);
+    EXPECT_EQ(fForm->minimumHeight(), 300);
+    fForm->setMinimumHeight(10);
+    fFrame->P_Set_Program_Skin(TEnum_Program_Skin::ps_White_Snow);
+    EXPECT_EQ(fForm->minimumHeight(), 27) << "never below the title bar";
+}
+
 TEST_F(FormFrame, SecondFrameOnTheSameFormStaysInert)
 {
     auto* second = new TvnForm(fForm.get());
@@ -120,6 +130,43 @@ TEST_F(FormFrame, DragOnCaptionMovesTheFormByTheMouseTravel)
     QTest::mouseMove(Window(), QPoint(150, 80));
     EXPECT_EQ(fForm->pos(), released);
     EXPECT_EQ(fForm->size(), QSize(400, 300));
+}
+
+TEST_F(FormFrame, TheWindowSystemGetsTheMoveOnTheFirstMotionNeverOnAClick)
+{
+    P_Show();
+    TvnForm_Mover* mover = F_Form_Mover(fForm.get());
+    int system_moves = 0;
+    bool is_taken = true;
+    mover->P_Set_System_Move([&](QWindow*) {
+        ++system_moves;
+        return is_taken;
+    });
+    const QPoint start = fForm->pos();
+
+    // A quick click on the caption: nothing is handed over, nothing follows the mouse afterwards.
+    QTest::mousePress(Window(), Qt::LeftButton, {}, QPoint(60, 12));
+    EXPECT_EQ(system_moves, 0);
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, QPoint(60, 12));
+    QTest::mouseMove(Window(), QPoint(120, 40));
+    EXPECT_EQ(system_moves, 0);
+    EXPECT_FALSE(mover->aIs_Following_Mouse());
+    EXPECT_FALSE(mover->aIs_Move_Armed());
+    EXPECT_EQ(fForm->pos(), start);
+
+    // A drag: the first motion hands the move over, once.
+    QTest::mousePress(Window(), Qt::LeftButton, {}, QPoint(60, 12));
+    QTest::mouseMove(Window(), QPoint(70, 14));
+    QTest::mouseMove(Window(), QPoint(80, 16));
+    EXPECT_EQ(system_moves, 1);
+    EXPECT_FALSE(mover->aIs_Following_Mouse());
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, QPoint(80, 16));
+
+    // Refused by the window system: the mover follows from the first motion on.
+    is_taken = false;
+    P_Drag(QPoint(60, 12), QPoint(15, 25));
+    EXPECT_EQ(system_moves, 2);
+    EXPECT_EQ(fForm->pos(), start + QPoint(15, 25));
 }
 
 TEST_F(FormFrame, DragOnButtonOrOfMaximisedFormDoesNotMove)

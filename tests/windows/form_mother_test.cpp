@@ -9,6 +9,7 @@
 #include "tests/support/test_environment.h"
 #include "windows/form_button_n_statusbar.h"
 #include "windows/form_frame.h"
+#include "windows/statusbar/framework_status_bar.h"
 #include "windows/window_globals.h"
 
 #include <QApplication>
@@ -206,6 +207,29 @@ TEST(Form_Mother, the_body_stays_above_the_button_row_however_the_dialog_is_resi
         EXPECT_LT(body.bottom(), row.top()) << size.width() << "x" << size.height() << ": nothing under the row";
         EXPECT_GT(body.height(), 0);
     }
+}
+
+TEST(Form_Mother, the_body_ends_above_a_status_bar_along_the_window_bottom_while_it_shows)
+{
+    TTest_Dialog window(true);
+    window.resize(400, 300);
+    P_Show_Set_Up(window);
+    const QRect whole(window.vnPanel_Main->mapTo(&window, QPoint(0, 0)), window.vnPanel_Main->size());
+    auto* bar = new TvnStatusBar(&window);
+    bar->show();
+    QApplication::processEvents();
+    const QRect body(window.vnPanel_Main->mapTo(&window, QPoint(0, 0)), window.vnPanel_Main->size());
+    EXPECT_EQ(bar->geometry().bottom(), window.height() - 1);
+    EXPECT_LT(body.bottom(), bar->geometry().top()) << "the body's last rows are not under the bar";
+    EXPECT_EQ(body.height(), whole.height() - (whole.bottom() - bar->geometry().top() + 1));
+
+    window.resize(420, 360);
+    QApplication::processEvents();
+    EXPECT_LT(window.vnPanel_Main->mapTo(&window, QPoint(0, window.vnPanel_Main->height() - 1)).y(), bar->geometry().top());
+
+    bar->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(window.vnPanel_Main->height(), window.vnForm_Main->F_Body_Rect().height());
 }
 
 TEST(Form_Mother, save_ends_a_modal_dialog_with_ok_and_closing_gives_cancel)

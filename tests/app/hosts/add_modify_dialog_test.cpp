@@ -105,30 +105,73 @@ TEST_F(Add_Modify_Dialog, an_empty_domain_is_refused_with_the_check_naming_the_f
     EXPECT_TRUE(F_Table_Rows().isEmpty());
 }
 
-TEST_F(Add_Modify_Dialog, an_ip_part_above_255_is_refused_with_the_check_naming_the_ip)
+TEST_F(Add_Modify_Dialog, an_address_that_is_not_four_bytes_is_refused_with_the_check_naming_the_ip)
 {
-    bool is_open_after_refusal = false;
-    bool is_part_focused = false;
-    P_In_Dialog([&](TForm_Add_o_Modify& xvDialog) {
-        P_Fill_n_Save(xvDialog, "10.0.256.1", "site.example");
-        is_open_after_refusal = xvDialog.isVisible();
-        is_part_focused = QApplication::focusWidget() == xvDialog.vnPanel_IP_1->avnEdit(3);
-        if (is_open_after_refusal) {
-            xvDialog.vnPanel_IP_1->avnEdit(3)->P_Set_Text("255");
-            xvDialog.mvnForm_Button_n_StatusBar->avnButton_Save()->click();
-        }
-    });
-    fList->P_on_Action_Add(nullptr);
-    EXPECT_TRUE(is_open_after_refusal);
-    EXPECT_TRUE(is_part_focused);
-    ASSERT_EQ(vntest::F_Messages().aShown().size(), 1);
-    const TRecord_Message& message = vntest::F_Messages().aShown().first();
-    ASSERT_EQ(message._List.size(), 1);
-    EXPECT_EQ(message._List.first()._CaptionText, "IP (0 ~ 255)");
-    EXPECT_EQ(fList->F_Count(), 1) << "the corrected address is stored";
-    const QStringList rows = F_Table_Rows();
-    ASSERT_EQ(rows.size(), 1);
-    EXPECT_TRUE(rows.first().startsWith("10.0.255.1|")) << rows.first().toStdString();
+    struct TCase
+    {
+        QString _IP;
+        int _Part;  // the part that gets the focus
+    };
+    const TCase cases[] = {{"10.0.256.1", 3}, {"10.1..1", 3}, {"...", 1}, {"10.0.0.", 4}, {"10..", 2}};
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test._IP.toStdString());
+        vntest::F_Messages().P_Reset();
+        bool is_open_after_refusal = false;
+        bool is_part_focused = false;
+        P_In_Dialog([&](TForm_Add_o_Modify& xvDialog) {
+            P_Fill_n_Save(xvDialog, test._IP, "site.example");
+            is_open_after_refusal = xvDialog.isVisible();
+            is_part_focused = QApplication::focusWidget() == xvDialog.vnPanel_IP_1->avnEdit(test._Part);
+            xvDialog.close();
+        });
+        fList->P_on_Action_Add(nullptr);
+        EXPECT_TRUE(is_open_after_refusal);
+        EXPECT_TRUE(is_part_focused);
+        ASSERT_EQ(vntest::F_Messages().aShown().size(), 1);
+        const TRecord_Message& message = vntest::F_Messages().aShown().first();
+        ASSERT_EQ(message._List.size(), 1);
+        EXPECT_EQ(message._List.first()._CaptionText, "IP (0 ~ 255)");
+    }
+    EXPECT_EQ(fList->F_Count(), 0);
+    EXPECT_TRUE(F_Table_Rows().isEmpty());
+}
+
+TEST_F(Add_Modify_Dialog, typed_keys_store_the_address_as_typed)
+{
+    // Keys as a person types them into the focused field ("\t" is Tab, "\n" Enter).
+    struct TCase
+    {
+        QString _Keys;
+        QString _Line;
+    };
+    const TCase cases[] = {
+        {"192168100200\tone.example\n", "192.168.100.200             one.example"},
+        {"10.0.0.5\ttwo.example\n", "10.0.0.5             two.example"},
+        {"10\t0\t0\t100\tthree.example\n", "10.0.0.100             three.example"},
+        {"010020030040\tfour.example\n", "10.20.30.40             four.example"},
+        {"010000001007\tfive.example\n", "10.0.1.7             five.example"},
+    };
+    for (const TCase& test : cases) {
+        P_In_Dialog([&test](TForm_Add_o_Modify&) {
+            for (const QChar key : test._Keys) {
+                QWidget* focus = QApplication::focusWidget();
+                ASSERT_NE(focus, nullptr);
+                if (key == '\t') {
+                    QTest::keyClick(focus, Qt::Key_Tab);
+                } else if (key == '\n') {
+                    QTest::keyClick(focus, Qt::Key_Return);
+                } else {
+                    QTest::keyClick(focus, key.toLatin1());
+                }
+            }
+            if (gForm_Add_o_Modify) {
+                gForm_Add_o_Modify->close();
+            }
+        });
+        fList->P_on_Action_Add(nullptr);
+        EXPECT_TRUE(F_Hosts_Text().contains("\n" + test._Line + "\n")) << test._Keys.toStdString();
+    }
+    EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
 }
 
 TEST_F(Add_Modify_Dialog, an_ip_is_stored_and_written_without_leading_zeros)
@@ -164,7 +207,7 @@ TEST_F(Add_Modify_Dialog, only_gives_the_confirmed_values_back_and_stores_nothin
     EXPECT_FALSE(TForm_Add_o_Modify::F_ShowModal(&fForm, TEnum_Edit_Mode::em_Insert).has_value());
 }
 
-TEST_F(Add_Modify_Dialog, modify_updates_the_entry_by_its_id_and_keeps_missing_ip_parts)
+TEST_F(Add_Modify_Dialog, modify_updates_the_entry_by_its_id_and_refuses_missing_ip_parts)
 {
     P_In_Dialog([](TForm_Add_o_Modify& xvDialog) { P_Fill_n_Save(xvDialog, "10.0.0.1", "site.example"); });
     fList->P_on_Action_Add(nullptr);
@@ -173,12 +216,16 @@ TEST_F(Add_Modify_Dialog, modify_updates_the_entry_by_its_id_and_keeps_missing_i
         xvDialog.vnPanel_IP_1->avnEdit(3)->P_Set_Text(QString());
         xvDialog.vnPanel_IP_1->avnEdit(4)->P_Set_Text(QString());
         xvDialog.mvnForm_Button_n_StatusBar->avnButton_Save()->click();
+        EXPECT_TRUE(xvDialog.isVisible()) << "two empty parts are refused";
+        xvDialog.vnPanel_IP_1->avnEdit(3)->P_Set_Text("2");
+        xvDialog.vnPanel_IP_1->avnEdit(4)->P_Set_Text("3");
+        xvDialog.mvnForm_Button_n_StatusBar->avnButton_Save()->click();
     });
     fList->P_on_Action_Edit(nullptr);
 
     const QStringList rows = F_Table_Rows();
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_TRUE(rows.first().startsWith("10.0..|site.example")) << rows.first().toStdString();
+    EXPECT_TRUE(rows.first().startsWith("10.0.2.3|site.example")) << rows.first().toStdString();
 }
 
 }  // namespace

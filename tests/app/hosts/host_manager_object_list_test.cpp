@@ -2,7 +2,10 @@
 #include "tests/app/hosts/hosts_test_texts.h"
 
 #include "controls/basic_action.h"
+#include "controls/button.h"
+#include "controls/image_list.h"
 #include "controls/memo.h"
+#include "controls/speed_button_strip.h"
 #include "controls/views/list_item.h"
 #include "controls/views/list_view.h"
 #include "core/globals.h"
@@ -186,6 +189,20 @@ TEST_F(Host_Manager_ObjectList, Open_n_Select_Shows_The_Hosts_File_In_The_File_M
     ASSERT_TRUE(fList->Action_Open_n_Select_File->F_Execute());
     ASSERT_EQ(vntest::F_Fake_Platform().aShown_In_File_Manager.size(), 1);
     EXPECT_EQ(vntest::F_Fake_Platform().aShown_In_File_Manager[0], QStringList{F_Hosts()});
+    EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
+
+    // The file tab's button for it shows the action's picture.
+    const auto* strip = fForm.findChild<TvnPanel_SpeedButton*>("SpeedButton");
+    ASSERT_NE(strip, nullptr);
+    const QList<TvnButton*> buttons = strip->findChildren<TvnButton*>(Qt::FindDirectChildrenOnly);
+    ASSERT_FALSE(buttons.isEmpty());
+    EXPECT_FALSE(buttons.first()->icon().isNull()) << "the open-and-select button has its icon";
+
+    // No file manager on the desktop: the user is told, with the file.
+    vntest::F_Fake_Platform().aOpen_Result = false;
+    ASSERT_TRUE(fList->Action_Open_n_Select_File->F_Execute());
+    ASSERT_EQ(vntest::F_Messages().aShown().size(), 1);
+    EXPECT_TRUE(vntest::F_Messages().F_Texts().first().endsWith(F_Hosts()));
 }
 
 }  // namespace

@@ -4,7 +4,11 @@
 #include "tests/controls/active_form.h"
 #include "tests/support/test_environment.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -88,12 +92,127 @@ TEST_F(IPv4_Panel, three_top_row_digits_move_on_and_the_keypad_does_not)
     fPanel->avnEdit(4)->setFocus();
     P_Type(4, "255");
     EXPECT_TRUE(fPanel->avnEdit(4)->hasFocus()) << "part 1 is full, so part 4 keeps the focus";
+}
 
-    fPanel->avnEdit(1)->P_Set_Text("1");
-    fPanel->avnEdit(4)->P_Set_Text(QString());
-    fPanel->avnEdit(4)->setFocus();
-    P_Type(4, "254");
-    EXPECT_TRUE(fPanel->avnEdit(1)->hasFocus());
+TEST_F(IPv4_Panel, part_4_goes_back_only_to_a_first_part_left_unfinished_while_typing)
+{
+    struct TCase
+    {
+        const char* _What;
+        QString _Typed_In_Part_1;
+        // How part 1 is left: Tab, a dot, or a click into part 4 (nothing typed: part 1 never entered).
+        enum { Tab, Dot, Click, Never } _Left_By;
+        bool _Is_Back_To_Part_1;
+    };
+    const TCase cases[] = {
+        {"two digits ended with Tab", "10", TCase::Tab, false},
+        {"two digits ended with a dot", "10", TCase::Dot, false},
+        {"leading zeros typed in full, dropped when left", "010", TCase::Click, false},
+        {"two digits and a click elsewhere", "10", TCase::Click, true},
+        {"an empty part 1 the user never entered", "", TCase::Never, true},
+    };
+    ASSERT_TRUE(F_Show_Active(fForm));
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test._What);
+        fPanel->P_Set_IP("...");
+        if (test._Left_By != TCase::Never) {
+            fPanel->F_Set_Focus();
+            P_Type(1, test._Typed_In_Part_1);
+        }
+        switch (test._Left_By) {
+        case TCase::Tab: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); break;
+        case TCase::Dot: QTest::keyClick(QApplication::focusWidget(), '.'); break;
+        default: break;
+        }
+        QTest::mouseClick(fPanel->avnEdit(4), Qt::LeftButton);
+        ASSERT_TRUE(fPanel->avnEdit(4)->hasFocus());
+        P_Type(4, "100");
+        EXPECT_EQ(fPanel->avnEdit(1)->hasFocus(), test._Is_Back_To_Part_1);
+    }
+}
+
+TEST_F(IPv4_Panel, typed_keys_give_the_address_as_typed)
+{
+    struct TCase
+    {
+        QString _Keys;
+        QString _IP;
+    };
+    const TCase cases[] = {
+        {"192168100200", "192.168.100.200"},
+        {"10.0.0.5", "10.0.0.5"},
+        {"10\t0\t0\t100", "10.0.0.100"},
+        {"010020030040", "10.20.30.40"},
+        {"010000001007", "10.0.1.7"},
+        {"1..2", "1.2.."},  // a dot in an empty part does nothing
+        {"1.2.3.4.5", "1.2.3.45"},  // nor in the last part
+    };
+    ASSERT_TRUE(F_Show_Active(fForm));
+    for (const TCase& test : cases) {
+        fPanel->P_Set_IP("...");
+        fPanel->F_Set_Focus();
+        for (const QChar key : test._Keys) {
+            if (key == '\t') {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+            }
+        }
+        fForm.setFocus();
+        EXPECT_EQ(fPanel->aIP(), test._IP) << test._Keys.toStdString();
+    }
+}
+
+TEST_F(IPv4_Panel, a_pasted_whole_address_fills_the_parts_and_anything_else_is_refused)
+{
+    struct TCase
+    {
+        QString _Clipboard;
+        int _Into_Part;
+        QString _IP;
+    };
+    const TCase cases[] = {
+        {"10.0.0.5", 1, "10.0.0.5"},
+        {" 192.168.1.20\n", 3, "192.168.1.20"},
+        {"7", 2, "1.27.3.4"},          // digits that fit go into the part, at its cursor
+        {"10.0.0", 2, "1.2.3.4"},      // not four parts
+        {"10.0.0.256", 1, "1.2.3.4"},  // a part above 255
+        {"10.0..5", 4, "1.2.3.4"},     // an empty part
+        {"host.example", 1, "1.2.3.4"},
+        {"1234", 2, "1.2.3.4"},        // more than a part holds
+    };
+    ASSERT_TRUE(F_Show_Active(fForm));
+    for (const TCase& test : cases) {
+        for (const bool is_by_menu : {false, true}) {
+            SCOPED_TRACE(is_by_menu ? "the context menu's Paste" : "Ctrl+V");
+            fPanel->P_Set_IP("1.2.3.4");
+            TvnEdit* part = fPanel->avnEdit(test._Into_Part);
+            QApplication::clipboard()->setText(test._Clipboard);
+            part->setFocus();
+            if (is_by_menu) {
+                QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), part->mapToGlobal(QPoint(5, 5)));
+                QApplication::sendEvent(part, &event);
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                ASSERT_NE(menu, nullptr);
+                auto* paste = menu->findChild<QAction*>("edit-paste");
+                ASSERT_NE(paste, nullptr);
+                paste->trigger();
+                menu->close();
+            } else {
+                QTest::keyClick(part, Qt::Key_V, Qt::ControlModifier);
+            }
+            EXPECT_EQ(fPanel->aIP(), test._IP) << test._Clipboard.toStdString();
+        }
+    }
+}
+
+TEST_F(IPv4_Panel, ctrl_a_selects_the_part_text)
+{
+    ASSERT_TRUE(F_Show_Active(fForm));
+    fPanel->avnEdit(2)->setFocus();
+    P_Type(2, "16");
+    QTest::keyClick(fPanel->avnEdit(2), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(fPanel->avnEdit(2)->selectedText(), "16");
 }
 
 TEST_F(IPv4_Panel, a_part_drops_its_leading_zeros_when_it_is_left)
@@ -122,7 +241,7 @@ TEST_F(IPv4_Panel, a_part_drops_its_leading_zeros_when_it_is_left)
     EXPECT_EQ(fPanel->aIP(), "172.16.1.0");
 }
 
-TEST_F(IPv4_Panel, the_first_part_above_255_is_found_and_empty_parts_pass)
+TEST_F(IPv4_Panel, the_first_part_that_is_not_a_byte_is_found)
 {
     struct TCase
     {
@@ -130,11 +249,12 @@ TEST_F(IPv4_Panel, the_first_part_above_255_is_found_and_empty_parts_pass)
         int _Part;  // 0: none
     };
     const TCase cases[] = {
-        {"255.255.255.255", 0}, {"...", 0}, {"10...", 0}, {"256.1.1.1", 1}, {"1.1.1.999", 4}, {"1.300.400.1", 2},
+        {"255.255.255.255", 0}, {"0.0.0.0", 0}, {"010.0.0.1", 0}, {"...", 1}, {"10...", 2}, {"10.1..1", 3},
+        {"256.1.1.1", 1},       {"1.1.1.999", 4}, {"1.300.400.1", 2},  {"1.2.3.x", 4},
     };
     for (const auto& test : cases) {
         fPanel->P_Set_IP(test._IP);
-        EXPECT_EQ(fPanel->F_Part_Above_255(), test._Part == 0 ? nullptr : fPanel->avnEdit(test._Part))
+        EXPECT_EQ(fPanel->F_Invalid_Part(), test._Part == 0 ? nullptr : fPanel->avnEdit(test._Part))
             << test._IP.toStdString();
     }
 }

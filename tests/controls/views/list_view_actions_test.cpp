@@ -183,6 +183,37 @@ TEST_F(List_View_Actions, An_Empty_View_Or_Missing_Actions_Give_An_Empty_Menu)
     EXPECT_EQ(F_Entries(fView->aItem_PopUp()), QStringList{"-"});
 }
 
+TEST_F(List_View_Actions, The_Menu_Key_And_Shift_F10_Open_The_Row_Menu_At_The_Current_Row)
+{
+    fView->P_Assign_Action({TEnum_Action::a_Delete, TEnum_Action::a_Delete_All});
+    fView->P_Assign_PopUp();
+    fForm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fForm));
+    fView->setFocus();
+
+    // No row: the empty-area menu at the list's top.
+    QTest::keyClick(fView, Qt::Key_Menu);
+    EXPECT_TRUE(fView->aOther_PopUp()->isVisible());
+    fView->aOther_PopUp()->hide();
+
+    P_Fill({"a", "b", "c"});
+    fView->setCurrentItem(fView->F_Item(1));
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()},
+                                         std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+        QTest::keyClick(fView, key, modifiers);
+        ASSERT_TRUE(fView->aItem_PopUp()->isVisible()) << key;
+        EXPECT_FALSE(fView->aOther_PopUp()->isVisible());
+        EXPECT_EQ(F_Entries(fView->aItem_PopUp()), (QStringList{"-", "Delete", "Delete all"}));
+        const QRect row = fView->visualItemRect(fView->F_Item(1));
+        const QPoint below_row = fView->viewport()->mapToGlobal(row.bottomLeft());
+        EXPECT_EQ(fView->aItem_PopUp()->pos().y(), below_row.y());
+        fView->aItem_PopUp()->hide();
+    }
+    // F10 alone is not the list's.
+    QTest::keyClick(fView, Qt::Key_F10);
+    EXPECT_FALSE(fView->aItem_PopUp()->isVisible());
+}
+
 TEST_F(List_View_Actions, A_Right_Click_Opens_Only_A_Created_Menu_And_Only_For_The_Right_Button)
 {
     int openings = 0;

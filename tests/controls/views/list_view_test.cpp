@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QHeaderView>
 #include <QPointer>
 #include <QStyle>
@@ -280,6 +281,37 @@ TEST_F(List_View, The_Check_Event_Fires_Only_When_The_User_Switches_A_Check_Box)
     // A click on the row beside its check box switches nothing.
     QTest::mouseClick(fView->viewport(), Qt::LeftButton, {}, fView->visualItemRect(bottom).center());
     EXPECT_EQ(events.size(), 2);
+}
+
+TEST_F(List_View, Space_Switches_The_Current_Row_From_Any_Of_Its_Cells)
+{
+    QList<std::pair<QString, bool>> events;
+    fView->P_Set_On_Item_Checked([&events](QObject*, TvnListItem* xcRow, bool xcIs) {
+        events << std::pair{xcRow->text(0), xcIs};
+    });
+    fView->F_Add_Column(QStringLiteral("Name"), 100, Qt::AlignLeft, true, false);
+    fView->F_Add_Column(QStringLiteral("Note"), 100, Qt::AlignLeft, true, false);
+    fView->P_Create_Column();
+    fView->P_Set_Is_Checkboxes(true);
+    for (const char* name : {"a", "b"}) {
+        TParameter_ListItem parameter;
+        parameter._Name = QString::fromLatin1(name);
+        fView->F_Add(parameter, -1)->setText(1, QStringLiteral("note"));
+    }
+    fForm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fForm));
+
+    // A click on the second row's note cell makes that cell current; Space switches the row on, then off.
+    TvnListItem* row = fView->F_Item(1);
+    const QRect note = fView->visualRect(fView->indexFromItem(row, 1));
+    QTest::mouseClick(fView->viewport(), Qt::LeftButton, {}, note.center());
+    ASSERT_EQ(fView->currentIndex().column(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_TRUE(fView->F_Is_Checked(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_FALSE(fView->F_Is_Checked(1));
+    EXPECT_EQ(events, (QList<std::pair<QString, bool>>{{row->text(0), true}, {row->text(0), false}}));
+    EXPECT_FALSE(fView->F_Is_Checked(0));
 }
 
 TEST_F(List_View, A_Row_With_An_Empty_Caption_Raises_No_Check_Event)
