@@ -3,8 +3,10 @@
 #include "app/information_options.h"
 #include "app/platform_choice.h"
 #include "app/program_entry.h"
+#include "platform/display_wait.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -12,6 +14,10 @@ int main(int argc, char** argv)
         return *exit_Code;
     }
     P_Prefer_X11_In_Wayland_Session(argc, argv);
+    if (!F_Wait_For_Display()) {
+        std::fputs("Velnor Host Manager: the display does not answer.\n", stderr);
+        return 1;
+    }
     QApplication application(argc, argv);
     return F_Run_Program();
 }

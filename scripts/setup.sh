@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins qt6-l10n-tools
-  libgl-dev libglx-dev libxkbcommon-dev
+  libgl-dev libglx-dev libxkbcommon-dev libxcb1-dev
   libsqlite3-dev sqlite3 zlib1g-dev libzip-dev libasound2-dev
   libgtest-dev libgmock-dev
   clang libclang-rt-14-dev llvm-14

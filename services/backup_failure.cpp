@@ -72,7 +72,8 @@ void P_Report_Backup_Failure(bool xcIs_All_Velnor, const QString& xcd_Zip, const
     const auto* error = dynamic_cast<const EvnError*>(&xcError);
     qWarning().noquote() << xcPlace << xcd_Zip << (error ? error->aMessage() : QString::fromLocal8Bit(xcError.what()));
     TRecord_Message record;
-    record._Message_Type = TEnum_Message_Type::mt_Warning;
+    // A stop notice: a warning would be asked as Yes/No, and there is nothing to choose here.
+    record._Message_Type = TEnum_Message_Type::mt_Stop;
     record._Button_Type = TEnum_Message_Button_Type::bt_OK;
     record._Text = F_Backup_Failure_Text(xcIs_All_Velnor, xcd_Zip, xcError);
     F_Show_Message_Record(record);

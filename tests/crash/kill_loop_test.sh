@@ -57,13 +57,16 @@ sql() { sqlite3 -cmd '.timeout 5000' "$database" "$@"; }
 setting() { sql "DELETE FROM vnConfiguration WHERE _Key = '$1'; INSERT INTO vnConfiguration VALUES ('$1', '$2');"; }
 local_now() { date -d "$(date '+%F %T') UTC" +%s; }
 
-# What an earlier run may have left behind: libzip's temporary archives, database copy folders, temporary hosts
-# files of the hosts writer.
-stray_files() {
+# What an earlier run may have left behind: libzip's temporary archives and the folders of database copies of a
+# backup, and the temporary files of the hosts writer beside the hosts file.
+backup_leftovers() {
   find "$backups" -maxdepth 1 -name '*.zip.??????' 2>/dev/null
-  find "$TMPDIR" -maxdepth 1 -name '*backup*' -type d 2>/dev/null
-  find "$TMPDIR" -maxdepth 1 -name 'Velnor Host Manager-*' 2>/dev/null
-  find "$etc" -maxdepth 1 -name '.hosts.*' 2>/dev/null
+  find "$TMPDIR" -mindepth 1 -maxdepth 1 -type d 2>/dev/null
+}
+hosts_leftovers() { find "$etc" -maxdepth 1 -name '.hosts.*' 2>/dev/null; }
+stray_files() {
+  backup_leftovers
+  hosts_leftovers
 }
 # The entries in use in the table and the active lines of the hosts file agree in number.
 active_rows() { sql "SELECT count(*) FROM vnHost_Manager WHERE _Is_Use = 1;"; }
@@ -156,7 +159,7 @@ start_program && {
   kill_program
 }
 
-echo "rounds: $round; stray files after the starts: $strays; out of step after a start: $out_of_step; ended by itself: $ended_by_itself"
+echo "rounds: $round; stray files after the starts: $strays (now: $(backup_leftovers | wc -l) of backups, $(hosts_leftovers | wc -l) of the hosts writer); out of step after a start: $out_of_step; ended by itself: $ended_by_itself"
 cores=$(find "$work" -maxdepth 2 -name 'core*' -type f 2>/dev/null)
 [ -n "$cores" ] && echo "cores: $cores"
 [ $failures -eq 0 ]

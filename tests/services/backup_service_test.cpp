@@ -263,7 +263,7 @@ TEST_F(Data_Backup, AFailedScheduledBackupTellsTheUserWhichBackupWhichFileAndWhy
                                           "File: ")
                                + F_Archive(fd_Backup) + QStringLiteral("\r\nCause: The folder cannot be found or made."));
     EXPECT_EQ(shown._Button_Type, TEnum_Message_Button_Type::bt_OK);
-    EXPECT_EQ(shown._Message_Type, TEnum_Message_Type::mt_Warning);
+    EXPECT_EQ(shown._Message_Type, TEnum_Message_Type::mt_Stop) << "a warning would ask Yes or No";
 }
 
 TEST(Backup_Failure_Text, EachCauseIsNamedInTheUsersWords)
