@@ -58,6 +58,7 @@ TRecord_Hosts_Write TFake_Platform::F_Write_Hosts_As_Administrator(const QString
         }
     }
     return answer;
+}
 
 bool TFake_Platform::F_Move_To_Trash(const QString& xcPath)
 {
