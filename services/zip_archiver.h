@@ -95,7 +95,7 @@ public:
     void P_Close();
     // Ends the job: the work-done sound (whatever the result), then an archive that this job wrote is deleted
     // unless the result is wr_Work_Done. An archive that was only read or extracted is never deleted.
-    void P_Finish();
+    void P_Finish() override;
 
     // The events of the job, raised by the file sources and by the extraction.
     void P_on_File_Progress(const QString& xcFile_Name, double xcPercent, TEnum_Progress_Phase xcPhase);
