@@ -76,6 +76,7 @@ TvnDM::TvnDM(QObject* xcOwner)
       fMediaPlayer(gvnMediaPlayer)
 {
     P_Set_Clock_Globals();
+    P_Install_Configuration_Records_Service(this);
     gIs_Terminating = false;
     gIs_Close_Allowed = true;
     gd_Developer_Folder = QDir::homePath() + QStringLiteral("/Develop/Velnor/");

@@ -118,7 +118,7 @@ public:
     void P_Close();
     // Ends the job: the work-done sound (whatever the result), then an archive that this job wrote is deleted
     // unless the result is wr_Work_Done. An archive that was only read or extracted is never deleted.
-    void P_Finish();
+    void P_Finish() override;
 
     // The newest plain file of the archive xcd_Zip_File and the newest local file of the folders its entries come
     // from (services/zip_time_compare.cpp). Times are Unix seconds of the entries' and files' modification times;
