@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 // Column positions of the catalog table.
@@ -102,11 +103,32 @@ QList<QPair<QString, TData_Velnor*>> TvnVelnor_Programs::F_Executables_With_Entr
     return executables;
 }
 
+QList<QPair<QString, TData_Velnor*>> TvnVelnor_Programs::F_Installed_Executables_With_Entry() const
+{
+    QList<QPair<QString, TData_Velnor*>> executables;
+    const QString d_Program_Folder = F_d_Program_Folder();
+    if (!d_Program_Folder.isEmpty()) {
+        executables = F_Executables_With_Entry(d_Program_Folder);
+    }
+    for (const auto& core : F_Executables_With_Entry(gd_Core_Folder)) {
+        const bool is_Installed = std::any_of(executables.cbegin(), executables.cend(),
+                                              [&core](const auto& xcFound) { return xcFound.second == core.second; });
+        if (!is_Installed) {
+            executables.append(core);
+        }
+    }
+    std::stable_sort(executables.begin(), executables.end(), [](const auto& xcLeft, const auto& xcRight) {
+        return QFileInfo(xcLeft.first).fileName() < QFileInfo(xcRight.first).fileName();
+    });
+    return executables;
+}
+
 QList<TData_Velnor*> TvnVelnor_Programs::F_aoList_for_Exist_Velnor_Program(bool xcIs_on_Local) const
 {
-    const QString folder = xcIs_on_Local ? gd_Developer_Folder + QStringLiteral("Exe/Win32/") : gd_Core_Folder;
     QList<TData_Velnor*> installed;
-    for (const auto& [d_File, entry] : F_Executables_With_Entry(folder)) {
+    const auto executables = xcIs_on_Local ? F_Executables_With_Entry(gd_Developer_Folder + QStringLiteral("Exe/Win32/"))
+                                           : F_Installed_Executables_With_Entry();
+    for (const auto& [d_File, entry] : executables) {
         if (entry->_Program_Category == TEnum_Velnor_Program_Category::vpt_None) {
             continue;
         }
@@ -118,7 +140,7 @@ QList<TData_Velnor*> TvnVelnor_Programs::F_aoList_for_Exist_Velnor_Program(bool 
 
 int TvnVelnor_Programs::aTotal_Of_Exist_Velnor_Program() const
 {
-    return static_cast<int>(F_Executables_With_Entry(gd_Core_Folder).size());
+    return static_cast<int>(F_Installed_Executables_With_Entry().size());
 }
 
 QString TvnVelnor_Programs::F_Short_Program_Name(const QString& xcProgram)

@@ -40,7 +40,7 @@ public:
 
     // The entries in table order (by program name); the catalog owns them.
     const std::vector<std::unique_ptr<TData_Velnor>>& aoList_for_Velnor_Program() const { return foList_for_Velnor; }
-    // How many family executables of the core folder have a catalog entry.
+    // How many installed family executables (F_aoList_for_Exist_Velnor_Program's places) have a catalog entry.
     int aTotal_Of_Exist_Velnor_Program() const;
 
     // Appends one entry per row of the catalog table, ordered by "_Program_Name". Columns are read by position:
@@ -54,14 +54,15 @@ public:
     TData_Velnor* F_Data_Velnor_From_Exist_Program_Name(const QString& xcProgram) const;
     // The category of that entry; vpt_None when there is none.
     TEnum_Velnor_Program_Category F_Category_Of_Velnor_Program(const QString& xcProgram) const;
-    // The installed family programs: each file of the core folder (or, with xcIs_on_Local, of the developer's
-    // build folder) that is the executable of a catalog entry whose category is not vpt_None, in file-name order.
+    // The installed family programs: each file of the program folder (core/program_executable.h), then of the core
+    // folder for a program not found there (or, with xcIs_on_Local, of the developer's build folder), that is the
+    // executable of a catalog entry whose category is not vpt_None, in file-name order.
     // Each entry's _d_File is set to the file's path. The list does not own the entries.
     QList<TData_Velnor*> F_aoList_for_Exist_Velnor_Program(bool xcIs_on_Local) const;
 
     // "_" read as blanks; a name that begins with "Velnor" loses its first seven characters.
     static QString F_Short_Program_Name(const QString& xcProgram);
-    // Whether the program's executable exists in the core folder.
+    // Whether the program's executable exists in the program folder or the core folder.
     static bool F_Is_Exist_Velnor_Program(const QString& xcProgram_Name);
     // The core flag of the last matching entry; False when none matches.
     bool F_Is_Core_Of_Velnor(const QString& xcProgram) const;
@@ -78,6 +79,8 @@ public:
 private:
     // The family executables of the folder, with the catalog entry of each (entries of any category).
     QList<QPair<QString, TData_Velnor*>> F_Executables_With_Entry(const QString& xcd_Folder) const;
+    // Those of the program folder, then those of the core folder whose entry is not among them, in file-name order.
+    QList<QPair<QString, TData_Velnor*>> F_Installed_Executables_With_Entry() const;
 
     std::vector<std::unique_ptr<TData_Velnor>> foList_for_Velnor;
 };

@@ -1,8 +1,11 @@
 #include "services/program_catalog.h"
 
+#include "core/program_executable.h"
+
 #include "tests/services/catalog_test_support.h"
 #include "tests/support/test_environment.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -147,6 +150,37 @@ TEST_F(Program_Catalog, The_Installed_Programs_Are_Catalogued_Executables_Of_The
 
     gd_Developer_Folder = vntest::F_Temp_Folder() + QStringLiteral("dev/");
     EXPECT_TRUE(catalog.F_aoList_for_Exist_Velnor_Program(true).isEmpty());
+}
+
+TEST_F(Program_Catalog, Programs_Installed_Beside_This_One_Come_First_And_Once)
+{
+    // Unique names: the program folder is this test program's own.
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    const QString beside = QStringLiteral("Velnor Beside ") + pid;
+    const QString both = QStringLiteral("Velnor Both ") + pid;
+    vntest::P_Write_Catalog({
+        TCatalog_Row{beside, QStringLiteral("vpt_Web"), QString(), QString(), QString(), QString(), QString()},
+        TCatalog_Row{both, QStringLiteral("vpt_Web"), QString(), QString(), QString(), QString(), QString()},
+        TCatalog_Row{cTTS, QStringLiteral("vpt_Web"), QString(), QString(), QString(), QString(), QString()},
+    });
+    const QString d_Program_Folder = F_d_Program_Folder();
+    ASSERT_FALSE(d_Program_Folder.isEmpty());
+    const QString tts_file = vntest::F_Install_Executable(cTTS);
+    QDir().mkpath(gd_Core_Folder);
+    for (const QString& d_File : {d_Program_Folder + beside, d_Program_Folder + both, gd_Core_Folder + both}) {
+        QFile file(d_File);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << d_File.toStdString();
+    }
+
+    const TvnVelnor_Programs catalog;
+    const QList<TData_Velnor*> installed = catalog.F_aoList_for_Exist_Velnor_Program(false);
+    QFile::remove(d_Program_Folder + beside);
+    QFile::remove(d_Program_Folder + both);
+    EXPECT_EQ(F_Names(installed), (QStringList{beside, both, cTTS})) << "in file-name order";
+    ASSERT_EQ(installed.size(), 3);
+    EXPECT_EQ(installed[0]->_d_File, d_Program_Folder + beside);
+    EXPECT_EQ(installed[1]->_d_File, d_Program_Folder + both) << "the one beside this program, not the core folder's";
+    EXPECT_EQ(installed[2]->_d_File, tts_file);
 }
 
 TEST_F(Program_Catalog, An_Empty_Catalog_Knows_No_Installed_Program)

@@ -11,6 +11,8 @@
 #include "controls/page_control.h"
 #include "controls/tool_bar.h"
 #include "core/command_line.h"
+#include "core/language_files.h"
+#include "core/words.h"
 #include "lists/standard_actions.h"
 #include "platform/lock_file_mutex.h"
 #include "platform/window_probe.h"
@@ -24,6 +26,7 @@
 #include "windows/title_bar.h"
 #include "windows/window_globals.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -82,6 +85,31 @@ TEST_F(End_To_End, Starts_Into_The_Main_Window_With_The_Entries_Newest_First_And
     QWidget* at_Title = fForm->childAt(title_Bar->mapTo(fForm.get(), title_Bar->rect().center()));
     EXPECT_TRUE(at_Title == title_Bar || title_Bar->isAncestorOf(at_Title))
         << (at_Title ? at_Title->metaObject()->className() : "nothing");
+}
+
+TEST_F(End_To_End, A_Screen_Reader_Names_The_Picture_Only_Tabs_And_The_Add_Button_By_Their_Words)
+{
+    P_Install_Language_Files();
+    P_Start();
+    QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(fForm->vnPageControl_Main->tabBar());
+    ASSERT_NE(tabs, nullptr);
+    QStringList names;
+    for (int index = 0; index < tabs->childCount(); ++index) {
+        if (tabs->child(index)->role() == QAccessible::PageTab) {
+            names.append(tabs->child(index)->text(QAccessible::Name));
+        }
+    }
+    EXPECT_EQ(names, (QStringList{F_Word(QStringLiteral("WD0096")), F_Word(QStringLiteral("WD0018"))}));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("목록"), QStringLiteral("파일")}));
+
+    QStringList buttons;
+    for (const TvnButton* button : fForm->findChildren<TvnButton*>()) {
+        if (button->text().isEmpty() && button->isVisible()) {
+            buttons.append(QAccessible::queryAccessibleInterface(const_cast<TvnButton*>(button))->text(QAccessible::Name));
+        }
+    }
+    EXPECT_TRUE(buttons.contains(F_Word(QStringLiteral("WD0025")))) << buttons.join(QLatin1Char(',')).toStdString();
+    EXPECT_FALSE(buttons.contains(QString())) << "every picture-only button has a name";
 }
 
 TEST_F(End_To_End, Insert_Opens_The_Add_Dialog_Whose_Digits_Move_On_And_Ok_Stores_The_Entry_On_Top)
