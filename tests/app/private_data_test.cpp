@@ -2,7 +2,7 @@
 // 0700, the files in them 0600, whether the start makes them or finds them wider.
 
 #include "app/configuration_load.h"
-#include "app/program_info.h"
+#include "services/program_info.h"
 #include "core/globals.h"
 #include "core/private_modes.h"
 #include "core/storage/sqlite_engine.h"
