@@ -256,7 +256,7 @@ TEST_F(Configuration_Dialog, A_Page_That_Refuses_To_Close_Is_Shown_And_Keeps_The
 
 TEST_F(Configuration_Dialog, Only_The_Page_Shown_Gets_The_Tick_Of_Each_Second)
 {
-    P_When_Configuration_Ready([this](TForm_Configuration& xvForm) {
+    P_When_Configuration_Ready([](TForm_Configuration& xvForm) {
         xvForm.vnPageControl_Main->F_Set_ActivePage_By_TabSheet_Name(QStringLiteral("TabSheet_Auto_Backup"));
         QTest::qWait(1100);
         xvForm.vnPageControl_Main->F_Set_ActivePage_By_TabSheet_Name(QStringLiteral("TabSheet_Auto_Terminate"));
