@@ -140,7 +140,8 @@ TEST_F(TOne_Second_Tick_Test, ATickThatSkipsTheSecondEndingInZeroStillRunsTheChe
 
 TEST_F(TOne_Second_Tick_Test, AScheduledCloseWhoseTargetIsPastStartsTheCountdownOnTheNextTick)
 {
-    gvnAuto_Terminate = new TvnAuto_Terminate;
+    TvnAuto_Terminate auto_Terminate;
+    gvnAuto_Terminate = &auto_Terminate;
     gBasic_Configuration._Auto_Terminate_Time_Type = TEnum_Period_Event_Type::pet_Fixed_Time;
     gAuto_Terminate_UnixTime = gNow_UnixTime - 30;
     F_Tick();
@@ -151,6 +152,7 @@ TEST_F(TOne_Second_Tick_Test, AScheduledCloseWhoseTargetIsPastStartsTheCountdown
     EXPECT_TRUE(gvnAuto_Terminate->aIs_Terminating());
     EXPECT_EQ(gvnAuto_Terminate->aFinal_Seconds(), 60);
     EXPECT_EQ(gvnAuto_Terminate->aPosition(), 1);
+    gvnAuto_Terminate = nullptr;
 }
 
 }  // namespace

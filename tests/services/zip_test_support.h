@@ -49,9 +49,13 @@ inline bool F_Write_Raw_Zip(const QString& xcd_Zip, const QList<QPair<QString, Q
         return false;
     }
     for (const auto& [name, bytes] : xcEntries) {
-        char* copy = static_cast<char*>(malloc(static_cast<size_t>(bytes.size())));
-        memcpy(copy, bytes.constData(), static_cast<size_t>(bytes.size()));
-        zip_source_t* source = zip_source_buffer(archive, copy, static_cast<zip_uint64_t>(bytes.size()), 1);
+        // The archive frees its copy of the bytes; an empty entry has none.
+        char* copy = bytes.isEmpty() ? nullptr : static_cast<char*>(malloc(static_cast<size_t>(bytes.size())));
+        if (copy != nullptr) {
+            memcpy(copy, bytes.constData(), static_cast<size_t>(bytes.size()));
+        }
+        zip_source_t* source =
+            zip_source_buffer(archive, copy, static_cast<zip_uint64_t>(bytes.size()), copy != nullptr ? 1 : 0);
         if (zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_OVERWRITE) < 0) {
             zip_source_free(source);
             zip_discard(archive);
