@@ -1,5 +1,7 @@
 #include "controls/main_menu.h"
 
+#include <QActionEvent>
+#include <QSet>
 #include <QShortcut>
 
 TvnMainMenu::TvnMainMenu(QWidget* xcOwner) : QMenuBar(xcOwner), TvnMenu_Root(this)
@@ -16,6 +18,39 @@ void TvnMainMenu::P_Open_First_Entry()
             setActiveAction(entry);
             return;
         }
+    }
+}
+
+void TvnMainMenu::actionEvent(QActionEvent* xcEvent)
+{
+    QMenuBar::actionEvent(xcEvent);
+    P_Make_First_Letter_Keys();
+}
+
+void TvnMainMenu::P_Make_First_Letter_Keys()
+{
+    // The keys are found among the bar's children, not kept in a member: the entries leave the bar while the
+    // menu root, a base of this class, is freed, after this class's own members are gone.
+    const QString key_Name = QStringLiteral("vnFirst_Letter_Key");
+    qDeleteAll(findChildren<QShortcut*>(key_Name, Qt::FindDirectChildrenOnly));
+    QSet<QChar> taken;
+    for (QAction* entry : actions()) {
+        const QString caption = entry->text();
+        if (entry->isSeparator() || caption.isEmpty() || !QKeySequence::mnemonic(caption).isEmpty()) {
+            continue;
+        }
+        const QChar letter = caption.at(0).toUpper();
+        if (!letter.isLetterOrNumber() || taken.contains(letter)) {
+            continue;
+        }
+        taken.insert(letter);
+        auto* key = new QShortcut(QKeySequence(QStringLiteral("Alt+") + letter), this);
+        key->setObjectName(key_Name);
+        connect(key, &QShortcut::activated, this, [this, entry] {
+            if (entry->isVisible() && entry->isEnabled()) {
+                setActiveAction(entry);
+            }
+        });
     }
 }
 

@@ -3,7 +3,9 @@
 // of action entries and separators, in the look of a TvnMenuStyler and with the pictures of an image list.
 // The keyboard reaches it as it reaches a desktop's menu bar: F10 anywhere in its window opens its first entry
 // (the arrows then move through the entries, Enter runs one, Escape closes), and Alt with the underlined letter
-// of an entry's caption ("&File") opens that entry.
+// of an entry's caption ("&File") opens that entry. An entry whose caption underlines no letter answers to Alt
+// with its first letter ("File": Alt+F), as a desktop's menu bar does; of two such entries with the same first
+// letter, the first one answers.
 
 #include "controls/menu_root.h"
 #include <QPointer>
@@ -36,7 +38,13 @@ public:
     // Opens the first visible and enabled top-level entry, as F10 does.
     void P_Open_First_Entry();
 
+protected:
+    // An entry added, changed (a new caption) or removed gives the first-letter keys again.
+    void actionEvent(QActionEvent* xcEvent) override;
+
 private:
+    void P_Make_First_Letter_Keys();
+
     QWidget* fForm = nullptr;
     bool fIs_Auto_Hotkeys = true;
 };

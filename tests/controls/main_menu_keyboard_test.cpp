@@ -114,6 +114,28 @@ TEST_F(MainMenu_Keyboard, Alt_With_The_Underlined_Letter_Opens_That_Entry)
     EXPECT_EQ(F_Open_Menu(), fData->menu());
 }
 
+TEST_F(MainMenu_Keyboard, Alt_With_The_First_Letter_Opens_An_Entry_That_Underlines_None)
+{
+    TvnMenuItem* help = F_Root(QStringLiteral("Help"));
+    fMenu->F_Add_Action(F_Action(QStringLiteral("About")), help);
+    TvnMenuItem* history = F_Root(QStringLiteral("History"));
+    fMenu->F_Add_Action(F_Action(QStringLiteral("Clear")), history);
+
+    P_Key(Qt::Key_H, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return F_Open_Menu() != nullptr; }));
+    EXPECT_EQ(F_Open_Menu(), help->menu()) << "of two entries with the same first letter, the first answers";
+    P_Key(Qt::Key_Escape);
+    P_Key(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([] { return F_Open_Menu() == nullptr; }));
+
+    // A caption given later (a language change) answers to its own first letter.
+    help->P_Set_Caption(QStringLiteral("Manual"));
+    fField->setFocus();
+    P_Key(Qt::Key_M, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return F_Open_Menu() != nullptr; }));
+    EXPECT_EQ(F_Open_Menu(), help->menu());
+}
+
 TEST_F(MainMenu_Keyboard, F10_Skips_Hidden_And_Disabled_Entries)
 {
     fFile->setVisible(false);
