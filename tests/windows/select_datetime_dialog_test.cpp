@@ -109,12 +109,18 @@ protected:
         TvnButton* today = xvDialog.avnStatusBar()->avnButton_1();
         QTest::mouseClick(today, Qt::LeftButton, Qt::NoModifier, today->rect().center());
     }
-    // Escape at the keyboard: it reaches the control that has the focus, else the active window.
-    static void P_Press_Escape()
+    // Escape at the keyboard: it reaches the dialog's control that has the focus. On a loaded machine the dialog
+    // is shown a moment before it is activated, and a key sent then would go to the window behind it.
+    static void P_Press_Escape(TForm_Select_DateTime& xvDialog)
     {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-        ASSERT_NE(target, nullptr);
-        QTest::keyClick(target, Qt::Key_Escape);
+        const auto in_Dialog = [&xvDialog] {
+            QWidget* focus = QApplication::focusWidget();
+            return focus != nullptr && focus->window() == xvDialog.window();
+        };
+        const bool has_Focus = QTest::qWaitFor(in_Dialog, 10000);
+        EXPECT_TRUE(has_Focus) << "the dialog never took the focus";
+        // Without the focus the key still goes to the dialog, so that a failure does not leave its loop running.
+        QTest::keyClick(has_Focus ? QApplication::focusWidget() : &xvDialog, Qt::Key_Escape);
     }
     static QStringList F_Headers(const TForm_Select_DateTime& xcDialog)
     {
@@ -213,7 +219,7 @@ TEST_F(Select_DateTime_Dialog, An_End_Before_Its_Start_Asks_With_Its_Own_Reason_
                                       sign = F_Sign(xvDialog);
                                       P_Click_Save(xvDialog);
                                   },
-                                  [](TForm_Select_DateTime&) { P_Press_Escape(); }});
+                                  [](TForm_Select_DateTime& xvDialog) { P_Press_Escape(xvDialog); }});
     EXPECT_FALSE(is_Saved);
     EXPECT_EQ(sign, 24);
     EXPECT_EQ(button->aUnix_DateTime(), cNow + cHour);
@@ -305,7 +311,7 @@ TEST_F(Select_DateTime_Dialog, Escape_Leaves_The_Button_As_It_Was)
     const bool is_Saved = F_Pick(*button, tosd_Minute, 0,
                                  {[](TForm_Select_DateTime& xvDialog) {
                                       P_Click_Spinner(xvDialog, 0, 2);
-                                      P_Press_Escape();
+                                      P_Press_Escape(xvDialog);
                                   }});
     EXPECT_FALSE(is_Saved);
     EXPECT_EQ(button->aMinute(), 10);
