@@ -15,13 +15,28 @@ for program in build-sanitize/tests/velnor_core_tests build-sanitize/tests/velno
   pids+=("$!")
   programs+=("$program")
 done
+# Now and then the leak checker's own tracer crashes at the end of a run whose tests all passed ("LeakSanitizer has
+# encountered a fatal error", no leak reported): that run is made once more, so that only a test or a report fails.
+tracer_crashed() {
+  grep -q 'LeakSanitizer has encountered a fatal error' "$1" && grep -q '^\[  PASSED  \]' "$1" &&
+    ! grep -q 'ERROR: LeakSanitizer: detected memory leaks\|ERROR: AddressSanitizer\|runtime error' "$1"
+}
 failed=0
 for index in "${!pids[@]}"; do
-  if wait "${pids[$index]}"; then
-    echo "whole run of $(basename "${programs[$index]}"): passed"
+  program="${programs[$index]}"
+  status=0
+  wait "${pids[$index]}" || status=$?
+  if [ "$status" -ne 0 ] && tracer_crashed "$program.log"; then
+    echo "whole run of $(basename "$program"): the leak checker's tracer crashed after every test passed; once more"
+    cp "$program.log" "$program.tracer-crash.log"
+    status=0
+    QT_QPA_PLATFORM=offscreen "$program" --gtest_brief=1 >"$program.log" 2>&1 || status=$?
+  fi
+  if [ "$status" -eq 0 ]; then
+    echo "whole run of $(basename "$program"): passed"
   else
-    echo "whole run of $(basename "${programs[$index]}"): FAILED"
-    tail -n 60 "${programs[$index]}.log"
+    echo "whole run of $(basename "$program"): FAILED"
+    tail -n 60 "$program.log"
     failed=1
   fi
 done
