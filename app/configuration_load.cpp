@@ -5,6 +5,7 @@
 #include "services/shell_service_seams.h"
 #include "controls/basic_action.h"
 #include "core/configuration_records.h"
+#include "core/file_functions.h"
 #include "core/globals.h"
 #include "core/language.h"
 #include "core/storage/settings_functions.h"
@@ -17,13 +18,6 @@ namespace {
 using enum TEnum_Period_Event_Type;
 using TBasic = TRecord_Basic_Configuration;
 using TCommon = TRecord_Common_Configuration;
-
-void P_Ensure_Folder(const QString& xcd_Folder)
-{
-    if (!xcd_Folder.isEmpty()) {
-        QDir().mkpath(xcd_Folder);
-    }
-}
 
 bool F_Is_Backup_Time_Of_Day_Type(const TBasic& xcRecord)
 {

@@ -52,11 +52,6 @@ void P_Free_Global(TGlobal& xvGlobal)
 {
     delete std::exchange(xvGlobal, nullptr);
 }
-
-void P_Ensure_Folder(const QString& xcd_Folder)
-{
-    QDir().mkpath(xcd_Folder);
-}
 }  // namespace
 
 TvnDM::TvnDM(QObject* xcOwner)

@@ -18,8 +18,6 @@
 namespace {
 // The countdown of a scheduled close, in seconds.
 constexpr int cAuto_Terminate_Seconds = 60;
-// The family word and the blank after it, which the title drops one minute after the start.
-constexpr int cFamily_Word_Length = 7;
 
 // Whether the seconds after the last tick's up to this tick's hold a multiple of ten; a clock set back counts this
 // tick's second alone.

@@ -28,7 +28,7 @@ constexpr int cImageIndex_Unchecked = 133;
 constexpr int cImageIndex_Delete = 7;
 constexpr int cImageIndex_Copy = 58;
 constexpr TColor cImage_Hot_Border = 0xFCAA87;
-constexpr int cDefault_Width = 100;
+constexpr int cButton_Default_Width = 100;
 constexpr int cDefault_Height = 21;
 constexpr int cGlyphs_Height = 45;
 constexpr int cFont_Size = 9;
@@ -108,7 +108,7 @@ TvnButton::TvnButton(QWidget* xcParent)
 {
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     P_Set_Style();
-    resize(cDefault_Width, height());
+    resize(cButton_Default_Width, height());
     connect(this, &QToolButton::clicked, this, [this] {
         if (fModalResult != 0) {
             P_Set_Form_Modal_Result(aForm(), fModalResult);

@@ -2,18 +2,13 @@
 
 namespace {
 
-QString F_Name(TColor xcColor)
-{
-    return F_Color_From_BGR(xcColor).name();
-}
-
 // The upper half runs the gradient, the lower half its mirror, both from the top-left to the bottom-right.
 QString F_State_Rule(const QString& xcSelector, const TRecord_Button_State_Look& xcLook)
 {
     return QStringLiteral("%1 { border: 1px solid %2; background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1,"
                           " stop: 0 %3, stop: 0.5 %4, stop: 0.5 %5, stop: 1 %6); }")
-        .arg(xcSelector, F_Name(xcLook._Border), F_Name(xcLook._Gradient._From), F_Name(xcLook._Gradient._To),
-             F_Name(xcLook._Mirror._From), F_Name(xcLook._Mirror._To));
+        .arg(xcSelector, F_Color_Name(xcLook._Border), F_Color_Name(xcLook._Gradient._From),
+             F_Color_Name(xcLook._Gradient._To), F_Color_Name(xcLook._Mirror._From), F_Color_Name(xcLook._Mirror._To));
 }
 
 }  // namespace

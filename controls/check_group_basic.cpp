@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int cRow_Height = 25;
+constexpr int cCheck_Row_Height = 25;
 
 }  // namespace
 
@@ -132,7 +132,7 @@ void TvnCheckGroup_Basic::P_Arrange_Buttons()
         TvnCheckBox_Basic* button = fButtons.at(index);
         const int column_Left = (index / rows) * column_Width;
         const int left = is_Right_To_Left ? width() - column_Left - button->width() : column_Left;
-        button->move(left, first_Top + (index % rows) * cRow_Height);
+        button->move(left, first_Top + (index % rows) * cCheck_Row_Height);
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr TColor cLine_Color = 0xFFBFBF;
+constexpr TColor cGroup_Line_Color = 0xFFBFBF;
 
 }  // namespace
 
@@ -79,7 +79,7 @@ void TvnCustomGroupBox::paintEvent(QPaintEvent*)
         PP_Fill_Background(painter);
     }
     const int caption_Height = fontMetrics().height();
-    painter.setPen(F_Color_From_BGR(cLine_Color));
+    painter.setPen(F_Color_From_BGR(cGroup_Line_Color));
     const int line_Top = caption_Height / 2 + 1;
     painter.drawLine(0, line_Top, width() - 1, line_Top);
     if (aBorder_Type() == TEnum_Border_Type::bt_RunTime_Show_Bottom_Border) {

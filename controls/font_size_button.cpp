@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int cButton_Width = 45;
+constexpr int cFont_Size_Button_Width = 45;
 constexpr int cFont_Size_ImageIndex = 30;
 constexpr int cDefault_Points = 9;
 
@@ -16,7 +16,7 @@ constexpr int cDefault_Points = 9;
 TvnButton_Font_Size::TvnButton_Font_Size(QWidget* xcParent)
     : TvnButton(xcParent)
 {
-    resize(cButton_Width, height());
+    resize(cFont_Size_Button_Width, height());
 }
 
 void TvnButton_Font_Size::P_Prepare(const QString& xcConf_Key)

@@ -21,7 +21,7 @@ constexpr int cLine_Top = 40;
 // Without a caption the check box and the line sit this much higher.
 constexpr int cNo_Caption_Shift = 5;
 constexpr int cList_View_Height_Less = 50;
-constexpr TColor cLine_Color = 15198183;
+constexpr TColor cCheck_Box_Line_Color = 15198183;
 // Left out of the automatic tab order.
 constexpr int cFrame_Control_Tag = 99;
 
@@ -137,7 +137,7 @@ void TvnGroupBoxCheckBox::P_Create_Separate_Line()
     fSeparate_Line->setFrameShape(QFrame::NoFrame);
     fSeparate_Line->setAutoFillBackground(true);
     QPalette colors = fSeparate_Line->palette();
-    colors.setColor(QPalette::Window, F_Color_From_BGR(cLine_Color));
+    colors.setColor(QPalette::Window, F_Color_From_BGR(cCheck_Box_Line_Color));
     fSeparate_Line->setPalette(colors);
     fSeparate_Line->resize(fSeparate_Line->width(), 1);
     P_Set_Tag(fSeparate_Line, cFrame_Control_Tag);

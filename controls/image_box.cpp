@@ -31,7 +31,7 @@ const QString cBMP_Extension = QStringLiteral(".bmp");
 const QString cJPG_Extension = QStringLiteral(".jpg");
 const QByteArray cBMP_Format = QByteArrayLiteral("bmp");
 const QByteArray cJPEG_Format = QByteArrayLiteral("jpeg");
-constexpr int cDefault_Width = 200;
+constexpr int cImage_Box_Default_Width = 200;
 
 // The extension of the path, lower case with its dot; empty when it has none.
 QString F_Lower_Extension(const QString& xcPath)
@@ -58,7 +58,7 @@ TvnBasic_Action* F_New_Action(const QString& xcWord_ID, int xcImageIndex)
 
 TvnImage::TvnImage(QWidget* xcOwner) : QWidget(xcOwner), fFilter_For_Normal(cFilter_For_Normal)
 {
-    resize(cDefault_Width, height());
+    resize(cImage_Box_Default_Width, height());
     setAttribute(Qt::WA_TranslucentBackground);
     P_Set_Popup();
     P_Create_Action();

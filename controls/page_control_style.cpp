@@ -32,15 +32,10 @@ std::optional<TPage_Colors> F_Page_Colors(TEnum_Program_Skin xcSkin)
     return std::nullopt;
 }
 
-QString F_Name(TColor xcColor)
-{
-    return F_Color_From_BGR(xcColor).name();
-}
-
 QString F_Gradient(TColor xcFrom, TColor xcTo)
 {
     return QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
-        .arg(F_Name(xcFrom), F_Name(xcTo));
+        .arg(F_Color_Name(xcFrom), F_Color_Name(xcTo));
 }
 
 // Flat tabs with square corners, 5 pixels of margin left and right and 3 at the top.
@@ -52,8 +47,9 @@ QString F_Style_Sheet(const TPage_Colors& xcColors)
                           " padding: 3px 5px 0px 5px; }"
                           "QTabBar::tab:selected { background: %5; color: %4; }"
                           "QTabBar::tab:hover { background: %6; border-color: %1; }")
-        .arg(F_Name(xcColors._Border), F_Name(xcColors._Sheet), F_Name(xcColors._Tab), F_Name(xcColors._Text),
-             F_Gradient(xcColors._Active, xcColors._Active_To), F_Gradient(xcColors._Hover, xcColors._Hover_To));
+        .arg(F_Color_Name(xcColors._Border), F_Color_Name(xcColors._Sheet), F_Color_Name(xcColors._Tab),
+             F_Color_Name(xcColors._Text), F_Gradient(xcColors._Active, xcColors._Active_To),
+             F_Gradient(xcColors._Hover, xcColors._Hover_To));
 }
 
 void P_Set_Colors(QWidget* xcWidget, TColor xcBackground, TColor xcText)

@@ -8,7 +8,7 @@
 namespace {
 
 // How far the pointer moves with the button held before a tab drag begins.
-constexpr int cDrag_Threshold = 20;
+constexpr int cTab_Drag_Threshold = 20;
 
 }  // namespace
 
@@ -70,7 +70,7 @@ void TvnPage_Tab_Bar::mousePressEvent(QMouseEvent* xcEvent)
 void TvnPage_Tab_Bar::mouseMoveEvent(QMouseEvent* xcEvent)
 {
     if (fIs_Drag_Pending && (xcEvent->buttons() & Qt::LeftButton)
-        && (xcEvent->position().toPoint() - fDrag_Start).manhattanLength() >= cDrag_Threshold) {
+        && (xcEvent->position().toPoint() - fDrag_Start).manhattanLength() >= cTab_Drag_Threshold) {
         fIs_Dragging = true;
     }
     if (!fIs_Dragging) {

@@ -5,6 +5,7 @@
 #include "controls/component_identity.h"
 #include "controls/image_list.h"
 #include "controls/popup_menu.h"
+#include "core/file_functions.h"
 #include "core/globals.h"
 #include "core/path_functions.h"
 #include "core/registry_functions.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int cDefault_Width = 174;
+constexpr int cPath_Editor_Default_Width = 174;
 constexpr int cButton_Size = 21;
 constexpr int cButton_Gap = 5;
 // The automatic tab order leaves the button out.
@@ -72,23 +73,12 @@ QString F_Core_Folder_Root()
     const QString core_Folder = F_Read_Velnor_Folder();
     return !core_Folder.isEmpty() && QFileInfo(core_Folder).isAbsolute() ? QDir::rootPath() : QString();
 }
-
-bool F_Is_Existing_File(const QString& xcPath)
-{
-    return !xcPath.isEmpty() && QFileInfo(xcPath).isFile();
-}
-
-bool F_Is_Existing_Folder(const QString& xcPath)
-{
-    return !xcPath.isEmpty() && QFileInfo(xcPath).isDir();
-}
-
 }  // namespace
 
 TvnBrowse::TvnBrowse(QWidget* xcParent)
     : TvnEdit(xcParent), fInitialDir(F_Core_Folder_Root())
 {
-    resize(cDefault_Width, height());
+    resize(cPath_Editor_Default_Width, height());
     P_Create_Button();
 }
 

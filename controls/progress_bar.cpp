@@ -27,11 +27,6 @@ QString F_Shortest_Text(double xcValue)
     return text == QStringLiteral("-0") ? QStringLiteral("0") : text;
 }
 
-QString F_Color_Name(TColor xcColor)
-{
-    return F_Color_From_BGR(xcColor).name();
-}
-
 // A vertical fill from one colour to another, the lower half in the mirror colours when there are any.
 QString F_Gradient(TColor xcFrom, TColor xcTo, TColor xcMirror, TColor xcMirror_To)
 {

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int cTool_Bar_Height = 21;
-constexpr int cButton_Height = 24;
+constexpr int cTool_Button_Height = 24;
 
 } // namespace
 
@@ -76,7 +76,7 @@ TvnButton* TvnToolBar::F_New_Button(bool xcIs_Check, TvnBasic_Action* xcAction, 
     if (xcAction) {
         P_Bind_Button_To_Action(vButton, xcAction, xcIs_Caption);
     }
-    vButton->setFixedSize(xcWidth, cButton_Height);
+    vButton->setFixedSize(xcWidth, cTool_Button_Height);
     if (!xcIs_Caption) {
         vButton->setText(QString());
     }

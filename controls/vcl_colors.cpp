@@ -20,6 +20,11 @@ QColor F_System_Color(quint32 xcIndex)
 
 }  // namespace
 
+QString F_Color_Name(TColor xcColor)
+{
+    return F_Color_From_BGR(xcColor).name();
+}
+
 QColor F_Color_From_BGR(TColor xcColor)
 {
     if ((xcColor & 0xFF000000) == 0xFF000000) {

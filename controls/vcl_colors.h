@@ -42,3 +42,5 @@ inline constexpr TColor clNone = 0x1FFFFFFF;
 // The colour of a 0x00BBGGRR value or of a named system colour; an invalid QColor for clDefault, clNone and
 // unknown system colours.
 QColor F_Color_From_BGR(TColor xcColor);
+// Its "#rrggbb" name, as style sheets write it.
+QString F_Color_Name(TColor xcColor);

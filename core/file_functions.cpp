@@ -38,6 +38,23 @@ qint64 F_File_Size(const QString& xcd_File)
     return info.isFile() ? info.size() : 0;
 }
 
+bool F_Is_Existing_File(const QString& xcd_File)
+{
+    return !xcd_File.isEmpty() && QFileInfo(xcd_File).isFile();
+}
+
+bool F_Is_Existing_Folder(const QString& xcd_Folder)
+{
+    return !xcd_Folder.isEmpty() && QFileInfo(xcd_Folder).isDir();
+}
+
+void P_Ensure_Folder(const QString& xcd_Folder)
+{
+    if (!xcd_Folder.isEmpty()) {
+        QDir().mkpath(xcd_Folder);
+    }
+}
+
 qint64 F_File_UnixTime(const QString& xcd_File)
 {
     const QFileInfo info(xcd_File);

@@ -8,6 +8,15 @@
 // The size in bytes; 0 when the file does not exist or is a folder.
 qint64 F_File_Size(const QString& xcd_File);
 
+// Whether the path names an existing file (not a folder); False for an empty path.
+bool F_Is_Existing_File(const QString& xcd_File);
+
+// Makes the folder and the folders above it that are missing; nothing for an empty path.
+void P_Ensure_Folder(const QString& xcd_Folder);
+
+// Whether the path names an existing folder; False for an empty path.
+bool F_Is_Existing_Folder(const QString& xcd_Folder);
+
 // The last-write time in local Unix seconds, milliseconds dropped; 0 when the file does not exist.
 qint64 F_File_UnixTime(const QString& xcd_File);
 

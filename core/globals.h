@@ -14,6 +14,9 @@ class TvnLogo_Banner;
 class TvnMediaPlayer;
 
 inline QString gProgram_Name;
+// The length of the family word that begins every program name of the family: "Velnor" and the blank or "_" after
+// it.
+constexpr int cFamily_Word_Length = 7;
 
 inline QString gd_Core_Folder;
 inline QString gd_Data_Folder;

@@ -16,6 +16,9 @@ class TvnTreeView;
 class TvnListView;
 class TvnImageList;
 
+// The line break between the lines of a message's text.
+inline const QString cLine_Break = QStringLiteral("\r\n");
+
 // Modal results, with the values the forms have always used.
 constexpr int mrNone = 0;
 constexpr int mrOk = 1;

@@ -31,3 +31,8 @@ bool F_Has_Extension(const QString& xcPath)
 {
     return xcPath.lastIndexOf(QLatin1Char('.')) > xcPath.lastIndexOf(QLatin1Char('/'));
 }
+
+QString F_File_Extension(const QString& xcPath)
+{
+    return F_Has_Extension(xcPath) ? xcPath.mid(xcPath.lastIndexOf(QLatin1Char('.'))) : QString();
+}

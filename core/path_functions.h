@@ -12,3 +12,6 @@ QString F_Pure_File_Name(const QString& xcPath);
 
 // Whether the last part of the path has an extension (a dot after the last "/").
 bool F_Has_Extension(const QString& xcPath);
+
+// The extension of the path's last part with its dot ("a/b.tar.gz" gives ".gz"); empty when it has none.
+QString F_File_Extension(const QString& xcPath);

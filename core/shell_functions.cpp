@@ -15,8 +15,6 @@
 #include <QUrl>
 
 namespace {
-const QString cLine_Break = QStringLiteral("\r\n");
-
 // The shared image list: index -> icon name, grown as new types are met. Index 0 is the unknown type's icon.
 class TSystem_Image_List
 {

@@ -4,6 +4,10 @@
 
 #include <QDateTime>
 
+constexpr qint64 cSeconds_Per_Minute = 60;
+constexpr qint64 cSeconds_Per_Hour = 60 * cSeconds_Per_Minute;
+constexpr qint64 cSeconds_Per_Day = 24 * cSeconds_Per_Hour;
+
 qint64 F_UnixTime_From_DateTime(const QDateTime& xcLocal);
 // The local date and time of a Unix second (the inverse of the above).
 QDateTime F_DateTime_From_UnixTime(qint64 xcUnixTime);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int cNo_Image = -1;
+constexpr int cAction_No_Image = -1;
 
 // One action of the set: its field, the word of its caption (none for a bare action), its image, and whether
 // the caption is also its hint.
@@ -36,10 +36,10 @@ const TAction_Spec cAction_Specs[] = {
     {&TvnAction::Action_Refresh, "WD0144", 12},
     {&TvnAction::Action_Search, "WD0114", 21},
     {&TvnAction::Action_Search_on_vnEdit, "WD0114", 21},
-    {&TvnAction::Action_Show_CheckBox, "WD0852", cNo_Image},
-    {&TvnAction::Action_Show_Percent, "WD0853", cNo_Image},
+    {&TvnAction::Action_Show_CheckBox, "WD0852", cAction_No_Image},
+    {&TvnAction::Action_Show_Percent, "WD0853", cAction_No_Image},
     {&TvnAction::Action_Show_Content_By_XML, "WD0865", 38},
-    {&TvnAction::Action_Show_Just_Icon_on_Board_Head, "WD0866", cNo_Image},
+    {&TvnAction::Action_Show_Just_Icon_on_Board_Head, "WD0866", cAction_No_Image},
     {&TvnAction::Action_Cancel, "WD0019", 24},
     {&TvnAction::Action_Change_Name, "WD0641", 134},
     {&TvnAction::Action_Go_To_Web, "WD0712", 10},
@@ -57,18 +57,18 @@ const TAction_Spec cAction_Specs[] = {
     {&TvnAction::Action_Delete_Un_Exist_Link, "WD0120", 17},
     {&TvnAction::Action_Compress_To_Zip, "WD0146", 14},
     {&TvnAction::Action_Form_Hotkey, "WD0075", 11},
-    {&TvnAction::Action_Form_Alias, "WD1024", cNo_Image},
+    {&TvnAction::Action_Form_Alias, "WD1024", cAction_No_Image},
     {&TvnAction::Action_Restore_Original_Name, "WD0152", 70},
-    {&TvnAction::Action_Form_Auto_Execute_n_Terminate, "WD0143", cNo_Image},
+    {&TvnAction::Action_Form_Auto_Execute_n_Terminate, "WD0143", cAction_No_Image},
     {&TvnAction::Action_UnCheck_All, "WD0685", 133},
     {&TvnAction::Action_Check_All, "WD0684", 5},
     {&TvnAction::Action_Play_o_Pause_o_Resume, "WD0854", 9},
     {&TvnAction::Action_Play_o_Stop, "WD0854", 9},
     {&TvnAction::Action_Pause_o_Resume, "WD0691", 64},
     {&TvnAction::Action_Show_Extension, "WD0150", 17},
-    {&TvnAction::Action_1, nullptr, cNo_Image},
-    {&TvnAction::Action_2, nullptr, cNo_Image},
-    {&TvnAction::Action_3, nullptr, cNo_Image},
+    {&TvnAction::Action_1, nullptr, cAction_No_Image},
+    {&TvnAction::Action_2, nullptr, cAction_No_Image},
+    {&TvnAction::Action_3, nullptr, cAction_No_Image},
     {&TvnAction::Action_LogIn, "WD0242", 146},
     {&TvnAction::Action_Copy_To_Clipboard, "WD0600", 58},
     {&TvnAction::Action_Open_o_Select_Image_File, "WD0715", 130},
@@ -76,8 +76,8 @@ const TAction_Spec cAction_Specs[] = {
     {&TvnAction::Action_Select_o_Execute_File_o_Folder, "WD0713", 13},
     {&TvnAction::Action_Open_All_Folder, "WD0141", 13},
     {&TvnAction::Action_Add_From_Form_Add_File_n_Folder, "WD0025", 3},
-    {&TvnAction::Action_DoubleClick_Result_To_File_Execute, "WD0145", cNo_Image},
-    {&TvnAction::Action_DoubleClick_Result_To_File_Select, "WD0714", cNo_Image},
+    {&TvnAction::Action_DoubleClick_Result_To_File_Execute, "WD0145", cAction_No_Image},
+    {&TvnAction::Action_DoubleClick_Result_To_File_Select, "WD0714", cAction_No_Image},
     {&TvnAction::Action_Execute_File, "WD0145", 146},
     {&TvnAction::Action_Delete_File, "WD0069", 7},
     {&TvnAction::Action_Delete_All_Files, "WD0251", 7},

@@ -5,6 +5,7 @@
 
 #include "controls/views/list_view.h"
 #include "core/file_deletion.h"
+#include "core/file_functions.h"
 #include "core/message_functions.h"
 #include "core/shell_functions.h"
 #include "core/system_functions.h"
@@ -13,17 +14,6 @@
 #include <QFileInfo>
 
 namespace {
-
-bool F_Is_Existing_File(const QString& xcPath)
-{
-    return !xcPath.isEmpty() && QFileInfo(xcPath).isFile();
-}
-
-bool F_Is_Existing_Folder(const QString& xcPath)
-{
-    return !xcPath.isEmpty() && QFileInfo(xcPath).isDir();
-}
-
 // Delete questions: kind 0 asks about all items, kind 2 about the selected one.
 constexpr int cQuestion_Delete_All = 0;
 constexpr int cQuestion_Delete_Selected = 2;

@@ -12,8 +12,6 @@
 
 namespace {
 constexpr qint64 cWord_Size = sizeof(quint32);
-constexpr quint32 cKind_Copy_Data = 1;
-constexpr quint32 cKind_Bring_To_Front = 2;
 constexpr qint64 cCopy_Data_Header_Size = 3 * cWord_Size;
 // How long a connection may take to send its whole request.
 constexpr int cRequest_Timeout_ms = 5000;

@@ -8,8 +8,6 @@
 namespace {
 constexpr int cConnect_Timeout_ms = 1000;
 constexpr int cAnswer_Timeout_ms = 3000;
-constexpr quint32 cKind_Copy_Data = 1;
-constexpr quint32 cKind_Bring_To_Front = 2;
 
 bool F_Connect(QLocalSocket& xvSocket, const QString& xcClass_Name)
 {

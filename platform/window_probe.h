@@ -6,6 +6,10 @@
 #include <QByteArray>
 #include <QString>
 
+// The kinds of request.
+constexpr quint32 cKind_Copy_Data = 1;
+constexpr quint32 cKind_Bring_To_Front = 2;
+
 // Whether a window of the class is there: its socket accepts a connection.
 bool F_Find_Window(const QString& xcClass_Name);
 

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int cForm_Width = 388;
-constexpr int cForm_Height = 313;
+constexpr int cAbout_Form_Width = 388;
+constexpr int cAbout_Form_Height = 313;
 const QString cSeparator = QStringLiteral(" : ");
 
 QString F_Line(const char* xcWord_ID, const QString& xcValue)
@@ -57,7 +57,7 @@ void TForm_About::FormCreate()
     TForm_Mother::FormCreate();
     vnMemo_Main->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     vnMemo_Main->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    resize(cForm_Width, cForm_Height);
+    resize(cAbout_Form_Width, cAbout_Form_Height);
 }
 
 QStringList TForm_About::F_Lines_For_Message(const TData_Velnor* xcEntry)

@@ -16,9 +16,8 @@ namespace {
 
 using enum TEnum_Period_Event_Type;
 
-constexpr qint32 cImageIndex = 32;
+constexpr qint32 cAuto_Backup_ImageIndex = 32;
 constexpr int cTime_Top = 140;
-constexpr qint64 cSeconds_Per_Hour = 3600;
 const QString cTime_Title = QStringLiteral("시간");
 const QString cTarget_Title = QStringLiteral("대상 시간");
 
@@ -63,7 +62,7 @@ void TFrame_Auto_Execute::P_Prepare(bool xcIs_For_Configuration, TEnum_Frame_Typ
     fCaption_For_GroupBox.clear();
     const TRecord_Kind_Words words = F_Kind_Words(xcFrame_Type);
     const QString title = F_Word(QLatin1String(words._Title));
-    fImageIndex = cImageIndex;
+    fImageIndex = cAuto_Backup_ImageIndex;
     if (xcIs_For_Configuration) {
         fTitle = title;
     } else {

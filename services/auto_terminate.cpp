@@ -18,7 +18,6 @@
 #include <algorithm>
 
 namespace {
-constexpr qint64 cSeconds_Per_Day = 24 * 60 * 60;
 }  // namespace
 
 qint64 F_Next_UnixTime_Of_Time_After(const QTime& xcTime, qint64 xcAfter_UnixTime)

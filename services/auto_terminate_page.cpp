@@ -16,7 +16,7 @@ namespace {
 
 using enum TEnum_Period_Event_Type;
 
-constexpr qint32 cImageIndex = 152;
+constexpr qint32 cAuto_Terminate_ImageIndex = 152;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ TFrame_Auto_Terminate_For_Conf::TFrame_Auto_Terminate_For_Conf(QWidget* xcParent
 void TFrame_Auto_Terminate_For_Conf::P_Prepare(bool xcIs_For_Configuration)
 {
     fTitle = F_Word(QStringLiteral("WD0080"));
-    fImageIndex = cImageIndex;
+    fImageIndex = cAuto_Terminate_ImageIndex;
     fCaption_For_GroupBox.clear();
     vnGroupBoxCheckBox_Auto_Terminate->P_Set_Title(QString());
     P_Prepare_Schedule_Controls(F_Word(QStringLiteral("WD0140")), false);

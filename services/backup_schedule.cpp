@@ -5,7 +5,6 @@
 #include <algorithm>
 
 namespace {
-constexpr qint64 cSeconds_Per_Day = 24 * 60 * 60;
 constexpr qint64 cCheck_Step = 10;
 
 qint64 F_At_Time(const QDate& xcDay, const QTime& xcTime)

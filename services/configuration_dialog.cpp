@@ -17,8 +17,8 @@ namespace {
 
 constexpr quint32 cTick_Milliseconds = 1000;
 constexpr quint16 cMin_Size = 450;
-constexpr int cForm_Width = 1150;
-constexpr int cForm_Height = 450;
+constexpr int cConfiguration_Form_Width = 1150;
+constexpr int cConfiguration_Form_Height = 450;
 
 class TConfiguration_Dialog_Service : public IConfiguration_Dialog_Service
 {
@@ -49,7 +49,7 @@ void TForm_Configuration::FormCreate()
     P_Set_Form_Title(F_Word(QStringLiteral("WD0094")));
     TForm_Mother_Menu_n_PageControl::FormCreate();
     P_Set_Bottom_Type(TEnum_Body_Type::bt_Auto);
-    resize(cForm_Width, cForm_Height);
+    resize(cConfiguration_Form_Width, cConfiguration_Form_Height);
     P_Set_Mother_Form(gForm_Mother_Main);
 }
 

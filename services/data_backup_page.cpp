@@ -18,9 +18,9 @@ namespace {
 using enum TEnum_Backup_File_Style;
 using enum TEnum_Auto_Backup_Target;
 
-constexpr qint32 cImageIndex = 33;
-constexpr int cLeft = 10;
-constexpr int cHeight = 21;
+constexpr qint32 cData_Backup_ImageIndex = 33;
+constexpr int cData_Backup_Left = 10;
+constexpr int cData_Backup_Row_Height = 21;
 constexpr int cTarget_Top = 30;
 constexpr int cFolder_Top = 75;
 constexpr int cFile_Style_Top = 118;
@@ -33,17 +33,17 @@ constexpr Qt::Edges cStretch = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge;
 TFrame_Data_Backup_For_Conf::TFrame_Data_Backup_For_Conf(QWidget* xcParent) : TFrame_Mother_For_Conf(xcParent)
 {
     setObjectName(QStringLiteral("Frame_Data_Backup_For_Conf"));
-    const int width = vnGroupBox_Main->width() - 2 * cLeft;
+    const int width = vnGroupBox_Main->width() - 2 * cData_Backup_Left;
     const auto P_Place = [width](QWidget* xcControl, const char* xcName, int xcTop, int xcRoom_Right = 0) {
         xcControl->setObjectName(QLatin1String(xcName));
-        xcControl->setGeometry(cLeft, xcTop, width - xcRoom_Right, cHeight);
+        xcControl->setGeometry(cData_Backup_Left, xcTop, width - xcRoom_Right, cData_Backup_Row_Height);
         P_Set_Anchors(xcControl, cStretch);
     };
     vnButton_Backup_Target = new TvnButton(vnGroupBox_Main);
     P_Place(vnButton_Backup_Target, "vnButton_Backup_Target", cTarget_Top);
     vnBrowse_Backup_Folder = new TvnBrowse(vnGroupBox_Main);
     // The "..." button sits right of the editor, inside the group box.
-    P_Place(vnBrowse_Backup_Folder, "vnBrowse_Backup_Folder", cFolder_Top, 2 * cHeight);
+    P_Place(vnBrowse_Backup_Folder, "vnBrowse_Backup_Folder", cFolder_Top, 2 * cData_Backup_Row_Height);
     vnBrowse_Backup_Folder->P_Set_Browse_Type(TEnum_Browse_Type::bt_Folder_Open);
     vnButton_Backup_File_Style = new TvnButton(vnGroupBox_Main);
     P_Place(vnButton_Backup_File_Style, "vnButton_Backup_File_Style", cFile_Style_Top);
@@ -56,7 +56,7 @@ TFrame_Data_Backup_For_Conf::TFrame_Data_Backup_For_Conf(QWidget* xcParent) : TF
 void TFrame_Data_Backup_For_Conf::P_Prepare(bool xcIs_For_Configuration)
 {
     fTitle = F_Word(QStringLiteral("WD0223"));
-    fImageIndex = cImageIndex;
+    fImageIndex = cData_Backup_ImageIndex;
     fCaption_For_GroupBox.clear();
     vnBrowse_Backup_Folder->P_Set_Title(F_Word(QStringLiteral("WD0122")));
     vnButton_Zip_Password->P_Set_Title(F_Word(QStringLiteral("WD0121")));

@@ -12,7 +12,7 @@ namespace {
 
 using enum TEnum_Escape_Key_Do_Type;
 
-constexpr qint32 cImageIndex = 147;
+constexpr qint32 cEscape_Key_ImageIndex = 147;
 constexpr int cButton_Left = 10;
 constexpr int cButton_Top = 40;
 constexpr int cButton_Height = 21;
@@ -33,7 +33,7 @@ void TFrame_System_Key_For_Conf::P_Prepare(bool xcIs_For_Configuration)
 {
     vnButton_Escape_Key_Do_Type->P_Set_Title(F_Word(QStringLiteral("WD1151")));
     fTitle = F_Word(QStringLiteral("WD0169"));
-    fImageIndex = cImageIndex;
+    fImageIndex = cEscape_Key_ImageIndex;
     fCaption_For_GroupBox.clear();
     TFrame_Mother_For_Conf::P_Prepare(xcIs_For_Configuration);
 }

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int cTop_Margin = 8;
-constexpr qint32 cImageIndex = 30;
+constexpr qint32 cLanguage_ImageIndex = 30;
 const QString cKorean = QStringLiteral("Korean");
 
 }  // namespace
@@ -32,7 +32,7 @@ TFrame_Language_For_Conf::TFrame_Language_For_Conf(QWidget* xcParent) : TFrame_M
 void TFrame_Language_For_Conf::P_Prepare(bool xcIs_For_Configuration)
 {
     fTitle = F_Word(QStringLiteral("WD0117"));
-    fImageIndex = cImageIndex;
+    fImageIndex = cLanguage_ImageIndex;
     fCaption_For_GroupBox.clear();
     TFrame_Mother_For_Conf::P_Prepare(xcIs_For_Configuration);
 }

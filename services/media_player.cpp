@@ -3,18 +3,14 @@
 #include "controls/basic_action.h"
 #include "controls/progress_bar.h"
 #include "core/configuration_records.h"
+#include "core/file_functions.h"
 #include "core/timer.h"
 #include "platform/media_control.h"
 
 #include <QFileInfo>
 
 namespace {
-constexpr quint32 cTimer_Interval = 100;
-
-bool F_Is_Existing_File(const QString& xcd_File)
-{
-    return !xcd_File.isEmpty() && QFileInfo(xcd_File).isFile();
-}
+constexpr quint32 cProgress_Timer_Interval = 100;
 }  // namespace
 
 QString F_Remaining_Caption(qint64 xcRemaining_Milliseconds)
@@ -28,7 +24,7 @@ QString F_Remaining_Caption(qint64 xcRemaining_Milliseconds)
 }
 
 TvnMediaPlayer::TvnMediaPlayer()
-    : fTimer(std::make_unique<TvnTimer>(cTimer_Interval, [this](TvnTimer*) { P_on_Timer(); }))
+    : fTimer(std::make_unique<TvnTimer>(cProgress_Timer_Interval, [this](TvnTimer*) { P_on_Timer(); }))
 {
 }
 

@@ -18,8 +18,6 @@
 static_assert(cMax_Copy_Data_Size == cApplication_Protocol_Size);
 
 namespace {
-constexpr int cFamily_Word_Length = 7;  // "Velnor" and the blank or "_" after it
-
 // The text of the object's member when it is a string; empty otherwise.
 QString F_String_Member(TJSON_Object& xcObject, const QString& xcName)
 {

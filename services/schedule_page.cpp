@@ -18,12 +18,11 @@ namespace {
 
 using enum TEnum_Period_Event_Type;
 
-constexpr int cLeft = 10;
-constexpr int cHeight = 21;
+constexpr int cSchedule_Left = 10;
+constexpr int cSchedule_Row_Height = 21;
 constexpr int cType_Top = 60;
 constexpr int cDateTime_Top = 100;
 constexpr int cType_ImageIndex = 40;
-constexpr qint64 cSeconds_Per_Hour = 3600;
 
 }  // namespace
 
@@ -58,7 +57,7 @@ TvnButton* TFrame_Schedule_For_Conf::F_New_Button(const char* xcName, int xcTop)
 {
     auto* button = new TvnButton(fSwitch);
     button->setObjectName(QLatin1String(xcName));
-    button->setGeometry(cLeft, xcTop, fSwitch->width() - 2 * cLeft, cHeight);
+    button->setGeometry(cSchedule_Left, xcTop, fSwitch->width() - 2 * cSchedule_Left, cSchedule_Row_Height);
     P_Set_Anchors(button, Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge);
     return button;
 }

@@ -7,9 +7,6 @@ namespace {
 
 using enum TEnum_Period_Event_Type;
 
-constexpr qint64 cSeconds_Per_Minute = 60;
-constexpr qint64 cSeconds_Per_Hour = 60 * cSeconds_Per_Minute;
-constexpr qint64 cSeconds_Per_Day = 24 * cSeconds_Per_Hour;
 // Enough days to reach the chosen day of the month from any day.
 constexpr int cDays_To_Search = 62;
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr qint32 cImageIndex = 16;
+constexpr qint32 cSound_ImageIndex = 16;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void TFrame_Sound_For_Conf::P_Prepare(bool xcIs_For_Configuration)
 {
     vnGroupBox_Main->hide();
     fTitle = F_Word(QStringLiteral("WD1038"));
-    fImageIndex = cImageIndex;
+    fImageIndex = cSound_ImageIndex;
     fCaption_For_GroupBox.clear();
     if (gvnSound_Browse_Manage) {
         gvnSound_Browse_Manage->P_Set_Form(fForm);

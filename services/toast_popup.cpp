@@ -8,13 +8,13 @@
 #include <QWidget>
 
 namespace {
-constexpr quint32 cTimer_Interval = 1000;
+constexpr quint32 cToast_Timer_Interval = 1000;
 }  // namespace
 
 TvnToast_Popup::TvnToast_Popup(QWidget* xcOwner)
     : fvnAlertWindow(std::make_unique<TvnToast_Window>()),
       fOwner(xcOwner),
-      fvnTimer(std::make_unique<TvnTimer>(cTimer_Interval, [this](TvnTimer*) { P_on_Timer(); }))
+      fvnTimer(std::make_unique<TvnTimer>(cToast_Timer_Interval, [this](TvnTimer*) { P_on_Timer(); }))
 {
     fvnAlertWindow->aOn_Message_Click = [this] { P_on_Message_Click(); };
     P_Set_Position(TEnum_Toast_Popup_Position::tpp_Right_Top);

@@ -17,7 +17,7 @@
 #include <zip.h>
 
 namespace {
-constexpr qint64 cBlock_Size = 64 * 1024;
+constexpr qint64 cExtraction_Block_Size = 64 * 1024;
 
 struct TZip_File_Closer
 {
@@ -130,7 +130,7 @@ void TvnZip::P_Extract_Entry(qint64 xcIndex, const QString& xcd_Target, qint64& 
     P_on_File_Progress(name, 0, TEnum_Progress_Phase::pp_Start);
     const qint64 size = static_cast<qint64>(stat.size);
     qint64 written = 0;
-    QByteArray block(cBlock_Size, Qt::Uninitialized);
+    QByteArray block(cExtraction_Block_Size, Qt::Uninitialized);
     while (!fIs_Cancel) {
         const zip_int64_t read = zip_fread(entry.get(), block.data(), static_cast<zip_uint64_t>(block.size()));
         if (read < 0) {

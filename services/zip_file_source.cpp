@@ -7,7 +7,7 @@
 #include <zip.h>
 
 namespace {
-constexpr qint64 cBlock_Size = 64 * 1024;
+constexpr qint64 cSource_Block_Size = 64 * 1024;
 
 struct TZip_File_Source
 {
@@ -34,7 +34,7 @@ zip_int64_t F_Fail(TZip_File_Source& xvSource, int xcError)
 
 zip_int64_t F_Read(TZip_File_Source& xvSource, void* xvData, zip_uint64_t xcLength)
 {
-    const qint64 wanted = static_cast<qint64>(std::min<zip_uint64_t>(xcLength, cBlock_Size));
+    const qint64 wanted = static_cast<qint64>(std::min<zip_uint64_t>(xcLength, cSource_Block_Size));
     const qint64 count = xvSource._File.read(static_cast<char*>(xvData), wanted);
     if (count < 0) {
         return F_Fail(xvSource, ZIP_ER_READ);

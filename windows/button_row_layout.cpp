@@ -2,13 +2,12 @@
 
 namespace {
 
-constexpr int cButton_Height = 21;
-constexpr int cRow_Height = 26;
+constexpr int cRow_Button_Height = 21;
+constexpr int cButton_Row_Height = 26;
 constexpr int cStatusBar_1_Reserve = 24;
 constexpr int cStatusBar_2_Reserve = 22;
-constexpr int cOption_Width = 24;
 constexpr int cOption_Lead = 29;
-constexpr int cGap = 5;
+constexpr int cRow_Gap = 5;
 
 }  // namespace
 
@@ -22,20 +21,20 @@ TRecord_Button_Row_Layout F_Button_Row_Layout(const TRecord_Button_Row_Input& xc
     if (xcInput._Is_StatusBar_2_Visible) {
         reserve += cStatusBar_2_Reserve;
     }
-    const int top = xcInput._Parent_Height - cRow_Height - reserve;
+    const int top = xcInput._Parent_Height - cButton_Row_Height - reserve;
 
     int lead = 0;
     if (xcInput._Is_Option_Visible) {
-        layout._Option = QRect(cGap, top, cOption_Width, cButton_Height);
+        layout._Option = QRect(cRow_Gap, top, cOption_Width, cRow_Button_Height);
         lead = cOption_Lead;
     }
     const int count = xcInput._Visible_Button_Count;
     if (count <= 0) {
         return layout;
     }
-    const int width = (xcInput._Parent_Width - lead - count * cGap - cGap) / count;
+    const int width = (xcInput._Parent_Width - lead - count * cRow_Gap - cRow_Gap) / count;
     for (int i = 0; i < count; ++i) {
-        layout._Buttons.append(QRect(lead + i * cGap + width * i + cGap, top, width, cButton_Height));
+        layout._Buttons.append(QRect(lead + i * cRow_Gap + width * i + cRow_Gap, top, width, cRow_Button_Height));
     }
     return layout;
 }

@@ -7,6 +7,9 @@
 #include <QList>
 #include <QRect>
 
+// The option button's width.
+constexpr int cOption_Width = 24;
+
 struct TRecord_Button_Row_Input
 {
     int _Parent_Width = 0;

@@ -29,13 +29,6 @@ struct TInsertion_Report
     QStringList _Failed;
 };
 
-// The extension of the path's last part with its dot ("a/b.tar.gz" gives ".gz"); empty when it has none.
-QString F_File_Extension(const QString& xcd_File)
-{
-    const QString suffix = QFileInfo(xcd_File).suffix();
-    return suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix;
-}
-
 // "word : count", the count with thousands separators.
 QString F_Count_Line(const char* xcWord_ID, qsizetype xcCount)
 {

@@ -14,12 +14,6 @@
 #include "windows/input_check.h"
 #include "windows/statusbar/framework_status_bar.h"
 
-namespace {
-
-constexpr int cOption_Width = 24;
-
-}  // namespace
-
 TvnForm_Button_n_StatusBar::TvnForm_Button_n_StatusBar(QWidget* xcForm)
     : fForm(xcForm), fWinControl_For_Parent(xcForm)
 {

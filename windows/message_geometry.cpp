@@ -8,7 +8,7 @@ namespace {
 
 constexpr int cLine_Height = 15;
 constexpr int cText_Margin = 140;
-constexpr int cRow_Height = 18;
+constexpr int cMessage_Row_Height = 18;
 constexpr int cPath_List_Margin = 19;
 constexpr int cRow_List_Margin = 60;
 constexpr int cMinimum_Height = 150;
@@ -22,17 +22,17 @@ int F_Message_Base_Height(int xcLine_Count)
 
 int F_Message_Path_List_Height(int xcBase_Height, int xcLine_Count)
 {
-    return xcLine_Count * cRow_Height + xcBase_Height + cPath_List_Margin;
+    return xcLine_Count * cMessage_Row_Height + xcBase_Height + cPath_List_Margin;
 }
 
 int F_Message_Row_List_Height(int xcBase_Height, int xcRow_Count)
 {
-    return xcBase_Height + xcRow_Count * cRow_Height + cRow_List_Margin;
+    return xcBase_Height + xcRow_Count * cMessage_Row_Height + cRow_List_Margin;
 }
 
 int F_Message_Tree_Height(int xcBase_Height, int xcNode_Count)
 {
-    return xcNode_Count * cRow_Height + xcBase_Height;
+    return xcNode_Count * cMessage_Row_Height + xcBase_Height;
 }
 
 int F_Message_Window_Height(int xcRequested_Height, int xcHeight_Limit)

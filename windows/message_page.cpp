@@ -24,8 +24,8 @@
 namespace {
 
 constexpr int cSymbol_Size = 42;
-constexpr int cButton_Width = 93;
-constexpr int cButton_Height = 21;
+constexpr int cMessage_Button_Width = 93;
+constexpr int cMessage_Button_Height = 21;
 
 QWidget* F_New_Sheet(TvnPageControl* xcPage_Control, const QString& xcName)
 {
@@ -102,7 +102,7 @@ TvnButton* TFrame_For_Message::F_New_Button(const QString& xcName, int xcModal_R
 {
     auto* button = new TvnButton(vnPanel_Bottom);
     button->setObjectName(xcName);
-    button->resize(cButton_Width, cButton_Height);
+    button->resize(cMessage_Button_Width, cMessage_Button_Height);
     button->P_Set_ModalResult(xcModal_Result);
     return button;
 }

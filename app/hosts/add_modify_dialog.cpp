@@ -17,10 +17,10 @@ namespace {
 
 constexpr int cField_Width = 232;
 // The dialog's designed size: the fields and the group box's margins across, the fields and the button row down.
-constexpr int cForm_Width = 262;
+constexpr int cAdd_Modify_Form_Width = 262;
 // The button row keeps its own strip below the body, so the two fields need a little more than the 170 pixels
 // that were enough while the body ran on under the row.
-constexpr int cForm_Height = 190;
+constexpr int cAdd_Modify_Form_Height = 190;
 constexpr Qt::Edges cField_Anchors = Qt::LeftEdge | Qt::TopEdge | Qt::RightEdge;
 
 }  // namespace
@@ -43,10 +43,10 @@ TForm_Add_o_Modify::TForm_Add_o_Modify(QWidget* xcParent)
 
 void TForm_Add_o_Modify::FormCreate()
 {
-    P_Prepare_Size(200, cForm_Height, 0, cForm_Height);
+    P_Prepare_Size(200, cAdd_Modify_Form_Height, 0, cAdd_Modify_Form_Height);
     TForm_Mother_GroupBox::FormCreate();
     P_Set_Bottom_Type(TEnum_Body_Type::bt_Auto);
-    resize(cForm_Width, cForm_Height);
+    resize(cAdd_Modify_Form_Width, cAdd_Modify_Form_Height);
 }
 
 std::optional<TRecord_Host_Entry_Values> TForm_Add_o_Modify::F_ShowModal(QWidget* xcMother_Form,

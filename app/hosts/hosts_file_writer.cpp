@@ -19,7 +19,6 @@
 namespace {
 // The message for missing rights: this sentence, then the real cause (a word of the language file), each on a line.
 const QString cRights_Text = QStringLiteral("관리자 권한이 있어야 저장이 가능합니다.\r\n");
-const QString cLine_Break = QStringLiteral("\r\n");
 const QString cDisk_Full_Text = QStringLiteral("디스크 공간이 부족하여 저장하지 못했습니다.\r\n");
 const QString cOther_Text = QStringLiteral("저장하지 못했습니다 : %1\r\n");
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int cRow_Height = 18;
+constexpr int cList_Row_Height = 18;
 constexpr int cHeader_Height = 18;
 const QString cChecked_Delimiter = QStringLiteral("[]");
 const QString cKey_Last_SelectedIndex = QStringLiteral("_Last_SelectedIndex");
@@ -35,7 +35,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& xcOption, const QModelIndex& xcIndex) const override
     {
-        return {QStyledItemDelegate::sizeHint(xcOption, xcIndex).width(), cRow_Height};
+        return {QStyledItemDelegate::sizeHint(xcOption, xcIndex).width(), cList_Row_Height};
     }
 };
 
@@ -448,7 +448,7 @@ int TvnListView::F_Height(int xcLimit_Item)
     if (rows == 0) {
         rows = 1;
     }
-    const int height_for_rows = cRow_Height * rows + 30;
+    const int height_for_rows = cList_Row_Height * rows + 30;
     resize(width(), height_for_rows);
     return height_for_rows;
 }

@@ -38,6 +38,9 @@
 #include <set>
 #include <vector>
 
+// The tag of a column sorted by number.
+constexpr int cNumber_Column_Tag = 10;
+
 class QMimeData;
 class TvnBasic_Action;
 class TvnImageList;

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int cNumber_Column_Tag = 10;  // marks a column sorted by number
 const QString cKey_Width = QStringLiteral("_W");
 const QString cKey_Is_Show = QStringLiteral("_Is_Show");
 // The header images of the declared kinds in the shared image list.

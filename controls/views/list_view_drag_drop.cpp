@@ -19,7 +19,7 @@ namespace {
 // A drag of rows carries no data of its own: the drop reads the selected rows of its source.
 const QString cRows_Mime_Type = QStringLiteral("application/x-velnor-list-rows");
 // A drag starts once the mouse has moved this far with the button held.
-constexpr int cDrag_Threshold = 10;
+constexpr int cRow_Drag_Threshold = 10;
 
 QStringList F_Local_Files(const QMimeData* xcMimeData)
 {
@@ -43,7 +43,7 @@ void TvnListView::mouseMoveEvent(QMouseEvent* xcEvent)
 {
     const QPoint point = xcEvent->position().toPoint();
     if (fIs_Drag_Armed && (xcEvent->buttons() & Qt::LeftButton)) {
-        if ((point - fDrag_Start_Point).manhattanLength() >= cDrag_Threshold) {
+        if ((point - fDrag_Start_Point).manhattanLength() >= cRow_Drag_Threshold) {
             fIs_Drag_Armed = false;
             P_Start_Drag();
         }

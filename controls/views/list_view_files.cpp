@@ -5,6 +5,7 @@
 
 #include "controls/control_hooks.h"
 #include "core/number_functions.h"
+#include "core/path_functions.h"
 #include "core/shell_functions.h"
 
 #include <QFileIconProvider>
@@ -12,13 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-// The extension of the path's last part with its dot ("a/b.tar.gz" gives ".gz"); empty when it has none.
-QString F_File_Extension(const QString& xcPath)
-{
-    const qsizetype dot = xcPath.lastIndexOf(QLatin1Char('.'));
-    return dot > xcPath.lastIndexOf(QLatin1Char('/')) ? xcPath.mid(dot) : QString();
-}
 
 // The desktop's icon of the path, as an index of the shared system image list and its picture; a folder shows the
 // generic folder icon.

@@ -4,6 +4,7 @@
 #include "controls/views/list_view.h"
 
 #include "controls/form_access.h"
+#include "controls/views/view_key_actions.h"
 #include "core/globals.h"
 #include "core/message_functions.h"
 #include "core/words.h"
@@ -15,15 +16,6 @@
 #include <cstdlib>
 
 namespace {
-
-constexpr int cNumber_Column_Tag = 10;
-
-void P_Trigger(const QPointer<QAction>& xcAction)
-{
-    if (xcAction) {
-        xcAction->trigger();
-    }
-}
 
 // A number column's text: thousands separators removed; an empty or unreadable text counts 0.
 qint64 F_Column_Number(const QString& xcText)

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int cGap = 2;
+constexpr int cState_Image_Gap = 2;
 
 class TvnTree_State_Delegate : public QStyledItemDelegate
 {
@@ -28,7 +28,7 @@ public:
         const QRect area = xcOption.rect;
         xcPainter->drawPixmap(area.left(), area.top() + (area.height() - state.height()) / 2, state);
         QStyleOptionViewItem rest = xcOption;
-        rest.rect.setLeft(area.left() + state.width() + cGap);
+        rest.rect.setLeft(area.left() + state.width() + cState_Image_Gap);
         QStyledItemDelegate::paint(xcPainter, rest, xcIndex);
     }
 
@@ -37,7 +37,7 @@ public:
         QSize size = QStyledItemDelegate::sizeHint(xcOption, xcIndex);
         const QPixmap state = F_State_Pixmap(xcIndex);
         if (!state.isNull()) {
-            size.rwidth() += state.width() + cGap;
+            size.rwidth() += state.width() + cState_Image_Gap;
             size.setHeight(std::max(size.height(), state.height()));
         }
         return size;

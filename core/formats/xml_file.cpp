@@ -18,7 +18,6 @@ namespace {
 const QString cRoot_Name = QStringLiteral("A");
 const QString cData_Attribute = QStringLiteral("Velnor_Data");
 const QString cUpdate_Attribute = QStringLiteral("Update");
-const QString cLine_Break = QStringLiteral("\r\n");
 const QString cCDATA_End = QStringLiteral("]]>");
 
 // Whether the node is the root "A" naming the data (letter case aside).

@@ -12,7 +12,6 @@
 
 namespace {
 
-const QString cLine_Break = QStringLiteral("\r\n");
 const QString cJournal_Suffix = QStringLiteral("-journal");
 
 bool F_Is_Damage(int xcCode)

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString cProgram = QStringLiteral("/usr/libexec/velnor/Velnor Host Manager");
+const QString cProgram_File = QStringLiteral("/usr/libexec/velnor/Velnor Host Manager");
 
 struct Option_Case
 {
@@ -18,7 +18,7 @@ struct Option_Case
     const char* _Expected_Start;  // nullptr: no information asked for
 };
 
-const Option_Case cCases[] = {
+const Option_Case cOption_Cases[] = {
     {"--version names the program and its version", {"--version"}, "Velnor Host Manager 2.5\n"},
     {"--help starts with the usage", {"--help"}, "Usage: velnor-host-manager [PARAMETER]\n"},
     {"no argument starts the program", {}, nullptr},
@@ -29,8 +29,8 @@ const Option_Case cCases[] = {
 
 TEST(Information_Options, Follow_The_Case_Table)
 {
-    for (const Option_Case& check : cCases) {
-        const std::optional<QString> text = F_Information_Text(QStringList{cProgram} + check._Arguments,
+    for (const Option_Case& check : cOption_Cases) {
+        const std::optional<QString> text = F_Information_Text(QStringList{cProgram_File} + check._Arguments,
                                                                QStringLiteral("2.5"));
         if (check._Expected_Start == nullptr) {
             EXPECT_FALSE(text.has_value()) << check._Situation;

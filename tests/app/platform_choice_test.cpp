@@ -26,7 +26,7 @@ QProcessEnvironment F_Environment(const QStringList& xcSettings)
 
 const QString cX11 = QStringLiteral("xcb");
 
-const Platform_Case cCases[] = {
+const Platform_Case cPlatform_Cases[] = {
     {"a Wayland session by its session type asks for X11", {"XDG_SESSION_TYPE=wayland", "DISPLAY=:0"}, {}, cX11},
     {"a Wayland display alone asks for X11", {"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:1"}, {}, cX11},
     {"an X11 session leaves the choice to Qt", {"XDG_SESSION_TYPE=x11", "DISPLAY=:0"}, {}, QString()},
@@ -44,7 +44,7 @@ const Platform_Case cCases[] = {
 
 TEST(Platform_Choice, Follows_The_Case_Table)
 {
-    for (const Platform_Case& check : cCases) {
+    for (const Platform_Case& check : cPlatform_Cases) {
         EXPECT_EQ(F_Preferred_Platform(check._Arguments, F_Environment(check._Environment)), check._Expected)
             << check._Situation;
     }

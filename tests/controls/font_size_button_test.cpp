@@ -11,7 +11,7 @@
 
 namespace {
 
-const QString cKey = QStringLiteral("_Font_Size_of_vnMemo_Document");
+const QString cFont_Size_Key = QStringLiteral("_Font_Size_of_vnMemo_Document");
 
 class Font_Size_Button : public ::testing::Test
 {
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(Font_Size_Button, Prepare_Sets_Key_Title_Images_And_The_Five_Sizes)
 {
-    EXPECT_EQ(fButton.aConf_Key(), cKey);
+    EXPECT_EQ(fButton.aConf_Key(), cFont_Size_Key);
     EXPECT_EQ(fButton.aTitle(), QStringLiteral("폰트 크기"));
     EXPECT_TRUE(fButton.text().isEmpty());
     EXPECT_EQ(fButton.width(), 45);
@@ -59,7 +59,7 @@ TEST_F(Font_Size_Button, Without_A_Stored_Size_Applies_9_And_Writes_It)
     fButton.P_Read_n_Set_Size();
     EXPECT_EQ(fButton.aFont_Size(), TEnum_Font_Size::fs_9);
     EXPECT_EQ(fPoints, QList<int>{9});
-    EXPECT_EQ(F_Read_Configuration_String(cKey, QStringLiteral("none")), QStringLiteral("fs_9"));
+    EXPECT_EQ(F_Read_Configuration_String(cFont_Size_Key, QStringLiteral("none")), QStringLiteral("fs_9"));
     EXPECT_EQ(fButton.text(), QStringLiteral("9"));
 }
 
@@ -77,12 +77,12 @@ TEST_F(Font_Size_Button, A_Stored_Name_Is_Applied_And_A_Foreign_One_Counts_As_9)
         {QStringLiteral("14"), TEnum_Font_Size::fs_9, 9},
     };
     for (const auto& test_Case : cases) {
-        P_Write_Configuration_String(cKey, test_Case.fStored);
+        P_Write_Configuration_String(cFont_Size_Key, test_Case.fStored);
         fPoints.clear();
         fButton.P_Read_n_Set_Size();
         EXPECT_EQ(fButton.aFont_Size(), test_Case.fSize) << test_Case.fStored.toStdString();
         EXPECT_EQ(fPoints, QList<int>{test_Case.fPoints}) << test_Case.fStored.toStdString();
-        EXPECT_EQ(F_Read_Configuration_String(cKey, QString()), F_Enum_Name(test_Case.fSize));
+        EXPECT_EQ(F_Read_Configuration_String(cFont_Size_Key, QString()), F_Enum_Name(test_Case.fSize));
     }
 }
 
@@ -96,7 +96,7 @@ TEST_F(Font_Size_Button, Choosing_14_Stores_It_Reports_It_And_Comes_Back_Next_Ti
     EXPECT_TRUE(items.at(3)->F_Execute());
     EXPECT_EQ(fPoints, QList<int>{14});
     EXPECT_EQ(fButton.aFont_Size(), TEnum_Font_Size::fs_14);
-    EXPECT_EQ(F_Read_Configuration_String(cKey, QString()), QStringLiteral("fs_14"));
+    EXPECT_EQ(F_Read_Configuration_String(cFont_Size_Key, QString()), QStringLiteral("fs_14"));
 
     TvnButton_Font_Size next_Start;
     next_Start.P_Prepare(QStringLiteral("vnMemo_Document"));
@@ -109,12 +109,12 @@ TEST_F(Font_Size_Button, Choosing_14_Stores_It_Reports_It_And_Comes_Back_Next_Ti
 
 TEST_F(Font_Size_Button, Keys_Of_Different_Buttons_Are_Apart)
 {
-    P_Write_Configuration_String(cKey, QStringLiteral("fs_12"));
+    P_Write_Configuration_String(cFont_Size_Key, QStringLiteral("fs_12"));
     TvnButton_Font_Size other;
     other.P_Prepare(QStringLiteral("vnMemo_Other"));
     other.P_Read_n_Set_Size();
     EXPECT_EQ(other.aFont_Size(), TEnum_Font_Size::fs_9);
-    EXPECT_EQ(F_Read_Configuration_String(cKey, QString()), QStringLiteral("fs_12"));
+    EXPECT_EQ(F_Read_Configuration_String(cFont_Size_Key, QString()), QStringLiteral("fs_12"));
 }
 
 } // namespace

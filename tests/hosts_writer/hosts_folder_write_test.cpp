@@ -11,10 +11,11 @@
 
 namespace {
 
-const THosts_Write_Request cRequest{"2013-12-19 14:30:00", {{true, "10.0.0.1", "new.example"}}};
-const QByteArray cAbove = "127.0.0.1 localhost\n# the system's own comment\n";
-const QByteArray cBelow = "10.9.9.9 other-tool.example\n";
-const QByteArray cOld_File = cAbove + F_Hosts_Request_Section({"then", {{false, "10.0.0.2", "old.example"}}}) + cBelow;
+const THosts_Write_Request cFolder_Request{"2013-12-19 14:30:00", {{true, "10.0.0.1", "new.example"}}};
+const QByteArray cFolder_Above = "127.0.0.1 localhost\n# the system's own comment\n";
+const QByteArray cFolder_Below = "10.9.9.9 other-tool.example\n";
+const QByteArray cFolder_Old_File =
+    cFolder_Above + F_Hosts_Request_Section({"then", {{false, "10.0.0.2", "old.example"}}}) + cFolder_Below;
 constexpr uid_t cForeign_Owner = 65534;
 
 // A temporary folder that stands for the hosts file's folder.
@@ -36,7 +37,7 @@ public:
     }
     THosts_Folder_Write_Result F_Write() const
     {
-        return F_Write_Hosts_In_Folder(fd_Folder, "hosts", ::geteuid(), cRequest);
+        return F_Write_Hosts_In_Folder(fd_Folder, "hosts", ::geteuid(), cFolder_Request);
     }
     QStringList F_Files() const
     {
@@ -61,7 +62,7 @@ TEST_F(Hosts_Folder_Write, Each_Target_That_Is_Not_The_Owners_Regular_File_Is_Re
     const TCase cases[] = {
         {"a symbolic link to another file",
          [](TFolder& xvTest) {
-             xvTest.P_Write("target", cOld_File);
+             xvTest.P_Write("target", cFolder_Old_File);
              return ::symlink("target", xvTest.F_Path("hosts").constData()) == 0;
          }},
         {"a folder", [](TFolder& xvTest) { return ::mkdir(xvTest.F_Path("hosts").constData(), 0755) == 0; }},
@@ -69,12 +70,12 @@ TEST_F(Hosts_Folder_Write, Each_Target_That_Is_Not_The_Owners_Regular_File_Is_Re
          [](TFolder& xvTest) { return ::mkfifo(xvTest.F_Path("hosts").constData(), 0644) == 0; }},
         {"a file of another owner",
          [](TFolder& xvTest) {
-             xvTest.P_Write("hosts", cOld_File);
+             xvTest.P_Write("hosts", cFolder_Old_File);
              return ::geteuid() == 0 && ::chown(xvTest.F_Path("hosts").constData(), cForeign_Owner, 0) == 0;
          }},
         {"a folder that others may write",
          [](TFolder& xvTest) {
-             xvTest.P_Write("hosts", cOld_File);
+             xvTest.P_Write("hosts", cFolder_Old_File);
              return ::chmod(xvTest.fd_Folder.constData(), 0777) == 0;
          }},
     };
@@ -90,18 +91,18 @@ TEST_F(Hosts_Folder_Write, Each_Target_That_Is_Not_The_Owners_Regular_File_Is_Re
         EXPECT_FALSE(result._Reason.isEmpty()) << test_Case._Name;
         EXPECT_EQ(test.F_Files(), files) << test_Case._Name;
         if (QFileInfo::exists(QFile::decodeName(test.F_Path("target")))) {
-            EXPECT_EQ(test.F_Read("target"), cOld_File) << test_Case._Name;
+            EXPECT_EQ(test.F_Read("target"), cFolder_Old_File) << test_Case._Name;
         }
     }
 }
 
 TEST_F(Hosts_Folder_Write, The_Section_Is_Spliced_Between_The_Kept_Lines_With_Owner_And_Mode_Kept)
 {
-    P_Write("hosts", cOld_File);
+    P_Write("hosts", cFolder_Old_File);
     ASSERT_EQ(::chmod(F_Path("hosts").constData(), 0640), 0);
     const THosts_Folder_Write_Result result = F_Write();
     ASSERT_EQ(result._Exit, TEnum_Hosts_Writer_Exit::hwe_Written) << result._Reason.toStdString();
-    EXPECT_EQ(F_Read("hosts"), cAbove + F_Hosts_Request_Section(cRequest) + cBelow);
+    EXPECT_EQ(F_Read("hosts"), cFolder_Above + F_Hosts_Request_Section(cFolder_Request) + cFolder_Below);
     struct stat status{};
     ASSERT_EQ(::stat(F_Path("hosts").constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
@@ -112,7 +113,7 @@ TEST_F(Hosts_Folder_Write, The_Section_Is_Spliced_Between_The_Kept_Lines_With_Ow
 TEST_F(Hosts_Folder_Write, A_Missing_File_Gets_The_New_Files_Head)
 {
     ASSERT_EQ(F_Write()._Exit, TEnum_Hosts_Writer_Exit::hwe_Written);
-    EXPECT_EQ(F_Read("hosts"), F_Hosts_New_File_Head().toUtf8() + F_Hosts_Request_Section(cRequest));
+    EXPECT_EQ(F_Read("hosts"), F_Hosts_New_File_Head().toUtf8() + F_Hosts_Request_Section(cFolder_Request));
     struct stat status{};
     ASSERT_EQ(::stat(F_Path("hosts").constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0644u);
@@ -120,7 +121,7 @@ TEST_F(Hosts_Folder_Write, A_Missing_File_Gets_The_New_Files_Head)
 
 TEST_F(Hosts_Folder_Write, Bytes_That_Would_Not_Change_Are_Not_Written_Again)
 {
-    P_Write("hosts", cAbove + F_Hosts_Request_Section(cRequest));
+    P_Write("hosts", cFolder_Above + F_Hosts_Request_Section(cFolder_Request));
     struct stat before{};
     ASSERT_EQ(::stat(F_Path("hosts").constData(), &before), 0);
     ASSERT_EQ(F_Write()._Exit, TEnum_Hosts_Writer_Exit::hwe_Written);
@@ -131,7 +132,7 @@ TEST_F(Hosts_Folder_Write, Bytes_That_Would_Not_Change_Are_Not_Written_Again)
 
 TEST_F(Hosts_Folder_Write, Temporary_Files_Left_By_A_Killed_Writer_Are_Removed)
 {
-    P_Write("hosts", cOld_File);
+    P_Write("hosts", cFolder_Old_File);
     P_Write(".hosts.Ab12Cd", "half a file");
     P_Write(".hosts.keep", "not a temporary name of the writer");
     ASSERT_EQ(F_Write()._Exit, TEnum_Hosts_Writer_Exit::hwe_Written);

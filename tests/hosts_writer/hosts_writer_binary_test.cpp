@@ -16,11 +16,11 @@
 
 namespace {
 
-const QByteArray cAbove = "127.0.0.1 localhost\n::1 localhost\n";
-const QByteArray cBelow = "10.9.9.9 other-tool.example\n";
-const THosts_Write_Request cRequest{"2013-12-19 14:30:00", {{true, "10.0.0.1", "new.example"}}};
-const QByteArray cOld_File = cAbove + F_Hosts_Request_Section({"then", {}}) + cBelow;
-const QByteArray cNew_File = cAbove + F_Hosts_Request_Section(cRequest) + cBelow;
+const QByteArray cBinary_Above = "127.0.0.1 localhost\n::1 localhost\n";
+const QByteArray cBinary_Below = "10.9.9.9 other-tool.example\n";
+const THosts_Write_Request cBinary_Request{"2013-12-19 14:30:00", {{true, "10.0.0.1", "new.example"}}};
+const QByteArray cBinary_Old_File = cBinary_Above + F_Hosts_Request_Section({"then", {}}) + cBinary_Below;
+const QByteArray cNew_File = cBinary_Above + F_Hosts_Request_Section(cBinary_Request) + cBinary_Below;
 
 // What the namespace runs: $1 the folder that stands for /etc, $2 a file to mount over its hosts file (or ""), $3
 // how the writer runs ("pkexec", "no caller", "not root", "argument"), $4 the writer.
@@ -54,7 +54,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(fd_Etc));
         QFile::setPermissions(fd_Etc, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
                                           | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
-        P_Write(fd_Etc + QStringLiteral("/hosts"), cOld_File);
+        P_Write(fd_Etc + QStringLiteral("/hosts"), cBinary_Old_File);
         fSystem_Hosts = F_Read(QStringLiteral("/etc/hosts"));
     }
     void TearDown() override
@@ -100,7 +100,7 @@ protected:
 
 TEST_F(Hosts_Writer_Binary, Writes_Its_Compiled_In_File_As_Root_Through_Pkexec)
 {
-    const TRun run = F_Run(QStringLiteral("pkexec"), F_Hosts_Request_Text(cRequest));
+    const TRun run = F_Run(QStringLiteral("pkexec"), F_Hosts_Request_Text(cBinary_Request));
     EXPECT_EQ(run._Exit_Code, 0) << run._Error_Output.toStdString();
     EXPECT_EQ(F_Read(fd_Etc + QStringLiteral("/hosts")), cNew_File);
     EXPECT_EQ(F_Etc_Files(), QStringList{QStringLiteral("hosts")});
@@ -116,11 +116,11 @@ TEST_F(Hosts_Writer_Binary, Each_Wrong_Start_Or_Request_Ends_With_Its_Own_Code_A
         TEnum_Hosts_Writer_Exit _Exit;
     };
     const TCase cases[] = {
-        {"started without pkexec's caller", QStringLiteral("no caller"), F_Hosts_Request_Text(cRequest),
+        {"started without pkexec's caller", QStringLiteral("no caller"), F_Hosts_Request_Text(cBinary_Request),
          TEnum_Hosts_Writer_Exit::hwe_Not_Allowed_Caller},
-        {"started by a user who is not root", QStringLiteral("not root"), F_Hosts_Request_Text(cRequest),
+        {"started by a user who is not root", QStringLiteral("not root"), F_Hosts_Request_Text(cBinary_Request),
          TEnum_Hosts_Writer_Exit::hwe_Not_Allowed_Caller},
-        {"given a path", QStringLiteral("argument"), F_Hosts_Request_Text(cRequest),
+        {"given a path", QStringLiteral("argument"), F_Hosts_Request_Text(cBinary_Request),
          TEnum_Hosts_Writer_Exit::hwe_Not_Allowed_Caller},
         {"given a whole file", QStringLiteral("pkexec"), cNew_File, TEnum_Hosts_Writer_Exit::hwe_Refused_Request},
         {"given a host name with a line break", QStringLiteral("pkexec"),
@@ -131,15 +131,15 @@ TEST_F(Hosts_Writer_Binary, Each_Wrong_Start_Or_Request_Ends_With_Its_Own_Code_A
         const TRun run = F_Run(test_Case._How, test_Case._Request);
         EXPECT_EQ(run._Exit_Code, static_cast<int>(test_Case._Exit)) << test_Case._Name;
         EXPECT_FALSE(run._Error_Output.trimmed().isEmpty()) << test_Case._Name;
-        EXPECT_EQ(F_Read(fd_Etc + QStringLiteral("/hosts")), cOld_File) << test_Case._Name;
+        EXPECT_EQ(F_Read(fd_Etc + QStringLiteral("/hosts")), cBinary_Old_File) << test_Case._Name;
     }
 }
 
 TEST_F(Hosts_Writer_Binary, A_Hosts_File_That_Is_A_Mount_Point_Is_Rewritten_In_Place)
 {
     const QString d_mounted = fFolder.path() + QStringLiteral("/mounted-hosts");
-    P_Write(d_mounted, cOld_File);
-    const TRun run = F_Run(QStringLiteral("pkexec"), F_Hosts_Request_Text(cRequest), d_mounted);
+    P_Write(d_mounted, cBinary_Old_File);
+    const TRun run = F_Run(QStringLiteral("pkexec"), F_Hosts_Request_Text(cBinary_Request), d_mounted);
     EXPECT_EQ(run._Exit_Code, 0) << run._Error_Output.toStdString();
     EXPECT_EQ(F_Read(d_mounted), cNew_File);
     EXPECT_EQ(F_Etc_Files(), QStringList{QStringLiteral("hosts")});

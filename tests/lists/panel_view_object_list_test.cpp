@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString cTable = QStringLiteral("vnTest_Names");
+const QString cNames_Table = QStringLiteral("vnTest_Names");
 
 // An object list of bare records over a table of ids and names.
 class TName_List : public TvnListView_ObjectList
@@ -34,7 +34,7 @@ public:
     }
     bool FF_Load_Datas(TvnSQLite& xvSQLite) override
     {
-        xvSQLite.P_Execute_Query(QStringLiteral("SELECT _Unique_ID, _Name FROM ") + cTable
+        xvSQLite.P_Execute_Query(QStringLiteral("SELECT _Unique_ID, _Name FROM ") + cNames_Table
                                  + QStringLiteral(" ORDER BY _Unique_ID;"));
         bool is_Appended = false;
         while (xvSQLite.F_Next()) {
@@ -54,17 +54,17 @@ class Panel_View_With_Object_List : public ::testing::Test
 protected:
     void SetUp() override
     {
-        vntest::P_Create_Name_Table(cTable);
+        vntest::P_Create_Name_Table(cNames_Table);
         TvnSQLite query;
         query.P_Set_d_Database(gd_Program_Database);
-        query.P_Execute(QStringLiteral("INSERT INTO ") + cTable
+        query.P_Execute(QStringLiteral("INSERT INTO ") + cNames_Table
                         + QStringLiteral(" VALUES (101, 'one'), (102, 'two'), (103, 'three');"));
 
         P_Install_Panel_View_Factory(&F_New_Panel_View);
         fList.P_Set_Form(&fForm);
         fList.P_Set_WinControl_For_Parent(&fForm);
         fList.P_Set_d_Database(gd_Program_Database);
-        fList.P_Set_Table_Name(cTable);
+        fList.P_Set_Table_Name(cNames_Table);
         fList.PP_Prepare();
         fList.PP_First_Load();
         fPanel = dynamic_cast<TvnPanel_View*>(fList.avnPV());
@@ -74,7 +74,7 @@ protected:
 
     QStringList F_Stored_IDs() const
     {
-        return vntest::F_Rows(gd_Program_Database, QStringLiteral("SELECT _Unique_ID FROM ") + cTable
+        return vntest::F_Rows(gd_Program_Database, QStringLiteral("SELECT _Unique_ID FROM ") + cNames_Table
                                                        + QStringLiteral(" ORDER BY _Unique_ID"));
     }
     QStringList F_Record_IDs() const
@@ -126,7 +126,7 @@ TEST_F(Panel_View_With_Object_List, a_table_that_refuses_the_deletion_is_reporte
     {
         TvnSQLite query;
         query.P_Set_d_Database(gd_Program_Database);
-        query.P_Execute(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON ") + cTable
+        query.P_Execute(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON ") + cNames_Table
                         + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
     }
     fPanel->avnListView()->P_Select_n_Scroll(fPanel->F_ListItem_By_Unique_ID(QStringLiteral("101")));

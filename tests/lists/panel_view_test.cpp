@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString cTable = QStringLiteral("vnTest_Items");
+const QString cPanel_Table = QStringLiteral("vnTest_Items");
 
 // A panel view over a list view whose rows stand for the rows of a small table; the object list's part (its
 // records, its table and its deletions) is played by the fixture, which can also refuse a deletion as a list does
@@ -33,7 +33,7 @@ class Panel_View : public ::testing::Test
 protected:
     void SetUp() override
     {
-        vntest::P_Create_Name_Table(cTable);
+        vntest::P_Create_Name_Table(cPanel_Table);
         P_Set_Word_Table({{"WD0024", "Edit"}, {"WD0025", "Add"}, {"WD0027", "Click"}, {"WD0052", "Insert key"},
                           {"WD0069", "Delete"}, {"WD0075", "Hot key"}, {"WD0096", "List"},
                           {"WD0159", "Delete key"}, {"WD0251", "Delete all"}, {"WD0432", "Double-click"},
@@ -53,7 +53,7 @@ protected:
         panel->P_Set_Form(&fForm);
         panel->P_Set_View_Type(xcView_Type);
         panel->P_Set_d_Database(gd_Program_Database);
-        panel->P_Set_Table_Name(cTable);
+        panel->P_Set_Table_Name(cPanel_Table);
         panel->aOn_Delete_Data_By_Unique_ID = [this, panel](const QString& xcUnique_ID) {
             if (fIs_Refusing) {
                 return false;
@@ -62,7 +62,7 @@ protected:
             if (panel->aData_Name().isEmpty()) {
                 TvnSQLite query;
                 query.P_Set_d_Database(gd_Program_Database);
-                query.P_Execute(QStringLiteral("DELETE FROM ") + cTable + QStringLiteral(" WHERE _Unique_ID = ")
+                query.P_Execute(QStringLiteral("DELETE FROM ") + cPanel_Table + QStringLiteral(" WHERE _Unique_ID = ")
                                 + xcUnique_ID + QLatin1Char(';'));
             }
             fRecords.removeAll(xcUnique_ID);
@@ -74,7 +74,7 @@ protected:
             if (xvResult) {
                 TvnSQLite query;
                 query.P_Set_d_Database(gd_Program_Database);
-                query.P_Execute(QStringLiteral("DELETE FROM ") + cTable + QLatin1Char(';'));
+                query.P_Execute(QStringLiteral("DELETE FROM ") + cPanel_Table + QLatin1Char(';'));
                 fRecords.clear();
                 panel->P_Free_Data();
             }
@@ -95,7 +95,7 @@ protected:
         TvnSQLite query;
         query.P_Set_d_Database(gd_Program_Database);
         for (const QString& unique_ID : xcUnique_IDs) {
-            query.P_Execute(QStringLiteral("INSERT INTO ") + cTable + QStringLiteral(" VALUES (") + unique_ID
+            query.P_Execute(QStringLiteral("INSERT INTO ") + cPanel_Table + QStringLiteral(" VALUES (") + unique_ID
                             + QStringLiteral(", 'Item ") + unique_ID + QStringLiteral("');"));
             F_View().F_Add(unique_ID, -1)->setText(0, QStringLiteral("Item ") + unique_ID);
             fRecords << unique_ID;
@@ -105,7 +105,7 @@ protected:
 
     QStringList F_Stored_IDs() const
     {
-        return vntest::F_Rows(gd_Program_Database, QStringLiteral("SELECT _Unique_ID FROM ") + cTable
+        return vntest::F_Rows(gd_Program_Database, QStringLiteral("SELECT _Unique_ID FROM ") + cPanel_Table
                                                        + QStringLiteral(" ORDER BY _Unique_ID"));
     }
     QStringList F_Row_IDs() const { return F_View().F_sList_of_Unique_ID(); }

@@ -26,7 +26,7 @@
 
 namespace {
 
-const QString cClass = QStringLiteral("TForm_Main_Host_Manager");
+const QString cListener_Class = QStringLiteral("TForm_Main_Host_Manager");
 
 // Runs the request on another thread (a sender blocks until it has its answer) while this thread's event loop
 // serves the listener, and gives the request's outcome.
@@ -57,7 +57,7 @@ QByteArray F_Words(std::initializer_list<quint32> xcWords)
 QByteArray F_Raw_Request(const QByteArray& xcBytes, bool xcIs_Close_After_Writing)
 {
     QLocalSocket socket;
-    socket.connectToServer(F_Runtime_Folder() + cClass);
+    socket.connectToServer(F_Runtime_Folder() + cListener_Class);
     if (!socket.waitForConnected(1000)) {
         return "no connection";
     }
@@ -75,7 +75,7 @@ QByteArray F_Raw_Request(const QByteArray& xcBytes, bool xcIs_Close_After_Writin
 // The address of the window's socket, for connections made without Qt.
 sockaddr_un F_Socket_Address()
 {
-    const QByteArray path = QFile::encodeName(F_Runtime_Folder() + cClass);
+    const QByteArray path = QFile::encodeName(F_Runtime_Folder() + cListener_Class);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::copy(path.cbegin(), path.cend(), address.sun_path);
@@ -198,13 +198,13 @@ protected:
     void P_Expect_Listener_Still_Serves()
     {
         quint32 result = 0;
-        EXPECT_TRUE(F_Served([&result] { return F_Send_Copy_Data(cClass, 0, "after", result); }));
+        EXPECT_TRUE(F_Served([&result] { return F_Send_Copy_Data(cListener_Class, 0, "after", result); }));
         EXPECT_EQ(result, 7u);
         ASSERT_FALSE(fReceived.isEmpty());
         EXPECT_EQ(fReceived.last()._lpData, QByteArray("after"));
     }
 
-    TWindow_Listener fListener{cClass};
+    TWindow_Listener fListener{cListener_Class};
     QList<TCopy_Data_Message> fReceived;
     int fFront_Requests = 0;
 };
@@ -213,13 +213,13 @@ TEST_F(Window_Listener, Copy_Data_Reaches_The_Handler_And_Its_Result_Comes_Back)
 {
     quint32 result = 0;
     const QByteArray data("\x00\x01zwei\xff", 7);
-    EXPECT_TRUE(F_Served([&] { return F_Send_Copy_Data(cClass, 0x12345678, data, result); }));
+    EXPECT_TRUE(F_Served([&] { return F_Send_Copy_Data(cListener_Class, 0x12345678, data, result); }));
     EXPECT_EQ(result, 7u);
     ASSERT_EQ(fReceived.size(), 1);
     EXPECT_EQ(fReceived[0]._dwData, 0x12345678u);
     EXPECT_EQ(fReceived[0]._lpData, data);
 
-    EXPECT_TRUE(F_Served([&] { return F_Send_Copy_Data(cClass, 0, QByteArray(), result); }));
+    EXPECT_TRUE(F_Served([&] { return F_Send_Copy_Data(cListener_Class, 0, QByteArray(), result); }));
     EXPECT_EQ(fReceived.size(), 2);
     EXPECT_TRUE(fReceived[1]._lpData.isEmpty());
 }
@@ -227,14 +227,14 @@ TEST_F(Window_Listener, Copy_Data_Reaches_The_Handler_And_Its_Result_Comes_Back)
 TEST_F(Window_Listener, A_Handler_That_Fails_Answers_1)
 {
     quint32 result = 0;
-    EXPECT_TRUE(F_Served([&result] { return F_Send_Copy_Data(cClass, 0, "fail", result); }));
+    EXPECT_TRUE(F_Served([&result] { return F_Send_Copy_Data(cListener_Class, 0, "fail", result); }));
     EXPECT_EQ(result, 1u);
     P_Expect_Listener_Still_Serves();
 }
 
 TEST_F(Window_Listener, Bring_To_Front_Calls_Its_Handler_And_Answers_0)
 {
-    EXPECT_TRUE(F_Served([] { return F_Bring_Window_To_Front(cClass); }));
+    EXPECT_TRUE(F_Served([] { return F_Bring_Window_To_Front(cListener_Class); }));
     EXPECT_EQ(fFront_Requests, 1);
     EXPECT_TRUE(fReceived.isEmpty());
 }
@@ -242,7 +242,7 @@ TEST_F(Window_Listener, Bring_To_Front_Calls_Its_Handler_And_Answers_0)
 TEST_F(Window_Listener, Incomplete_Or_Unknown_Requests_Are_Dropped_Without_An_Answer)
 {
     // The probe's "find" connects and sends nothing.
-    EXPECT_TRUE(F_Served([] { return F_Find_Window(cClass); }));
+    EXPECT_TRUE(F_Served([] { return F_Find_Window(cListener_Class); }));
     // Fewer bytes than announced, then the sender gives up.
     EXPECT_EQ(F_Served([] { return F_Raw_Request(F_Words({1, 0, 100}) + "short", true); }), QByteArray());
     // More than a window takes.
@@ -258,7 +258,7 @@ TEST_F(Window_Listener, A_Request_Split_Into_Chunks_Is_Handled_Once_Whole)
 {
     const QByteArray answer = F_Served([] {
         QLocalSocket socket;
-        socket.connectToServer(F_Runtime_Folder() + cClass);
+        socket.connectToServer(F_Runtime_Folder() + cListener_Class);
         socket.waitForConnected(1000);
         const QByteArray request = F_Words({1, 5, 3}) + "abc";
         for (const char byte : request) {
@@ -281,10 +281,10 @@ TEST_F(Window_Listener, A_Copy_Data_Message_Larger_Than_A_Family_Message_Is_Drop
     quint32 result = 0;
     // A family message record is 5,543 bytes.
     const QByteArray record(5543, 'r');
-    EXPECT_TRUE(F_Served([&] { return F_Send_Copy_Data(cClass, 0, record, result); }));
+    EXPECT_TRUE(F_Served([&] { return F_Send_Copy_Data(cListener_Class, 0, record, result); }));
     EXPECT_EQ(result, 7u);
     // One byte more, all of it sent: no answer, and nothing reaches the handler.
-    EXPECT_FALSE(F_Served([&] { return F_Send_Copy_Data(cClass, 0, record + 'r', result); }));
+    EXPECT_FALSE(F_Served([&] { return F_Send_Copy_Data(cListener_Class, 0, record + 'r', result); }));
     // Announced and never sent.
     EXPECT_EQ(F_Served([] { return F_Raw_Request(F_Words({1, 0, 1 << 20}), false); }), QByteArray());
     EXPECT_EQ(fReceived.size(), 1);
@@ -356,7 +356,7 @@ TEST_F(Window_Listener, After_A_Failed_Accept_It_Listens_Again)
 TEST_F(Window_Listener, Only_The_User_May_Connect)
 {
     struct stat status{};
-    ASSERT_EQ(::stat(QFile::encodeName(F_Runtime_Folder() + cClass).constData(), &status), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(F_Runtime_Folder() + cListener_Class).constData(), &status), 0);
     EXPECT_TRUE(S_ISSOCK(status.st_mode));
     EXPECT_EQ(status.st_mode & 077, 0u);
     EXPECT_EQ(status.st_uid, ::geteuid());
@@ -364,19 +364,19 @@ TEST_F(Window_Listener, Only_The_User_May_Connect)
 
 TEST(Window_Listener_Socket, A_Live_Window_Of_The_Class_Keeps_Its_Socket)
 {
-    TWindow_Listener first(cClass);
+    TWindow_Listener first(cListener_Class);
     ASSERT_TRUE(first.F_Listen());
-    TWindow_Listener second(cClass);
+    TWindow_Listener second(cListener_Class);
     // The second listener's probe is answered by the first, so it backs off; the first still listens.
     EXPECT_FALSE(second.F_Listen());
     EXPECT_TRUE(first.F_Is_Listening());
-    EXPECT_TRUE(F_Find_Window(cClass));
+    EXPECT_TRUE(F_Find_Window(cListener_Class));
 }
 
 TEST(Window_Listener_Socket, A_Stale_Socket_File_Does_Not_Block_Listening)
 {
     // A socket bound by a process that is gone: the file stays, no one accepts on it.
-    const QByteArray path = QFile::encodeName(F_Runtime_Folder() + cClass);
+    const QByteArray path = QFile::encodeName(F_Runtime_Folder() + cListener_Class);
     const int descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(descriptor, 0);
     sockaddr_un address{};
@@ -386,11 +386,11 @@ TEST(Window_Listener_Socket, A_Stale_Socket_File_Does_Not_Block_Listening)
     ASSERT_EQ(::bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
     ::close(descriptor);
     ASSERT_TRUE(QFile::exists(QString::fromUtf8(path)));
-    EXPECT_FALSE(F_Find_Window(cClass));
+    EXPECT_FALSE(F_Find_Window(cListener_Class));
 
-    TWindow_Listener listener(cClass);
+    TWindow_Listener listener(cListener_Class);
     EXPECT_TRUE(listener.F_Listen());
-    EXPECT_TRUE(F_Served([] { return F_Find_Window(cClass); }));
+    EXPECT_TRUE(F_Served([] { return F_Find_Window(cListener_Class); }));
 }
 
 }  // namespace

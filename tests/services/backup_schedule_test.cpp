@@ -1,6 +1,7 @@
 #include "services/backup_schedule.h"
 
 #include "core/unix_time.h"
+#include "tests/support/unix_time_at.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -8,11 +9,6 @@
 namespace {
 using enum TEnum_Period_Event_Type;
 using enum TEnum_Day_of_Week;
-
-qint64 F_At(const char* xcDateTime)
-{
-    return F_UnixTime_From_DateTime(QDateTime::fromString(QLatin1String(xcDateTime), QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-}
 
 constexpr int F_Day(TEnum_Day_of_Week xcDay)
 {
@@ -32,7 +28,7 @@ TRecord_Basic_Configuration F_Configuration(const TSchedule& xcSchedule)
     configuration._Auto_Backup_Time_Type = xcSchedule._Type;
     const QString time = QLatin1String(xcSchedule._Time_Or_Target);
     if (time.size() > 5) {
-        configuration._Auto_Backup_UnixTime = F_At(xcSchedule._Time_Or_Target);
+        configuration._Auto_Backup_UnixTime = F_UnixTime_At(xcSchedule._Time_Or_Target);
     } else {
         configuration._Auto_Backup_Time = QTime::fromString(time, QStringLiteral("HH:mm"));
     }
@@ -80,9 +76,9 @@ TEST(Backup_Schedule, ATickRunsTheBackupOnlyWhenOneOfItsSecondsIsTheScheduleTarg
     };
     for (const auto& test_Case : cases) {
         const std::optional<qint64> due = F_Due_Backup_UnixTime(F_Configuration(test_Case._Schedule),
-                                                                F_At(test_Case._Last_Tick), F_At(test_Case._Tick));
+                                                                F_UnixTime_At(test_Case._Last_Tick), F_UnixTime_At(test_Case._Tick));
         const std::optional<qint64> expected =
-            test_Case._Due ? std::optional<qint64>(F_At(test_Case._Due)) : std::nullopt;
+            test_Case._Due ? std::optional<qint64>(F_UnixTime_At(test_Case._Due)) : std::nullopt;
         EXPECT_EQ(due, expected) << test_Case._Case;
     }
 }
@@ -90,10 +86,10 @@ TEST(Backup_Schedule, ATickRunsTheBackupOnlyWhenOneOfItsSecondsIsTheScheduleTarg
 TEST(Backup_Schedule, OtherDaysHaveNoTargetAndTheDailyTargetsFallOnSecondZero)
 {
     const TRecord_Basic_Configuration weekly = F_Configuration({pet_Every_Week, "08:00", F_Day(dow_Monday)});
-    EXPECT_EQ(F_Backup_Target_UnixTime(weekly, F_At("2013-12-19 08:00:00")), std::nullopt);
-    EXPECT_EQ(F_Backup_Target_UnixTime(weekly, F_At("2013-12-23 23:59:59")), F_At("2013-12-23 08:00:00"));
+    EXPECT_EQ(F_Backup_Target_UnixTime(weekly, F_UnixTime_At("2013-12-19 08:00:00")), std::nullopt);
+    EXPECT_EQ(F_Backup_Target_UnixTime(weekly, F_UnixTime_At("2013-12-23 23:59:59")), F_UnixTime_At("2013-12-23 08:00:00"));
     const TRecord_Basic_Configuration daily = F_Configuration({pet_Everyday, "23:59", 0});
-    EXPECT_EQ(F_Backup_Target_UnixTime(daily, F_At("2013-12-19 00:00:01")), F_At("2013-12-19 23:59:00"));
+    EXPECT_EQ(F_Backup_Target_UnixTime(daily, F_UnixTime_At("2013-12-19 00:00:01")), F_UnixTime_At("2013-12-19 23:59:00"));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@
 namespace {
 using enum TEnum_Backup_File_Style;
 
-const QString cProgram = QStringLiteral("Velnor Host Manager");
+const QString cBackup_Program = QStringLiteral("Velnor Host Manager");
 
 int F_Row_Count(const QString& xcd_Database)
 {
@@ -84,7 +84,7 @@ protected:
         fService->P_Data_Backup_In_Each_Second(half_Past - 1, half_Past);
     }
 
-    QString F_Archive(const QString& xcFolder, const QString& xcWord = cProgram) const
+    QString F_Archive(const QString& xcFolder, const QString& xcWord = cBackup_Program) const
     {
         return F_Backup_Archive_Name(xcFolder, xcWord, gNow_Text);
     }
@@ -107,7 +107,7 @@ TEST(Backup_Archive_Name, TheTimeTextLosesEveryCharacterAFileNameCannotHold)
         {"19.12.2013 *15?45* <x>|\"y\"\\z\t", "/b/Velnor Host Manager-Backup 19.12.2013 -15-45- -x---y--z-.zip"},
     };
     for (const auto& test_Case : cases) {
-        EXPECT_EQ(F_Backup_Archive_Name(QStringLiteral("/b"), cProgram, QString::fromUtf8(test_Case._Now_Text)),
+        EXPECT_EQ(F_Backup_Archive_Name(QStringLiteral("/b"), cBackup_Program, QString::fromUtf8(test_Case._Now_Text)),
                   QString::fromUtf8(test_Case._Name))
             << test_Case._Now_Text;
     }

@@ -19,7 +19,7 @@ namespace {
 using vntest::TCatalog_Row;
 using vntest::TRecording_Window;
 
-const QString cBrowser = QStringLiteral("Velnor Web Browser");
+const QString cMessenger_Browser = QStringLiteral("Velnor Web Browser");
 
 class Messenger : public ::testing::Test
 {
@@ -62,10 +62,10 @@ TEST(Messenger_Window_Class, Family_Word_Is_Dropped_And_Blanks_Become_Underscore
 
 TEST_F(Messenger, A_Record_Reaches_The_Target_With_Every_Field)
 {
-    TRecording_Window browser(cBrowser);
+    TRecording_Window browser(cMessenger_Browser);
     ASSERT_TRUE(browser.F_Is_Listening());
     TvnCommunicate_Application messenger;
-    P_Address(messenger, cBrowser);
+    P_Address(messenger, cMessenger_Browser);
     messenger.P_Set_Event_ID(cWeb_Browser_Event_ID);
     messenger.P_Set_X(900);
     messenger.P_Set_Y(0);
@@ -91,16 +91,16 @@ TEST_F(Messenger, A_Record_Reaches_The_Target_With_Every_Field)
 TEST_F(Messenger, Nothing_Goes_Without_A_Target_An_Event_Or_To_This_Program)
 {
     TRecording_Window self(QStringLiteral("Velnor Host Manager"));
-    TRecording_Window browser(cBrowser);
+    TRecording_Window browser(cMessenger_Browser);
     TvnCommunicate_Application messenger;
     P_Address(messenger, QStringLiteral("Velnor Host Manager"));
     messenger.F_Send();
     P_Address(messenger, QString());
     messenger.F_Send();
-    P_Address(messenger, cBrowser, TEnum_Application_Event::ae_None);
+    P_Address(messenger, cMessenger_Browser, TEnum_Application_Event::ae_None);
     messenger.F_Send();
     messenger.P_Init();
-    messenger.P_Set_To(cBrowser);
+    messenger.P_Set_To(cMessenger_Browser);
     messenger.P_Set_Application_Event(TEnum_Application_Event::ae_TTS);
     messenger.F_Send();  // target kind at_None
     EXPECT_TRUE(self.F_Records().isEmpty());
@@ -112,7 +112,7 @@ TEST_F(Messenger, A_Missing_Target_Is_Started_With_The_Escaped_Command_Line_Obje
 {
     gProgram_Name = QStringLiteral("Velnor \"Quoted\" Host");
     TvnCommunicate_Application messenger;
-    P_Address(messenger, cBrowser);
+    P_Address(messenger, cMessenger_Browser);
     messenger.P_Set_Is_Need_Execute(true);
     messenger.P_Set_Event_ID(QStringLiteral("id \\ 1"));
     messenger.P_Set_X(300);
@@ -123,7 +123,7 @@ TEST_F(Messenger, A_Missing_Target_Is_Started_With_The_Escaped_Command_Line_Obje
 
     const auto& launches = vntest::F_Fake_Platform().aLaunches;
     ASSERT_EQ(launches.size(), 1);
-    EXPECT_EQ(launches[0]._d_File, gd_Core_Folder + cBrowser);
+    EXPECT_EQ(launches[0]._d_File, gd_Core_Folder + cMessenger_Browser);
     ASSERT_EQ(launches[0]._Arguments.size(), 1);
     const QString argument = launches[0]._Arguments[0];
     EXPECT_FALSE(argument.contains(QLatin1Char(' ')));
@@ -142,11 +142,11 @@ TEST_F(Messenger, A_Missing_Target_Is_Started_With_The_Escaped_Command_Line_Obje
 
 TEST_F(Messenger, A_Running_Target_Is_Brought_Forward_And_Gets_The_Record)
 {
-    const TLock_File_Mutex browser_lock(cBrowser);
+    const TLock_File_Mutex browser_lock(cMessenger_Browser);
     ASSERT_TRUE(browser_lock.aIs_Created_New());
-    TRecording_Window browser(cBrowser);
+    TRecording_Window browser(cMessenger_Browser);
     TvnCommunicate_Application messenger;
-    P_Address(messenger, cBrowser);
+    P_Address(messenger, cMessenger_Browser);
     messenger.P_Set_Is_Need_Execute(true);
     messenger.P_Set_Event_ID(cWeb_Browser_Event_ID);
     messenger.F_Send();
@@ -158,7 +158,7 @@ TEST_F(Messenger, A_Running_Target_Is_Brought_Forward_And_Gets_The_Record)
 TEST_F(Messenger, Broadcasts_Reach_Installed_Catalogued_Family_Programs_But_This_One)
 {
     vntest::P_Write_Catalog({
-        TCatalog_Row{cBrowser, QStringLiteral("vpt_Web"), QString(), QString(), QString(), QString(), QString()},
+        TCatalog_Row{cMessenger_Browser, QStringLiteral("vpt_Web"), QString(), QString(), QString(), QString(), QString()},
         TCatalog_Row{QStringLiteral("Velnor TTS"), QStringLiteral("vpt_Utility"), QString(), QString(), QString(),
                      QString(), QString()},
         TCatalog_Row{QStringLiteral("Velnor Host Manager"), QStringLiteral("vpt_Network"), QString(), QString(),
@@ -168,11 +168,11 @@ TEST_F(Messenger, Broadcasts_Reach_Installed_Catalogued_Family_Programs_But_This
         TCatalog_Row{QStringLiteral("Velnor Absent"), QStringLiteral("vpt_Web"), QString(), QString(), QString(),
                      QString(), QString()},
     });
-    for (const QString& name : {cBrowser, QStringLiteral("Velnor TTS"), QStringLiteral("Velnor Host Manager"),
+    for (const QString& name : {cMessenger_Browser, QStringLiteral("Velnor TTS"), QStringLiteral("Velnor Host Manager"),
                                 QStringLiteral("Velnor Ghost")}) {
         vntest::F_Install_Executable(name);
     }
-    TRecording_Window browser(cBrowser);
+    TRecording_Window browser(cMessenger_Browser);
     TRecording_Window tts(QStringLiteral("Velnor TTS"));
     TRecording_Window self(QStringLiteral("Velnor Host Manager"));
     TRecording_Window ghost(QStringLiteral("Velnor Ghost"));
@@ -225,15 +225,15 @@ TEST_F(Messenger, Start_And_Close_Broadcasts_Carry_No_Earlier_Payload)
 
 TEST_F(Messenger, Several_Targets_Each_Get_The_Record_Once)
 {
-    TRecording_Window browser(cBrowser);
+    TRecording_Window browser(cMessenger_Browser);
     TRecording_Window tts(QStringLiteral("Velnor TTS"));
     TvnCommunicate_Application messenger;
     messenger.P_Init();
     messenger.P_Set_Target_Type(TEnum_Application_Target::at_Several_Application);
     messenger.P_Set_Application_Event(TEnum_Application_Event::ae_Backup);
-    messenger.P_Add_To_Application(cBrowser);
+    messenger.P_Add_To_Application(cMessenger_Browser);
     messenger.P_Add_To_Application(QStringLiteral("Velnor TTS"));
-    messenger.P_Add_To_Application(cBrowser);
+    messenger.P_Add_To_Application(cMessenger_Browser);
     EXPECT_EQ(messenger.asList_For_Application().size(), 2);
     messenger.F_Send();
     EXPECT_EQ(F_Events(browser), QList<TEnum_Application_Event>{TEnum_Application_Event::ae_Backup});
@@ -242,7 +242,7 @@ TEST_F(Messenger, Several_Targets_Each_Get_The_Record_Once)
 
 TEST_F(Messenger, Close_Application_Asks_The_Program_Of_A_File_Name_To_End)
 {
-    TRecording_Window browser(cBrowser);
+    TRecording_Window browser(cMessenger_Browser);
     TvnCommunicate_Application messenger;
     messenger.P_Close_Application(QStringLiteral("/opt/Velnor/Velnor_Web_Browser.exe"));
     ASSERT_EQ(browser.F_Records().size(), 1);
@@ -259,10 +259,10 @@ protected:
         Messenger::SetUp();
         fMain_Window.setGeometry(50, 60, 300, 200);
         gForm_Mother_Main = &fMain_Window;
-        P_Register(cBrowser, cWeb_Browser_Event_ID, QStringLiteral("browser"));
-        P_Register(cBrowser, QStringLiteral("10002"), QStringLiteral("other id"));
+        P_Register(cMessenger_Browser, cWeb_Browser_Event_ID, QStringLiteral("browser"));
+        P_Register(cMessenger_Browser, QStringLiteral("10002"), QStringLiteral("other id"));
         P_Register(QStringLiteral("Velnor TTS"), cWeb_Browser_Event_ID, QStringLiteral("other sender"));
-        P_Register(cBrowser, cWeb_Browser_Event_ID, QStringLiteral("browser again"));
+        P_Register(cMessenger_Browser, cWeb_Browser_Event_ID, QStringLiteral("browser again"));
     }
     void TearDown() override
     {
@@ -290,7 +290,7 @@ protected:
         return {0, F_Application_Protocol_Bytes(xcRecord), 0};
     }
 
-    static TRecord_Application_Protocol F_Record(TEnum_Application_Event xcEvent, const QString& xcFrom = cBrowser,
+    static TRecord_Application_Protocol F_Record(TEnum_Application_Event xcEvent, const QString& xcFrom = cMessenger_Browser,
                                                  const QString& xcEvent_ID = cWeb_Browser_Event_ID)
     {
         TRecord_Application_Protocol record;
@@ -405,7 +405,7 @@ TEST_F(Messenger_Receive, The_Hooks_Get_The_Senders_Name)
 
 TEST_F(Messenger, Command_Line_Answer_Goes_To_The_Program_Named_By_From)
 {
-    TRecording_Window browser(cBrowser);
+    TRecording_Window browser(cMessenger_Browser);
     TvnCommunicate_Application messenger;
     messenger.P_Do_Commend(F_Encode_Command_Line(
         QStringLiteral("{\"From\":\"Velnor Web Browser\",\"Event_ID\":\"10001\",\"X\":5}")));
@@ -420,7 +420,7 @@ TEST_F(Messenger, Command_Line_Answer_Goes_To_The_Program_Named_By_From)
 
 TEST_F(Messenger, Malformed_Command_Lines_Are_Ignored)
 {
-    TRecording_Window browser(cBrowser);
+    TRecording_Window browser(cMessenger_Browser);
     TvnCommunicate_Application messenger;
     const QStringList parameters = {
         QString(),

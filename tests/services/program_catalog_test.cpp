@@ -13,7 +13,7 @@ namespace {
 
 using vntest::TCatalog_Row;
 
-const QString cBrowser = QStringLiteral("Velnor Web Browser");
+const QString cCatalog_Browser = QStringLiteral("Velnor Web Browser");
 const QString cTTS = QStringLiteral("Velnor TTS");
 
 class Program_Catalog : public ::testing::Test
@@ -47,7 +47,7 @@ TEST_F(Program_Catalog, A_Missing_File_Or_Table_Gives_An_Empty_Catalog_Quietly)
     other_table.P_Execute(QStringLiteral("CREATE TABLE vnOther (a TEXT)"));
     const TvnVelnor_Programs catalog;
     EXPECT_TRUE(catalog.aoList_for_Velnor_Program().empty());
-    EXPECT_EQ(catalog.F_Category_Of_Velnor_Program(cBrowser), TEnum_Velnor_Program_Category::vpt_None);
+    EXPECT_EQ(catalog.F_Category_Of_Velnor_Program(cCatalog_Browser), TEnum_Velnor_Program_Category::vpt_None);
     EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
 }
 
@@ -57,7 +57,7 @@ TEST_F(Program_Catalog, Rows_Are_Read_By_Position_In_Name_Order_With_Fallbacks)
         TCatalog_Row{cTTS, QStringLiteral("vpt_Multimedia"), QStringLiteral("Echo"),
                      QStringLiteral("lt_Commercial"), QStringLiteral("Ctrl+T"), QStringLiteral("1300000000"),
                      QStringLiteral("1")},
-        TCatalog_Row{cBrowser, QStringLiteral("Web"), QStringLiteral("Surf"), QStringLiteral("free"),
+        TCatalog_Row{cCatalog_Browser, QStringLiteral("Web"), QStringLiteral("Surf"), QStringLiteral("free"),
                      QString(), QString(), QStringLiteral("0")},
         TCatalog_Row{QStringLiteral("Velnor Host Manager"), QStringLiteral("vpt_Network"), QString(),
                      QStringLiteral("lt_Partnership_Commercial"), QString(), QStringLiteral("7"), QStringLiteral("x")},
@@ -67,7 +67,7 @@ TEST_F(Program_Catalog, Rows_Are_Read_By_Position_In_Name_Order_With_Fallbacks)
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0]->_Program_Name, QStringLiteral("Velnor Host Manager"));
     EXPECT_EQ(entries[1]->_Program_Name, cTTS);
-    EXPECT_EQ(entries[2]->_Program_Name, cBrowser);
+    EXPECT_EQ(entries[2]->_Program_Name, cCatalog_Browser);
 
     const TData_Velnor& tts = *entries[1];
     EXPECT_EQ(tts._Program_Category, TEnum_Velnor_Program_Category::vpt_Multimedia);
@@ -90,9 +90,9 @@ TEST_F(Program_Catalog, Rows_Are_Read_By_Position_In_Name_Order_With_Fallbacks)
 TEST_F(Program_Catalog, Lookups_By_Name_Hot_Key_And_Their_Defaults)
 {
     vntest::P_Write_Catalog({
-        TCatalog_Row{cBrowser, QStringLiteral("vpt_Web"), QString(), QStringLiteral("lt_Commercial"),
+        TCatalog_Row{cCatalog_Browser, QStringLiteral("vpt_Web"), QString(), QStringLiteral("lt_Commercial"),
                      QStringLiteral("Ctrl+W"), QString(), QStringLiteral("1")},
-        TCatalog_Row{cBrowser, QStringLiteral("vpt_Game"), QString(), QString(), QString(), QString(),
+        TCatalog_Row{cCatalog_Browser, QStringLiteral("vpt_Game"), QString(), QString(), QString(), QString(),
                      QStringLiteral("0")},
     });
     const TvnVelnor_Programs catalog;
@@ -101,18 +101,18 @@ TEST_F(Program_Catalog, Lookups_By_Name_Hot_Key_And_Their_Defaults)
         catalog.F_Data_Velnor_From_Program_Name(QStringLiteral("/opt/x/Velnor Web Browser.exe"));
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found, catalog.aoList_for_Velnor_Program().front().get());
-    EXPECT_EQ(catalog.F_Data_Velnor_From_Exist_Program_Name(cBrowser), found);
+    EXPECT_EQ(catalog.F_Data_Velnor_From_Exist_Program_Name(cCatalog_Browser), found);
     EXPECT_EQ(catalog.F_Data_Velnor_From_Program_Name(QStringLiteral("velnor web browser")), nullptr);
-    EXPECT_EQ(catalog.F_Category_Of_Velnor_Program(cBrowser), TEnum_Velnor_Program_Category::vpt_Web);
-    EXPECT_EQ(catalog.F_String_Type_Of_Velnor_Program(cBrowser), QStringLiteral("Web"));
+    EXPECT_EQ(catalog.F_Category_Of_Velnor_Program(cCatalog_Browser), TEnum_Velnor_Program_Category::vpt_Web);
+    EXPECT_EQ(catalog.F_String_Type_Of_Velnor_Program(cCatalog_Browser), QStringLiteral("Web"));
     EXPECT_EQ(catalog.F_String_Type_Of_Velnor_Program(cTTS), QStringLiteral("None"));
-    EXPECT_EQ(catalog.F_License_Of_Velnor_Program(cBrowser), TEnum_License_Type::lt_Commercial);
+    EXPECT_EQ(catalog.F_License_Of_Velnor_Program(cCatalog_Browser), TEnum_License_Type::lt_Commercial);
     EXPECT_EQ(catalog.F_License_Of_Velnor_Program(cTTS), TEnum_License_Type::lt_Non_Commercial_Free);
     EXPECT_EQ(catalog.F_License_String_Of_Velnor_Program(cTTS), QStringLiteral("lt_Non_Commercial_Free"));
     EXPECT_EQ(catalog.F_Data_Velnor_From_Hotkey(QStringLiteral("Ctrl+W")), found);
     EXPECT_EQ(catalog.F_Data_Velnor_From_Hotkey(QStringLiteral("Ctrl+Q")), nullptr);
     // The core flag of the last entry of the name wins.
-    EXPECT_FALSE(catalog.F_Is_Core_Of_Velnor(cBrowser));
+    EXPECT_FALSE(catalog.F_Is_Core_Of_Velnor(cCatalog_Browser));
     EXPECT_FALSE(catalog.F_Is_Core_Of_Velnor(cTTS));
 
     EXPECT_EQ(TvnVelnor_Programs::F_Short_Program_Name(QStringLiteral("Velnor_Web_Browser")),
@@ -123,7 +123,7 @@ TEST_F(Program_Catalog, Lookups_By_Name_Hot_Key_And_Their_Defaults)
 TEST_F(Program_Catalog, The_Installed_Programs_Are_Catalogued_Executables_Of_The_Core_Folder)
 {
     vntest::P_Write_Catalog({
-        TCatalog_Row{cBrowser, QStringLiteral("vpt_Web"), QString(), QString(), QString(), QString(), QString()},
+        TCatalog_Row{cCatalog_Browser, QStringLiteral("vpt_Web"), QString(), QString(), QString(), QString(), QString()},
         TCatalog_Row{cTTS, QStringLiteral("no such category"), QString(), QString(), QString(), QString(),
                      QString()},
         TCatalog_Row{QStringLiteral("Velnor Ghost"), QStringLiteral("vpt_None"), QString(), QString(), QString(),
@@ -131,7 +131,7 @@ TEST_F(Program_Catalog, The_Installed_Programs_Are_Catalogued_Executables_Of_The
         TCatalog_Row{QStringLiteral("Velnor Absent"), QStringLiteral("vpt_Web"), QString(), QString(), QString(),
                      QString(), QString()},
     });
-    const QString browser_file = vntest::F_Install_Executable(cBrowser);
+    const QString browser_file = vntest::F_Install_Executable(cCatalog_Browser);
     const QString tts_file = vntest::F_Install_Executable(cTTS);
     vntest::F_Install_Executable(QStringLiteral("Velnor Ghost"));
     vntest::F_Install_Executable(QStringLiteral("Velnor Stray"));            // no catalog row
@@ -140,12 +140,12 @@ TEST_F(Program_Catalog, The_Installed_Programs_Are_Catalogued_Executables_Of_The
 
     const TvnVelnor_Programs catalog;
     const QList<TData_Velnor*> installed = catalog.F_aoList_for_Exist_Velnor_Program(false);
-    EXPECT_EQ(F_Names(installed), (QStringList{cTTS, cBrowser}));
+    EXPECT_EQ(F_Names(installed), (QStringList{cTTS, cCatalog_Browser}));
     ASSERT_EQ(installed.size(), 2);
     EXPECT_EQ(installed[0]->_d_File, tts_file);
     EXPECT_EQ(installed[1]->_d_File, browser_file);
     EXPECT_EQ(catalog.aTotal_Of_Exist_Velnor_Program(), 3);
-    EXPECT_TRUE(TvnVelnor_Programs::F_Is_Exist_Velnor_Program(cBrowser));
+    EXPECT_TRUE(TvnVelnor_Programs::F_Is_Exist_Velnor_Program(cCatalog_Browser));
     EXPECT_FALSE(TvnVelnor_Programs::F_Is_Exist_Velnor_Program(QStringLiteral("Velnor Absent")));
 
     gd_Developer_Folder = vntest::F_Temp_Folder() + QStringLiteral("dev/");
@@ -186,7 +186,7 @@ TEST_F(Program_Catalog, Programs_Installed_Beside_This_One_Come_First_And_Once)
 TEST_F(Program_Catalog, An_Empty_Catalog_Knows_No_Installed_Program)
 {
     vntest::P_Write_Catalog({});
-    vntest::F_Install_Executable(cBrowser);
+    vntest::F_Install_Executable(cCatalog_Browser);
     const TvnVelnor_Programs catalog;
     EXPECT_TRUE(catalog.F_aoList_for_Exist_Velnor_Program(false).isEmpty());
     EXPECT_EQ(catalog.aTotal_Of_Exist_Velnor_Program(), 0);
@@ -195,11 +195,11 @@ TEST_F(Program_Catalog, An_Empty_Catalog_Knows_No_Installed_Program)
 TEST_F(Program_Catalog, Delete_Removes_The_Row_And_The_Entry)
 {
     vntest::P_Write_Catalog({
-        TCatalog_Row{cBrowser, QStringLiteral("vpt_Web"), QString(), QString(), QString(), QString(), QString()},
+        TCatalog_Row{cCatalog_Browser, QStringLiteral("vpt_Web"), QString(), QString(), QString(), QString(), QString()},
         TCatalog_Row{cTTS, QStringLiteral("vpt_Utility"), QString(), QString(), QString(), QString(), QString()},
     });
     TvnVelnor_Programs catalog;
-    catalog.P_Delete(cBrowser);
+    catalog.P_Delete(cCatalog_Browser);
     ASSERT_EQ(catalog.aoList_for_Velnor_Program().size(), 1u);
     EXPECT_EQ(catalog.aoList_for_Velnor_Program().front()->_Program_Name, cTTS);
     EXPECT_EQ(TvnVelnor_Programs().aoList_for_Velnor_Program().size(), 1u);

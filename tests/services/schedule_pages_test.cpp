@@ -16,6 +16,7 @@
 #include "core/globals.h"
 #include "core/storage/settings_functions.h"
 #include "core/unix_time.h"
+#include "tests/support/unix_time_at.h"
 #include "core/words.h"
 #include "services/auto_backup_page.h"
 #include "services/auto_terminate_page.h"
@@ -38,12 +39,6 @@ using vntest::P_When_Configuration_Ready;
 constexpr const char* cClose_Sheet = "TabSheet_Auto_Terminate";
 constexpr const char* cBackup_Sheet = "TabSheet_Auto_Backup";
 
-qint64 F_At(const char* xcDateTime)
-{
-    return F_UnixTime_From_DateTime(
-        QDateTime::fromString(QLatin1String(xcDateTime), QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-}
-
 // The clock of the tests stands at 2013-12-19 14:30:00, a Thursday, unless a test sets it.
 class Schedule_Pages : public vntest::TConfiguration_Test
 {
@@ -56,7 +51,7 @@ protected:
 
     static void P_Set_Clock(const char* xcDateTime)
     {
-        vntest::F_Clock().P_Set(F_DateTime_From_UnixTime(F_At(xcDateTime)));
+        vntest::F_Clock().P_Set(F_DateTime_From_UnixTime(F_UnixTime_At(xcDateTime)));
         gNow = vntest::F_Clock().F_Now();
         gNow_UnixTime = F_UnixTime_From_DateTime(gNow);
     }
@@ -99,13 +94,13 @@ TEST_F(Schedule_Pages, Close_Offers_Three_Types_Each_With_Its_Input_And_Default)
             captions << xvPage.vnButton_DateTime->text();
             kinds << xvPage.vnButton_DateTime->aType_of_Select_DateTime();
         }
-        EXPECT_EQ(xvPage.vnButton_DateTime->aUnix_DateTime(), F_At("2013-12-19 00:00:00"))
+        EXPECT_EQ(xvPage.vnButton_DateTime->aUnix_DateTime(), F_UnixTime_At("2013-12-19 00:00:00"))
             << "the moment of the fixed and the daily type stays on the button";
         EXPECT_EQ(xvPage.vnButton_Hint_Time->aTitle(), QStringLiteral("대상 시간 (최소 설정시간은 1 분)"));
     }, false);
     EXPECT_EQ(types, (QStringList{F_Word(QStringLiteral("WD0214")), F_Word(QStringLiteral("WD0130")),
                                   F_Word(QStringLiteral("WD0131"))}));
-    EXPECT_EQ(captions, (QStringList{F_Default_DateTime_Text(F_DateTime_From_UnixTime(F_At("2013-12-19 15:30:00"))),
+    EXPECT_EQ(captions, (QStringList{F_Default_DateTime_Text(F_DateTime_From_UnixTime(F_UnixTime_At("2013-12-19 15:30:00"))),
                                      QStringLiteral("자정"), QStringLiteral("1시간")}));
     EXPECT_EQ(kinds, (QList<TEnum_Type_of_Select_DateTime>{tosd_DateTime, tosd_Time,
                                                            tosd_Day_Hour_Minute_With_UnSupport_Zero}));
@@ -137,7 +132,7 @@ TEST_F(Schedule_Pages, Close_Five_Minutes_At_10_17_42_Stores_10_22_00_And_Arms_T
         xvPage.vnButton_DateTime->P_Set_Hour(0);
         xvPage.vnButton_DateTime->P_Set_Minute(5);
     });
-    const qint64 target = F_At("2013-12-19 10:22:00");
+    const qint64 target = F_UnixTime_At("2013-12-19 10:22:00");
     const TRecord_Basic_Configuration& record = gBasic_Configuration;
     EXPECT_TRUE(record._Is_Auto_Terminate);
     EXPECT_EQ(record._Auto_Terminate_Time_Type, pet_After_Time);
@@ -166,7 +161,7 @@ TEST_F(Schedule_Pages, Close_A_Daily_Time_Arms_Its_Next_Occurrence)
         xvPage.vnButton_DateTime->P_Set_DateTime(QDateTime(gNow.date(), QTime(9, 15)));
     });
     EXPECT_EQ(gBasic_Configuration._Auto_Terminate_Time, QTime(9, 15));
-    EXPECT_EQ(gAuto_Terminate_UnixTime, F_At("2013-12-20 09:15:00"));
+    EXPECT_EQ(gAuto_Terminate_UnixTime, F_UnixTime_At("2013-12-20 09:15:00"));
 }
 
 TEST_F(Schedule_Pages, Close_A_Fixed_Time_A_Minute_Ago_Keeps_The_Dialog_On_The_Page_Until_It_Is_Mended)
@@ -211,12 +206,12 @@ TEST_F(Schedule_Pages, Close_At_Midnight_Is_A_Daily_Time_And_Only_An_Empty_Time_
         xvPage.vnButton_DateTime->P_Set_DateTime(QDateTime(gNow.date(), QTime(0, 0)));
     });
     EXPECT_TRUE(is_Midnight_Ready);
-    EXPECT_EQ(hint, F_Remaining_Time_Text(F_DateTime_From_UnixTime(F_At("2013-12-20 00:00:00"))));
+    EXPECT_EQ(hint, F_Remaining_Time_Text(F_DateTime_From_UnixTime(F_UnixTime_At("2013-12-20 00:00:00"))));
     EXPECT_FALSE(is_Empty_Ready);
     EXPECT_EQ(F_Messages().F_Texts(), QStringList{F_Word(QStringLiteral("WD1212"))});
     EXPECT_TRUE(gBasic_Configuration._Is_Auto_Terminate);
     EXPECT_EQ(gBasic_Configuration._Auto_Terminate_Time, QTime(0, 0));
-    EXPECT_EQ(gAuto_Terminate_UnixTime, F_At("2013-12-20 00:00:00"));
+    EXPECT_EQ(gAuto_Terminate_UnixTime, F_UnixTime_At("2013-12-20 00:00:00"));
 }
 
 TEST_F(Schedule_Pages, Close_OK_Stops_A_Running_Countdown_And_Keeps_The_New_Schedule_On)
@@ -233,7 +228,7 @@ TEST_F(Schedule_Pages, Close_OK_Stops_A_Running_Countdown_And_Keeps_The_New_Sche
     });
     EXPECT_FALSE(gvnAuto_Terminate->aIs_Terminating());
     EXPECT_TRUE(gBasic_Configuration._Is_Auto_Terminate);
-    EXPECT_EQ(gAuto_Terminate_UnixTime, F_At("2013-12-19 16:30:00"));
+    EXPECT_EQ(gAuto_Terminate_UnixTime, F_UnixTime_At("2013-12-19 16:30:00"));
     gvnAuto_Terminate = nullptr;
 }
 
@@ -352,8 +347,8 @@ TEST_F(Schedule_Pages, Backup_The_Picker_Writes_The_Minute_Back_And_OK_Arms_The_
     std::swap(stored, gBasic_Configuration);
     EXPECT_EQ(stored._Auto_Backup_Time_Type, pet_Every_Hour) << "the settings store holds the new schedule";
     EXPECT_EQ(stored._Auto_Backup_Minute, 45);
-    EXPECT_EQ(F_Due_Backup_UnixTime(record, F_At("2013-12-19 14:44:59"), F_At("2013-12-19 14:45:00")),
-              F_At("2013-12-19 14:45:00"))
+    EXPECT_EQ(F_Due_Backup_UnixTime(record, F_UnixTime_At("2013-12-19 14:44:59"), F_UnixTime_At("2013-12-19 14:45:00")),
+              F_UnixTime_At("2013-12-19 14:45:00"))
         << "the tick's backup check runs on the new schedule";
 }
 
@@ -428,12 +423,12 @@ TEST_F(Schedule_Pages, Backup_A_Span_Shows_Its_Stored_Target_Or_One_Hour_And_OK_
         });
         return span;
     };
-    record._Auto_Backup_UnixTime = F_At("2013-12-20 16:40:00");
+    record._Auto_Backup_UnixTime = F_UnixTime_At("2013-12-20 16:40:00");
     EXPECT_EQ(F_Shown_Span(), (TRecord_Day_Hour_Minute{1, 2, 10}));
-    EXPECT_EQ(record._Auto_Backup_UnixTime, F_At("2013-12-20 16:40:00")) << "OK without a change keeps the target";
-    record._Auto_Backup_UnixTime = F_At("2013-12-19 14:00:00");
+    EXPECT_EQ(record._Auto_Backup_UnixTime, F_UnixTime_At("2013-12-20 16:40:00")) << "OK without a change keeps the target";
+    record._Auto_Backup_UnixTime = F_UnixTime_At("2013-12-19 14:00:00");
     EXPECT_EQ(F_Shown_Span(), cDefault_Schedule_Span) << "a passed target shows one hour, not the day of the month";
-    EXPECT_EQ(record._Auto_Backup_UnixTime, F_At("2013-12-19 15:30:00"));
+    EXPECT_EQ(record._Auto_Backup_UnixTime, F_UnixTime_At("2013-12-19 15:30:00"));
 }
 
 }  // namespace

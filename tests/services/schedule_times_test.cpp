@@ -4,6 +4,7 @@
 #include "services/schedule_times.h"
 
 #include "core/unix_time.h"
+#include "tests/support/unix_time_at.h"
 #include "services/backup_schedule.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,6 @@ namespace {
 using enum TEnum_Period_Event_Type;
 using enum TEnum_Day_of_Week;
 using enum TEnum_Close_Readiness;
-
-qint64 F_At(const char* xcDateTime)
-{
-    return F_UnixTime_From_DateTime(
-        QDateTime::fromString(QLatin1String(xcDateTime), QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-}
 
 // ---- The span of "after a time" ----
 
@@ -38,9 +33,9 @@ TEST(Schedule_Times, Confirming_A_Span_Stores_Now_Plus_The_Span_With_The_Seconds
         {"1969-12-31 23:00:30", {0, 0, 1}, "1969-12-31 23:01:00"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(F_UnixTime_After_Span(F_At(c._Now), c._Span), F_At(c._Expected)) << c._Now;
+        EXPECT_EQ(F_UnixTime_After_Span(F_UnixTime_At(c._Now), c._Span), F_UnixTime_At(c._Expected)) << c._Now;
     }
-    EXPECT_EQ(F_At("1969-12-31 23:01:00"), -59 * 60) << "before 1970 the seconds count below zero";
+    EXPECT_EQ(F_UnixTime_At("1969-12-31 23:01:00"), -59 * 60) << "before 1970 the seconds count below zero";
 }
 
 TEST(Schedule_Times, A_Stored_Target_Shows_Its_Span_Again_And_A_Passed_One_The_Default)
@@ -59,16 +54,16 @@ TEST(Schedule_Times, A_Stored_Target_Shows_Its_Span_Again_And_A_Passed_One_The_D
         {"2013-12-19 14:30:00", "2013-12-19 14:29:00", cDefault_Schedule_Span},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(F_Span_Until(F_At(c._Now), F_At(c._Target)), c._Expected) << c._Now << " to " << c._Target;
+        EXPECT_EQ(F_Span_Until(F_UnixTime_At(c._Now), F_UnixTime_At(c._Target)), c._Expected) << c._Now << " to " << c._Target;
     }
     EXPECT_EQ(cDefault_Schedule_Span, (TRecord_Day_Hour_Minute{0, 1, 0}));
 }
 
 TEST(Schedule_Times, Confirming_A_Shown_Span_Again_Keeps_The_Target)
 {
-    const qint64 target = F_UnixTime_After_Span(F_At("2013-12-19 14:30:00"), {0, 0, 5});
+    const qint64 target = F_UnixTime_After_Span(F_UnixTime_At("2013-12-19 14:30:00"), {0, 0, 5});
     for (const char* reopened : {"2013-12-19 14:30:00", "2013-12-19 14:30:20", "2013-12-19 14:30:59"}) {
-        const qint64 now = F_At(reopened);
+        const qint64 now = F_UnixTime_At(reopened);
         EXPECT_EQ(F_UnixTime_After_Span(now, F_Span_Until(now, target)), target) << reopened;
     }
 }
@@ -92,7 +87,7 @@ TRecord_Basic_Configuration F_Schedule(const TBackup_Case& xcCase)
     schedule._Auto_Backup_Time_Type = xcCase._Type;
     const QString time = QLatin1String(xcCase._Time);
     if (xcCase._Type == pet_Fixed_Time) {
-        schedule._Auto_Backup_UnixTime = time.isEmpty() ? 0 : F_At(xcCase._Time);
+        schedule._Auto_Backup_UnixTime = time.isEmpty() ? 0 : F_UnixTime_At(xcCase._Time);
     } else {
         schedule._Auto_Backup_Time = QTime::fromString(time, QStringLiteral("HH:mm"));
     }
@@ -144,13 +139,13 @@ TEST(Schedule_Times, The_Next_Backup_Run_And_Its_Note_For_Every_Type)
     };
     for (const TBackup_Case& c : cases) {
         const TRecord_Basic_Configuration schedule = F_Schedule(c);
-        const std::optional<TRecord_Next_Run> run = F_Next_Backup_Run(schedule, F_At(c._Now));
+        const std::optional<TRecord_Next_Run> run = F_Next_Backup_Run(schedule, F_UnixTime_At(c._Now));
         if (!c._Run) {
             EXPECT_EQ(run, std::nullopt) << c._Said;
             continue;
         }
         ASSERT_TRUE(run.has_value()) << c._Said;
-        EXPECT_EQ(*run, (TRecord_Next_Run{F_At(*c._Run), QString::fromUtf8(c._Note)})) << c._Said;
+        EXPECT_EQ(*run, (TRecord_Next_Run{F_UnixTime_At(*c._Run), QString::fromUtf8(c._Note)})) << c._Said;
         // What the page announces is the second the tick's backup check fires on.
         EXPECT_EQ(F_Due_Backup_UnixTime(schedule, run->_UnixTime - 1, run->_UnixTime), run->_UnixTime) << c._Said;
     }
@@ -160,7 +155,7 @@ TEST(Schedule_Times, The_Next_Backup_Run_And_Its_Note_For_Every_Type)
 
 TEST(Schedule_Times, The_Scheduled_Close_Needs_A_Time_That_Has_Not_Passed)
 {
-    const qint64 now = F_At("2013-12-19 14:30:00");
+    const qint64 now = F_UnixTime_At("2013-12-19 14:30:00");
     const struct
     {
         const char* _Said;
@@ -179,9 +174,9 @@ TEST(Schedule_Times, The_Scheduled_Close_Needs_A_Time_That_Has_Not_Passed)
         {"no fixed time", true, pet_Fixed_Time, {}, 0, cr_No_Time},
         {"a span of zero", true, pet_After_Time, {0, 0, 0}, 0, cr_No_Time},
         {"a span of one minute", true, pet_After_Time, {0, 0, 1}, 0, cr_Ready},
-        {"a daily time of 00:00 is the close at midnight", true, pet_Everyday, {}, F_At("2013-12-19 00:00:00"),
+        {"a daily time of 00:00 is the close at midnight", true, pet_Everyday, {}, F_UnixTime_At("2013-12-19 00:00:00"),
          cr_Ready},
-        {"a daily time", true, pet_Everyday, {}, F_At("2013-12-19 07:30:00"), cr_Ready},
+        {"a daily time", true, pet_Everyday, {}, F_UnixTime_At("2013-12-19 07:30:00"), cr_Ready},
         {"an empty daily time", true, pet_Everyday, {}, 0, cr_No_Time},
         {"a type the page does not offer", true, pet_Every_Hour, {0, 1, 0}, now + 60, cr_No_Time},
     };

@@ -28,8 +28,8 @@ using enum TEnum_Type_of_Select_DateTime;
 using vntest::F_Messages;
 
 // The clock of the last tick: 2013-12-18 21:50:00 on the local clock.
-constexpr qint64 cNow = 1387403400;
-constexpr qint64 cHour = 3600;
+constexpr qint64 cDialog_Now = 1387403400;
+constexpr qint64 cDialog_Hour = 3600;
 
 // The picker over a mother window, driven with the mouse and the keyboard once it is shown.
 class Select_DateTime_Dialog : public ::testing::Test
@@ -42,8 +42,8 @@ protected:
         gIs_Need_Table_Update = true;
         TvnCreate_Table().P_Create_Core_Tables();
         // The test environment sets the clock globals again before the next test.
-        gNow_UnixTime = cNow;
-        gNow = F_DateTime_From_UnixTime(cNow);
+        gNow_UnixTime = cDialog_Now;
+        gNow = F_DateTime_From_UnixTime(cDialog_Now);
         QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
         P_Set_Word_Table({{"WD1130", "Today"}, {"WD1131", "Year"}, {"WD1132", "Month"}, {"WD1133", "Day"},
                           {"WD1134", "Hour"}, {"WD0046", "Hours"}, {"WD0045", "Minute"},
@@ -155,13 +155,13 @@ TEST_F(Select_DateTime_Dialog, A_Moment_Starts_Now_Today_Jumps_Back_And_Save_Wri
                                  {[&](TForm_Select_DateTime& xvDialog) {
                                       headers = F_Headers(xvDialog);
                                       EXPECT_EQ(xvDialog.aForm_Title(), QStringLiteral("Pick"));
-                                      EXPECT_EQ(xvDialog.avnSmoothSpinner()->aUnixTime(), cNow);
+                                      EXPECT_EQ(xvDialog.avnSmoothSpinner()->aUnixTime(), cDialog_Now);
                                       signs.append(F_Sign(xvDialog));
                                       // Two hours later, then back to now with Today.
                                       P_Click_Spinner(xvDialog, 3, 2);
                                       signs.append(F_Sign(xvDialog));
                                       P_Click_Today(xvDialog);
-                                      EXPECT_EQ(xvDialog.avnSmoothSpinner()->aUnixTime(), cNow);
+                                      EXPECT_EQ(xvDialog.avnSmoothSpinner()->aUnixTime(), cDialog_Now);
                                       // One minute later.
                                       P_Click_Spinner(xvDialog, 4, 1);
                                       hint = xvDialog.avnStatusBar()->aHint();
@@ -172,7 +172,7 @@ TEST_F(Select_DateTime_Dialog, A_Moment_Starts_Now_Today_Jumps_Back_And_Save_Wri
     EXPECT_EQ(headers, QStringList({"Year", "Month", "Day", "Hour", "Minute"}));
     EXPECT_EQ(signs, QList<int>({24, 97, 97}));
     EXPECT_EQ(hint, QStringLiteral("2013-12-18 21:51"));
-    EXPECT_EQ(button->aUnix_DateTime(), cNow + 60);
+    EXPECT_EQ(button->aUnix_DateTime(), cDialog_Now + 60);
     EXPECT_TRUE(F_Messages().aShown().isEmpty());
     EXPECT_EQ(gForm_Select_DateTime, nullptr);
 }
@@ -180,7 +180,7 @@ TEST_F(Select_DateTime_Dialog, A_Moment_Starts_Now_Today_Jumps_Back_And_Save_Wri
 TEST_F(Select_DateTime_Dialog, A_Past_Moment_Asks_And_A_Question_Left_To_Close_Itself_Keeps_The_Picker_Open)
 {
     std::unique_ptr<TvnButton> button(F_New_Button(tosd_DateTime));
-    button->P_Set_Unix_DateTime(cNow - cHour);
+    button->P_Set_Unix_DateTime(cDialog_Now - cDialog_Hour);
     TForm_Select_DateTime* shown = nullptr;
     bool is_Open_After_Timeout = false;
     // The first question times out (the message window then answers nothing), the second is answered Yes.
@@ -197,7 +197,7 @@ TEST_F(Select_DateTime_Dialog, A_Past_Moment_Asks_And_A_Question_Left_To_Close_I
                                   }});
     EXPECT_TRUE(is_Open_After_Timeout);
     EXPECT_TRUE(is_Saved);
-    EXPECT_EQ(button->aUnix_DateTime(), cNow - cHour);
+    EXPECT_EQ(button->aUnix_DateTime(), cDialog_Now - cDialog_Hour);
     ASSERT_EQ(F_Messages().aShown().size(), 2);
     const TRecord_Message& question = F_Messages().aShown().first();
     EXPECT_EQ(question._Text, QStringLiteral("현재 보다 이전 시간을 설정하셨습니다.\r\nSave anyway?"));
@@ -211,10 +211,10 @@ TEST_F(Select_DateTime_Dialog, A_Past_Moment_Asks_And_A_Question_Left_To_Close_I
 TEST_F(Select_DateTime_Dialog, An_End_Before_Its_Start_Asks_With_Its_Own_Reason_And_No_Keeps_The_Button)
 {
     std::unique_ptr<TvnButton> button(F_New_Button(tosd_DateTime));
-    button->P_Set_Unix_DateTime(cNow + cHour);
+    button->P_Set_Unix_DateTime(cDialog_Now + cDialog_Hour);
     int sign = 0;
     F_Messages().P_Set_Default_Answer(mrNo);
-    const bool is_Saved = F_Pick(*button, tosd_DateTime, cNow + 2 * cHour,
+    const bool is_Saved = F_Pick(*button, tosd_DateTime, cDialog_Now + 2 * cDialog_Hour,
                                  {[&](TForm_Select_DateTime& xvDialog) {
                                       sign = F_Sign(xvDialog);
                                       P_Click_Save(xvDialog);
@@ -222,7 +222,7 @@ TEST_F(Select_DateTime_Dialog, An_End_Before_Its_Start_Asks_With_Its_Own_Reason_
                                   [](TForm_Select_DateTime& xvDialog) { P_Press_Escape(xvDialog); }});
     EXPECT_FALSE(is_Saved);
     EXPECT_EQ(sign, 24);
-    EXPECT_EQ(button->aUnix_DateTime(), cNow + cHour);
+    EXPECT_EQ(button->aUnix_DateTime(), cDialog_Now + cDialog_Hour);
     ASSERT_EQ(F_Messages().aShown().size(), 1);
     EXPECT_EQ(F_Messages().aShown().first()._Text,
               QStringLiteral("종료 시간이 더 빠르게 설정되어 있습니다.\r\nSave anyway?"));
@@ -262,7 +262,7 @@ TEST_F(Select_DateTime_Dialog, A_Span_Of_Zero_Cannot_Be_Saved_And_A_Span_Turned_
 TEST_F(Select_DateTime_Dialog, A_Time_Of_Day_Shows_Its_Time_In_The_Hint_And_Is_Written_Back_On_Todays_Date)
 {
     std::unique_ptr<TvnButton> button(F_New_Button(tosd_Time));
-    button->P_Set_Unix_DateTime(cNow);
+    button->P_Set_Unix_DateTime(cDialog_Now);
     QString hint;
     const bool is_Saved = F_Pick(*button, tosd_Time, 0,
                                  {[&](TForm_Select_DateTime& xvDialog) {
@@ -274,7 +274,7 @@ TEST_F(Select_DateTime_Dialog, A_Time_Of_Day_Shows_Its_Time_In_The_Hint_And_Is_W
                                   }});
     EXPECT_TRUE(is_Saved);
     EXPECT_EQ(hint, QStringLiteral("오후 07:50"));
-    EXPECT_EQ(button->aUnix_DateTime(), cNow - 2 * cHour);
+    EXPECT_EQ(button->aUnix_DateTime(), cDialog_Now - 2 * cDialog_Hour);
     EXPECT_EQ(button->text(), QStringLiteral("오후 7:50:00"));
 }
 
@@ -328,12 +328,12 @@ TEST_F(Select_DateTime_Dialog, A_Lunar_Date_Starts_On_The_Buttons_Calendar_And_I
     };
     // The moment keeps its minute; the date columns give the day's midnight.
     const TCase cases[] = {
-        {tosd_DateTime_With_Lunar, {"Year", "Month", "Day", "Hour", "Minute"}, "2013-12-19 21:50", cNow + 24 * cHour},
-        {tosd_Date_With_Lunar, {}, "", cNow - cNow % 86400 + 24 * cHour},
+        {tosd_DateTime_With_Lunar, {"Year", "Month", "Day", "Hour", "Minute"}, "2013-12-19 21:50", cDialog_Now + 24 * cDialog_Hour},
+        {tosd_Date_With_Lunar, {}, "", cDialog_Now - cDialog_Now % 86400 + 24 * cDialog_Hour},
     };
     for (const TCase& c : cases) {
         std::unique_ptr<TvnButton> button(F_New_Button(c._Kind));
-        button->P_Set_sDateTime(QStringLiteral("-%1").arg(cNow));
+        button->P_Set_sDateTime(QStringLiteral("-%1").arg(cDialog_Now));
         QStringList headers;
         QStringList captions;
         QList<int> images;
@@ -398,17 +398,17 @@ TEST_F(Select_DateTime_Dialog, A_Date_Keeps_The_Short_Height_And_Writes_Back_The
     EXPECT_EQ(headers, QStringList({"Year", "Month", "Day"}));
     EXPECT_EQ(height, 245);
     EXPECT_FALSE(is_Chooser);
-    EXPECT_EQ(button->aUnix_Date(), cNow - cNow % 86400 - 48 * cHour);
+    EXPECT_EQ(button->aUnix_Date(), cDialog_Now - cDialog_Now % 86400 - 48 * cDialog_Hour);
     EXPECT_EQ(button->text(), QStringLiteral("2013-12-16"));
 }
 
 TEST_F(Select_DateTime_Dialog, A_Past_Unchecked_Moment_Saves_Without_A_Question)
 {
     std::unique_ptr<TvnButton> button(F_New_Button(tosd_DateTime_UnCheck));
-    button->P_Set_Unix_DateTime(cNow - cHour);
-    const bool is_Saved = F_Pick(*button, tosd_DateTime_UnCheck, cNow, {&P_Click_Save});
+    button->P_Set_Unix_DateTime(cDialog_Now - cDialog_Hour);
+    const bool is_Saved = F_Pick(*button, tosd_DateTime_UnCheck, cDialog_Now, {&P_Click_Save});
     EXPECT_TRUE(is_Saved);
-    EXPECT_EQ(button->aUnix_DateTime(), cNow - cHour);
+    EXPECT_EQ(button->aUnix_DateTime(), cDialog_Now - cDialog_Hour);
     EXPECT_TRUE(F_Messages().aShown().isEmpty());
 }
 

@@ -28,7 +28,7 @@
 
 namespace {
 
-const QString cTable = QStringLiteral("vnHost_Manager");
+const QString cHost_Table = QStringLiteral("vnHost_Manager");
 
 // The hosts list over the fixture's form, with a seeded table when asked.
 class Host_Manager_ObjectList : public Hosts_List_Fixture

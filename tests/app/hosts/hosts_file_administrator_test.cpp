@@ -19,7 +19,7 @@ namespace {
 using enum TEnum_Hosts_Write_Result;
 
 const QString cFirst_Sentence = QStringLiteral("관리자 권한이 있어야 저장이 가능합니다.\r\n");
-const QByteArray cAbove = "127.0.0.1 localhost\n";
+const QByteArray cAdministrator_Above = "127.0.0.1 localhost\n";
 const QFile::Permissions cRead_Only = QFile::ReadOwner | QFile::ReadOther | QFile::ExeOwner | QFile::ExeOther;
 const QFile::Permissions cOpen = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
@@ -44,7 +44,7 @@ protected:
         fOther._IP = QStringLiteral("10.0.0.2");
         fOther._Domain = QStringLiteral("other.example");
         // Neither the folder nor the file may be written by the user the saves run as.
-        ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), cAbove));
+        ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), cAdministrator_Above));
         ASSERT_TRUE(QFile::setPermissions(F_Hosts(), QFile::ReadOwner | QFile::ReadOther));
         ASSERT_TRUE(QFile::setPermissions(fd_Etc, cRead_Only));
     }
@@ -65,7 +65,7 @@ protected:
     // The file as the writer makes it for the entries (in list order).
     static QByteArray F_File_For(const QList<const TData_Host_Manager*>& xcEntries)
     {
-        return cAbove + F_Hosts_Section(xcEntries, gNow_Text).toUtf8();
+        return cAdministrator_Above + F_Hosts_Section(xcEntries, gNow_Text).toUtf8();
     }
 
     QString fd_Etc;
@@ -93,7 +93,7 @@ TEST_F(Hosts_File_Administrator, Each_Answer_Of_The_Writer_Is_Shown_And_Nothing_
     };
     for (const TCase& test_Case : cases) {
         ASSERT_TRUE(QFile::setPermissions(fd_Etc, cOpen));
-        ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), cAbove));
+        ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), cAdministrator_Above));
         ASSERT_TRUE(QFile::setPermissions(fd_Etc, cRead_Only));
         vntest::F_Messages().P_Reset();
         F_Platform_Fake().P_Reset();
@@ -108,7 +108,7 @@ TEST_F(Hosts_File_Administrator, Each_Answer_Of_The_Writer_Is_Shown_And_Nothing_
             EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty()) << test_Case._Name;
             continue;
         }
-        EXPECT_EQ(vntest::F_Read_File(F_Hosts()), cAbove) << test_Case._Name;
+        EXPECT_EQ(vntest::F_Read_File(F_Hosts()), cAdministrator_Above) << test_Case._Name;
         ASSERT_EQ(vntest::F_Messages().aShown().size(), 1) << test_Case._Name;
         const TRecord_Message& message = vntest::F_Messages().aShown().first();
         EXPECT_EQ(message._Text, cFirst_Sentence + test_Case._Cause + QStringLiteral("\r\n") + F_Hosts())
@@ -145,7 +145,7 @@ TEST_F(Hosts_File_Administrator, The_Writer_Gets_The_Entries_That_The_Program_Wo
     const QByteArray by_Writer = vntest::F_Read_File(F_Hosts());
     ASSERT_TRUE(QFile::setPermissions(fd_Etc, cOpen));
     ASSERT_TRUE(QFile::setPermissions(F_Hosts(), cOpen));
-    ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), cAbove));
+    ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), cAdministrator_Above));
     TvnHosts_File_Writer own_Writer;
     ASSERT_TRUE(own_Writer.P_Save_Entries({&fEntry, &fOther}));
     EXPECT_EQ(vntest::F_Read_File(F_Hosts()), by_Writer);
@@ -174,7 +174,7 @@ TEST_F(Hosts_File_Administrator, An_Entry_The_Writer_Would_Refuse_Is_Named_Witho
     EXPECT_TRUE(F_Platform_Fake().aHosts_Requests.isEmpty());
     ASSERT_EQ(vntest::F_Messages().F_Texts().size(), 1);
     EXPECT_TRUE(vntest::F_Messages().F_Texts().first().contains(QStringLiteral("refused: entry 1")));
-    EXPECT_EQ(vntest::F_Read_File(F_Hosts()), cAbove);
+    EXPECT_EQ(vntest::F_Read_File(F_Hosts()), cAdministrator_Above);
 }
 
 TEST_F(Hosts_File_Administrator, A_Writable_File_Loses_The_Temporary_Files_Of_A_Killed_Writer)

@@ -6,11 +6,11 @@
 
 namespace {
 
-const QString cNow = QStringLiteral("2013-12-19 오후 2:30:00");
-const QString cDashes = QLatin1Char('#') + QString(80, QLatin1Char('-'));
-const QString cHeader = cDashes + QStringLiteral("\n#\tAdded by Velnor Host Manager : ") + cNow + QLatin1Char('\n')
-                        + cDashes + QStringLiteral("\n\n");
-const QString cClosing_Line = QStringLiteral("#\tEnd of the entries added by Velnor Host Manager\n");
+const QString cText_Now = QStringLiteral("2013-12-19 오후 2:30:00");
+const QString cText_Dashes = QLatin1Char('#') + QString(80, QLatin1Char('-'));
+const QString cHeader = cText_Dashes + QStringLiteral("\n#\tAdded by Velnor Host Manager : ") + cText_Now + QLatin1Char('\n')
+                        + cText_Dashes + QStringLiteral("\n\n");
+const QString cText_Closing_Line = QStringLiteral("#\tEnd of the entries added by Velnor Host Manager\n");
 
 // Entries kept alive for the list of pointers the writer reads.
 class THost_Entries
@@ -90,25 +90,25 @@ TEST(Hosts_File_Text, Section_Golden_Texts)
                      THost_Entries().P_Add(QStringLiteral("1.2.3.4\n"), QStringLiteral("evil.example\r\n9.9.9.9 bank")),
                      QStringLiteral("1.2.3.4 ") + gap + QStringLiteral("evil.example  9.9.9.9 bank\n")});
     for (const TCase& c : cases) {
-        EXPECT_EQ(F_Hosts_Section(c.entries.F_List(), cNow), cHeader + c.lines + cClosing_Line) << c.name;
+        EXPECT_EQ(F_Hosts_Section(c.entries.F_List(), cText_Now), cHeader + c.lines + cText_Closing_Line) << c.name;
     }
 }
 
 TEST(Hosts_File_Text, Without_A_File_The_Sample_Block_And_Active_Localhost_Lines_Stand_Above)
 {
-    EXPECT_EQ(F_Hosts_File_Text(std::nullopt, {}, cNow),
+    EXPECT_EQ(F_Hosts_File_Text(std::nullopt, {}, cText_Now),
               F_Hosts_Sample_Comment_Block() + QStringLiteral("127.0.0.1 localhost\n::1 localhost\n") + cHeader
-                  + cClosing_Line);
+                  + cText_Closing_Line);
 }
 
 TEST(Hosts_File_Text, Text_Above_And_Below_The_Section_Is_Kept_And_The_Old_Section_Replaced)
 {
     const THost_Entries entries = THost_Entries().P_Add(QStringLiteral("5.5.5.5"), QStringLiteral("new.example"));
     const QString new_section = cHeader + QStringLiteral("5.5.5.5") + QString(13, QLatin1Char(' '))
-                                + QStringLiteral("new.example\n") + cClosing_Line;
+                                + QStringLiteral("new.example\n") + cText_Closing_Line;
     const QString foreign = QStringLiteral("127.0.0.1\tlocalhost\n# other tool\n10.1.1.1 nas\n#") + QString(80, QLatin1Char('-'))
                             + QStringLiteral("\n# a dash line of somebody else\n");
-    const QString old_section = cDashes + QStringLiteral("\n#\tAdded by Velnor Host Manager : yesterday\n") + cDashes
+    const QString old_section = cText_Dashes + QStringLiteral("\n#\tAdded by Velnor Host Manager : yesterday\n") + cText_Dashes
                                 + QStringLiteral("\n\n1.1.1.1             old.example\n");
     const QString below = QStringLiteral("# added by another tool\n10.2.2.2 printer\n");
     struct TCase
@@ -127,22 +127,22 @@ TEST(Hosts_File_Text, Text_Above_And_Below_The_Section_Is_Kept_And_The_Old_Secti
          QStringLiteral("127.0.0.1 localhost\r\n") + QString(old_section).replace(QLatin1Char('\n'), QStringLiteral("\r\n")),
          QStringLiteral("127.0.0.1 localhost\r\n") + new_section},
         {"only the section", old_section, new_section},
-        {"a block below the closing line stays below", foreign + old_section + cClosing_Line + below,
+        {"a block below the closing line stays below", foreign + old_section + cText_Closing_Line + below,
          foreign + new_section + below},
         {"a section written before the closing line existed runs to the end", foreign + old_section + below,
          foreign + new_section},
-        {"the first closing line after the section ends it", old_section + cClosing_Line + below + cClosing_Line,
-         new_section + below + cClosing_Line},
-        {"a closing line before the section is someone else's text", cClosing_Line + old_section + cClosing_Line,
-         cClosing_Line + new_section},
+        {"the first closing line after the section ends it", old_section + cText_Closing_Line + below + cText_Closing_Line,
+         new_section + below + cText_Closing_Line},
+        {"a closing line before the section is someone else's text", cText_Closing_Line + old_section + cText_Closing_Line,
+         cText_Closing_Line + new_section},
         {"a closing line with more text on its line does not end the section",
-         old_section + cClosing_Line.chopped(1) + QStringLiteral(" and more\n") + below, new_section},
+         old_section + cText_Closing_Line.chopped(1) + QStringLiteral(" and more\n") + below, new_section},
         {"a closing line ended by CR LF",
-         old_section + QString(cClosing_Line).replace(QLatin1Char('\n'), QStringLiteral("\r\n")) + below,
+         old_section + QString(cText_Closing_Line).replace(QLatin1Char('\n'), QStringLiteral("\r\n")) + below,
          new_section + below},
-        {"a closing line that ends the file", old_section + cClosing_Line.chopped(1), new_section},
+        {"a closing line that ends the file", old_section + cText_Closing_Line.chopped(1), new_section},
     };
     for (const TCase& c : cases) {
-        EXPECT_EQ(F_Hosts_File_Text(c.file.toUtf8(), entries.F_List(), cNow), c.expected) << c.name;
+        EXPECT_EQ(F_Hosts_File_Text(c.file.toUtf8(), entries.F_List(), cText_Now), c.expected) << c.name;
     }
 }

@@ -30,13 +30,13 @@ QString F_Rights_Message()
            + QStringLiteral("\r\n");
 }
 const QString cDisk_Full_Message = QStringLiteral("디스크 공간이 부족하여 저장하지 못했습니다.\r\n");
-const QByteArray cDashes = '#' + QByteArray(80, '-');
-const QByteArray cClosing_Line = "#\tEnd of the entries added by Velnor Host Manager\n";
+const QByteArray cFile_Dashes = '#' + QByteArray(80, '-');
+const QByteArray cFile_Closing_Line = "#\tEnd of the entries added by Velnor Host Manager\n";
 const QByteArray cLocalhost = "127.0.0.1 localhost\n::1 localhost\n";
 // The section the fixture's one entry gives.
-const QByteArray cSection = cDashes + "\n#\tAdded by Velnor Host Manager : 2013-12-19 14:30:00\n" + cDashes
-                            + "\n\n127.0.0.1             site.example\n" + cClosing_Line;
-const QByteArray cOld_Section = cDashes + "\n#\tAdded by Velnor Host Manager : yesterday\n" + cDashes
+const QByteArray cSection = cFile_Dashes + "\n#\tAdded by Velnor Host Manager : 2013-12-19 14:30:00\n" + cFile_Dashes
+                            + "\n\n127.0.0.1             site.example\n" + cFile_Closing_Line;
+const QByteArray cOld_Section = cFile_Dashes + "\n#\tAdded by Velnor Host Manager : yesterday\n" + cFile_Dashes
                                 + "\n\n10.0.0.9             old.example\n";
 const QFile::Permissions cRead_Only_Folder =
     QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther;
@@ -135,7 +135,7 @@ TEST_F(Hosts_File_Writer, Each_Case_Gives_The_Expected_File)
     const QByteArray other_tool = "# added by another tool\n10.1.1.1 nas\n";
     const THosts_File_Case cases[] = {
         {"a block below the section is kept", TPlace::In_Its_Folder,
-         cLocalhost + cOld_Section + cClosing_Line + other_tool, cLocalhost + cSection + other_tool},
+         cLocalhost + cOld_Section + cFile_Closing_Line + other_tool, cLocalhost + cSection + other_tool},
         {"a section written before the closing line runs to the end of the file", TPlace::In_Its_Folder,
          cLocalhost + cOld_Section + other_tool, cLocalhost + cSection},
         {"a file without a section keeps all of it above", TPlace::In_Its_Folder, other_tool, other_tool + cSection},
@@ -147,7 +147,7 @@ TEST_F(Hosts_File_Writer, Each_Case_Gives_The_Expected_File)
          F_Hosts_Sample_Comment_Block().toUtf8() + cLocalhost + cSection},
         {"a folder that refuses a new file: the file is rewritten in place",
          TPlace::In_A_Read_Only_Folder_Writable_Itself,
-         cLocalhost + cOld_Section + cClosing_Line + other_tool, cLocalhost + cSection + other_tool},
+         cLocalhost + cOld_Section + cFile_Closing_Line + other_tool, cLocalhost + cSection + other_tool},
     };
     const QString d_real = vntest::F_Temp_Folder() + QStringLiteral("real/hosts");
     ASSERT_TRUE(QDir().mkpath(vntest::F_Temp_Folder() + QStringLiteral("real")));
@@ -194,7 +194,7 @@ TEST_F(Hosts_File_Writer, Keeps_Foreign_Lines_And_The_File_Mode)
     ASSERT_TRUE(writer.P_Save_Entries({&fEntry}));
     const QString text = QString::fromUtf8(vntest::F_Read_File(F_Hosts()));
     EXPECT_TRUE(text.startsWith(QStringLiteral("127.0.0.1 localhost\n::1 localhost\n#---")));
-    EXPECT_TRUE(text.endsWith(QStringLiteral("\n\n# 127.0.0.1             site.example\n") + cClosing_Line));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\n\n# 127.0.0.1             site.example\n") + cFile_Closing_Line));
     EXPECT_EQ(text.count(QStringLiteral("Added by")), 1);
     EXPECT_EQ(QFile::permissions(F_Hosts()) & ~QFile::Permissions(0x0F00), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
 }
@@ -363,7 +363,7 @@ TEST_F(Hosts_File_Writer, Another_Programs_Edit_Between_Two_Rewrites_Is_Kept)
     for (const bool is_Prepared : {false, true}) {
         for (const TEdit_Case& edit : cases) {
             const std::string name = std::string(edit._Name) + (is_Prepared ? ", prepared at a load" : ", after a rewrite");
-            ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), above + cOld_Section + cClosing_Line + below));
+            ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), above + cOld_Section + cFile_Closing_Line + below));
             TvnHosts_File_Writer writer;
             if (is_Prepared) {
                 writer.P_Prepare_Rewrite({&fEntry});

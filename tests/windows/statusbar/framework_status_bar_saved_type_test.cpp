@@ -16,7 +16,7 @@
 namespace {
 using enum TEnum_StatusBar_Type;
 
-const QString cKey = QStringLiteral("_StatusBar_Type");
+const QString cStatusBar_Type_Key = QStringLiteral("_StatusBar_Type");
 
 // The main bar as the data module leaves it: prepared, sbt_This_Program, hidden, on a shown form.
 class Status_Bar_Borrowing : public ::testing::Test
@@ -132,19 +132,19 @@ TEST_F(Status_Bar_Saved_Type, The_Main_Bar_Saves_sbt_Status_And_It_Reads_Back)
     bar.P_Prepare();
     bar.P_Set_StatusBar_Type(sbt_Status);
     EXPECT_EQ(gBasic_Configuration._StatusBar_Type, sbt_Status);
-    const QString stored = F_Read_Configuration_String(cKey, QString());
+    const QString stored = F_Read_Configuration_String(cStatusBar_Type_Key, QString());
     EXPECT_EQ(stored, QStringLiteral("sbt_Status"));
     EXPECT_EQ(F_Enum_Value(stored, sbt_Log), sbt_Status);
 
     bar.P_Set_StatusBar_Type(sbt_Cancel_n_Progress);
-    EXPECT_EQ(F_Read_Configuration_String(cKey, QString()), QStringLiteral("sbt_Status"));
+    EXPECT_EQ(F_Read_Configuration_String(cStatusBar_Type_Key, QString()), QStringLiteral("sbt_Status"));
 }
 
 TEST_F(Status_Bar_Saved_Type, A_Bar_Of_Another_Form_Saves_Nothing)
 {
     TvnStatusBar bar;
     bar.P_Set_StatusBar_Type(sbt_Status);
-    EXPECT_EQ(F_Read_Configuration_String(cKey, QStringLiteral("none")), QStringLiteral("none"));
+    EXPECT_EQ(F_Read_Configuration_String(cStatusBar_Type_Key, QStringLiteral("none")), QStringLiteral("none"));
     EXPECT_EQ(gBasic_Configuration._StatusBar_Type, sbt_Log);
 }
 
@@ -181,7 +181,7 @@ TEST_F(Status_Bar_Saved_Type, A_Programs_Own_Panels_Stand_Before_The_Hint_And_sb
     EXPECT_EQ(bar.avnButton_Status_1()->aImageIndex(), 40);
     EXPECT_TRUE(bar.avnStatusBar_Panel_For_Button_Status_1()->Visible());
 
-    EXPECT_EQ(F_Read_Configuration_String(cKey, QString()), QStringLiteral("sbt_Time"));
+    EXPECT_EQ(F_Read_Configuration_String(cStatusBar_Type_Key, QString()), QStringLiteral("sbt_Time"));
 
     bar.P_Set_StatusBar_Type(sbt_Log);
     EXPECT_FALSE(bar.avnTimer()->Enabled());
@@ -192,5 +192,5 @@ TEST_F(Status_Bar_Saved_Type, The_Status_Action_Switches_The_Main_Bar_To_sbt_Sta
     TvnStatusBar_Main bar;
     bar.Action_sbt_Status->F_Execute();
     EXPECT_EQ(bar.aStatusBar_Type(), sbt_Status);
-    EXPECT_EQ(F_Read_Configuration_String(cKey, QString()), QStringLiteral("sbt_Status"));
+    EXPECT_EQ(F_Read_Configuration_String(cStatusBar_Type_Key, QString()), QStringLiteral("sbt_Status"));
 }
