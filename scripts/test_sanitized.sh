@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the program and its tests with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test: first
-# suite by suite (ctest), then each test program whole in one process, where what a test leaves behind meets every
-# later one. A sanitizer report fails the run.
+# Builds the program and its tests with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test: the
+# built program on a real X server (ctest's desktop entries), then each test program whole in one process, where what
+# a test leaves behind meets every later one. A sanitizer report fails the run. (The normal build runs the same
+# tests suite by suite; here each runs once, in the whole run.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/build_sanitized.sh
 source scripts/sanitizer_options.sh
-ctest --preset sanitize -j"$(nproc)"
+ctest --preset sanitize -L desktop -j"$(nproc)"
 
 pids=()
 programs=()
