@@ -50,10 +50,7 @@ int F_Serial_Number(int xcRow, int xcCount, TEnum_Serial_Type xcSerial_Type)
 TvnListView::TvnListView(QWidget* xcParent)
     : TvnRow_View(xcParent)
 {
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
+    P_Set_Row_Height(cRow_Height);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);

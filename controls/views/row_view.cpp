@@ -2,15 +2,38 @@
 
 #include "controls/views/list_item.h"
 #include "controls/views/row_model.h"
+#include "controls/views/row_view_accessible.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <utility>
 #include <algorithm>
 
 TvnRow_View::TvnRow_View(QWidget* xcParent)
-    : QTreeView(xcParent),
-      fModel(new TvnRow_Model(*this))
+    : QAbstractItemView(xcParent),
+      fModel(new TvnRow_Model(*this)),
+      fHeader(new QHeaderView(Qt::Horizontal, this))
 {
+    P_Install_Row_View_Accessible();
+    fHeader->setSectionsClickable(true);
+    fHeader->setSectionsMovable(true);
+    fHeader->setStretchLastSection(true);
+    fHeader->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(fHeader, &QHeaderView::sectionResized, this, [this] {
+        P_Update_Scroll_Bars();
+        viewport()->update();
+    });
+    connect(fHeader, &QHeaderView::sectionMoved, viewport(), qOverload<>(&QWidget::update));
+    connect(fHeader, &QHeaderView::sectionCountChanged, this, [this] {
+        P_Update_Scroll_Bars();
+        viewport()->update();
+    });
+    connect(fHeader, &QHeaderView::geometriesChanged, this, &TvnRow_View::updateGeometries);
+    connect(fHeader, &QHeaderView::sectionHandleDoubleClicked, this, &TvnRow_View::resizeColumnToContents);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerItem);
     setModel(fModel);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { emit itemSelectionChanged(); });
 }
@@ -19,6 +42,8 @@ TvnRow_View::~TvnRow_View()
 {
     // The rows go before the view: their changes must no longer reach it.
     disconnect(selectionModel(), nullptr, this, nullptr);
+    disconnect(fModel, nullptr, this, nullptr);
+    fHeader->setModel(nullptr);
     setModel(nullptr);
     delete std::exchange(fModel, nullptr);
 }

@@ -1,21 +1,26 @@
 #pragma once
-// TvnRow_View: a tree view over a flat model of rows (TvnRow_Model), spoken to row by row: the rows are
-// TvnListItem objects that the view owns, found by index or by point, inserted, taken, selected and scrolled to.
+// TvnRow_View: a view of a flat model of rows (TvnRow_Model), spoken to row by row: the rows are TvnListItem
+// objects that the view owns, found by index or by point, inserted, taken, selected and scrolled to.
 // The view paints only what is visible and asks each painted cell of its row; a row-text source makes the texts a
 // row does not keep (TvnListItem), so a view of many records needs no copy of their texts, and a fill of records
 // may leave its rows unmade until one is asked for (row_model.h).
+//
+// Its rows have no children and one height, so row i lies at y = i * height: the view keeps no geometry per row,
+// and an insert, removal or move costs it the same at any count (row_view_layout.cpp). A horizontal header above
+// the rows holds the columns' sizes and captions; the vertical scroll bar counts rows, the horizontal one pixels.
 //
 // itemChanged is raised for each change of a row's role in a column (not for a value set again unchanged);
 // itemSelectionChanged for each change of the selection.
 
 #include <QList>
-#include <QTreeView>
+#include <QAbstractItemView>
 #include <functional>
 
+class QHeaderView;
 class TvnListItem;
 class TvnRow_Model;
 
-class TvnRow_View : public QTreeView
+class TvnRow_View : public QAbstractItemView
 {
     Q_OBJECT
 
@@ -66,6 +71,25 @@ public:
     // and the current row stay with their rows.
     void P_Sort_Items_By_Text(int xcColumn, const std::function<bool(const QString&, const QString&)>& xcIs_Less);
 
+    // ---- The columns' header and the rows' geometry ----
+    QHeaderView* header() const { return fHeader; }
+    bool isHeaderHidden() const;
+    void setHeaderHidden(bool xcIs_Hidden);
+    int columnWidth(int xcColumn) const;
+    void setColumnWidth(int xcColumn, int xcWidth);
+    // The width of the column's header caption or of its widest painted cell, whichever is wider.
+    void resizeColumnToContents(int xcColumn);
+    // Every row's height; 0 (the default): the height the item delegate gives the first row.
+    int F_Row_Height() const;
+    void P_Set_Row_Height(int xcHeight);
+
+    QRect visualRect(const QModelIndex& xcIndex) const override;
+    void scrollTo(const QModelIndex& xcIndex, ScrollHint xcHint = EnsureVisible) override;
+    QModelIndex indexAt(const QPoint& xcPoint) const override;
+    void setModel(QAbstractItemModel* xvModel) override;
+    void reset() override;
+    void doItemsLayout() override;
+
     // The rows as the model holds them, made or not (row_model.h): what a row holds is read there without making
     // the row.
     TvnRow_Model& aRow_Model() const { return *fModel; }
@@ -78,7 +102,39 @@ signals:
     void itemChanged(TvnListItem* xcRow, int xcColumn);
     void itemSelectionChanged();
 
+protected:
+    void paintEvent(QPaintEvent* xcEvent) override;
+    void scrollContentsBy(int xcDx, int xcDy) override;
+    bool viewportEvent(QEvent* xcEvent) override;
+    void changeEvent(QEvent* xcEvent) override;
+    QModelIndex moveCursor(CursorAction xcCursor_Action, Qt::KeyboardModifiers xcModifiers) override;
+    int horizontalOffset() const override;
+    int verticalOffset() const override;
+    bool isIndexHidden(const QModelIndex& xcIndex) const override;
+    void setSelection(const QRect& xcRect, QItemSelectionModel::SelectionFlags xcCommand) override;
+    QRegion visualRegionForSelection(const QItemSelection& xcSelection) const override;
+    int sizeHintForColumn(int xcColumn) const override;
+    void updateGeometries() override;
+    void rowsInserted(const QModelIndex& xcParent, int xcFirst, int xcLast) override;
+    void currentChanged(const QModelIndex& xcCurrent, const QModelIndex& xcPrevious) override;
+
 private:
+    // The rows wholly inside the viewport; at least 1.
+    int F_Page_Rows() const;
+    // The row at the viewport's height; -1 above the rows, the count below them.
+    int F_Row_At_Y(int Y) const;
+    // The row's rectangle across the viewport's width.
+    QRect F_Row_Rect(int xcRow) const;
+    void P_Update_Row(int xcRow);
+    void P_Update_Scroll_Bars();
+    void P_Paint_Row(QPainter& xvPainter, const QStyleOptionViewItem& xcOption, int xcRow, int xcFirst_Visual,
+                     int xcLast_Visual) const;
+
     TvnRow_Model* fModel = nullptr;
+    QHeaderView* fHeader = nullptr;
+    int fRow_Height = 0;
+    bool fIs_Placing_Header = false;
+    // The delegate's height of the first row, measured once while fRow_Height is 0 (-1: not yet measured).
+    mutable int fMeasured_Row_Height = -1;
     TRow_Texts fRow_Texts;
 };
