@@ -12,6 +12,17 @@ namespace {
 // How far from where it was last counted a row is looked for before the rows are counted again.
 constexpr int cNear_Places = 4;
 
+// The numbered places from xcFirst to xcEnd keep the numbers they show now.
+void P_Keep_Serials(const TvnRow_Model& xcModel, std::vector<TvnRow_Place>& xvPlaces, int xcFirst, int xcEnd)
+{
+    for (int place = std::max(xcFirst, 0); place < xcEnd; ++place) {
+        TvnRow_Place& held = xvPlaces[static_cast<size_t>(place)];
+        if (held.F_Is_Serial_Caption()) {
+            held._Kept_Serial = xcModel.F_Serial_Of(held);
+        }
+    }
+}
+
 }  // namespace
 
 TvnRow_Model::TvnRow_Model(TvnRow_View& xvView)
@@ -145,6 +156,7 @@ void TvnRow_Model::P_Insert_Places(int xcIndex, std::vector<TvnRow_Place> xvPlac
     // The places of the rows above the first one entering stay where they are (all of them for an add on top).
     const int first_Place = count - at;
     beginInsertRows({}, at, at + entering - 1);
+    P_Keep_Moving_Serials(first_Place);
     for (int offset = 0; offset < entering; ++offset) {
         const TvnRow_Place& place = xvPlaces[static_cast<size_t>(offset)];
         if (place._Item != nullptr) {
@@ -162,7 +174,6 @@ void TvnRow_Model::P_Insert_Places(int xcIndex, std::vector<TvnRow_Place> xvPlac
     // The rows below the entering ones moved to other places.
     if (first_Place < count) {
         fFirst_Stale = std::min(fFirst_Stale, first_Place + entering);
-        fFirst_Moved = std::min(fFirst_Moved, first_Place + entering);
     }
     endInsertRows();
 }
@@ -174,6 +185,7 @@ TvnListItem* TvnRow_Model::F_Take(int xcIndex)
     }
     const int at = F_Mirrored(xcIndex);
     beginRemoveRows({}, xcIndex, xcIndex);
+    P_Keep_Moving_Serials(at + 1);
     TvnRow_Place& taken = fRows[static_cast<size_t>(at)];
     if (taken.F_Is_Serial_Caption()) {
         // Out of the model the row keeps showing the number it had.
@@ -184,7 +196,9 @@ TvnListItem* TvnRow_Model::F_Take(int xcIndex)
     TvnRow_Place place = std::move(taken);
     fRows.erase(fRows.begin() + at);
     fFirst_Stale = std::min(fFirst_Stale, at);
-    fFirst_Moved = std::min(fFirst_Moved, at);
+    if (fFirst_Moved != cNone_Moved && fFirst_Moved > at) {
+        --fFirst_Moved;
+    }
     TvnListItem* row = F_Release(std::move(place), false);
     endRemoveRows();
     return row;
@@ -197,7 +211,6 @@ void TvnRow_Model::P_Clear()
     fFirst_Stale = 0;
     fIs_Serial_Kept = false;
     fUnnumbered = 0;
-    fNumbered_Count = 0;
     fFirst_Moved = cNone_Moved;
     endResetModel();
     for (TvnRow_Place& place : places) {
@@ -360,7 +373,28 @@ int TvnRow_Model::F_Serial_Of(const TvnRow_Place& xcPlace) const
     if (fIs_Serial_Kept || fSerial_Type == TEnum_Serial_Type::st_None || !F_Is_In_Store(xcPlace)) {
         return xcPlace._Kept_Serial;
     }
-    return F_Serial_Number(F_Mirrored(F_Store_Index(xcPlace)), F_Count(), fSerial_Type);
+    const int place = F_Store_Index(xcPlace);
+    return place >= fFirst_Moved ? xcPlace._Kept_Serial : F_Serial_Number(F_Mirrored(place), F_Count(), fSerial_Type);
+}
+
+void TvnRow_Model::P_Keep_Moving_Serials(int xcFirst_Moving)
+{
+    const int count = F_Count();
+    if (fIs_Serial_Kept || fSerial_Type == TEnum_Serial_Type::st_None || count == 0) {
+        return;
+    }
+    // A row's data changes only when it is announced: rows that move, or whose number the change moves, show the
+    // number they showed until the rows are numbered again. Counting down, those are the rows that move (a row's
+    // number is its place + 1); counting up, a row added or taken moves the numbers of the rows below it, all kept.
+    if (fSerial_Type == TEnum_Serial_Type::st_Ascending) {
+        P_Keep_Serials(*this, fRows, 0, std::min(fFirst_Moved, count));
+        fIs_Serial_Kept = true;
+        return;
+    }
+    if (xcFirst_Moving < count) {
+        P_Keep_Serials(*this, fRows, xcFirst_Moving, std::min(fFirst_Moved, count));
+        fFirst_Moved = std::min(fFirst_Moved, xcFirst_Moving);
+    }
 }
 
 void TvnRow_Model::P_Set_Is_Serial_Caption(TvnRow_Place& xvPlace, bool xcValue)
@@ -381,15 +415,11 @@ void TvnRow_Model::P_Number_Rows(TEnum_Serial_Type xcSerial_Type)
     // row's number is its place + 1, so only the rows that moved changed; counting up, rows added or taken change
     // every number. Another numbering changes every number.
     int first_Changed = std::min(fFirst_Moved, count);
-    const bool is_Renumbered = xcSerial_Type != fSerial_Type || fIs_Serial_Kept;
-    const bool is_Recounted =
-        xcSerial_Type == TEnum_Serial_Type::st_Ascending && fNumbered_Count > 0 && count != fNumbered_Count;
-    if (is_Renumbered || is_Recounted) {
+    if (xcSerial_Type != fSerial_Type || fIs_Serial_Kept) {
         first_Changed = 0;
     }
     fSerial_Type = xcSerial_Type;
     fIs_Serial_Kept = false;
-    fNumbered_Count = count;
     fFirst_Moved = cNone_Moved;
     // The rows without their number as caption take it; rows added on top are found first.
     std::vector<int> numbered;

@@ -111,6 +111,9 @@ private:
     // Whether the place lies in the store; its index there when it does.
     bool F_Is_In_Store(const TvnRow_Place& xcPlace) const;
     int F_Store_Index(const TvnRow_Place& xcPlace) const { return static_cast<int>(&xcPlace - fRows.data()); }
+    // Before rows enter or leave: the rows from the place on move, and the rows whose numbers that changes keep
+    // showing the numbers they had until the next numbering.
+    void P_Keep_Moving_Serials(int xcFirst_Moving);
     // The rows of the places from xcFirst_Place on (to the top row) are announced as changed in their caption.
     void P_Announce_Captions(int xcFirst_Place);
     void P_Changed_At(int xcIndex, int xcColumn, int xcRole);
@@ -130,8 +133,7 @@ private:
     bool fIs_Serial_Kept = false;
     // Places of the store whose caption is not the serial number.
     int fUnnumbered = 0;
-    // The row count at the last numbering, and the first place that moved since then.
-    int fNumbered_Count = 0;
+    // The first place that moved since the last numbering: from there on the rows show the numbers they kept.
     static constexpr int cNone_Moved = std::numeric_limits<int>::max();
     int fFirst_Moved = cNone_Moved;
 };
