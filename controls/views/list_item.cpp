@@ -14,9 +14,9 @@ TvnListItem::TvnListItem()
     fOwn_Place->_Item = this;
 }
 
-TvnListItem::TvnListItem(TvnRow_Model& xvModel, int xcRow)
+TvnListItem::TvnListItem(TvnRow_Model& xvModel, int xcPlace)
     : fModel(&xvModel),
-      fRow(xcRow)
+      fPlace(xcPlace)
 {
 }
 
@@ -36,8 +36,8 @@ TvnRow_Place& TvnListItem::F_Place() const
 TData_ListItem* TvnListItem::aData() const
 {
     TvnRow_Place& place = F_Place();
-    if (place._Is_Data_To_Come) {
-        place._Is_Data_To_Come = false;
+    if (place.F_Is_Data_To_Come()) {
+        place.P_Set_Is_Data_To_Come(false);
         fData = std::make_unique<TData_ListItem>();
         fData->_Unique_ID = std::exchange(place._Unique_ID, QString());
     }
@@ -55,12 +55,12 @@ void TvnListItem::P_Set_Data_To_Come(const QString& xcUnique_ID)
     P_Free_Data();
     TvnRow_Place& place = F_Place();
     place._Unique_ID = xcUnique_ID;
-    place._Is_Data_To_Come = true;
+    place.P_Set_Is_Data_To_Come(true);
 }
 
 QString TvnListItem::F_Unique_ID_Of(const TvnRow_Place& xcPlace)
 {
-    if (xcPlace._Is_Data_To_Come) {
+    if (xcPlace.F_Is_Data_To_Come()) {
         return xcPlace._Unique_ID;
     }
     const TvnListItem* row = xcPlace._Item;
@@ -74,13 +74,13 @@ QString TvnListItem::aUnique_ID() const
 
 bool TvnListItem::aHas_Data() const
 {
-    return F_Place()._Is_Data_To_Come || fData != nullptr;
+    return F_Place().F_Is_Data_To_Come() || fData != nullptr;
 }
 
 void TvnListItem::P_Set_Unique_ID(const QString& xcUnique_ID)
 {
     TvnRow_Place& place = F_Place();
-    if (place._Is_Data_To_Come) {
+    if (place.F_Is_Data_To_Come()) {
         place._Unique_ID = xcUnique_ID;
     } else if (fData) {
         fData->_Unique_ID = xcUnique_ID;
@@ -90,7 +90,7 @@ void TvnListItem::P_Set_Unique_ID(const QString& xcUnique_ID)
 void TvnListItem::P_Free_Data()
 {
     TvnRow_Place& place = F_Place();
-    place._Is_Data_To_Come = false;
+    place.P_Set_Is_Data_To_Come(false);
     place._Unique_ID = QString();
     if (!fData) {
         return;
@@ -140,8 +140,8 @@ QString TvnListItem::F_Text_Of(const TvnRow_Place& xcPlace, int xcColumn, const 
             return given;
         }
     }
-    if (xcColumn == 0 && xcPlace._Is_Serial_Caption) {
-        return F_Number_With_Comma(xcPlace._Serial, true);
+    if (xcColumn == 0 && xcPlace.F_Is_Serial_Caption()) {
+        return F_Number_With_Comma(xcModel != nullptr ? xcModel->F_Serial_Of(xcPlace) : xcPlace._Kept_Serial, true);
     }
     // The header has no record to make texts from.
     if (xcModel != nullptr && row != &xcModel->aHeader()) {
@@ -247,7 +247,7 @@ void TvnListItem::setData(int xcColumn, int xcRole, const QVariant& xcValue)
         const QString given = xcValue.toString();
         const QString held = F_Given_Text(xcColumn);
         TvnRow_Place& place = F_Place();
-        const bool is_Same = !held.isNull() && held == given && !(xcColumn == 0 && place._Is_Serial_Caption);
+        const bool is_Same = !held.isNull() && held == given && !(xcColumn == 0 && place.F_Is_Serial_Caption());
         if (is_Same) {
             return;
         }
@@ -258,7 +258,11 @@ void TvnListItem::setData(int xcColumn, int xcRole, const QVariant& xcValue)
         // A caption given is no longer the serial number, even an empty one.
         texts[xcColumn] = given.isNull() ? QStringLiteral("") : given;
         if (xcColumn == 0) {
-            place._Is_Serial_Caption = false;
+            if (fModel != nullptr) {
+                fModel->P_Set_Is_Serial_Caption(place, false);
+            } else {
+                place.P_Set_Is_Serial_Caption(false);
+            }
         }
     } else if (role == Qt::CheckStateRole && xcColumn == 0) {
         const qint8 state = xcValue.isValid() ? static_cast<qint8>(xcValue.toInt()) : qint8(-1);
@@ -352,25 +356,23 @@ void TvnListItem::P_Texts_Changed()
     P_Changed(-1, Qt::DisplayRole);
 }
 
-bool TvnListItem::F_Set_Serial_Caption(TvnRow_Place& xvPlace, int xcNumber)
+void TvnListItem::P_Set_Serial_Caption(TvnRow_Place& xvPlace, int xcKept_Serial)
 {
-    if (F_Is_Showing_Serial(xvPlace, xcNumber)) {
-        return false;
-    }
-    xvPlace._Serial = xcNumber;
-    xvPlace._Is_Serial_Caption = true;
+    xvPlace._Kept_Serial = xcKept_Serial;
+    xvPlace.P_Set_Is_Serial_Caption(true);
     TvnListItem* row = xvPlace._Item;
     if (row != nullptr && row->fExtras && !row->fExtras->_Texts.isEmpty()) {
         row->fExtras->_Texts[0] = QString();
     }
-    return true;
 }
 
-void TvnListItem::P_Show_Serial(int xcNumber)
+bool TvnListItem::F_Is_Showing_Serial(int xcNumber) const
 {
-    if (F_Set_Serial_Caption(F_Place(), xcNumber)) {
-        P_Changed(0, Qt::DisplayRole);
+    const TvnRow_Place& place = F_Place();
+    if (xcNumber == 0 || !place.F_Is_Serial_Caption()) {
+        return false;
     }
+    return (fModel != nullptr ? fModel->F_Serial_Of(place) : place._Kept_Serial) == xcNumber;
 }
 
 TvnListItem* TvnListItem::clone() const
@@ -403,7 +405,7 @@ TvnListItem* TvnListItem::clone() const
     copy->fOwn_Place->_Check_State = place._Check_State;
     copy->fImageIndex = fImageIndex;
     copy->fStateIndex = fStateIndex;
-    if (place._Is_Data_To_Come) {
+    if (place.F_Is_Data_To_Come()) {
         copy->P_Set_Data_To_Come(place._Unique_ID);
     } else if (fData) {
         auto copied = std::make_unique<TData_ListItem>(*fData);

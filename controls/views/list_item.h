@@ -33,15 +33,35 @@ struct TvnRow_Place
     TvnListItem* _Item = nullptr;
     // The id of the row's record while the row's data object is to come (made when first asked for).
     QString _Unique_ID;
-    int _Serial = 0;
+    // The number a row with the serial caption shows while its model does not count it from the row's place: after
+    // the rows were ordered by a column, and while the row is in no model (TvnRow_Model::F_Serial_Of).
+    int _Kept_Serial = 0;
     qint8 _Check_State = -1;
     // The check state the view last knew of the row (-1: none yet).
     qint8 _Known_Check_State = -1;
-    bool _Is_Data_To_Come : 1 = false;
+
+    bool F_Is_Data_To_Come() const { return F_Is(cData_To_Come); }
+    void P_Set_Is_Data_To_Come(bool xcValue) { P_Set(cData_To_Come, xcValue); }
     // The caption is the serial number until a caption is given.
-    bool _Is_Serial_Caption : 1 = false;
+    bool F_Is_Serial_Caption() const { return F_Is(cSerial_Caption); }
+    void P_Set_Is_Serial_Caption(bool xcValue) { P_Set(cSerial_Caption, xcValue); }
     // Whether the view's count of checked rows counts the row as checked.
-    bool _Is_Counted_Checked : 1 = false;
+    bool F_Is_Counted_Checked() const { return F_Is(cCounted_Checked); }
+    void P_Set_Is_Counted_Checked(bool xcValue) { P_Set(cCounted_Checked, xcValue); }
+
+private:
+    // The marks share one byte: a place moves as plain bytes, with no bit-field to take apart.
+    static constexpr quint8 cData_To_Come = 1;
+    static constexpr quint8 cSerial_Caption = 2;
+    static constexpr quint8 cCounted_Checked = 4;
+
+    bool F_Is(quint8 xcMark) const { return (fMarks & xcMark) != 0; }
+    void P_Set(quint8 xcMark, bool xcValue)
+    {
+        fMarks = static_cast<quint8>(xcValue ? fMarks | xcMark : fMarks & ~xcMark);
+    }
+
+    quint8 fMarks = 0;
 };
 
 class TvnListItem
@@ -109,25 +129,21 @@ public:
     void P_Set_Known_Check_State(int xcState) { F_Place()._Known_Check_State = static_cast<qint8>(xcState); }
 
     // Whether the view's count of checked rows counts this row as checked.
-    bool aIs_Counted_Checked() const { return F_Place()._Is_Counted_Checked; }
-    void P_Set_Is_Counted_Checked(bool xcValue) { F_Place()._Is_Counted_Checked = xcValue; }
+    bool aIs_Counted_Checked() const { return F_Place().F_Is_Counted_Checked(); }
+    void P_Set_Is_Counted_Checked(bool xcValue) { F_Place().P_Set_Is_Counted_Checked(xcValue); }
 
-    // The serial number shown as the caption: the caption is that number, with thousands separators, until a
-    // caption is given.
-    bool F_Is_Showing_Serial(int xcNumber) const { return F_Is_Showing_Serial(F_Place(), xcNumber); }
-    void P_Show_Serial(int xcNumber);
+    // Whether the caption is the serial number and the number is this one (the number counted from the row's place
+    // in its model, see TvnRow_Model::F_Serial_Of).
+    bool F_Is_Showing_Serial(int xcNumber) const;
 
     // ---- What a place shows, with or without its row made (the model and the row read it the same way) ----
     static QVariant F_Data_Of(const TvnRow_Place& xcPlace, int xcColumn, int xcRole, const TvnRow_Model* xcModel);
     static QString F_Text_Of(const TvnRow_Place& xcPlace, int xcColumn, const TvnRow_Model* xcModel);
     // The id of the place's record, to come or in the made data object.
     static QString F_Unique_ID_Of(const TvnRow_Place& xcPlace);
-    static bool F_Is_Showing_Serial(const TvnRow_Place& xcPlace, int xcNumber)
-    {
-        return xcNumber != 0 && xcPlace._Is_Serial_Caption && xcPlace._Serial == xcNumber;
-    }
-    // Makes the number the place's caption (a caption given is forgotten); false when it showed it already.
-    static bool F_Set_Serial_Caption(TvnRow_Place& xvPlace, int xcNumber);
+    // Makes the serial number the place's caption, keeping the number for when it is not counted from the place; a
+    // caption given is forgotten. The caller keeps its model's count of places without one (TvnRow_Model).
+    static void P_Set_Serial_Caption(TvnRow_Place& xvPlace, int xcKept_Serial);
 
     // A copy of the row: captions, sub-items, check state, images and a copy of the data fields. The extra data
     // stays with the original row (each row owns what it holds).
@@ -136,8 +152,8 @@ public:
 private:
     friend class TvnRow_Model;
 
-    // A row made by the model as the handle of a place the model keeps.
-    TvnListItem(TvnRow_Model& xvModel, int xcRow);
+    // A row made by the model as the handle of a place the model keeps (at xcPlace of its store).
+    TvnListItem(TvnRow_Model& xvModel, int xcPlace);
     // The row's place: the model's while the row is in one, else its own.
     TvnRow_Place& F_Place() const;
 
@@ -169,9 +185,9 @@ private:
     std::unique_ptr<TExtras> fExtras;
     // The row's place while it is in no model (the header's always).
     std::unique_ptr<TvnRow_Place> fOwn_Place;
-    // The model that holds the row, and the row's index there when it was last counted.
+    // The model that holds the row, and the row's place in the model's store when it was last counted.
     TvnRow_Model* fModel = nullptr;
-    mutable int fRow = -1;
+    mutable int fPlace = -1;
     int fImageIndex = -1;
     int fStateIndex = -1;
 };

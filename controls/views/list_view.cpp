@@ -39,12 +39,6 @@ public:
     }
 };
 
-// The row's serial number: 1 on top (st_Ascending) or the row count on top.
-int F_Serial_Number(int xcRow, int xcCount, TEnum_Serial_Type xcSerial_Type)
-{
-    return xcSerial_Type == TEnum_Serial_Type::st_Ascending ? xcRow + 1 : xcCount - xcRow;
-}
-
 }  // namespace
 
 TvnListView::TvnListView(QWidget* xcParent)
@@ -290,7 +284,7 @@ void TvnListView::P_Add_Record_Row(const QString& xcUnique_ID, bool xcIs_Checked
     }
     TvnRow_Place place;
     place._Unique_ID = xcUnique_ID;
-    place._Is_Data_To_Come = true;
+    place.P_Set_Is_Data_To_Come(true);
     place._Check_State = static_cast<qint8>(!fIs_Checkboxes ? -1 : xcIs_Checked ? Qt::Checked : Qt::Unchecked);
     P_Gather(std::move(place), xcIndex);
 }
@@ -298,29 +292,34 @@ void TvnListView::P_Add_Record_Row(const QString& xcUnique_ID, bool xcIs_Checked
 void TvnListView::P_Insert_Gathered_Rows(TEnum_Serial_Type xcShow_Serial)
 {
     fIs_Gathering = false;
+    // Gathered last row first, as the model takes them.
     std::vector<TvnRow_Place> places = std::exchange(fGathered_Rows, {});
-    std::reverse(places.begin(), places.end());
     if (places.empty()) {
         return;
     }
     TvnRow_Model::P_Settle(places);
     const int first = topLevelItemCount();
-    const int count = first + static_cast<int>(places.size());
+    const int gathered = static_cast<int>(places.size());
+    const int count = first + gathered;
     const bool is_Numbered = xcShow_Serial != TEnum_Serial_Type::st_None && !fIs_Text_Sort;
     if (first == 0) {
         fTotal_of_Checked = 0;
+        if (is_Numbered) {
+            // The empty view takes the numbering the rows come in: numbering them again finds nothing to change.
+            aRow_Model().P_Number_Rows(xcShow_Serial);
+        }
     }
     // Each row is made ready here, where a change costs nothing, so that the insertion has nothing left to look at.
     int checked = 0;
-    for (size_t index = 0; index < places.size(); ++index) {
-        TvnRow_Place& place = places[index];
-        const int number = F_Serial_Number(first + static_cast<int>(index), count, xcShow_Serial);
+    for (int from_Bottom = 0; from_Bottom < gathered; ++from_Bottom) {
+        TvnRow_Place& place = places[static_cast<size_t>(from_Bottom)];
         const int state = place._Check_State;
         // What the program set while the row waited is its known check state, as for a row filled in the view.
         place._Known_Check_State = static_cast<qint8>(state);
-        place._Is_Counted_Checked = state == Qt::Checked;
+        place.P_Set_Is_Counted_Checked(state == Qt::Checked);
         if (is_Numbered) {
-            TvnListItem::F_Set_Serial_Caption(place, number);
+            const int number = TvnRow_Model::F_Serial_Number(count - 1 - from_Bottom, count, xcShow_Serial);
+            TvnListItem::P_Set_Serial_Caption(place, number);
         }
         checked += state == Qt::Checked ? 1 : 0;
     }
@@ -367,14 +366,9 @@ void TvnListView::P_Free_Data_with_No_Warning()
 void TvnListView::P_Show_Serial_on_Caption(TEnum_Serial_Type xcSerial_Type)
 {
     fIs_Text_Sort = false;
-    P_With_Change_Parked(*this, [this, xcSerial_Type] {
-        const int count = topLevelItemCount();
-        for (int row = 0; row < count; ++row) {
-            // A row that still shows its number is left alone: only the rows whose numbers moved change (an
-            // addition on top of a count-down numbering changes one row only).
-            aRow_Model().P_Show_Serial(row, F_Serial_Number(row, count, xcSerial_Type));
-        }
-    });
+    // Only the rows whose captions change are announced: an addition on top of a count-down numbering changes one
+    // row only.
+    P_With_Change_Parked(*this, [this, xcSerial_Type] { aRow_Model().P_Number_Rows(xcSerial_Type); });
     P_Fit_Caption_Column_To_Serials(xcSerial_Type);
 }
 

@@ -4,11 +4,24 @@
 #include "core/number_functions.h"
 
 #include <algorithm>
+#include <functional>
+#include <ranges>
 
 namespace {
 
 // How far from where it was last counted a row is looked for before the rows are counted again.
 constexpr int cNear_Places = 4;
+
+// The numbered places from xcFirst to xcEnd keep the numbers they show now.
+void P_Keep_Serials(const TvnRow_Model& xcModel, std::vector<TvnRow_Place>& xvPlaces, int xcFirst, int xcEnd)
+{
+    for (int place = std::max(xcFirst, 0); place < xcEnd; ++place) {
+        TvnRow_Place& held = xvPlaces[static_cast<size_t>(place)];
+        if (held.F_Is_Serial_Caption()) {
+            held._Kept_Serial = xcModel.F_Serial_Of(held);
+        }
+    }
+}
 
 }  // namespace
 
@@ -34,7 +47,7 @@ TvnListItem* TvnRow_Model::F_Release(TvnRow_Place&& xvPlace, bool xcIs_Deleted)
         return nullptr;
     }
     row->fModel = nullptr;
-    row->fRow = -1;
+    row->fPlace = -1;
     row->fOwn_Place = std::make_unique<TvnRow_Place>(std::move(xvPlace));
     if (xcIs_Deleted) {
         delete row;
@@ -45,56 +58,70 @@ TvnListItem* TvnRow_Model::F_Release(TvnRow_Place&& xvPlace, bool xcIs_Deleted)
 
 TvnListItem* TvnRow_Model::F_Row(int xcIndex)
 {
-    if (xcIndex < 0 || xcIndex >= F_Count()) {
+    if (!F_Is_Row(xcIndex)) {
         return nullptr;
     }
-    TvnRow_Place& place = fRows[static_cast<size_t>(xcIndex)];
+    TvnRow_Place& place = F_Place_At(xcIndex);
     if (place._Item == nullptr) {
         // The row is a handle onto its place: it copies nothing of it.
-        place._Item = new TvnListItem(*this, xcIndex);
+        place._Item = new TvnListItem(*this, F_Mirrored(xcIndex));
     }
     return place._Item;
 }
 
 TvnRow_Place& TvnRow_Model::F_Place_Of(const TvnListItem& xcRow) const
 {
-    const int index = F_Index_Of(&xcRow);
-    Q_ASSERT(index >= 0);
-    return fRows[static_cast<size_t>(index)];
+    const int place = F_Place_Index_Of(&xcRow);
+    Q_ASSERT(place >= 0);
+    return fRows[static_cast<size_t>(place)];
 }
 
 int TvnRow_Model::F_Index_Of(const TvnListItem* xcRow) const
 {
+    const int place = F_Place_Index_Of(xcRow);
+    return place < 0 ? -1 : F_Mirrored(place);
+}
+
+int TvnRow_Model::F_Place_Index_Of(const TvnListItem* xcRow) const
+{
     if (xcRow == nullptr || xcRow->fModel != this || xcRow == &fHeader) {
         return -1;
     }
-    // Where the row was last counted, or a few places from there: a row or two added or taken above it moved it
+    // Where the row was last counted, or a few places from there: a row or two inserted or taken below it moved it
     // by as many.
-    const int known = xcRow->fRow;
+    const int known = xcRow->fPlace;
     for (int distance = 0; known >= 0 && distance <= cNear_Places; ++distance) {
         for (const int place : {known + distance, known - distance}) {
             if (place >= 0 && place < F_Count() && fRows[static_cast<size_t>(place)]._Item == xcRow) {
-                xcRow->fRow = place;
+                xcRow->fPlace = place;
                 return place;
             }
         }
     }
     // Else the made rows from the first stale place on are counted again, once for every lookup that follows.
-    for (int index = fFirst_Stale; index < F_Count(); ++index) {
-        if (TvnListItem* row = fRows[static_cast<size_t>(index)]._Item) {
-            row->fRow = index;
+    for (int place = fFirst_Stale; place < F_Count(); ++place) {
+        if (TvnListItem* row = fRows[static_cast<size_t>(place)]._Item) {
+            row->fPlace = place;
         }
     }
     fFirst_Stale = F_Count();
-    const int place = xcRow->fRow;
+    const int place = xcRow->fPlace;
     return place >= 0 && place < F_Count() && fRows[static_cast<size_t>(place)]._Item == xcRow ? place : -1;
+}
+
+bool TvnRow_Model::F_Is_In_Store(const TvnRow_Place& xcPlace) const
+{
+    // Compared as std::less does: a place elsewhere (a row's own) may lie anywhere in memory.
+    const std::less<const TvnRow_Place*> is_Before;
+    return !fRows.empty() && !is_Before(&xcPlace, fRows.data()) && is_Before(&xcPlace, fRows.data() + fRows.size());
 }
 
 void TvnRow_Model::P_Insert(int xcIndex, const QList<TvnListItem*>& xcRows)
 {
     std::vector<TvnRow_Place> places;
     places.reserve(static_cast<size_t>(xcRows.size()));
-    for (TvnListItem* row : xcRows) {
+    // The store takes the bottom row first.
+    for (TvnListItem* row : std::views::reverse(xcRows)) {
         if (row == nullptr || row == &fHeader) {
             continue;
         }
@@ -123,20 +150,31 @@ void TvnRow_Model::P_Insert_Places(int xcIndex, std::vector<TvnRow_Place> xvPlac
         return;
     }
     P_Settle(xvPlaces);
-    const int at = xcIndex < 0 || xcIndex > F_Count() ? F_Count() : xcIndex;
-    beginInsertRows({}, at, at + static_cast<int>(xvPlaces.size()) - 1);
-    for (TvnRow_Place& place : xvPlaces) {
+    const int count = F_Count();
+    const int at = xcIndex < 0 || xcIndex > count ? count : xcIndex;
+    const int entering = static_cast<int>(xvPlaces.size());
+    // The places of the rows above the first one entering stay where they are (all of them for an add on top).
+    const int first_Place = count - at;
+    beginInsertRows({}, at, at + entering - 1);
+    P_Keep_Moving_Serials(first_Place);
+    for (int offset = 0; offset < entering; ++offset) {
+        const TvnRow_Place& place = xvPlaces[static_cast<size_t>(offset)];
         if (place._Item != nullptr) {
             place._Item->fModel = this;
+            place._Item->fPlace = first_Place + offset;
         }
+        fUnnumbered += place.F_Is_Serial_Caption() ? 0 : 1;
     }
     if (fRows.empty()) {
         fRows = std::move(xvPlaces);
     } else {
-        fRows.insert(fRows.begin() + at, std::make_move_iterator(xvPlaces.begin()),
+        fRows.insert(fRows.begin() + first_Place, std::make_move_iterator(xvPlaces.begin()),
                      std::make_move_iterator(xvPlaces.end()));
     }
-    fFirst_Stale = std::min(fFirst_Stale, at);
+    // The rows below the entering ones moved to other places.
+    if (first_Place < count) {
+        fFirst_Stale = std::min(fFirst_Stale, first_Place + entering);
+    }
     endInsertRows();
 }
 
@@ -145,10 +183,22 @@ TvnListItem* TvnRow_Model::F_Take(int xcIndex)
     if (F_Row(xcIndex) == nullptr) {
         return nullptr;
     }
+    const int at = F_Mirrored(xcIndex);
     beginRemoveRows({}, xcIndex, xcIndex);
-    TvnRow_Place place = std::move(fRows[static_cast<size_t>(xcIndex)]);
-    fRows.erase(fRows.begin() + xcIndex);
-    fFirst_Stale = std::min(fFirst_Stale, xcIndex);
+    P_Keep_Moving_Serials(at + 1);
+    TvnRow_Place& taken = fRows[static_cast<size_t>(at)];
+    if (taken.F_Is_Serial_Caption()) {
+        // Out of the model the row keeps showing the number it had.
+        taken._Kept_Serial = F_Serial_Of(taken);
+    } else {
+        --fUnnumbered;
+    }
+    TvnRow_Place place = std::move(taken);
+    fRows.erase(fRows.begin() + at);
+    fFirst_Stale = std::min(fFirst_Stale, at);
+    if (fFirst_Moved != cNone_Moved && fFirst_Moved > at) {
+        --fFirst_Moved;
+    }
     TvnListItem* row = F_Release(std::move(place), false);
     endRemoveRows();
     return row;
@@ -159,6 +209,9 @@ void TvnRow_Model::P_Clear()
     beginResetModel();
     std::vector<TvnRow_Place> places = std::exchange(fRows, {});
     fFirst_Stale = 0;
+    fIs_Serial_Kept = false;
+    fUnnumbered = 0;
+    fFirst_Moved = cNone_Moved;
     endResetModel();
     for (TvnRow_Place& place : places) {
         F_Release(std::move(place), true);
@@ -171,20 +224,30 @@ void TvnRow_Model::P_Set_Order(const std::vector<int>& xcOrder)
         return;
     }
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<int> new_Place_Of(fRows.size());
-    std::vector<TvnRow_Place> rows;
-    rows.reserve(fRows.size());
-    for (size_t place = 0; place < xcOrder.size(); ++place) {
-        new_Place_Of[static_cast<size_t>(xcOrder[place])] = static_cast<int>(place);
-        rows.push_back(std::move(fRows[static_cast<size_t>(xcOrder[place])]));
+    // The rows take their numbers with them into the new order.
+    if (!fIs_Serial_Kept) {
+        for (TvnRow_Place& place : fRows) {
+            if (place.F_Is_Serial_Caption()) {
+                place._Kept_Serial = F_Serial_Of(place);
+            }
+        }
+        fIs_Serial_Kept = true;
+    }
+    std::vector<int> new_Index_Of(fRows.size());
+    std::vector<TvnRow_Place> rows(fRows.size());
+    for (int index = 0; index < F_Count(); ++index) {
+        const int from = xcOrder[static_cast<size_t>(index)];
+        new_Index_Of[static_cast<size_t>(from)] = index;
+        rows[static_cast<size_t>(F_Mirrored(index))] = std::move(F_Place_At(from));
     }
     fRows = std::move(rows);
     fFirst_Stale = 0;
+    fFirst_Moved = 0;
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex& index : before) {
-        after << this->index(new_Place_Of[static_cast<size_t>(index.row())], index.column());
+        after << this->index(new_Index_Of[static_cast<size_t>(index.row())], index.column());
     }
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -232,49 +295,45 @@ void TvnRow_Model::P_Set_Column_Count(int xcCount)
 
 QString TvnRow_Model::F_Text(int xcIndex, int xcColumn) const
 {
-    if (xcIndex < 0 || xcIndex >= F_Count()) {
-        return {};
-    }
-    return TvnListItem::F_Text_Of(fRows[static_cast<size_t>(xcIndex)], xcColumn, this);
+    return F_Is_Row(xcIndex) ? TvnListItem::F_Text_Of(F_Place_At(xcIndex), xcColumn, this) : QString();
 }
 
 int TvnRow_Model::F_Column_Count_Of(int xcIndex) const
 {
-    if (xcIndex < 0 || xcIndex >= F_Count()) {
+    if (!F_Is_Row(xcIndex)) {
         return 0;
     }
-    const TvnListItem* row = fRows[static_cast<size_t>(xcIndex)]._Item;
+    const TvnListItem* row = F_Place_At(xcIndex)._Item;
     const int given = row != nullptr && row->fExtras ? static_cast<int>(row->fExtras->_Texts.size()) : 0;
     return std::max(given, fView.aIs_Making_Row_Texts() ? fColumn_Count : 0);
 }
 
 int TvnRow_Model::F_Check_State(int xcIndex) const
 {
-    return xcIndex < 0 || xcIndex >= F_Count() ? -1 : fRows[static_cast<size_t>(xcIndex)]._Check_State;
+    return F_Is_Row(xcIndex) ? F_Place_At(xcIndex)._Check_State : -1;
 }
 
 bool TvnRow_Model::F_Has_Data(int xcIndex) const
 {
-    if (xcIndex < 0 || xcIndex >= F_Count()) {
+    if (!F_Is_Row(xcIndex)) {
         return false;
     }
-    const TvnRow_Place& place = fRows[static_cast<size_t>(xcIndex)];
-    return place._Is_Data_To_Come || (place._Item != nullptr && place._Item->fData != nullptr);
+    const TvnRow_Place& place = F_Place_At(xcIndex);
+    return place.F_Is_Data_To_Come() || (place._Item != nullptr && place._Item->fData != nullptr);
 }
 
 QString TvnRow_Model::F_Unique_ID(int xcIndex) const
 {
-    return xcIndex < 0 || xcIndex >= F_Count() ? QString()
-                                               : TvnListItem::F_Unique_ID_Of(fRows[static_cast<size_t>(xcIndex)]);
+    return F_Is_Row(xcIndex) ? TvnListItem::F_Unique_ID_Of(F_Place_At(xcIndex)) : QString();
 }
 
 bool TvnRow_Model::F_Has_Unique_ID(int xcIndex, QStringView xcUnique_ID) const
 {
-    if (xcIndex < 0 || xcIndex >= F_Count()) {
+    if (!F_Is_Row(xcIndex)) {
         return false;
     }
-    const TvnRow_Place& place = fRows[static_cast<size_t>(xcIndex)];
-    if (place._Is_Data_To_Come) {
+    const TvnRow_Place& place = F_Place_At(xcIndex);
+    if (place.F_Is_Data_To_Come()) {
         return place._Unique_ID == xcUnique_ID;
     }
     const TvnListItem* row = place._Item;
@@ -293,26 +352,110 @@ int TvnRow_Model::F_Find_Unique_ID(QStringView xcUnique_ID) const
 
 bool TvnRow_Model::F_Is_Counted_Checked(int xcIndex) const
 {
-    return fRows[static_cast<size_t>(xcIndex)]._Is_Counted_Checked;
+    return F_Place_At(xcIndex).F_Is_Counted_Checked();
 }
 
 void TvnRow_Model::P_Set_Is_Counted_Checked(int xcIndex, bool xcValue) const
 {
-    fRows[static_cast<size_t>(xcIndex)]._Is_Counted_Checked = xcValue;
+    F_Place_At(xcIndex).P_Set_Is_Counted_Checked(xcValue);
 }
 
-void TvnRow_Model::P_Show_Serial(int xcIndex, int xcNumber)
+
+// ---- Serial numbers as captions ----
+
+int TvnRow_Model::F_Serial_Number(int xcIndex, int xcCount, TEnum_Serial_Type xcSerial_Type)
 {
-    TvnRow_Place& place = fRows[static_cast<size_t>(xcIndex)];
-    // Numbering passes every row: one that shows its number already is left at once.
-    if (TvnListItem::F_Is_Showing_Serial(place, xcNumber) || !TvnListItem::F_Set_Serial_Caption(place, xcNumber)) {
+    return xcSerial_Type == TEnum_Serial_Type::st_Ascending ? xcIndex + 1 : xcCount - xcIndex;
+}
+
+int TvnRow_Model::F_Serial_Of(const TvnRow_Place& xcPlace) const
+{
+    if (fIs_Serial_Kept || fSerial_Type == TEnum_Serial_Type::st_None || !F_Is_In_Store(xcPlace)) {
+        return xcPlace._Kept_Serial;
+    }
+    const int place = F_Store_Index(xcPlace);
+    return place >= fFirst_Moved ? xcPlace._Kept_Serial : F_Serial_Number(F_Mirrored(place), F_Count(), fSerial_Type);
+}
+
+void TvnRow_Model::P_Keep_Moving_Serials(int xcFirst_Moving)
+{
+    const int count = F_Count();
+    if (fIs_Serial_Kept || fSerial_Type == TEnum_Serial_Type::st_None || count == 0) {
         return;
     }
-    if (place._Item != nullptr) {
-        // A made row's change is announced as the row's, which the view follows.
-        P_Changed(*place._Item, 0, Qt::DisplayRole);
-    } else {
-        P_Changed_At(xcIndex, 0, Qt::DisplayRole);
+    // A row's data changes only when it is announced: rows that move, or whose number the change moves, show the
+    // number they showed until the rows are numbered again. Counting down, those are the rows that move (a row's
+    // number is its place + 1); counting up, a row added or taken moves the numbers of the rows below it, all kept.
+    if (fSerial_Type == TEnum_Serial_Type::st_Ascending) {
+        P_Keep_Serials(*this, fRows, 0, std::min(fFirst_Moved, count));
+        fIs_Serial_Kept = true;
+        return;
+    }
+    if (xcFirst_Moving < count) {
+        P_Keep_Serials(*this, fRows, xcFirst_Moving, std::min(fFirst_Moved, count));
+        fFirst_Moved = std::min(fFirst_Moved, xcFirst_Moving);
+    }
+}
+
+void TvnRow_Model::P_Set_Is_Serial_Caption(TvnRow_Place& xvPlace, bool xcValue)
+{
+    if (xvPlace.F_Is_Serial_Caption() == xcValue) {
+        return;
+    }
+    if (F_Is_In_Store(xvPlace)) {
+        fUnnumbered += xcValue ? -1 : 1;
+    }
+    xvPlace.P_Set_Is_Serial_Caption(xcValue);
+}
+
+void TvnRow_Model::P_Number_Rows(TEnum_Serial_Type xcSerial_Type)
+{
+    const int count = F_Count();
+    // The places whose rows show another number now (rows added since then are new to the view). Counting down, a
+    // row's number is its place + 1, so only the rows that moved changed; counting up, rows added or taken change
+    // every number. Another numbering changes every number.
+    int first_Changed = std::min(fFirst_Moved, count);
+    if (xcSerial_Type != fSerial_Type || fIs_Serial_Kept) {
+        first_Changed = 0;
+    }
+    fSerial_Type = xcSerial_Type;
+    fIs_Serial_Kept = false;
+    fFirst_Moved = cNone_Moved;
+    // The rows without their number as caption take it; rows added on top are found first.
+    std::vector<int> numbered;
+    for (int place = count - 1; place >= 0 && fUnnumbered > 0; --place) {
+        TvnRow_Place& held = fRows[static_cast<size_t>(place)];
+        if (!held.F_Is_Serial_Caption()) {
+            TvnListItem::P_Set_Serial_Caption(held, F_Serial_Number(F_Mirrored(place), count, xcSerial_Type));
+            --fUnnumbered;
+            if (place < first_Changed) {
+                numbered.push_back(place);
+            }
+        }
+    }
+    for (const int place : numbered) {
+        TvnRow_Place& held = fRows[static_cast<size_t>(place)];
+        if (held._Item != nullptr) {
+            P_Changed(*held._Item, 0, Qt::DisplayRole);
+        } else {
+            P_Changed_At(F_Mirrored(place), 0, Qt::DisplayRole);
+        }
+    }
+    P_Announce_Captions(first_Changed);
+}
+
+void TvnRow_Model::P_Announce_Captions(int xcFirst_Place)
+{
+    const int count = F_Count();
+    if (xcFirst_Place >= count) {
+        return;
+    }
+    // One announcement for the view; each made row's own for those that follow the rows.
+    emit dataChanged(index(0, 0), index(F_Mirrored(xcFirst_Place), 0), {Qt::DisplayRole});
+    for (int place = count - 1; place >= xcFirst_Place; --place) {
+        if (TvnListItem* row = fRows[static_cast<size_t>(place)]._Item) {
+            emit fView.itemChanged(row, 0);
+        }
     }
 }
 
@@ -377,10 +520,10 @@ bool TvnRow_Model::hasChildren(const QModelIndex& xcParent) const
 
 QVariant TvnRow_Model::data(const QModelIndex& xcIndex, int xcRole) const
 {
-    if (!xcIndex.isValid() || xcIndex.row() >= F_Count()) {
+    if (!xcIndex.isValid() || !F_Is_Row(xcIndex.row())) {
         return {};
     }
-    return TvnListItem::F_Data_Of(fRows[static_cast<size_t>(xcIndex.row())], xcIndex.column(), xcRole, this);
+    return TvnListItem::F_Data_Of(F_Place_At(xcIndex.row()), xcIndex.column(), xcRole, this);
 }
 
 bool TvnRow_Model::setData(const QModelIndex& xcIndex, const QVariant& xcValue, int xcRole)

@@ -15,6 +15,7 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -71,7 +72,23 @@ protected:
         return texts;
     }
 
-    QHash<QString, QString> fDomains{{"a", "alpha.test"}, {"b", "bravo.test"}, {"c", "charlie.test"}};
+    // Each row as the model shows it, without making it: "serial|id|check" ("1" for checked).
+    QStringList F_Rows_Shown() const
+    {
+        QStringList rows;
+        const QAbstractItemModel& model = *fView->model();
+        for (int index = 0; index < fView->F_Count(); ++index) {
+            const bool is_Checked = model.index(index, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+            rows << model.index(index, 0).data().toString() + QLatin1Char('|') +
+                        fView->aRow_Model().F_Unique_ID(index) + QLatin1Char('|') +
+                        QLatin1Char(is_Checked ? '1' : '0');
+        }
+        return rows;
+    }
+
+    QHash<QString, QString> fDomains{{"a", "alpha.test"}, {"b", "bravo.test"}, {"c", "charlie.test"},
+                                     {"d", "delta.test"},  {"e", "echo.test"},  {"f", "foxtrot.test"},
+                                     {"g", "golf.test"},   {"h", "hotel.test"}};
     std::unique_ptr<TvnListView> fView;
     std::unique_ptr<QAbstractItemModelTester> fModel_Tester;
 };
@@ -137,6 +154,109 @@ TEST_F(List_View_Made_Texts, A_Given_Caption_Replaces_The_Serial_Number_Until_Th
     EXPECT_FALSE(top->F_Is_Showing_Serial(2));
     fView->P_Show_Serial_on_Caption(TEnum_Serial_Type::st_Ascending);
     EXPECT_EQ(F_Shown(0), (QStringList{"1", "2"}));
+}
+
+// Every kind of change, each followed by the numbering the panel runs after a change (none after a sort): the rows
+// read through the model, the made rows' own captions and places, and the checked count all agree with the table.
+TEST_F(List_View_Made_Texts, Order_Serial_Numbers_And_Counts_Stay_Right_Through_Every_Kind_Of_Change)
+{
+    P_Fill({"+a", "b", "+c"});
+    using enum TEnum_Serial_Type;
+    struct TStep
+    {
+        const char* _What;
+        std::function<void(TvnListView&)> _Change;
+        TEnum_Serial_Type _Numbering;
+        QStringList _Rows;
+    };
+    const TStep steps[] = {
+        {"filled", [](TvnListView&) {}, st_None, {"3|c|1", "2|b|0", "1|a|1"}},
+        {"added on top", [](TvnListView& xvView) { xvView.P_Add_Record_Row("d", false, 0); }, st_Decending,
+         {"4|d|0", "3|c|1", "2|b|0", "1|a|1"}},
+        {"added in the middle", [](TvnListView& xvView) { xvView.P_Add_Record_Row("e", true, 2); }, st_Decending,
+         {"5|d|0", "4|c|1", "3|e|1", "2|b|0", "1|a|1"}},
+        {"added at the bottom", [](TvnListView& xvView) { xvView.P_Add_Record_Row("f", false, -1); }, st_Decending,
+         {"6|d|0", "5|c|1", "4|e|1", "3|b|0", "2|a|1", "1|f|0"}},
+        {"top deleted", [](TvnListView& xvView) { delete xvView.F_Item(0); }, st_Decending,
+         {"5|c|1", "4|e|1", "3|b|0", "2|a|1", "1|f|0"}},
+        {"middle deleted", [](TvnListView& xvView) { delete xvView.F_Item(2); }, st_Decending,
+         {"4|c|1", "3|e|1", "2|a|1", "1|f|0"}},
+        {"bottom taken out", [](TvnListView& xvView) { delete xvView.takeTopLevelItem(3); }, st_Decending,
+         {"3|c|1", "2|e|1", "1|a|1"}},
+        {"bottom moved on top",
+         [](TvnListView& xvView) { xvView.insertTopLevelItem(0, xvView.takeTopLevelItem(2)); }, st_Decending,
+         {"3|a|1", "2|c|1", "1|e|1"}},
+        {"switched off", [](TvnListView& xvView) { xvView.P_Set_Checked(xvView.F_Item(1), false); }, st_Decending,
+         {"3|a|1", "2|c|0", "1|e|1"}},
+        // A sort keeps each row's number with the row.
+        {"sorted by domain", [](TvnListView& xvView) { xvView.P_on_Column_Click(&xvView, 1); }, st_None,
+         {"1|e|1", "2|c|0", "3|a|1"}},
+        {"sorted by number", [](TvnListView& xvView) { xvView.P_on_Column_Click(&xvView, 0); }, st_None,
+         {"3|a|1", "2|c|0", "1|e|1"}},
+        {"sorted by domain again", [](TvnListView& xvView) { xvView.P_on_Column_Click(&xvView, 1); }, st_None,
+         {"1|e|1", "2|c|0", "3|a|1"}},
+        {"added at the bottom while sorted", [](TvnListView& xvView) { xvView.P_Add_Record_Row("g", false, -1); },
+         st_Decending, {"4|e|1", "3|c|0", "2|a|1", "1|g|0"}},
+        {"counted up", [](TvnListView&) {}, st_Ascending, {"1|e|1", "2|c|0", "3|a|1", "4|g|0"}},
+        {"added on top counting up", [](TvnListView& xvView) { xvView.P_Add_Record_Row("h", true, 0); },
+         st_Ascending, {"1|h|1", "2|e|1", "3|c|0", "4|a|1", "5|g|0"}},
+        {"bottom deleted counting up", [](TvnListView& xvView) { delete xvView.F_Item(4); }, st_Ascending,
+         {"1|h|1", "2|e|1", "3|c|0", "4|a|1"}},
+        {"counted down", [](TvnListView&) {}, st_Decending, {"4|h|1", "3|e|1", "2|c|0", "1|a|1"}},
+        {"cleared", [](TvnListView& xvView) { xvView.P_Free_Data_with_No_Warning(); }, st_Decending, {}},
+        {"added after the clear", [](TvnListView& xvView) { xvView.P_Add_Record_Row("b", true, -1); },
+         st_Decending, {"1|b|1"}},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step._What);
+        step._Change(*fView);
+        if (step._Numbering != st_None) {
+            fView->P_Show_Serial_on_Caption(step._Numbering);
+        }
+        EXPECT_EQ(F_Rows_Shown(), step._Rows);
+        EXPECT_EQ(fView->aTotal_of_Checked(), step._Rows.filter(QStringLiteral("|1")).size());
+        for (int index = 0; index < fView->F_Count() && index < step._Rows.size(); ++index) {
+            if (fView->aRow_Model().F_Is_Made(index)) {
+                TvnListItem* row = fView->F_Item(index);
+                EXPECT_EQ(fView->indexOfTopLevelItem(row), index);
+                EXPECT_EQ(row->text(0), step._Rows.at(index).section(QLatin1Char('|'), 0, 0));
+            }
+        }
+    }
+}
+
+// Counting down from the top, the rows under a new top row keep their numbers: numbering again announces the new
+// row alone. Counting up, every number moves.
+TEST_F(List_View_Made_Texts, Numbering_After_An_Add_On_Top_Announces_Only_The_Captions_That_Changed)
+{
+    P_Fill({"a", "b", "c"});
+    QSignalSpy changed(fView->model(), &QAbstractItemModel::dataChanged);
+    const auto changed_Rows = [&changed] {
+        QList<std::pair<int, int>> rows;
+        for (const QList<QVariant>& signal : changed) {
+            rows << std::pair{signal.at(0).toModelIndex().row(), signal.at(1).toModelIndex().row()};
+        }
+        changed.clear();
+        return rows;
+    };
+    fView->P_Show_Serial_on_Caption(TEnum_Serial_Type::st_Decending);
+    EXPECT_TRUE(changed_Rows().isEmpty()) << "numbered as filled";
+
+    fView->P_Add_Record_Row(QStringLiteral("d"), false, 0);
+    changed.clear();
+    fView->P_Show_Serial_on_Caption(TEnum_Serial_Type::st_Decending);
+    EXPECT_EQ(changed_Rows(), (QList<std::pair<int, int>>{{0, 0}}));
+    EXPECT_EQ(F_Shown(0), (QStringList{"4", "3", "2", "1"}));
+
+    fView->P_Show_Serial_on_Caption(TEnum_Serial_Type::st_Ascending);
+    EXPECT_EQ(changed_Rows(), (QList<std::pair<int, int>>{{0, 3}}));
+    fView->P_Add_Record_Row(QStringLiteral("e"), false, 0);
+    changed.clear();
+    fView->P_Show_Serial_on_Caption(TEnum_Serial_Type::st_Ascending);
+    const QList<std::pair<int, int>> counted_Up = changed_Rows();
+    ASSERT_FALSE(counted_Up.isEmpty());
+    EXPECT_EQ(counted_Up.back(), (std::pair{0, 4})) << "every row's number moved";
+    EXPECT_EQ(F_Shown(0), (QStringList{"1", "2", "3", "4", "5"}));
 }
 
 TEST_F(List_View_Made_Texts, Rows_Know_Their_Places_As_Rows_Come_And_Go)
