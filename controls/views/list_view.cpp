@@ -308,7 +308,9 @@ void TvnListView::P_Insert_Gathered_Rows(TEnum_Serial_Type xcShow_Serial)
     }
     TvnRow_Model::P_Settle(places);
     const int first = topLevelItemCount();
-    const int count = first + static_cast<int>(places.size());
+    // Rows announced to come below these count already, so the numbers stand as they will once all have come.
+    const int count_To_Come = std::max(0, fRows_To_Come - static_cast<int>(places.size()));
+    const int count = first + static_cast<int>(places.size()) + count_To_Come;
     const bool is_Numbered = xcShow_Serial != TEnum_Serial_Type::st_None && !fIs_Text_Sort;
     if (first == 0) {
         fTotal_of_Checked = 0;
@@ -332,6 +334,21 @@ void TvnListView::P_Insert_Gathered_Rows(TEnum_Serial_Type xcShow_Serial)
     fIs_Inserting_Ready_Rows = false;
     if (fTotal_of_Checked >= 0) {
         fTotal_of_Checked += checked;
+    }
+    fRows_To_Come = count_To_Come;
+    fChecked_To_Come = count_To_Come == 0 ? 0 : std::max(0, fChecked_To_Come - checked);
+}
+
+void TvnListView::P_Set_Rows_To_Come(int xcCount, int xcChecked)
+{
+    fRows_To_Come = std::max(0, xcCount);
+    fChecked_To_Come = fRows_To_Come == 0 ? 0 : std::clamp(xcChecked, 0, fRows_To_Come);
+}
+
+void TvnListView::P_Need_Every_Row()
+{
+    if (aOn_Need_Every_Row) {
+        aOn_Need_Every_Row();
     }
 }
 
@@ -371,8 +388,8 @@ void TvnListView::P_Show_Serial_on_Caption(TEnum_Serial_Type xcSerial_Type)
 {
     fIs_Text_Sort = false;
     P_With_Change_Parked(*this, [this, xcSerial_Type] {
-        const int count = topLevelItemCount();
-        for (int row = 0; row < count; ++row) {
+        const int count = topLevelItemCount() + fRows_To_Come;
+        for (int row = 0; row < topLevelItemCount(); ++row) {
             // A row that still shows its number is left alone: only the rows whose numbers moved change (an
             // addition on top of a count-down numbering changes one row only).
             aRow_Model().P_Show_Serial(row, F_Serial_Number(row, count, xcSerial_Type));
@@ -550,6 +567,7 @@ void TvnListView::keyPressEvent(QKeyEvent* xcEvent)
     }
     ++fUser_Input_Depth;
     if (xcEvent->key() == Qt::Key_A && xcEvent->modifiers() == Qt::ControlModifier) {
+        P_Need_Every_Row();
         selectAll();
     } else if (F_Is_Menu_Key(*xcEvent)) {
         P_Popup_Menu_At_Current_Row();
