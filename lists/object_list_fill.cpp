@@ -97,9 +97,12 @@ void TvnObjectList::P_Show_Filled_Rows()
     list_View->P_Init(TEnum_Clear_Type::ct_None);
     list_View->P_Gather_New_Rows(static_cast<int>(fill._Read.size() - fill._Shown));
     try {
-        for (; fill._Shown < fill._Read.size(); ++fill._Shown) {
-            FF_Add(fill._Read[fill._Shown].get(), nullptr, -1);
+        // Oldest first, each on top of the rows gathered so far (as a whole fill gathers them, at no cost each):
+        // the newest of the slice then stands right below the rows the view holds.
+        for (std::size_t index = fill._Read.size(); index-- > fill._Shown;) {
+            FF_Add(fill._Read[index].get(), nullptr, 0);
         }
+        fill._Shown = fill._Read.size();
     } catch (...) {
         list_View->P_Finish(true, view.aSerial_Type());
         view.P_Set_Is_Refresh(false);

@@ -262,3 +262,23 @@ TEST_F(Hosts_List_Sliced_Load, The_File_Is_Made_Ready_For_Changes_Only_Once_Ever
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Hosts_List_Sliced_Load, End_Reaches_The_Last_Row_During_And_After_The_Fill)
+{
+    P_Seed(cCount);
+    fTabs->setCurrentWidget(fList_Tab);
+    fForm.show();
+    P_First_Load_In_Slices();
+    P_Run_Fill_Partly();
+    TvnListView& view = F_View();
+    QTest::keyClick(view.viewport(), Qt::Key_End);
+    EXPECT_EQ(view.currentIndex().row(), view.model()->rowCount() - 1) << "during the fill";
+    P_Run_Fill_To_Its_End();
+    QTest::keyClick(view.viewport(), Qt::Key_Home);
+    QTest::keyClick(view.viewport(), Qt::Key_End);
+    EXPECT_EQ(view.currentIndex().row(), cCount - 1) << "after the fill";
+}
+
+}  // namespace
