@@ -9,7 +9,10 @@
 #include "core/storage/sqlite_query.h"
 #include "core/unique_id.h"
 #include "core/words.h"
+#include "lists/object_list_fill.h"
 #include "lists/standard_actions.h"
+
+#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
@@ -51,10 +54,17 @@ TvnObjectList::TvnObjectList() = default;
 
 TvnObjectList::~TvnObjectList()
 {
+    fFill.reset();
+    fFill_Timer.reset();
     IObjectList_Panel_View* view = avnPV();
+    if (view && view->avnListView()) {
+        view->avnListView()->aOn_Need_Every_Row = nullptr;
+    }
     if (view) {
         view->P_Set_On_ObjectList_Event(nullptr);
     }
+    // The id table names no freed record: the view may still ask for a row's texts while it lets its rows go.
+    foBy_Unique_ID.P_Clear();
     foList.clear();
     if (view) {
         view->P_Free_Data();
@@ -186,6 +196,9 @@ void TvnObjectList::PP_Prepare()
         fAlive, [this](const TRecord_Event& xcRecord_Event, TData_Work_Mother* xcData) {
             PP_on_ObjectList_Event(xcRecord_Event, xcData);
         }));
+    if (TvnListView* list_View = F_PV().avnListView()) {
+        list_View->aOn_Need_Every_Row = F_While_Alive<>(fAlive, [this] { P_Follow_Need_Every_Row(); });
+    }
     // The tab sheet goes in before the switches: keys registered without one would never run.
     fvnUtil = std::make_unique<TvnUtil_For_ObjectList>();
     fvnUtil->P_Set_Form(fForm);
@@ -309,6 +322,7 @@ void TvnObjectList::P_Free_Record_At(std::size_t xcIndex)
 
 bool TvnObjectList::FF_Delete_OJ_Data_By_Unique_ID(const QString& xcUnique_ID)
 {
+    P_Finish_Fill();
     const TData_Work_Mother* data = FF_Data_By_Unique_ID(xcUnique_ID);
     if (data == nullptr) {
         return false;
@@ -333,6 +347,7 @@ TData_Work_Mother* TvnObjectList::FF_Data_By_Current_Selected()
 
 void TvnObjectList::PP_Free_o_List()
 {
+    P_Stop_Fill();
     for (std::size_t index = foList.size(); index-- > 0;) {
         P_Raise_Event(TEnum_ObjectList_Event::oe_Free_Concern_OJ_Data, foList[index].get(), foList[index]->_Unique_ID);
     }
@@ -422,6 +437,7 @@ void TvnObjectList::PP_Message_For_Not_Found()
 
 bool TvnObjectList::FF_Is_Exist_URL(const QString& xcURL, const QString& xcUnique_ID, bool xcIs_Message)
 {
+    P_Finish_Fill();
     const bool is_Exist = std::any_of(foList.begin(), foList.end(), [&](const auto& xcData) {
         return xcData->_Unique_ID != xcUnique_ID && xcData->_URL == xcURL;
     });

@@ -21,6 +21,7 @@
 #include <span>
 #include <vector>
 
+class QTimer;
 class QTreeWidgetItem;
 class TData_Work_Mother;
 class TvnListItem;
@@ -30,9 +31,20 @@ class TvnTreeNode;
 // The main window's inner panel: hidden until the first load of the object list ends (set by the main window).
 inline QPointer<QWidget> gvnPanel_Main_Over;
 
+struct TFill_In_Slices;
+
 class TvnObjectList
 {
 public:
+    // What a load that read only the newest records hands the list: the older ones, read when asked, newest first.
+    class IOlder_Records
+    {
+    public:
+        virtual ~IOlder_Records() = default;
+        // At most xcCount further records, each older than the last one given; fewer once all have come.
+        virtual std::vector<std::unique_ptr<TData_Work_Mother>> F_Next(int xcCount) = 0;
+    };
+
     TvnObjectList();
     // Frees the records and the data of the view's rows. The view's event hook is let go first: the descendant
     // that receives the events is gone by then.
@@ -157,6 +169,20 @@ public:
     // Runs after every change of the records that reached the table; the base does nothing.
     virtual void PP_After_Change();
 
+    // ---- A load whose rows come in slices ----
+    // A descendant's load may read only the newest records (aFirst_Rows of them), which are shown at once; the
+    // rest then come in slices of aSlice_Rows records on the UI thread, each a few milliseconds, their rows added
+    // below. Meanwhile the view counts the rows still to come in its serial numbers and totals. Whatever needs
+    // every record (a change of the records, a search by id, a header sort) ends the fill first.
+    int aFirst_Rows() const { return fFirst_Rows; }
+    int aSlice_Rows() const { return fSlice_Rows; }
+    // Each at least 1.
+    void P_Set_Slice_Sizes(int xcFirst_Rows, int xcSlice_Rows);
+    bool aIs_Filling() const { return fFill != nullptr; }
+    // Reads and shows the rest at once; nothing when no fill runs. Raises when the table refuses, and the rest
+    // then stays to come.
+    void P_Finish_Fill();
+
     // Runs the view's refresh action when it has a handler, else P_on_Action_Refresh; then event 2, the
     // first-load flag and the main window's inner panel shown.
     void PP_First_Load();
@@ -182,6 +208,12 @@ protected:
     [[noreturn]] static void P_Raise_Abstract(const char* xcOperation);
     // The place in the list of the record of the id, found through the id table; -1 when no record has the id.
     int F_Place_Of_Unique_ID(const QString& xcUnique_ID);
+    // Called by FF_Load_Datas after it appended the newest records: the rest come from the source, in slices
+    // once the newest rows are shown. xcCount and xcChecked: how many records the table holds, the newest
+    // included, and how many of them are checked (the table's counts).
+    void P_Fill_Rest_In_Slices(std::unique_ptr<IOlder_Records> xcOlder, int xcCount, int xcChecked);
+    // Runs once the last slice's rows are shown, every record then in the list; the base does nothing.
+    virtual void PP_After_Fill_In_Slices();
 
 private:
     // A query object on the list's database and table.
@@ -201,6 +233,16 @@ private:
     std::vector<std::unique_ptr<TData_Work_Mother>>::iterator F_Slot_Of(const TData_Work_Mother* xcData);
     // The hash follows a record that leaves the list.
     void P_Forget_Record(const TData_Work_Mother* xcData);
+    // The next slice of a fill, run by its timer: records read, and rows shown when as many wait as the view holds.
+    void P_Fill_Next_Slice();
+    // The records of the fill read so far become the view's rows, below those it holds.
+    void P_Show_Filled_Rows();
+    // The last slice's end: the fill stops, the totals are shown again and PP_After_Fill_In_Slices runs.
+    void P_End_Fill();
+    // Stops a fill: the records read so far go before the newest (oldest first), the rest is not read.
+    void P_Stop_Fill();
+    // The view's hook run before what needs every row: the fill ends first, inside the error boundary.
+    void P_Follow_Need_Every_Row();
 
     std::vector<std::unique_ptr<TData_Work_Mother>> foList;
     // Each id held by a record, to the first record in list order that holds it.
@@ -224,6 +266,11 @@ private:
     bool fIs_Use_Key_Event = false;
     bool fIs_Use_Unique_ID_Query = false;
     bool fIs_Clear_Table_Record_When_Delete_All = false;
+    int fFirst_Rows = 128;
+    int fSlice_Rows = 2048;
+    std::unique_ptr<TFill_In_Slices> fFill;
+    // Runs the next slice; single shot, started again after each slice (made with the first fill).
+    std::unique_ptr<QTimer> fFill_Timer;
     // Callbacks handed to the panel view hold this token and run only while the list lives.
     std::shared_ptr<bool> fAlive = std::make_shared<bool>(true);
 };

@@ -96,6 +96,7 @@ bool TvnObjectList::F_Add_Data(std::unique_ptr<TData_Work_Mother> xcData)
         return false;
     }
     return P_Guard([&] {
+        P_Finish_Fill();
         PP_Save_Data(xcData.get());
         TData_Work_Mother* added = F_Append(std::move(xcData));
         P_Show_Added_Row(added);
@@ -105,6 +106,10 @@ bool TvnObjectList::F_Add_Data(std::unique_ptr<TData_Work_Mother> xcData)
 
 bool TvnObjectList::F_Change_Data(std::unique_ptr<TData_Work_Mother> xcChanged)
 {
+    // A change waits for a fill in slices: every record is in the list before one changes.
+    if (!P_Guard([this] { P_Finish_Fill(); })) {
+        return false;
+    }
     TData_Work_Mother* old_Data = xcChanged ? FF_Data_By_Unique_ID(xcChanged->_Unique_ID) : nullptr;
     if (old_Data == nullptr) {
         return false;
@@ -127,6 +132,9 @@ bool TvnObjectList::F_Change_Data(std::unique_ptr<TData_Work_Mother> xcChanged)
 
 bool TvnObjectList::F_Switch_Data(const QString& xcUnique_ID, bool xcIs_On)
 {
+    if (!P_Guard([this] { P_Finish_Fill(); })) {
+        return false;
+    }
     const TData_Work_Mother* data = FF_Data_By_Unique_ID(xcUnique_ID);
     if (!data) {
         return false;
@@ -141,6 +149,7 @@ bool TvnObjectList::F_Switch_Data(const QString& xcUnique_ID, bool xcIs_On)
 bool TvnObjectList::F_Delete_Data(const QString& xcUnique_ID)
 {
     return P_Guard([&] {
+        P_Finish_Fill();
         if (F_Has_Table()) {
             PP_Before_Table_Change();
             P_Change_Table(QStringLiteral("DELETE FROM ") + fTable_Name + QStringLiteral(" WHERE _Unique_ID=")
@@ -156,6 +165,9 @@ bool TvnObjectList::F_Delete_Data(const QString& xcUnique_ID)
 
 bool TvnObjectList::FF_Delete_Datas()
 {
+    if (!P_Guard([this] { P_Finish_Fill(); })) {
+        return false;
+    }
     if (foList.empty()) {
         return false;
     }

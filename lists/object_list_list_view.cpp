@@ -36,6 +36,7 @@ void TvnListView_ObjectList::PP_Fill_ListItem(TData_Work_Mother* /*xcData*/, Tvn
 
 TvnListItem* TvnListView_ObjectList::FF_ListItem_By_Unique_ID(const QString& xcUnique_ID, bool xcIs_Select)
 {
+    P_Finish_Fill();
     // The rows stand in the records' order, the newest on top, until a header click sorts them: the record's
     // place tells where its row most likely is, and the view looks there first.
     const int place = F_Place_Of_Unique_ID(xcUnique_ID);
@@ -74,6 +75,7 @@ TvnListItem* TvnListView_ObjectList::FF_ListItem_By_URL(const QString& xcURL)
     if (xcURL.isEmpty()) {
         return nullptr;
     }
+    P_Finish_Fill();
     for (int index = 0; index < F_Count(); ++index) {
         if (F_Item(index)->_URL == xcURL) {
             return FF_ListItem_By_Unique_ID(F_Item(index)->_Unique_ID, false);

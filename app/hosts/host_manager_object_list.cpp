@@ -13,6 +13,7 @@
 #include "controls/tool_bar.h"
 #include "controls/views/list_item.h"
 #include "controls/views/list_view.h"
+#include "core/error_boundary.h"
 #include "core/globals.h"
 #include "core/program_executable.h"
 #include "core/program_functions.h"
@@ -41,6 +42,36 @@ constexpr int cImage_Open_n_Select_File = 13;
 // The row's columns: the caption is the serial number, then the IP and the domain.
 constexpr int cSub_Item_IP = 1;
 constexpr int cSub_Item_Domain = 2;
+
+// The entries older than those a load read first, read from the table when the list asks, newest first: each
+// slice in a query of its own, so that no read stays open on the database between slices.
+class TvnOlder_Host_Entries : public TvnObjectList::IOlder_Records
+{
+public:
+    TvnOlder_Host_Entries(QString xcd_Database, QString xcBelow_Unique_ID)
+        : fd_Database(std::move(xcd_Database)), fBelow_Unique_ID(std::move(xcBelow_Unique_ID))
+    {
+    }
+
+    std::vector<std::unique_ptr<TData_Work_Mother>> F_Next(int xcCount) override
+    {
+        std::vector<std::unique_ptr<TData_Work_Mother>> entries;
+        TvnSQLite query;
+        query.P_Set_d_Database(fd_Database);
+        P_Load_Host_Entries_Newest_First(query, fBelow_Unique_ID, xcCount,
+                                         [&](std::unique_ptr<TData_Host_Manager> xvEntry) {
+                                             entries.push_back(std::move(xvEntry));
+                                         });
+        if (!entries.empty()) {
+            fBelow_Unique_ID = entries.back()->_Unique_ID;
+        }
+        return entries;
+    }
+
+private:
+    QString fd_Database;
+    QString fBelow_Unique_ID;
+};
 
 }  // namespace
 
@@ -177,29 +208,69 @@ void TvnHost_Manager_ObjectList::P_Prepare_File_Tab()
 
 bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
 {
-    bool is_Read = false;
     fHosts_File_Writer.P_Forget_Joined_Lines();
     // The file is read whole for its lines around the section before the entries are loaded, while the room that
     // takes is not yet needed for anything that stays.
     fHosts_File_Writer.P_Note_File_Sides();
+    const int total = F_Count_Host_Entries(xvSQLite);
     // With some room beyond: entries added later then move no record to new room.
-    const int count = F_Count() + std::max(0, F_Count_Host_Entries(xvSQLite));
+    const int count = F_Count() + std::max(0, total);
     P_Reserve(count + count / 16);
-    // Each entry joins the list as it is read, while its id is still at hand for the list's table of ids.
-    P_Load_Host_Entries(xvSQLite, [&](std::unique_ptr<TData_Host_Manager> xvEntry) {
-        F_Append(std::move(xvEntry));
-        is_Read = true;
-    });
+    bool is_Read = false;
+    if (total <= aFirst_Rows()) {
+        // Each entry joins the list as it is read, while its id is still at hand for the list's table of ids.
+        P_Load_Host_Entries(xvSQLite, [&](std::unique_ptr<TData_Host_Manager> xvEntry) {
+            F_Append(std::move(xvEntry));
+            is_Read = true;
+        });
+    } else {
+        // The newest entries first, shown at once; the older ones follow in slices, counted meanwhile by the
+        // table's counts.
+        std::vector<std::unique_ptr<TData_Host_Manager>> newest;
+        newest.reserve(static_cast<std::size_t>(aFirst_Rows()));
+        P_Load_Host_Entries_Newest_First(xvSQLite, QString(), aFirst_Rows(),
+                                         [&](std::unique_ptr<TData_Host_Manager> xvEntry) {
+                                             newest.push_back(std::move(xvEntry));
+                                         });
+        is_Read = !newest.empty();
+        const QString oldest_Read = is_Read ? newest.back()->_Unique_ID : QString();
+        for (auto entry = newest.rbegin(); entry != newest.rend(); ++entry) {
+            F_Append(std::move(*entry));
+        }
+        if (is_Read) {
+            P_Fill_Rest_In_Slices(std::make_unique<TvnOlder_Host_Entries>(ad_Database(), oldest_Read), total,
+                                  F_Count_Host_Entries_In_Use(xvSQLite));
+        }
+    }
     // Each entry's line is made once, and again only when the entry changes: not before the rows stand on the
-    // screen, since the user waits for those.
+    // screen, since the user waits for those, nor before every entry is loaded.
     QWidget* panel = avnPV() != nullptr ? avnPV()->F_Widget() : nullptr;
     fIs_Waiting_To_Prepare = true;
-    fPrepare_After_Paint = std::make_unique<TvnAfter_Paint>(panel, [this] { P_Prepare_For_Changes(); });
+    fIs_Painted_After_Load = false;
+    fPrepare_After_Paint = std::make_unique<TvnAfter_Paint>(panel, [this] {
+        fIs_Painted_After_Load = true;
+        if (!aIs_Filling()) {
+            P_Prepare_For_Changes();
+        }
+    });
     return is_Read;
+}
+
+void TvnHost_Manager_ObjectList::PP_After_Fill_In_Slices()
+{
+    if (fIs_Painted_After_Load) {
+        P_Prepare_For_Changes();
+    }
 }
 
 void TvnHost_Manager_ObjectList::P_Prepare_For_Changes()
 {
+    if (!fIs_Waiting_To_Prepare) {
+        return;
+    }
+    // Every entry is loaded first (the fill's end prepares, through PP_After_Fill_In_Slices).
+    fIs_Painted_After_Load = true;
+    P_Finish_Fill();
     if (!fIs_Waiting_To_Prepare) {
         return;
     }
@@ -299,6 +370,10 @@ bool TvnHost_Manager_ObjectList::F_Add_Entry(const TRecord_Host_Entry_Values& xc
 
 bool TvnHost_Manager_ObjectList::F_Change_Entry(const QString& xcUnique_ID, const TRecord_Host_Entry_Values& xcValues)
 {
+    // The entry may still be to come in a fill in slices.
+    if (!P_Guard([this] { P_Finish_Fill(); })) {
+        return false;
+    }
     const TData_Host_Manager* entry = F_As_Host_Entry(FF_Data_By_Unique_ID(xcUnique_ID));
     if (entry == nullptr) {
         return false;
@@ -351,6 +426,8 @@ void TvnHost_Manager_ObjectList::P_Save_To_d_Hosts()
 
 void TvnHost_Manager_ObjectList::P_Rewrite_Entries()
 {
+    // The file is never written from a part of the entries.
+    P_Finish_Fill();
     if (fHosts_File_Writer.P_Save_Kept_Records(aRecords())) {
         fRewrite_Pending.P_Clear();
     }

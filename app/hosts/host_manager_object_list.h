@@ -49,7 +49,8 @@ public:
     const TvnHosts_File_Writer& aHosts_File_Writer() const { return fHosts_File_Writer; }
     const TvnHosts_Rewrite_Pending& aRewrite_Pending() const { return fRewrite_Pending; }
     // Gets the writer's first rewrite after a load ready (each entry's line made, the file's lines around the
-    // section noted): run once the list's rows are painted, or now. Nothing when it is ready. When a rewrite is
+    // section noted): run once the list's rows are painted and every entry is loaded, or now (a fill in slices
+    // ended first). Nothing when it is ready. When a rewrite is
     // still noted as pending (a run that ended between a table change and its rewrite), the file is rewritten now
     // instead; a file that cannot be written is then shown as behind again.
     void P_Prepare_For_Changes();
@@ -63,9 +64,12 @@ public:
     // The base preparation, the table (created or migrated on a new build), the panel view and its actions, the
     // columns and gestures, the file tab's strip and memo, and the web browser's receive handler.
     void PP_Prepare() override;
-    // Every row of the table in _Unique_ID order; True when one was read. The entries' lines of the hosts file are
-    // made once the rows are painted (P_Prepare_For_Changes).
+    // The rows of the table in _Unique_ID order; True when one was read. A table of more than aFirst_Rows entries
+    // gives the newest at once and the rest in slices. The entries' lines of the hosts file are made once the rows
+    // are painted and every entry is loaded (P_Prepare_For_Changes).
     bool FF_Load_Datas(TvnSQLite& xvSQLite) override;
+    // The fill's end: the first rewrite is made ready when the rows were painted meanwhile.
+    void PP_After_Fill_In_Slices() override;
     // An entry's insert or update through the hosts table's statements.
     void PP_Query(const TData_Work_Mother* xcData, TvnSQLite& xvSQLite, TEnum_Query_Type xcType) override;
     using TvnListView_ObjectList::FF_Add;
@@ -137,6 +141,8 @@ private:
     // The first rewrite's preparation, waiting for the rows of the last load to be painted.
     std::unique_ptr<TvnAfter_Paint> fPrepare_After_Paint;
     bool fIs_Waiting_To_Prepare = false;
+    // The rows of the last load have been painted.
+    bool fIs_Painted_After_Load = false;
     TvnHosts_File_Memo fHosts_File_Memo;
     QPointer<TvnPanel> fvnPanel_Client_on_List;
     QPointer<QWidget> fTabSheet_Document;

@@ -6,6 +6,8 @@
 #include "core/storage/sql_text.h"
 #include "core/storage/sqlite_query.h"
 
+#include <algorithm>
+
 namespace {
 // The columns after _Unique_ID, in their order: a loaded row is read by these positions.
 const QString cColumn_IP = QStringLiteral("_IP");
@@ -49,13 +51,21 @@ int F_Count_Host_Entries(TvnSQLite& xvQuery)
     return xvQuery.F_Execute_Integer(QStringLiteral("SELECT COUNT(*) FROM ") + cHost_Manager_Table);
 }
 
-void P_Load_Host_Entries(TvnSQLite& xvQuery,
+int F_Count_Host_Entries_In_Use(TvnSQLite& xvQuery)
+{
+    // In use as a loaded entry reads it (TvnSQLite::F_Boolean): the integer 1, or a value whose text is "1".
+    return xvQuery.F_Execute_Integer(QStringLiteral("SELECT COUNT(*) FROM ") + cHost_Manager_Table +
+                                     QStringLiteral(" WHERE CASE WHEN typeof(") + cColumn_Is_Use +
+                                     QStringLiteral(") = 'integer' THEN ") + cColumn_Is_Use +
+                                     QStringLiteral(" = 1 ELSE CAST(") + cColumn_Is_Use +
+                                     QStringLiteral(" AS TEXT) = '1' END"));
+}
+
+namespace {
+// Reads the rows of the statement run on the query, each into a new entry handed over at once.
+void P_Read_Host_Entries(TvnSQLite& xvQuery,
                          const std::function<void(std::unique_ptr<TData_Host_Manager> xvEntry)>& xcTake)
 {
-    xvQuery.P_Set_Table_Name(cHost_Manager_Table);
-    xvQuery.P_Set_Where(QString());
-    xvQuery.P_Set_Order_By(QStringLiteral("_Unique_ID"));
-    xvQuery.P_Execute_For_Next();
     // Many entries map to one address (0.0.0.0, 127.0.0.1): one string serves them all.
     TvnSQLite_Repeated_Text ip(cPosition_IP);
     while (xvQuery.F_Next()) {
@@ -66,6 +76,32 @@ void P_Load_Host_Entries(TvnSQLite& xvQuery,
         entry->_Is_Use = xvQuery.F_Boolean(cPosition_Is_Use);
         xcTake(std::move(entry));
     }
+}
+}  // namespace
+
+void P_Load_Host_Entries(TvnSQLite& xvQuery,
+                         const std::function<void(std::unique_ptr<TData_Host_Manager> xvEntry)>& xcTake)
+{
+    xvQuery.P_Set_Table_Name(cHost_Manager_Table);
+    xvQuery.P_Set_Where(QString());
+    xvQuery.P_Set_Order_By(QStringLiteral("_Unique_ID"));
+    xvQuery.P_Execute_For_Next();
+    P_Read_Host_Entries(xvQuery, xcTake);
+}
+
+void P_Load_Host_Entries_Newest_First(TvnSQLite& xvQuery, const QString& xcBelow_Unique_ID, int xcCount,
+                                      const std::function<void(std::unique_ptr<TData_Host_Manager> xvEntry)>& xcTake)
+{
+    xvQuery.P_Set_Table_Name(cHost_Manager_Table);
+    // The id is the table's integer key: compared as a number, the rows below it are found without a scan.
+    bool is_Number = false;
+    const qlonglong below = xcBelow_Unique_ID.toLongLong(&is_Number);
+    xvQuery.P_Set_Where(xcBelow_Unique_ID.isEmpty() ? QString()
+                        : QStringLiteral("_Unique_ID < ") +
+                              (is_Number ? QString::number(below) : F_SQL_Value(xcBelow_Unique_ID)));
+    xvQuery.P_Set_Order_By(QStringLiteral("_Unique_ID DESC LIMIT ") + QString::number(std::max(0, xcCount)));
+    xvQuery.P_Execute_For_Next();
+    P_Read_Host_Entries(xvQuery, xcTake);
 }
 
 std::vector<std::unique_ptr<TData_Host_Manager>> F_Load_Host_Entries(TvnSQLite& xvQuery)

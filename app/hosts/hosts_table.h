@@ -30,6 +30,12 @@ void P_Load_Host_Entries(TvnSQLite& xvQuery,
                          const std::function<void(std::unique_ptr<TData_Host_Manager> xvEntry)>& xcTake);
 // Every entry of the table in _Unique_ID order.
 std::vector<std::unique_ptr<TData_Host_Manager>> F_Load_Host_Entries(TvnSQLite& xvQuery);
+// How many entries of the table are in use; -1 when it cannot tell.
+int F_Count_Host_Entries_In_Use(TvnSQLite& xvQuery);
+// At most xcCount entries, newest (largest _Unique_ID) first, each below xcBelow_Unique_ID unless that is empty,
+// each handed over as soon as it is read.
+void P_Load_Host_Entries_Newest_First(TvnSQLite& xvQuery, const QString& xcBelow_Unique_ID, int xcCount,
+                                      const std::function<void(std::unique_ptr<TData_Host_Manager> xvEntry)>& xcTake);
 
 // Inserts the entry (_Unique_ID, _IP, _Domain, _Is_Use).
 void P_Insert_Host_Entry(TvnSQLite& xvQuery, const TData_Host_Manager& xcEntry);

@@ -300,7 +300,9 @@ void TvnListView::P_Insert_Gathered_Rows(TEnum_Serial_Type xcShow_Serial)
     TvnRow_Model::P_Settle(places);
     const int first = topLevelItemCount();
     const int gathered = static_cast<int>(places.size());
-    const int count = first + gathered;
+    // Rows announced to come below these count already, so the numbers stand as they will once all have come.
+    const int count_To_Come = std::max(0, aRow_Model().aRows_To_Come() - gathered);
+    const int count = first + gathered + count_To_Come;
     const bool is_Numbered = xcShow_Serial != TEnum_Serial_Type::st_None && !fIs_Text_Sort;
     if (first == 0) {
         fTotal_of_Checked = 0;
@@ -318,7 +320,7 @@ void TvnListView::P_Insert_Gathered_Rows(TEnum_Serial_Type xcShow_Serial)
         place._Known_Check_State = static_cast<qint8>(state);
         place.P_Set_Is_Counted_Checked(state == Qt::Checked);
         if (is_Numbered) {
-            const int number = TvnRow_Model::F_Serial_Number(count - 1 - from_Bottom, count, xcShow_Serial);
+            const int number = TvnRow_Model::F_Serial_Number(first + gathered - 1 - from_Bottom, count, xcShow_Serial);
             TvnListItem::P_Set_Serial_Caption(place, number);
         }
         checked += state == Qt::Checked ? 1 : 0;
@@ -328,6 +330,20 @@ void TvnListView::P_Insert_Gathered_Rows(TEnum_Serial_Type xcShow_Serial)
     fIs_Inserting_Ready_Rows = false;
     if (fTotal_of_Checked >= 0) {
         fTotal_of_Checked += checked;
+    }
+    fChecked_To_Come = count_To_Come == 0 ? 0 : std::max(0, fChecked_To_Come - checked);
+}
+
+void TvnListView::P_Set_Rows_To_Come(int xcCount, int xcChecked)
+{
+    aRow_Model().P_Set_Rows_To_Come(xcCount);
+    fChecked_To_Come = xcCount <= 0 ? 0 : std::clamp(xcChecked, 0, xcCount);
+}
+
+void TvnListView::P_Need_Every_Row()
+{
+    if (aOn_Need_Every_Row) {
+        aOn_Need_Every_Row();
     }
 }
 
@@ -541,6 +557,7 @@ void TvnListView::keyPressEvent(QKeyEvent* xcEvent)
     }
     ++fUser_Input_Depth;
     if (xcEvent->key() == Qt::Key_A && xcEvent->modifiers() == Qt::ControlModifier) {
+        P_Need_Every_Row();
         selectAll();
     } else if (F_Is_Menu_Key(*xcEvent)) {
         P_Popup_Menu_At_Current_Row();

@@ -287,6 +287,16 @@ public:
     // Frees every row's data and removes all rows.
     void P_Free_Data_with_No_Warning();
 
+    // ---- Rows announced before they come (a fill in slices) ----
+    // The rows a fill has still to insert, and how many of them are checked: the serial numbers and the totals
+    // count them already, so neither moves while they come below the first. Each gathered insertion takes its
+    // rows off.
+    void P_Set_Rows_To_Come(int xcCount, int xcChecked);
+    int aRows_To_Come() const { return aRow_Model().aRows_To_Come(); }
+    // Run before what needs every row (a header sort, select all, a search by id, an XML save), so that a fill in
+    // slices ends first. It must not raise.
+    std::function<void()> aOn_Need_Every_Row;
+
     // Serial numbers in the captions, with thousands separators: 1 on top (st_Ascending) or the row count on top.
     // The caption column then grows, when it must, to show the widest number whole beside the check box.
     void P_Show_Serial_on_Caption(TEnum_Serial_Type xcSerial_Type);
@@ -475,6 +485,8 @@ protected:
     bool eventFilter(QObject* xcWatched, QEvent* xcEvent) override;
 
 private:
+    // aOn_Need_Every_Row, when set.
+    void P_Need_Every_Row();
     QString F_Settings_Section();
     // The rows in their present order.
     QList<TvnListItem*> F_Rows() const;
@@ -529,6 +541,8 @@ private:
     bool fIs_Gathering = false;
     // The count of checked rows; -1 when it must be made anew.
     mutable int fTotal_of_Checked = -1;
+    // Of the rows to come (the model counts them), those checked.
+    int fChecked_To_Come = 0;
     // Gathered rows enter counted and numbered already.
     bool fIs_Inserting_Ready_Rows = false;
     // The gathered rows, the last of them first: a row gathered on top (as a fill of records gathers) is added at

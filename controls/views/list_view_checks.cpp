@@ -167,10 +167,11 @@ void TvnListView::P_Show_Total(QWidget* xcControl, const QString& xcTitle, int x
 {
     TRecord_For_Total record;
     record._Control = xcControl ? xcControl : fControl_For_Show_Total.data();
-    record._Total = xcTotal < 0 ? topLevelItemCount() : xcTotal;
+    // Rows announced to come are counted already.
+    record._Total = xcTotal < 0 ? topLevelItemCount() + aRows_To_Come() : xcTotal;
     record._Item_Total = xcItem_Total;
     if (xcItem_Total < 0) {
-        record._Item_Total = fIs_Checkboxes ? aTotal_of_Checked() : -1;
+        record._Item_Total = fIs_Checkboxes ? aTotal_of_Checked() + fChecked_To_Come : -1;
     }
     record._Title = xcTitle;
     P_Show_Total_on_Control(record);

@@ -317,6 +317,7 @@ TvnListItem* TvnListView::F_Search_By_Unique_ID(const QString& xcUnique_ID, bool
     // By the id alone, compared where each row holds it, which makes no row and no row's data object but the one
     // found. The rows where it most likely is are looked at first: the one the caller names, and the current row
     // (a change or a switch is mostly of the row the user works with).
+    P_Need_Every_Row();
     int index = -1;
     for (const int likely : {xcLikely_Index, currentIndex().row()}) {
         if (index < 0 && aRow_Model().F_Has_Unique_ID(likely, xcUnique_ID)) {
@@ -453,6 +454,7 @@ void TvnListView::P_on_Column_Click(QObject* Sender, int Column)
     if (Column < 0 || Column > aLast_Column_Index()) {
         return;
     }
+    P_Need_Every_Row();
     if (Column == fSorted_Column) {
         fIs_Descending = !fIs_Descending;
     } else {

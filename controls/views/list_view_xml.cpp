@@ -55,6 +55,7 @@ void TvnListView::P_on_Save_XML(QObject* /*Sender*/, const QString& xcd_File)
 
 bool TvnListView::F_Save_To_XML_File(const QString& xcd_File)
 {
+    P_Need_Every_Row();
     TvnXML xml;
     xml.P_Set_File(xcd_File.isEmpty() ? fd_XML_File : xcd_File);
     xml.P_Init_To_Save(cData_Name);

@@ -155,8 +155,15 @@ void TvnRow_Model::P_Insert_Places(int xcIndex, std::vector<TvnRow_Place> xvPlac
     const int entering = static_cast<int>(xvPlaces.size());
     // The places of the rows above the first one entering stay where they are (all of them for an add on top).
     const int first_Place = count - at;
+    // Rows entering at the bottom while rows are still to come are some of those: their numbers were counted
+    // already, and no other row's number moves.
+    const bool is_Coming = at == count && fRows_To_Come > 0;
     beginInsertRows({}, at, at + entering - 1);
-    P_Keep_Moving_Serials(first_Place);
+    if (is_Coming) {
+        fRows_To_Come = std::max(0, fRows_To_Come - entering);
+    } else {
+        P_Keep_Moving_Serials(first_Place);
+    }
     for (int offset = 0; offset < entering; ++offset) {
         const TvnRow_Place& place = xvPlaces[static_cast<size_t>(offset)];
         if (place._Item != nullptr) {
@@ -374,7 +381,8 @@ int TvnRow_Model::F_Serial_Of(const TvnRow_Place& xcPlace) const
         return xcPlace._Kept_Serial;
     }
     const int place = F_Store_Index(xcPlace);
-    return place >= fFirst_Moved ? xcPlace._Kept_Serial : F_Serial_Number(F_Mirrored(place), F_Count(), fSerial_Type);
+    return place >= fFirst_Moved ? xcPlace._Kept_Serial
+                                 : F_Serial_Number(F_Mirrored(place), F_Numbered_Count(), fSerial_Type);
 }
 
 void TvnRow_Model::P_Keep_Moving_Serials(int xcFirst_Moving)
@@ -426,7 +434,8 @@ void TvnRow_Model::P_Number_Rows(TEnum_Serial_Type xcSerial_Type)
     for (int place = count - 1; place >= 0 && fUnnumbered > 0; --place) {
         TvnRow_Place& held = fRows[static_cast<size_t>(place)];
         if (!held.F_Is_Serial_Caption()) {
-            TvnListItem::P_Set_Serial_Caption(held, F_Serial_Number(F_Mirrored(place), count, xcSerial_Type));
+            TvnListItem::P_Set_Serial_Caption(held,
+                                              F_Serial_Number(F_Mirrored(place), F_Numbered_Count(), xcSerial_Type));
             --fUnnumbered;
             if (place < first_Changed) {
                 numbered.push_back(place);

@@ -15,6 +15,7 @@
 
 #include <QAbstractItemModel>
 #include <QList>
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -83,6 +84,10 @@ public:
     // Every row's caption becomes its serial number, counted from its row from now on. Only the rows whose caption
     // changed are announced: with the count going down from the top, none but those added or moved.
     void P_Number_Rows(TEnum_Serial_Type xcSerial_Type);
+    // Rows a fill in slices has still to insert below the last: the numbers count them already, so that no number
+    // moves while they come. Rows inserted at the bottom come from them.
+    void P_Set_Rows_To_Come(int xcCount) { fRows_To_Come = std::max(0, xcCount); }
+    int aRows_To_Come() const { return fRows_To_Come; }
     // Sets or clears the serial caption of a place of the model or of a row in none.
     void P_Set_Is_Serial_Caption(TvnRow_Place& xvPlace, bool xcValue);
 
@@ -100,6 +105,8 @@ public:
     QVariant headerData(int xcSection, Qt::Orientation xcOrientation, int xcRole) const override;
 
 private:
+    // The count the serial numbers are counted in: the rows and those still to come.
+    int F_Numbered_Count() const { return F_Count() + fRows_To_Come; }
     int F_Shown_Columns() const { return fColumn_Count > 0 ? fColumn_Count : 1; }
     bool F_Is_Row(int xcIndex) const { return xcIndex >= 0 && xcIndex < F_Count(); }
     // Rows are kept newest last: the row at an index lies at the mirrored place of the store, and the place at an
@@ -136,4 +143,5 @@ private:
     // The first place that moved since the last numbering: from there on the rows show the numbers they kept.
     static constexpr int cNone_Moved = std::numeric_limits<int>::max();
     int fFirst_Moved = cNone_Moved;
+    int fRows_To_Come = 0;
 };

@@ -1,0 +1,167 @@
+// An object list's load in slices: the newest records are shown at once, the rest are read in short slices on the
+// UI thread and their rows added below, and whatever needs every record ends the fill first.
+
+#include "lists/object_list_fill.h"
+
+#include <QTimer>
+
+#include "controls/views/list_view.h"
+#include "core/data_classes.h"
+#include "core/error_boundary.h"
+#include "core/errors.h"
+#include "core/unique_id.h"
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+#include <utility>
+
+void TvnObjectList::P_Set_Slice_Sizes(int xcFirst_Rows, int xcSlice_Rows)
+{
+    fFirst_Rows = std::max(1, xcFirst_Rows);
+    fSlice_Rows = std::max(1, xcSlice_Rows);
+}
+
+void TvnObjectList::P_Fill_Rest_In_Slices(std::unique_ptr<IOlder_Records> xcOlder, int xcCount, int xcChecked)
+{
+    P_Stop_Fill();
+    if (!xcOlder || xcCount <= F_Count()) {
+        return;
+    }
+    fFill = std::make_unique<TFill_In_Slices>();
+    fFill->_Older = std::move(xcOlder);
+    fFill->_Read.reserve(static_cast<std::size_t>(xcCount - F_Count()));
+    if (!fFill_Timer) {
+        fFill_Timer = std::make_unique<QTimer>();
+        // Single shot, started again after each slice: a slice that shows a message never runs into the next one.
+        fFill_Timer->setSingleShot(true);
+        fFill_Timer->setInterval(0);
+        // When the table refuses a slice, the error is shown and the rest is read by the next thing that needs
+        // every record.
+        fFill_Timer->callOnTimeout([this] { P_Guard([this] { P_Fill_Next_Slice(); }); });
+    }
+    if (IObjectList_Panel_View* view = avnPV(); view != nullptr && view->avnListView() != nullptr) {
+        // The rows still to come, counted from before the newest rows go in: each insertion takes its rows off.
+        view->avnListView()->P_Set_Rows_To_Come(xcCount, xcChecked);
+        // The view's rows are filled once the load has shown the newest ones; the slices start then.
+        fFill_Timer->start();
+    }
+}
+
+void TvnObjectList::P_Fill_Next_Slice()
+{
+    if (!fFill || fFill->_Is_Busy) {
+        return;
+    }
+    TFill_In_Slices& fill = *fFill;
+    fill._Is_Busy = true;
+    try {
+        std::vector<std::unique_ptr<TData_Work_Mother>> slice = fill._Older->F_Next(fSlice_Rows);
+        fill._Is_All_Read = static_cast<int>(slice.size()) < fSlice_Rows;
+        for (auto& data : slice) {
+            // An older record stands before the newer ones in list order: the id table names it for its id.
+            if (!foBy_Unique_ID.F_Add_If_New(data.get())) {
+                foBy_Unique_ID.P_Set(data.get());
+                ++fShared_Unique_ID_Count;
+            }
+            P_Note_Unique_ID(data->_Unique_ID);
+            fill._Read.push_back(std::move(data));
+        }
+        // The rows go in when as many wait as the view holds: each insertion below moves every row the store
+        // holds (it keeps them newest last), so there are few of them, while the first slices still come soon
+        // below the newest rows.
+        const std::size_t waiting = fill._Read.size() - fill._Shown;
+        if (fill._Is_All_Read || waiting >= static_cast<std::size_t>(F_PV().avnListView()->F_Count())) {
+            P_Show_Filled_Rows();
+        }
+    } catch (...) {
+        fill._Is_Busy = false;
+        throw;
+    }
+    if (fill._Is_All_Read) {
+        P_End_Fill();
+        return;
+    }
+    fill._Is_Busy = false;
+    fFill_Timer->start();
+}
+
+void TvnObjectList::P_Show_Filled_Rows()
+{
+    TFill_In_Slices& fill = *fFill;
+    if (fill._Shown == fill._Read.size()) {
+        return;
+    }
+    IObjectList_Panel_View& view = F_PV();
+    TvnListView* list_View = view.avnListView();
+    view.P_Set_Is_Refresh(true);
+    list_View->P_Init(TEnum_Clear_Type::ct_None);
+    list_View->P_Gather_New_Rows(static_cast<int>(fill._Read.size() - fill._Shown));
+    try {
+        // Oldest first, each on top of the rows gathered so far (as a whole fill gathers them, at no cost each):
+        // the newest of the slice then stands right below the rows the view holds.
+        for (std::size_t index = fill._Read.size(); index-- > fill._Shown;) {
+            FF_Add(fill._Read[index].get(), nullptr, 0);
+        }
+        fill._Shown = fill._Read.size();
+    } catch (...) {
+        list_View->P_Finish(true, view.aSerial_Type());
+        view.P_Set_Is_Refresh(false);
+        throw;
+    }
+    list_View->P_Finish(true, view.aSerial_Type());
+    view.P_Set_Is_Refresh(false);
+}
+
+void TvnObjectList::P_End_Fill()
+{
+    P_Stop_Fill();
+    // Whatever the counts announced, the rows that came are the ones counted now.
+    if (IObjectList_Panel_View* view = avnPV()) {
+        view->P_Show_Total_n_Control();
+    }
+    PP_After_Fill_In_Slices();
+}
+
+void TvnObjectList::P_Finish_Fill()
+{
+    if (!fFill) {
+        return;
+    }
+    if (fFill->_Is_Busy) {
+        // Asked from within a slice: what needs every record must not go on with a part of them.
+        throw EvnError(QStringLiteral("TvnObjectList: \"%1\" is still being filled.").arg(fName));
+    }
+    fFill_Timer->stop();
+    const int slice_Rows = std::exchange(fSlice_Rows, std::numeric_limits<int>::max());
+    try {
+        P_Fill_Next_Slice();
+    } catch (...) {
+        fSlice_Rows = slice_Rows;
+        throw;
+    }
+    fSlice_Rows = slice_Rows;
+}
+
+void TvnObjectList::P_Stop_Fill()
+{
+    if (!fFill) {
+        return;
+    }
+    std::unique_ptr<TFill_In_Slices> fill = std::move(fFill);
+    fFill_Timer->stop();
+    foList.insert(foList.begin(), std::make_move_iterator(fill->_Read.rbegin()),
+                  std::make_move_iterator(fill->_Read.rend()));
+    if (IObjectList_Panel_View* view = avnPV(); view != nullptr && view->avnListView() != nullptr) {
+        view->avnListView()->P_Set_Rows_To_Come(0, 0);
+    }
+}
+
+void TvnObjectList::PP_After_Fill_In_Slices() {}
+
+void TvnObjectList::P_Follow_Need_Every_Row()
+{
+    if (fFill) {
+        P_Guard([this] { P_Finish_Fill(); });
+    }
+}
