@@ -179,7 +179,8 @@ void P_Measure_Count(QTextStream& xvOut, int xcCount, int xcRuns)
 
     TFigure start{is_Empty ? "start to first paint" : "start to rows painted", "ms",
                   is_Empty ? "main-window floor" : "vector-model window", is_Empty ? 1.3 : 1.0, {}, {}};
-    TFigure ready{"start to ready for changes", "ms", is_Empty ? "main-window floor" : "vector-model window", 0, {}, {}};
+    TFigure ready{"start to ready for changes", "ms", is_Empty ? "main-window floor" : "vector-model window", 0, {},
+                  {}};
     TFigure first_Load{"first load", "ms", "SELECT into a vector, model, painted", 0, {}, {}};
     TFigure add{"one add", "ms", "INSERT + atomic write of the same bytes", is_Empty ? 0.0 : 1.5, {}, {}};
     TFigure switched{"one switch", "ms", "UPDATE + atomic write of the same bytes", is_Empty ? 0.0 : 1.3, {}, {}};
