@@ -2,7 +2,9 @@
 // 200,000 and with 1,000,000 entries in the hosts table, and prints each figure's ratio to its floor:
 //
 // start to first paint   (no entries) from starting the program's process to its main window's first paint;
-//                        floor: a bare Qt window's process, to its first paint
+//                        floor: the process of a plain Qt main window with the same kinds and counts of controls
+//                        (menu bar, tool bar, banner picture, tabs, a tree view with Korean captions, status bar,
+//                        the program's font), to its first paint
 // start to rows painted  (200,000) from starting the process to the hosts list's rows painted after its first load;
 //                        floor: the vector-model window's process (a SELECT into a vector, a table model over it,
 //                        a tree view in a main window), to its rows painted
@@ -176,8 +178,9 @@ void P_Measure_Count(QTextStream& xvOut, int xcCount, int xcRuns)
     const bool is_Empty = xcCount == 0;
 
     TFigure start{is_Empty ? "start to first paint" : "start to rows painted", "ms",
-                  is_Empty ? "bare window" : "vector-model window", is_Empty ? 1.3 : 1.0, {}, {}};
-    TFigure ready{"start to ready for changes", "ms", is_Empty ? "bare window" : "vector-model window", 0, {}, {}};
+                  is_Empty ? "main-window floor" : "vector-model window", is_Empty ? 1.3 : 1.0, {}, {}};
+    TFigure ready{"start to ready for changes", "ms", is_Empty ? "main-window floor" : "vector-model window", 0, {},
+                  {}};
     TFigure first_Load{"first load", "ms", "SELECT into a vector, model, painted", 0, {}, {}};
     TFigure add{"one add", "ms", "INSERT + atomic write of the same bytes", is_Empty ? 0.0 : 1.5, {}, {}};
     TFigure switched{"one switch", "ms", "UPDATE + atomic write of the same bytes", is_Empty ? 0.0 : 1.3, {}, {}};
@@ -193,10 +196,10 @@ void P_Measure_Count(QTextStream& xvOut, int xcCount, int xcRuns)
         const TChild_Run vector_Model = F_Run_Child(QStringLiteral("vector_model_floor"),
                                                     {QStringLiteral("--database"), d_database}, d_results);
         if (is_Empty) {
-            const TChild_Run bare = F_Run_Child(QStringLiteral("bare_window_floor"), {}, d_results);
+            const TChild_Run window_Floor = F_Run_Child(QStringLiteral("main_window_floor"), {}, d_results);
             start._Program.push_back(program.F_Since_Start_ms(QStringLiteral("first_paint_ns")));
-            start._Floor_Samples.push_back(bare.F_Since_Start_ms(QStringLiteral("first_paint_ns")));
-            ready._Floor_Samples.push_back(bare.F_Since_Start_ms(QStringLiteral("first_paint_ns")));
+            start._Floor_Samples.push_back(window_Floor.F_Since_Start_ms(QStringLiteral("first_paint_ns")));
+            ready._Floor_Samples.push_back(window_Floor.F_Since_Start_ms(QStringLiteral("first_paint_ns")));
         } else {
             start._Program.push_back(program.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
             start._Floor_Samples.push_back(vector_Model.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
