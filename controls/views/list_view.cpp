@@ -44,7 +44,7 @@ public:
 TvnListView::TvnListView(QWidget* xcParent)
     : TvnRow_View(xcParent)
 {
-    P_Set_Row_Height(cRow_Height);
+    P_Set_Row_Height(cList_Row_Height);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
