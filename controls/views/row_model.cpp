@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <ranges>
 
 namespace {
 
@@ -121,7 +120,8 @@ void TvnRow_Model::P_Insert(int xcIndex, const QList<TvnListItem*>& xcRows)
     std::vector<TvnRow_Place> places;
     places.reserve(static_cast<size_t>(xcRows.size()));
     // The store takes the bottom row first.
-    for (TvnListItem* row : std::views::reverse(xcRows)) {
+    for (auto at = xcRows.crbegin(); at != xcRows.crend(); ++at) {
+        TvnListItem* row = *at;
         if (row == nullptr || row == &fHeader) {
             continue;
         }

@@ -40,6 +40,9 @@ TvnRow_View::TvnRow_View(QWidget* xcParent)
 
 TvnRow_View::~TvnRow_View()
 {
+    // The header is a child, hidden and freed by the widget's own teardown after this view's part is gone: what it
+    // signals then must no longer reach the view.
+    disconnect(fHeader, nullptr, this, nullptr);
     // The rows go before the view: their changes must no longer reach it.
     disconnect(selectionModel(), nullptr, this, nullptr);
     disconnect(fModel, nullptr, this, nullptr);
