@@ -1,7 +1,10 @@
 // The floor of one add and of one check-box switch, in a fresh process: one INSERT, then one UPDATE, of the hosts
 // table with the program's connection settings (synchronous=FULL, the rollback journal), each followed by the
 // program's atomic write (temporary file synced, rename, folder synced) of the hosts file's bytes as the program
-// last wrote them, to a copy beside the hosts file.
+// last wrote them, over a copy beside the hosts file. The copy was written by an earlier process (the driver makes
+// it once, then each run's switch), as the hosts file the program's first change replaces was: a write of the same
+// file just before the timed one would hand the timed one the pages it had just freed, which the program's first
+// change never finds.
 //
 //   change_floor --database <file> --hosts <file> --results <file>
 //
@@ -62,7 +65,9 @@ int main(int argc, char** argv)
     const QString d_hosts = F_Argument(arguments, QStringLiteral("--hosts"));
     const QByteArray bytes = F_Read_File_If_Exists(d_hosts).value_or(QByteArray());
     const QString d_copy = d_hosts + QStringLiteral(".floor");
-    P_Atomic_Write(d_copy, bytes);
+    if (!QFile::exists(d_copy)) {
+        qFatal("the driver makes %s before the first run", qPrintable(d_copy));
+    }
 
     sqlite3* handle = nullptr;
     if (sqlite3_open(QFile::encodeName(F_Argument(arguments, QStringLiteral("--database"))).constData(), &handle) !=

@@ -174,6 +174,10 @@ void P_Measure_Count(QTextStream& xvOut, int xcCount, int xcRuns)
     P_Set_Temporary_Environment(root);
     F_Run_Child(QStringLiteral("host_manager_bench"),
                 {QStringLiteral("--seed"), QString::number(xcCount), QStringLiteral("--folder"), root}, QString());
+    // The change floor's copy of the hosts file, written here and not by the floor's own process (change_floor.cpp).
+    if (!QFile::copy(F_Hosts_File(root), F_Hosts_File(root) + QStringLiteral(".floor"))) {
+        qFatal("no copy of the hosts file for the change floor");
+    }
     const QString d_results = root + QStringLiteral("/results.txt");
     const bool is_Empty = xcCount == 0;
 
