@@ -171,11 +171,10 @@ public:
 
     // ---- A load whose rows come in slices ----
     // A descendant's load may read only the newest records (aFirst_Rows of them), which are shown at once; the
-    // rest then come in slices of aSlice_Rows records on the UI thread, each a few milliseconds, their rows added
+    // rest then come in slices (P_Set_Slice_Sizes) on the UI thread, each a few milliseconds, their rows added
     // below. Meanwhile the view counts the rows still to come in its serial numbers and totals. Whatever needs
     // every record (a change of the records, a search by id, a header sort) ends the fill first.
     int aFirst_Rows() const { return fFirst_Rows; }
-    int aSlice_Rows() const { return fSlice_Rows; }
     // Each at least 1.
     void P_Set_Slice_Sizes(int xcFirst_Rows, int xcSlice_Rows);
     bool aIs_Filling() const { return fFill != nullptr; }

@@ -14,30 +14,19 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyledItemDelegate>
+#include <QStyleOptionViewItem>
 #include <algorithm>
 #include <utility>
 
 namespace {
 
+// Every row is 18 pixels high.
 constexpr int cList_Row_Height = 18;
 constexpr int cHeader_Height = 18;
 const QString cChecked_Delimiter = QStringLiteral("[]");
 const QString cKey_Last_SelectedIndex = QStringLiteral("_Last_SelectedIndex");
 const QString cKey_Last_Selected_Item_Name = QStringLiteral("Last_Selected_Item_Name");
 const QString cKey_sList_For_Checked = QStringLiteral("_sList_For_Checked");
-
-// Every row is 18 pixels high.
-class TvnRow_Height_Delegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem& xcOption, const QModelIndex& xcIndex) const override
-    {
-        return {QStyledItemDelegate::sizeHint(xcOption, xcIndex).width(), cList_Row_Height};
-    }
-};
 
 }  // namespace
 
@@ -49,7 +38,6 @@ TvnListView::TvnListView(QWidget* xcParent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFrameShape(QFrame::NoFrame);
-    setItemDelegate(new TvnRow_Height_Delegate(this));
     header()->setFixedHeight(cHeader_Height);
     header()->setStretchLastSection(false);
     header()->setMinimumSectionSize(cMinimum_Column_Width);
@@ -301,7 +289,7 @@ void TvnListView::P_Insert_Gathered_Rows(TEnum_Serial_Type xcShow_Serial)
     const int first = topLevelItemCount();
     const int gathered = static_cast<int>(places.size());
     // Rows announced to come below these count already, so the numbers stand as they will once all have come.
-    const int count_To_Come = std::max(0, aRow_Model().aRows_To_Come() - gathered);
+    const int count_To_Come = std::max(0, aRows_To_Come() - gathered);
     const int count = first + gathered + count_To_Come;
     const bool is_Numbered = xcShow_Serial != TEnum_Serial_Type::st_None && !fIs_Text_Sort;
     if (first == 0) {
