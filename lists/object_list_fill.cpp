@@ -105,6 +105,8 @@ void TvnObjectList::P_Show_Filled_Rows()
         }
         fill._Shown = fill._Read.size();
     } catch (...) {
+        // None of the slice's rows enter: they stay to be shown, all of them, by the next slice or the finish.
+        list_View->P_Drop_Gathered_Rows();
         list_View->P_Finish(true, view.aSerial_Type());
         view.P_Set_Is_Refresh(false);
         throw;

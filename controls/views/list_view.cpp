@@ -90,9 +90,7 @@ TvnListView::~TvnListView()
     delete std::exchange(fItem_PopUp, nullptr);
     P_Free_Column_with_No_Warning();
     P_Free_Data_with_No_Warning();
-    for (TvnRow_Place& place : std::exchange(fGathered_Rows, {})) {
-        delete place._Item;
-    }
+    P_Drop_Gathered_Rows();
     // The base classes free the rows after this: their signals must no longer reach this view's handlers.
     disconnect(model(), nullptr, this, nullptr);
     disconnect(this, nullptr, this, nullptr);
@@ -251,6 +249,14 @@ void TvnListView::P_Gather_New_Rows(int xcExpected)
     // later without moving all of them to new room.
     const auto expected = static_cast<size_t>(std::max(xcExpected, 0));
     fGathered_Rows.reserve(fGathered_Rows.size() + expected + expected / 16);
+}
+
+void TvnListView::P_Drop_Gathered_Rows()
+{
+    fIs_Gathering = false;
+    for (TvnRow_Place& place : std::exchange(fGathered_Rows, {})) {
+        delete place._Item;
+    }
 }
 
 void TvnListView::P_Gather(TvnRow_Place xvPlace, int xcIndex)

@@ -284,6 +284,8 @@ public:
     // F_Add counts among them.
     // xcExpected: how many rows are coming, when known.
     void P_Gather_New_Rows(int xcExpected = 0);
+    // The rows gathered so far are freed and never enter the view; gathering ends (a fill that failed part way).
+    void P_Drop_Gathered_Rows();
     // Frees every row's data and removes all rows.
     void P_Free_Data_with_No_Warning();
 

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 class Hosts_List_Fixture : public ::testing::Test
 {
@@ -42,7 +43,20 @@ protected:
         // The file tab is the current one, so the memo follows every rewrite at once.
         fTabs->setCurrentWidget(fFile_Tab);
 
-        fList = std::make_unique<TvnHost_Manager_ObjectList>();
+        P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
+    }
+    void TearDown() override
+    {
+        fList.reset();
+        P_Install_Panel_View_Factory(nullptr);
+        qunsetenv("COMSPEC");
+    }
+
+    // The list the test works, in place of the one before it, set up on the fixture's tabs and prepared.
+    void P_Use_List(std::unique_ptr<TvnHost_Manager_ObjectList> xvList)
+    {
+        fList.reset();
+        fList = std::move(xvList);
         fList->P_Set_Form(&fForm);
         fList->P_Set_WinControl_For_Parent(fList_Tab);
         fList->P_Set_d_Database(gd_Program_Database);
@@ -51,12 +65,6 @@ protected:
         fList->P_Set_vnMemo_Document(fMemo);
         fList->PP_Prepare();
         ASSERT_NE(fList->avnPV(), nullptr);
-    }
-    void TearDown() override
-    {
-        fList.reset();
-        P_Install_Panel_View_Factory(nullptr);
-        qunsetenv("COMSPEC");
     }
 
     // The system's two lines in the hosts file, the rows (an SQL VALUES list) in the table, the list loaded and the

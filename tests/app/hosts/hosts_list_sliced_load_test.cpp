@@ -13,6 +13,8 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <new>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,6 +42,27 @@ void PrintTo(const TList_State& xcState, std::ostream* xvOut)
     *xvOut << xcState._Row_Count << " rows, caption \"" << xcState._Caption.toStdString() << "\", first rows "
            << xcState._Rows.mid(0, 3).join(QStringLiteral("; ")).toStdString();
 }
+
+// The hosts list whose rows cannot be made after a given number more, as when memory runs out part way.
+class TFailing_Row_List : public TvnHost_Manager_ObjectList
+{
+public:
+    using TvnHost_Manager_ObjectList::FF_Add;
+    TvnListItem* FF_Add(TData_Work_Mother* xcData, TvnListItem* xcListItem, int xcIndex) override
+    {
+        if (aRows_Before_Failure == 0) {
+            aRows_Before_Failure = -1;
+            throw std::bad_alloc();
+        }
+        if (aRows_Before_Failure > 0) {
+            --aRows_Before_Failure;
+        }
+        return TvnHost_Manager_ObjectList::FF_Add(xcData, xcListItem, xcIndex);
+    }
+
+    // -1: every row is made.
+    int aRows_Before_Failure = -1;
+};
 
 class Hosts_List_Sliced_Load : public Hosts_List_Fixture
 {
@@ -145,6 +168,27 @@ TEST_F(Hosts_List_Sliced_Load, The_Rows_Made_In_Slices_Are_Those_Of_A_Whole_Load
         P_Run_Fill_To_Its_End();
         EXPECT_EQ(F_State(), whole) << c._Name;
     }
+}
+
+TEST_F(Hosts_List_Sliced_Load, Rows_That_Failed_Part_Way_Through_A_Slice_Come_Once_When_The_Fill_Goes_On)
+{
+    P_Seed(cFirst_Rows + 3 * cSlice_Rows);
+    const TList_State whole = F_Whole_Load_State();
+    auto failing = std::make_unique<TFailing_Row_List>();
+    TFailing_Row_List& list = *failing;
+    P_Use_List(std::move(failing));
+    P_First_Load_In_Slices();
+    ASSERT_TRUE(fList->aIs_Filling());
+
+    // The finish reads the rest as one slice, whose rows fail after five were made.
+    list.aRows_Before_Failure = 5;
+    EXPECT_THROW(fList->P_Finish_Fill(), std::bad_alloc);
+    EXPECT_EQ(F_View().F_Count(), cFirst_Rows) << "none of the failed slice's rows entered";
+    EXPECT_TRUE(fList->aIs_Filling());
+
+    fList->P_Finish_Fill();
+    EXPECT_FALSE(fList->aIs_Filling());
+    EXPECT_EQ(F_State(), whole);
 }
 
 TEST_F(Hosts_List_Sliced_Load, The_Newest_Rows_Show_The_Whole_Tables_Numbers_And_Totals_At_Once)
