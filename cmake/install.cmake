@@ -1,6 +1,7 @@
 # Where `cmake --install` puts the program and its desktop files, and the Debian package that CPack makes of them.
 #
 #   <prefix>/libexec/velnor/Velnor Host Manager          the program, under its family name
+#   <prefix>/libexec/velnor/libvelnor_{media,zip}.so     the modules it loads on first use
 #   <prefix>/bin/velnor-host-manager                     a relative link to it
 #   <prefix>/share/applications/<id>.desktop             the desktop entry
 #   <prefix>/share/metainfo/<id>.metainfo.xml            the AppStream metainfo
@@ -19,6 +20,7 @@ qt_add_resources(velnor_core velnor_icon_files
   PREFIX "/icon" BASE ${VELNOR_DESKTOP_FOLDER} FILES ${VELNOR_DESKTOP_FOLDER}/${VELNOR_APPLICATION_ID}.png)
 
 install(TARGETS velnor_host_manager RUNTIME DESTINATION ${VELNOR_PROGRAM_FOLDER})
+install(TARGETS velnor_media velnor_zip LIBRARY DESTINATION ${VELNOR_PROGRAM_FOLDER})
 
 # The command's link, made in the build folder and installed as a link, relative so that it holds in any prefix
 # (and in the package's staging folder).

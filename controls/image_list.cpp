@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -182,6 +183,59 @@ QPixmap F_Drawn_Icon(const QString& xcName, const QSize& xcSize)
     return pixmap;
 }
 
+// An entry's icon that looks its picture up at its first use (painted, measured or asked for a pixmap), not when
+// it is handed out: the main menu's entries and the list's buttons are made at start, most of them shown only
+// later or never, and a theme look-up walks the theme's folders.
+class TDeferred_Icon_Engine : public QIconEngine
+{
+public:
+    TDeferred_Icon_Engine(const QString& xcName, const QSize& xcSize) : fName(xcName), fSize(xcSize) {}
+
+    void paint(QPainter* xvPainter, const QRect& xcRect, QIcon::Mode xcMode, QIcon::State xcState) override
+    {
+        F_Icon().paint(xvPainter, xcRect, Qt::AlignCenter, xcMode, xcState);
+    }
+    QSize actualSize(const QSize& xcSize, QIcon::Mode xcMode, QIcon::State xcState) override
+    {
+        return F_Icon().actualSize(xcSize, xcMode, xcState);
+    }
+    QPixmap pixmap(const QSize& xcSize, QIcon::Mode xcMode, QIcon::State xcState) override
+    {
+        return F_Icon().pixmap(xcSize, 1.0, xcMode, xcState);
+    }
+    QPixmap scaledPixmap(const QSize& xcSize, QIcon::Mode xcMode, QIcon::State xcState, qreal xcScale) override
+    {
+        // The size is in device pixels already.
+        return F_Icon().pixmap(xcSize / xcScale, xcScale, xcMode, xcState);
+    }
+    QList<QSize> availableSizes(QIcon::Mode xcMode, QIcon::State xcState) override
+    {
+        return F_Icon().availableSizes(xcMode, xcState);
+    }
+    QString iconName() override { return F_Icon().name(); }
+    // An entry with a name always shows a picture: the theme's or the drawn one.
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("TvnImageList"); }
+    QIconEngine* clone() const override { return new TDeferred_Icon_Engine(*this); }
+
+private:
+    // The theme's icon, or the drawn picture where the theme has none; looked up once.
+    const QIcon& F_Icon()
+    {
+        if (!fIs_Looked_Up) {
+            fIs_Looked_Up = true;
+            const QIcon icon = F_Theme_Icon(fName);
+            fIcon = icon.isNull() ? QIcon(F_Drawn_Icon(fName, fSize)) : icon;
+        }
+        return fIcon;
+    }
+
+    QString fName;
+    QSize fSize;
+    QIcon fIcon;
+    bool fIs_Looked_Up = false;
+};
+
 }  // namespace
 
 TvnImageList::TvnImageList(const QStringList& xcIcon_Names, QObject* xcOwner, const QSize& xcSize)
@@ -195,8 +249,7 @@ QIcon TvnImageList::F_Icon(int xcIndex) const
     if (name.isEmpty()) {
         return QIcon();
     }
-    const QIcon icon = F_Theme_Icon(name);
-    return icon.isNull() ? QIcon(F_Drawn_Icon(name, fSize)) : icon;
+    return QIcon(new TDeferred_Icon_Engine(name, fSize));
 }
 
 QPixmap TvnImageList::F_Pixmap(int xcIndex) const

@@ -1,6 +1,6 @@
 #include "platform/media_control.h"
 
-#include "platform/system_media_control.h"
+#include "platform/module_media_control.h"
 
 namespace {
 IMedia_Control* gInstalled_Media_Control = nullptr;
@@ -8,7 +8,7 @@ IMedia_Control* gInstalled_Media_Control = nullptr;
 
 IMedia_Control& F_Media_Control()
 {
-    static TSystem_Media_Control system_media_control;
+    static TModule_Media_Control system_media_control;
     return gInstalled_Media_Control ? *gInstalled_Media_Control : system_media_control;
 }
 

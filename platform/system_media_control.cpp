@@ -95,3 +95,9 @@ qint64 TSystem_Media_Control::F_Position() const
     }
     return fIs_Ended ? fPlayer->duration() : fPlayer->position();
 }
+
+// The media module's one entry: the program loads the module on its first sound and makes its player here.
+extern "C" Q_DECL_EXPORT IMedia_Control* velnor_new_media_control()
+{
+    return new TSystem_Media_Control;
+}

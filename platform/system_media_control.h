@@ -1,8 +1,9 @@
 #pragma once
 // The system's player of sound files: a QMediaPlayer (FFmpeg back end unless QT_MEDIA_BACKEND names another) with a
 // QAudioOutput on the default audio device. Both are made at the first opening and belong to the application
-// object. A machine without an audio device or without a
-// multimedia back end plays nothing: opening answers False, nothing is reported and nothing waits.
+// object. A machine without an audio device or without a multimedia back end plays nothing: opening answers False,
+// nothing is reported and nothing waits. It is built as the media module (velnor_media), the one part of the program
+// that links Qt Multimedia; platform/module_media_control.h loads it.
 
 #include "platform/media_control.h"
 

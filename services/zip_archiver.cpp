@@ -1,9 +1,10 @@
 #include "services/zip_archiver.h"
 
-#include "services/data_module_services.h"
 #include "controls/html_label.h"
 #include "controls/progress_bar.h"
 #include "core/private_modes.h"
+#include "services/data_module_services.h"
+#include "services/zip_calls.h"
 #include "services/zip_memory.h"
 #include "services/zip_names.h"
 
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <zip.h>
 
 namespace {
 // How often libzip reports the whole progress while it writes (a share of the whole).
@@ -31,7 +31,8 @@ void P_Report_Overall(zip_t*, double xcProgress, void* xvZip)
 // The system's error number behind a libzip error; 0 when its cause was no system call.
 int F_System_Error(zip_error_t* xcError)
 {
-    return zip_error_system_type(xcError) == ZIP_ET_SYS ? zip_error_code_system(xcError) : 0;
+    const TZip_Library& zip = F_Zip();
+    return zip.zip_error_system_type(xcError) == ZIP_ET_SYS ? zip.zip_error_code_system(xcError) : 0;
 }
 
 int F_Is_Cancelled(zip_t*, void* xvZip)
@@ -85,29 +86,31 @@ void TvnZip::P_Set_OverWrite_Type(TEnum_Overwrite_Type xcType)
 
 QString TvnZip::F_Error_Text(const QString& xcWhat) const
 {
-    const char* cause = fArchive ? zip_strerror(fArchive) : "";
+    const char* cause = fArchive ? F_Zip().zip_strerror(fArchive) : "";
     return xcWhat + QStringLiteral("\r\n") + QString::fromLocal8Bit(cause);
 }
 
 void TvnZip::P_Discard()
 {
     if (fArchive) {
-        zip_discard(fArchive);
+        F_Zip().zip_discard(fArchive);
         fArchive = nullptr;
     }
     if (fMemory_Source) {
-        zip_source_free(fMemory_Source);
+        F_Zip().zip_source_free(fMemory_Source);
         fMemory_Source = nullptr;
     }
 }
 
 zip_t* TvnZip::F_Open_Archive(const QString& xcd_Zip, int xcFlags, int& xvError_Code)
 {
+    // The zip module is loaded here, at the first opening; without it the archive cannot be opened.
+    const TZip_Library& zip = F_Zip(fIn_Use_Memory ? QString() : xcd_Zip);
     if (fIn_Use_Memory) {
         const QByteArray start = (xcFlags & ZIP_TRUNCATE) ? QByteArray() : fMemory_Archive;
         return F_Open_Memory_Zip(start, xcFlags, xvError_Code, xcFlags == ZIP_RDONLY ? nullptr : &fMemory_Source);
     }
-    return zip_open(QFile::encodeName(xcd_Zip).constData(), xcFlags, &xvError_Code);
+    return zip.zip_open(QFile::encodeName(xcd_Zip).constData(), xcFlags, &xvError_Code);
 }
 
 void TvnZip::P_Open(TEnum_Open_Type xcOpen_Type)
@@ -126,20 +129,21 @@ void TvnZip::P_Open(TEnum_Open_Type xcOpen_Type)
     }
     int error_Code = 0;
     fArchive = F_Open_Archive(fd_Zip_File, flags, error_Code);
+    const TZip_Library& zip = F_Zip();
     if (!fArchive) {
         zip_error_t error;
-        zip_error_init_with_code(&error, error_Code);
-        const QString cause = QString::fromLocal8Bit(zip_error_strerror(&error));
+        zip.zip_error_init_with_code(&error, error_Code);
+        const QString cause = QString::fromLocal8Bit(zip.zip_error_strerror(&error));
         const int system_Error = F_System_Error(&error);
-        zip_error_fini(&error);
+        zip.zip_error_fini(&error);
         throw EZip_Error(fd_Zip_File + QStringLiteral("\r\n") + cause, system_Error);
     }
     if (flags == ZIP_RDONLY && !fPassword.isEmpty()) {
-        zip_set_default_password(fArchive, fPassword.toUtf8().constData());
+        zip.zip_set_default_password(fArchive, fPassword.toUtf8().constData());
     }
     if (flags != ZIP_RDONLY) {
-        zip_register_progress_callback_with_state(fArchive, cOverall_Precision, &P_Report_Overall, nullptr, this);
-        zip_register_cancel_callback_with_state(fArchive, &F_Is_Cancelled, nullptr, this);
+        zip.zip_register_progress_callback_with_state(fArchive, cOverall_Precision, &P_Report_Overall, nullptr, this);
+        zip.zip_register_cancel_callback_with_state(fArchive, &F_Is_Cancelled, nullptr, this);
     }
 }
 
@@ -171,15 +175,15 @@ void TvnZip::P_Add_File(const QString& xcd_File)
             };
             zip_source_t* source = F_New_Zip_File_Source(fArchive, fRead_From.value(file, file), on_Read);
             const zip_int64_t index =
-                source ? zip_file_add(fArchive, entry_Name.toUtf8().constData(), source,
+                source ? F_Zip().zip_file_add(fArchive, entry_Name.toUtf8().constData(), source,
                                       ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8)
                        : -1;
             if (index < 0) {
-                zip_source_free(source);
+                F_Zip().zip_source_free(source);
                 throw EZip_Error(F_Error_Text(file));
             }
             if (!fPassword.isEmpty()
-                && zip_file_set_encryption(fArchive, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256,
+                && F_Zip().zip_file_set_encryption(fArchive, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256,
                                            fPassword.toUtf8().constData())
                        < 0) {
                 throw EZip_Error(F_Error_Text(file));
@@ -201,10 +205,11 @@ void TvnZip::P_Close()
         return;
     }
     const bool was_There = fIn_Use_Memory ? !fMemory_Archive.isEmpty() : QFileInfo::exists(fd_Zip_File);
-    if (zip_close(fArchive) < 0) {
-        const bool is_Cancelled = zip_error_code_zip(zip_get_error(fArchive)) == ZIP_ER_CANCELLED || fIs_Cancel;
+    const TZip_Library& zip = F_Zip();
+    if (zip.zip_close(fArchive) < 0) {
+        const bool is_Cancelled = zip.zip_error_code_zip(zip.zip_get_error(fArchive)) == ZIP_ER_CANCELLED || fIs_Cancel;
         const QString text = F_Error_Text(fd_Zip_File);
-        const int system_Error = F_System_Error(zip_get_error(fArchive));
+        const int system_Error = F_System_Error(zip.zip_get_error(fArchive));
         P_Discard();
         if (is_Cancelled) {
             fWork_Result = TEnum_Work_Result::wr_User_Cancel;

@@ -4,6 +4,7 @@
 #include "services/zip_archiver.h"
 
 #include "core/words.h"
+#include "services/zip_calls.h"
 #include "services/zip_names.h"
 
 #include <QDateTime>
@@ -14,14 +15,13 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
-#include <zip.h>
 
 namespace {
 constexpr qint64 cExtraction_Block_Size = 64 * 1024;
 
 struct TZip_File_Closer
 {
-    void operator()(zip_file_t* xcFile) const { zip_fclose(xcFile); }
+    void operator()(zip_file_t* xcFile) const { F_Zip().zip_fclose(xcFile); }
 };
 
 // Whether the entry's file name matches the mask's last part ("*.*": every name).
@@ -63,10 +63,11 @@ void TvnZip::P_Extract_File(const QString& xcd_File)
     QList<TEntry> entries;
     fsSkipped_Entries.clear();
     qint64 total_Bytes = 0;
-    const zip_int64_t count = zip_get_num_entries(fArchive, 0);
+    const TZip_Library& zip = F_Zip();
+    const zip_int64_t count = zip.zip_get_num_entries(fArchive, 0);
     for (zip_int64_t index = 0; index < count; ++index) {
         zip_stat_t stat;
-        if (zip_stat_index(fArchive, static_cast<zip_uint64_t>(index), 0, &stat) < 0) {
+        if (zip.zip_stat_index(fArchive, static_cast<zip_uint64_t>(index), 0, &stat) < 0) {
             throw EZip_Error(F_Error_Text(fd_Zip_File));
         }
         const QString name = QString::fromUtf8(stat.name);
@@ -114,11 +115,12 @@ void TvnZip::P_Extract_File(const QString& xcd_File)
 
 void TvnZip::P_Extract_Entry(qint64 xcIndex, const QString& xcd_Target, qint64& xvDone_Bytes, qint64 xcTotal_Bytes)
 {
+    const TZip_Library& zip = F_Zip();
     zip_stat_t stat;
-    zip_stat_index(fArchive, static_cast<zip_uint64_t>(xcIndex), 0, &stat);
+    zip.zip_stat_index(fArchive, static_cast<zip_uint64_t>(xcIndex), 0, &stat);
     const QString name = QString::fromUtf8(stat.name);
     const std::unique_ptr<zip_file_t, TZip_File_Closer> entry(
-        zip_fopen_index(fArchive, static_cast<zip_uint64_t>(xcIndex), 0));
+        zip.zip_fopen_index(fArchive, static_cast<zip_uint64_t>(xcIndex), 0));
     if (!entry) {
         throw EZip_Error(F_Error_Text(name));
     }
@@ -132,10 +134,10 @@ void TvnZip::P_Extract_Entry(qint64 xcIndex, const QString& xcd_Target, qint64& 
     qint64 written = 0;
     QByteArray block(cExtraction_Block_Size, Qt::Uninitialized);
     while (!fIs_Cancel) {
-        const zip_int64_t read = zip_fread(entry.get(), block.data(), static_cast<zip_uint64_t>(block.size()));
+        const zip_int64_t read = zip.zip_fread(entry.get(), block.data(), static_cast<zip_uint64_t>(block.size()));
         if (read < 0) {
             throw EZip_Error(QString::fromUtf8(stat.name) + QStringLiteral("\r\n")
-                             + QString::fromLocal8Bit(zip_file_strerror(entry.get())));
+                             + QString::fromLocal8Bit(zip.zip_file_strerror(entry.get())));
         }
         if (read == 0) {
             break;

@@ -1,10 +1,11 @@
 #include "services/zip_file_source.h"
 
+#include "services/zip_calls.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
-#include <zip.h>
 
 namespace {
 constexpr qint64 cSource_Block_Size = 64 * 1024;
@@ -28,7 +29,7 @@ double F_Percent(const TZip_File_Source& xcSource)
 
 zip_int64_t F_Fail(TZip_File_Source& xvSource, int xcError)
 {
-    zip_error_set(&xvSource._Error, xcError, 0);
+    F_Zip().zip_error_set(&xvSource._Error, xcError, 0);
     return -1;
 }
 
@@ -53,6 +54,7 @@ zip_int64_t F_Read(TZip_File_Source& xvSource, void* xvData, zip_uint64_t xcLeng
 
 zip_int64_t F_Command(TZip_File_Source& xvSource, void* xvData, zip_uint64_t xcLength, zip_source_cmd_t xcCommand)
 {
+    const TZip_Library& zip = F_Zip();
     switch (xcCommand) {
     case ZIP_SOURCE_OPEN:
         if (!xvSource._File.open(QIODevice::ReadOnly)) {
@@ -68,21 +70,21 @@ zip_int64_t F_Command(TZip_File_Source& xvSource, void* xvData, zip_uint64_t xcL
         return 0;
     case ZIP_SOURCE_STAT: {
         auto* stat = static_cast<zip_stat_t*>(xvData);
-        zip_stat_init(stat);
+        zip.zip_stat_init(stat);
         stat->size = static_cast<zip_uint64_t>(xvSource._Size);
         stat->mtime = xvSource._MTime;
         stat->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
         return sizeof(zip_stat_t);
     }
     case ZIP_SOURCE_ERROR:
-        return zip_error_to_data(&xvSource._Error, xvData, xcLength);
+        return zip.zip_error_to_data(&xvSource._Error, xvData, xcLength);
     case ZIP_SOURCE_FREE:
-        zip_error_fini(&xvSource._Error);
+        zip.zip_error_fini(&xvSource._Error);
         delete &xvSource;
         return 0;
     case ZIP_SOURCE_SUPPORTS:
-        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
-                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+        return zip.zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                                  ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
     default:
         return F_Fail(xvSource, ZIP_ER_OPNOTSUPP);
     }
@@ -102,16 +104,17 @@ zip_int64_t F_Source_Command(void* xvState, void* xvData, zip_uint64_t xcLength,
 
 zip_source_t* F_New_Zip_File_Source(zip_t* xcArchive, const QString& xcd_File, TOn_Zip_File_Read xcOn_Read)
 {
+    const TZip_Library& zip = F_Zip();
     auto* source = new TZip_File_Source;
     source->_File.setFileName(xcd_File);
     const QFileInfo info(xcd_File);
     source->_Size = info.size();
     source->_MTime = static_cast<time_t>(info.lastModified().toSecsSinceEpoch());
     source->_On_Read = std::move(xcOn_Read);
-    zip_error_init(&source->_Error);
-    zip_source_t* zip_Source = zip_source_function(xcArchive, &F_Source_Command, source);
+    zip.zip_error_init(&source->_Error);
+    zip_source_t* zip_Source = zip.zip_source_function(xcArchive, &F_Source_Command, source);
     if (!zip_Source) {
-        zip_error_fini(&source->_Error);
+        zip.zip_error_fini(&source->_Error);
         delete source;
     }
     return zip_Source;

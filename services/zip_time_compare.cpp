@@ -5,12 +5,12 @@
 
 #include "core/path_functions.h"
 #include "core/unix_time.h"
+#include "services/zip_calls.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
-#include <zip.h>
 
 namespace {
 
@@ -22,17 +22,17 @@ struct TPlain_Entry
 
 struct TZip_Discarder
 {
-    void operator()(zip_t* xcArchive) const { zip_discard(xcArchive); }
+    void operator()(zip_t* xcArchive) const { F_Zip().zip_discard(xcArchive); }
 };
 
 // The entries that are plain files (no folder entries), with their stored names and modification times.
 QList<TPlain_Entry> F_Plain_Entries(zip_t* xcArchive)
 {
     QList<TPlain_Entry> entries;
-    const zip_int64_t count = zip_get_num_entries(xcArchive, 0);
+    const zip_int64_t count = F_Zip().zip_get_num_entries(xcArchive, 0);
     for (zip_int64_t index = 0; index < count; ++index) {
         zip_stat_t stat;
-        if (zip_stat_index(xcArchive, static_cast<zip_uint64_t>(index), 0, &stat) < 0
+        if (F_Zip().zip_stat_index(xcArchive, static_cast<zip_uint64_t>(index), 0, &stat) < 0
             || !(stat.valid & ZIP_STAT_NAME) || !(stat.valid & ZIP_STAT_MTIME)) {
             continue;
         }
@@ -67,7 +67,7 @@ void TvnZip::F_At_Last_DateTime_on_Zip_File(const QString& xcd_Zip_File, QString
 {
     int error_Code = 0;
     const std::unique_ptr<zip_t, TZip_Discarder> archive(
-        zip_open(QFile::encodeName(xcd_Zip_File).constData(), ZIP_RDONLY, &error_Code));
+        F_Zip(xcd_Zip_File).zip_open(QFile::encodeName(xcd_Zip_File).constData(), ZIP_RDONLY, &error_Code));
     if (!archive) {
         throw EZip_Error(xcd_Zip_File);
     }

@@ -1,5 +1,9 @@
 #include "controls/image_list.h"
 
+#include "tests/support/file_helpers.h"
+#include "tests/support/test_environment.h"
+
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -55,6 +59,32 @@ TEST(ImageList, A_Name_The_Theme_Lacks_Is_Drawn)
     const QPixmap pixmap = list.F_Pixmap(0);
     EXPECT_EQ(pixmap.size(), QSize(20, 20));
     EXPECT_TRUE(F_Has_Ink(pixmap));
+}
+
+TEST(ImageList, An_Icon_Looks_Its_Picture_Up_At_Its_First_Use)
+{
+    const TvnImageList list({QStringLiteral("velnor-test-icon")});
+    // Handed out before the theme holds the name, as the menu's entries are at start.
+    const QIcon icon = list.F_Icon(0);
+    EXPECT_FALSE(icon.isNull());
+
+    const QString d_Themes = vntest::F_Temp_Folder() + QStringLiteral("icons");
+    QDir().mkpath(d_Themes + QStringLiteral("/Velnor-Test/16x16/apps"));
+    ASSERT_TRUE(vntest::F_Write_File(d_Themes + QStringLiteral("/Velnor-Test/index.theme"),
+                                     "[Icon Theme]\nName=Velnor-Test\nDirectories=16x16/apps\n\n"
+                                     "[16x16/apps]\nSize=16\nType=Fixed\n"));
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(d_Themes + QStringLiteral("/Velnor-Test/16x16/apps/velnor-test-icon.png")));
+    const QStringList d_Search_Paths = QIcon::themeSearchPaths();
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeSearchPaths(d_Search_Paths + QStringList{d_Themes});
+    QIcon::setThemeName(QStringLiteral("Velnor-Test"));
+
+    const QImage shown = icon.pixmap(16).toImage().convertToFormat(QImage::Format_ARGB32);
+    QIcon::setThemeName(theme);
+    QIcon::setThemeSearchPaths(d_Search_Paths);
+    EXPECT_EQ(shown.pixelColor(8, 8), QColor(Qt::red));
 }
 
 }  // namespace

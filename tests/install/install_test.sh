@@ -3,7 +3,8 @@
 #
 #   install_test.sh BUILD_FOLDER prefix
 #     Installs the built program into a temporary prefix, as `cmake --install` does for a user or a package, and
-#     checks what lands there: the program under its family name in libexec/velnor, the command's relative link,
+#     checks what lands there: the program under its family name in libexec/velnor with its modules beside it
+#     (the program links neither of their libraries itself), the command's relative link,
 #     the desktop entry, the AppStream metainfo, the icons and the man page; the desktop files pass their
 #     validators, and the command answers through its link.
 #   install_test.sh BUILD_FOLDER package
@@ -24,6 +25,21 @@ fail() {
 
 id=org.velnor.HostManager
 program="libexec/velnor/Velnor Host Manager"
+# The modules the program loads on first use, beside it, each with its one exported function.
+modules=("libexec/velnor/libvelnor_media.so" "libexec/velnor/libvelnor_zip.so")
+module_functions=(velnor_new_media_control velnor_zip_library)
+check_modules() {
+  local root=$1 index
+  for index in "${!modules[@]}"; do
+    [ -f "$root/${modules[$index]}" ] || { fail "no module ${modules[$index]}"; continue; }
+    nm -D --defined-only "$root/${modules[$index]}" | grep -qw "${module_functions[$index]}" ||
+      fail "${modules[$index]} does not export ${module_functions[$index]}"
+  done
+  # The program itself links neither Qt Multimedia nor libzip: they come with the modules.
+  if readelf -d "$root/$program" | grep -qE 'NEEDED.*(libQt6Multimedia|libzip)'; then
+    fail "the program links Qt Multimedia or libzip itself"
+  fi
+}
 link=bin/velnor-host-manager
 
 finish() {
@@ -43,7 +59,8 @@ if [ "$mode" = package ]; then
   [ "$(dpkg-deb -f "$package" Package)" = velnor-host-manager ] || fail "package name $(dpkg-deb -f "$package" Package)"
   depends=$(dpkg-deb -f "$package" Depends)
   echo "Depends: $depends"
-  for dependency in pkexec libqt6widgets6 libqt6gui6 libqt6core6 libsqlite3-0 libzip4 libc6; do
+  # libzip and Qt Multimedia are the modules' libraries.
+  for dependency in pkexec libqt6widgets6 libqt6gui6 libqt6core6 libsqlite3-0 libzip4 libqt6multimedia6 libc6; do
     grep -qE "(^|, )$dependency( |,|$)" <<<"$depends" || fail "Depends lacks $dependency"
   done
   contents=$(dpkg-deb -c "$package")
@@ -56,6 +73,7 @@ if [ "$mode" = package ]; then
   dpkg-deb -x "$package" "$work/unpacked"
   grep -qF '<annotate key="org.freedesktop.policykit.exec.path">/usr/libexec/velnor/velnor-hosts-writer</annotate>' \
     "$work/unpacked/usr/share/polkit-1/actions/$id.policy" || fail "the package's policy names another writer"
+  check_modules "$work/unpacked/usr"
   finish "the package holds the program and its desktop files, and depends on what it needs"
 fi
 
@@ -73,6 +91,7 @@ expected=(
   "share/man/man1/velnor-host-manager.1"
   "libexec/velnor/velnor-hosts-writer"
   "share/polkit-1/actions/$id.policy"
+  "${modules[@]}"
 )
 for file in "${expected[@]}"; do
   [ -e "$prefix/$file" ] || [ -L "$prefix/$file" ] || fail "not installed: $file"
@@ -86,7 +105,8 @@ while IFS= read -r file; do
   esac
 done < <(cd "$prefix" && find . \( -type f -o -type l \) -printf '%P\n' | sort)
 
-# ---- The program and its link ----
+# ---- The program, its modules and its link ----
+check_modules "$prefix"
 [ -x "$prefix/$program" ] || fail "the program is not executable"
 target=$(readlink "$prefix/$link")
 [ "$target" = "../$program" ] || fail "the link points at '$target', not at ../$program"

@@ -8,6 +8,7 @@
 #include "core/storage/settings_functions.h"
 #include "core/words.h"
 #include "lists/import_export_zip.h"
+#include "platform/program_module.h"
 #include "services/zip_archiver.h"
 #include "tests/controls/control_fakes.h"
 #include "tests/services/zip_test_support.h"
@@ -234,6 +235,24 @@ TEST_F(Import_n_Export, TheCancelButtonStopsAZipImportAndAMissingArchiveLeavesTh
     fImport->P_Import_From_Zip(vntest::F_Temp_Folder() + QStringLiteral("gone.zip"), QString());
     EXPECT_EQ(fBar->F_Borrower_Count(), 0);
     EXPECT_EQ(fSounds.aPlayed.size(), 1);
+}
+
+TEST_F(Import_n_Export, WithoutTheZipModuleAZipImportRaisesAsForABrokenArchiveAndGivesTheBarBack)
+{
+    const QString d_Zip = F_Make_Archive(QStringLiteral("a.zip"));
+    const QString d_Empty = vntest::F_Temp_Folder() + QStringLiteral("no-modules");
+    QDir().mkpath(d_Empty);
+    P_Set_Program_Module_Folders({d_Empty});
+    try {
+        fImport->P_Import_From_Zip(d_Zip, QString());
+        ADD_FAILURE() << "the import went on";
+    } catch (const EZip_Error& error) {
+        EXPECT_TRUE(error.aMessage().startsWith(d_Zip + QStringLiteral("\r\n"))) << qPrintable(error.aMessage());
+    }
+    EXPECT_FALSE(QFileInfo::exists(vntest::F_Temp_Folder() + QStringLiteral("drop/Buddy/list.xml")));
+    EXPECT_EQ(fBar->aStatusBar_Type(), TEnum_StatusBar_Type::sbt_This_Program);
+    EXPECT_EQ(fBar->F_Borrower_Count(), 0);
+    EXPECT_TRUE(QFileInfo::exists(d_Zip));
 }
 
 TEST_F(Import_n_Export, AZipImportNamesTheEntriesItSkippedInsteadOfEndingAsDone)

@@ -2,6 +2,7 @@
 
 #include "controls/html_label.h"
 #include "controls/progress_bar.h"
+#include "platform/program_module.h"
 #include "tests/controls/control_fakes.h"
 #include "tests/services/zip_test_support.h"
 #include "tests/support/file_helpers.h"
@@ -230,6 +231,50 @@ TEST_F(Zip_Archiver, AMissingOrBrokenArchiveRaisesOnOpening)
     EXPECT_THROW(zip.P_Open(TEnum_Open_Type::ot_Read), EZip_Error);
     zip.P_Finish();
     EXPECT_TRUE(QFileInfo::exists(fd_Zip));
+}
+
+TEST_F(Zip_Archiver, WithoutTheZipModuleEveryOpeningRaisesAsForAnArchiveThatCannotBeOpened)
+{
+    TvnZip maker;
+    ASSERT_EQ(F_Compress(maker, {fd_Base}), wr_Work_Done);
+    const QString d_Empty = vntest::F_Temp_Folder() + QStringLiteral("no-modules");
+    QDir().mkpath(d_Empty);
+    P_Set_Program_Module_Folders({d_Empty});
+    const QByteArray archive = vntest::F_Read_File(fd_Zip);
+    const TEnum_Open_Type open_Types[] = {TEnum_Open_Type::ot_Compress, TEnum_Open_Type::ot_Add_Compress,
+                                          TEnum_Open_Type::ot_Extraction, TEnum_Open_Type::ot_Read};
+    for (const bool is_In_Memory : {false, true}) {
+        for (const TEnum_Open_Type open_Type : open_Types) {
+            SCOPED_TRACE(testing::Message() << "in memory " << is_In_Memory << ", open type "
+                                            << static_cast<int>(open_Type));
+            TvnZip zip;
+            zip.P_Set_d_Zip_File(fd_Zip);
+            zip.P_Set_Default_Folder(fd_Base);
+            zip.P_Set_In_Use_Memory(is_In_Memory);
+            zip.P_Set_Memory_Archive(archive);
+            try {
+                zip.P_Open(open_Type);
+                ADD_FAILURE() << "the archive opened";
+            } catch (const EZip_Error& error) {
+                EXPECT_TRUE(error.aMessage().contains(QStringLiteral("libvelnor_zip.so")))
+                    << qPrintable(error.aMessage());
+                EXPECT_EQ(error.aMessage().startsWith(fd_Zip), !is_In_Memory) << qPrintable(error.aMessage());
+            }
+            zip.P_Close();
+            zip.P_Finish();
+            EXPECT_NE(zip.aWork_Result(), wr_Work_Done);
+            EXPECT_EQ(vntest::F_Read_File(fd_Zip), archive);
+        }
+    }
+    QString d_On_Zip, d_On_Local;
+    qint64 time_On_Zip = 0, time_On_Local = 0;
+    TvnZip zip;
+    EXPECT_THROW(zip.F_At_Last_DateTime_on_Zip_File(fd_Zip, d_On_Zip, d_On_Local, time_On_Zip, time_On_Local),
+                 EZip_Error);
+    zip.P_Set_d_Zip_File(fd_Zip);
+    QStringList list{QStringLiteral("a.wdb=0")};
+    EXPECT_THROW(zip.F_sList_of_Compare_Local_Time(list), EZip_Error);
+    EXPECT_EQ(list.size(), 1);
 }
 
 }  // namespace

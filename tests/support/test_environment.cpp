@@ -12,6 +12,7 @@
 #include "core/words.h"
 #include "platform/media_control.h"
 #include "platform/platform.h"
+#include "platform/program_module.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,6 +108,8 @@ class TEnvironment_Listener : public ::testing::EmptyTestEventListener
         P_Install_Clock(&gClock);
         P_Install_Platform(&gPlatform);
         P_Install_Media_Control(&gMedia_Control);
+        P_Set_Program_Module_Folders({QStringLiteral(VELNOR_MODULE_FOLDER)});
+        P_Set_Program_Module_Load_Observer(nullptr);
         P_Reset_Globals();
     }
 

@@ -1,0 +1,79 @@
+#include "platform/program_module.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <QLibrary>
+
+namespace {
+QStringList gd_Set_Folders;
+// Each module looked for, with its library once loaded (nullptr when it was not found). The libraries are never
+// unloaded: objects they made may live until the program ends.
+QHash<QString, QLibrary*> gModules;
+std::function<void(const QString&)> gLoad_Observer;
+
+QLibrary* F_Load_Module(const QString& xcModule)
+{
+    const QString file_Name = F_Program_Module_File_Name(xcModule);
+    for (const QString& d_Folder : F_Program_Module_Folders()) {
+        const QString d_File = d_Folder + QLatin1Char('/') + file_Name;
+        if (!QFileInfo(d_File).isFile()) {
+            continue;
+        }
+        auto* library = new QLibrary(d_File);
+        if (library->load()) {
+            if (gLoad_Observer) {
+                gLoad_Observer(d_File);
+            }
+            return library;
+        }
+        qWarning("%s", qPrintable(library->errorString()));
+        delete library;
+    }
+    return nullptr;
+}
+}  // namespace
+
+QString F_Program_Module_File_Name(const QString& xcModule)
+{
+    return QStringLiteral("lib") + xcModule + QStringLiteral(".so");
+}
+
+QStringList F_Program_Module_Folders()
+{
+    if (!gd_Set_Folders.isEmpty()) {
+        return gd_Set_Folders;
+    }
+    QStringList d_Folders;
+    if (QCoreApplication::instance()) {
+        d_Folders << QCoreApplication::applicationDirPath();
+    }
+    const QString d_Installed = QStringLiteral(VELNOR_INSTALLED_PROGRAM_FOLDER);
+    if (!d_Folders.contains(d_Installed)) {
+        d_Folders << d_Installed;
+    }
+    return d_Folders;
+}
+
+void P_Set_Program_Module_Folders(const QStringList& xcd_Folders)
+{
+    gd_Set_Folders = xcd_Folders;
+    for (QLibrary* library : std::as_const(gModules)) {
+        delete library;  // the QLibrary object only; the library itself stays loaded
+    }
+    gModules.clear();
+}
+
+void P_Set_Program_Module_Load_Observer(std::function<void(const QString& xcd_File)> xcObserver)
+{
+    gLoad_Observer = std::move(xcObserver);
+}
+
+QFunctionPointer F_Program_Module_Function(const QString& xcModule, const char* xcFunction)
+{
+    auto found = gModules.constFind(xcModule);
+    if (found == gModules.constEnd()) {
+        found = gModules.insert(xcModule, F_Load_Module(xcModule));
+    }
+    return *found ? (*found)->resolve(xcFunction) : nullptr;
+}
