@@ -6,8 +6,9 @@
 #include <algorithm>
 
 namespace {
-// The bytes gathered before they are written.
-constexpr qsizetype cPiece_Bytes = 64 * 1024;
+// The bytes gathered before they are written. Pieces of 256 KB let the system keep the file's pages in larger
+// groups than pieces of 64 KB did, which its write, sync and later removal of the file take fewer steps over.
+constexpr qsizetype cPiece_Bytes = 256 * 1024;
 // Room for the line that fills a piece to end in the same buffer.
 constexpr qsizetype cLine_Room = 4096;
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// TvnHosts_File_Pieces: the bytes of a hosts file rewrite, gathered in pieces of about 64 KB in one buffer that every
+// TvnHosts_File_Pieces: the bytes of a hosts file rewrite, gathered in pieces of about 256 KB in one buffer that every
 // piece reuses, and written piece by piece. The system then copies each piece from the same few pages. Bytes kept
 // elsewhere (the lines around the section, the section's lines) are copied into the piece, not written from where
 // they lie: the system's first read of each page of a large buffer that it never read before costs more than the

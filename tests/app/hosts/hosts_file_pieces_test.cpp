@@ -17,8 +17,10 @@
 
 namespace {
 
-// The largest write: a piece of 64 KB and the line that crossed its end, at most the longest line of these cases.
-constexpr qsizetype cLargest_Write = 64 * 1024 + 5100;
+// A piece.
+constexpr qsizetype cPiece = 256 * 1024;
+// The largest write: a piece and the line that crossed its end, at most the longest line of these cases.
+constexpr qsizetype cLargest_Write = cPiece + 5100;
 
 // A device that keeps each write apart.
 class TRecording_Device : public QIODevice
@@ -65,22 +67,22 @@ std::vector<TPart> F_Lines(int xcCount)
 
 TEST(Hosts_File_Pieces, The_Pieces_Joined_Are_The_Bytes_Given_And_None_Is_Larger_Than_A_Piece)
 {
-    const QByteArray piece(64 * 1024, 'p');
+    const QByteArray piece(cPiece, 'p');
     TData_Host_Manager long_Line = F_Entry(1);
     long_Line._Domain = QString(5000, QLatin1Char('d'));
-    std::vector<TPart> lines_Between = F_Lines(3000);
-    lines_Between.insert(lines_Between.begin(), QByteArray(100 * 1024, 'a'));
-    lines_Between.emplace_back(QByteArray(70 * 1024, 'b'));
+    std::vector<TPart> lines_Between = F_Lines(20000);
+    lines_Between.insert(lines_Between.begin(), QByteArray(300 * 1024, 'a'));
+    lines_Between.emplace_back(QByteArray(270 * 1024, 'b'));
     const TPieces_Case cases[] = {
         {"nothing", {}},
         {"one byte", {QByteArray("x")}},
-        {"one byte short of a piece", {QByteArray(64 * 1024 - 1, 'x')}},
+        {"one byte short of a piece", {QByteArray(cPiece - 1, 'x')}},
         {"exactly a piece", {piece}},
         {"a piece and one byte", {piece + 'x'}},
         {"many pieces in one", {QByteArray(1000 * 1000, 'm')}},
         {"empty bytes between", {QByteArray("a"), QByteArray(), QByteArray("b")}},
-        {"a line that crosses the piece's end", {QByteArray(64 * 1024 - 5, 'x'), F_Entry(7)}},
-        {"a line longer than the room after a piece", {QByteArray(64 * 1024 - 1, 'x'), long_Line}},
+        {"a line that crosses the piece's end", {QByteArray(cPiece - 5, 'x'), F_Entry(7)}},
+        {"a line longer than the room after a piece", {QByteArray(cPiece - 1, 'x'), long_Line}},
         {"lines between large blocks", lines_Between},
     };
     for (const TPieces_Case& c : cases) {
@@ -120,13 +122,13 @@ TEST(Hosts_File_Pieces, A_Large_File_Is_Rewritten_With_The_Whole_Text)
     qputenv("COMSPEC", (d_System + QStringLiteral("cmd.exe")).toUtf8());
     const QString d_Hosts = d_System + QStringLiteral("drivers/etc/hosts");
     gNow_Text = QStringLiteral("2013-12-19 14:30:00");
-    const QByteArray above = QByteArray("127.0.0.1 localhost\n").repeated(5000);
-    const QByteArray below = QByteArray("10.1.1.1 nas\n").repeated(8000);
+    const QByteArray above = QByteArray("127.0.0.1 localhost\n").repeated(15000);
+    const QByteArray below = QByteArray("10.1.1.1 nas\n").repeated(25000);
     ASSERT_TRUE(vntest::F_Write_File(d_Hosts, above + F_Hosts_Section({}, gNow_Text).toUtf8() + below));
     std::deque<TData_Host_Manager> entries;
     QList<const TData_Host_Manager*> entry_List;
     QList<const TData_Work_Mother*> records;
-    for (int index = 0; index < 5000; ++index) {
+    for (int index = 0; index < 20000; ++index) {
         entries.push_back(F_Entry(index, index % 4 != 0));
         entry_List.append(&entries.back());
         records.append(&entries.back());
