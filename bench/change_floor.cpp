@@ -1,10 +1,10 @@
 // The floor of one add and of one check-box switch, in a fresh process: one INSERT, then one UPDATE, of the hosts
 // table with the program's connection settings (synchronous=FULL, the rollback journal), each followed by the
-// program's atomic write (temporary file synced, rename, folder synced) of the hosts file's bytes as the program
-// last wrote them, over a copy beside the hosts file. The copy was written by an earlier process (the driver makes
-// it once, then each run's switch), as the hosts file the program's first change replaces was: a write of the same
-// file just before the timed one would hand the timed one the pages it had just freed, which the program's first
-// change never finds.
+// program's atomic write (temporary file synced, rename, folder synced, the bytes in the program's pieces) of the
+// hosts file's bytes as the program last wrote them, over a copy beside the hosts file. The copy was written by an
+// earlier process (the driver makes it once, then each run's switch), as the hosts file the program's first change
+// replaces was: a write of the same file just before the timed one would hand the timed one the pages it had just
+// freed, which the program's first change never finds.
 //
 //   change_floor --database <file> --hosts <file> --results <file>
 //
@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -44,9 +45,21 @@ void P_Run(sqlite3* xvHandle, const char* xcStatement, const QList<QByteArray>& 
     sqlite3_finalize(statement);
 }
 
+// The bytes go to the file in pieces of 256 KB, as the program writes its rewrites, straight from the buffer the
+// file was read into: one write of the whole 9 MB or 47 MB is slower, and far less steady, than the same bytes in
+// pieces (the system makes the file's pages in other sizes), so a floor written whole would flatter the program.
 void P_Atomic_Write(const QString& xcd_File, const QByteArray& xcBytes)
 {
-    if (!F_Save_To_File(xcd_File, [&](QIODevice& xvFile) { P_Write_Bytes(xvFile, xcBytes); })) {
+    constexpr qsizetype cPiece_Bytes = 256 * 1024;
+    const auto write_Pieces = [&](QIODevice& xvFile) {
+        for (qsizetype at = 0; at < xcBytes.size(); at += cPiece_Bytes) {
+            const qint64 count = std::min(cPiece_Bytes, xcBytes.size() - at);
+            if (xvFile.write(xcBytes.constData() + at, count) != count) {
+                qFatal("the write of %s stopped short", qPrintable(xcd_File));
+            }
+        }
+    };
+    if (!F_Save_To_File(xcd_File, write_Pieces)) {
         qFatal("the write of %s failed", qPrintable(xcd_File));
     }
 }

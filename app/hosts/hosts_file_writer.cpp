@@ -1,6 +1,7 @@
 #include "app/hosts/hosts_file_writer.h"
 
 #include "app/hosts/hosts_file_path.h"
+#include "app/hosts/hosts_file_pieces.h"
 #include "app/hosts/hosts_file_text.h"
 #include "core/errors.h"
 #include "core/globals.h"
@@ -32,25 +33,6 @@ QString F_Copy_Of(const QString& xcd_File)
     return gd_Program_Data_Folder + QFileInfo(xcd_File).fileName() + QStringLiteral(".bak");
 }
 
-// The bytes gathered before they are written: about 64 KB.
-constexpr qsizetype cBytes_Per_Write = 64 * 1024;
-
-// The program's section around its entries' lines, last entry first, in pieces of about cBytes_Per_Write.
-void P_Write_Section(QIODevice& xvFile, const QList<const TData_Host_Manager*>& xcEntries)
-{
-    QByteArray piece = F_Hosts_Section_Head(gNow_Text).toUtf8();
-    piece.reserve(cBytes_Per_Write + 4096);
-    for (auto entry = xcEntries.crbegin(); entry != xcEntries.crend(); ++entry) {
-        P_Append_Hosts_Entry_Line_Bytes(piece, **entry);
-        if (piece.size() >= cBytes_Per_Write) {
-            P_Write_Bytes(xvFile, piece);
-            piece.truncate(0);  // keeps its room for the next piece
-        }
-    }
-    piece += F_Hosts_Section_Closing().toUtf8();
-    P_Write_Bytes(xvFile, piece);
-}
-
 // The entry as the privileged writer takes it: its switch, address and written host name.
 THosts_Request_Entry F_Request_Entry(const TData_Host_Manager& xcEntry)
 {
@@ -80,13 +62,6 @@ QString F_Administrator_Cause(const TRecord_Hosts_Write& xcWrite)
                                      : F_Word(QStringLiteral("WD2706")).arg(xcWrite._Reason);
 }
 
-// The same with the lines joined already.
-void P_Write_Section(QIODevice& xvFile, const QByteArray& xcLines)
-{
-    P_Write_Bytes(xvFile, F_Hosts_Section_Head(gNow_Text).toUtf8());
-    P_Write_Bytes(xvFile, xcLines);
-    P_Write_Bytes(xvFile, F_Hosts_Section_Closing().toUtf8());
-}
 }  // namespace
 
 TvnHosts_File_Writer::TvnHosts_File_Writer(const QString& xcd_Host_File)
@@ -107,7 +82,12 @@ bool TvnHosts_File_Writer::P_Write_Hosts_Text(const QString& xcText, const QStri
 
 bool TvnHosts_File_Writer::P_Save_Entries(const QList<const TData_Host_Manager*>& xcEntries)
 {
-    return F_Save([&](QIODevice& xvFile) { P_Write_Section(xvFile, xcEntries); },
+    return F_Save(
+        [&](TvnHosts_File_Pieces& xvPieces) {
+            for (auto entry = xcEntries.crbegin(); entry != xcEntries.crend(); ++entry) {
+                xvPieces.P_Add_Entry_Line(**entry);
+            }
+        },
                   [&] {
                       THosts_Write_Request request{gNow_Text.toUtf8(), {}};
                       request._Entries.reserve(static_cast<std::size_t>(xcEntries.size()));
@@ -120,7 +100,10 @@ bool TvnHosts_File_Writer::P_Save_Entries(const QList<const TData_Host_Manager*>
 
 bool TvnHosts_File_Writer::P_Save_Kept_Records(TvnRecords_View xcRecords)
 {
-    return F_Save([&](QIODevice& xvFile) { P_Write_Section(xvFile, fSection_Lines.F_Lines(xcRecords)); },
+    return F_Save(
+        [&](TvnHosts_File_Pieces& xvPieces) {
+            xvPieces.P_Add_Bytes(fSection_Lines.F_Lines(xcRecords));
+        },
                   [&] {
                       THosts_Write_Request request{gNow_Text.toUtf8(), {}};
                       request._Entries.reserve(xcRecords.size());
@@ -133,7 +116,7 @@ bool TvnHosts_File_Writer::P_Save_Kept_Records(TvnRecords_View xcRecords)
                   });
 }
 
-bool TvnHosts_File_Writer::F_Save(const std::function<void(QIODevice& xvFile)>& xcWrite_Section,
+bool TvnHosts_File_Writer::F_Save(const std::function<void(TvnHosts_File_Pieces& xvPieces)>& xcWrite_Entries,
                                   const std::function<THosts_Write_Request()>& xcMake_Request)
 {
     bool is_written = false;
@@ -151,9 +134,13 @@ bool TvnHosts_File_Writer::F_Save(const std::function<void(QIODevice& xvFile)>& 
         is_written = F_Save_To_File(
             fd_Host_File,
             [&](QIODevice& xvFile) {
-                P_Write_Bytes(xvFile, sides->_Above);
-                xcWrite_Section(xvFile);
-                P_Write_Bytes(xvFile, sides->_Below);
+                TvnHosts_File_Pieces pieces(xvFile);
+                pieces.P_Add_Bytes(sides->_Above);
+                pieces.P_Add_Bytes(F_Hosts_Section_Head(gNow_Text).toUtf8());
+                xcWrite_Entries(pieces);
+                pieces.P_Add_Bytes(F_Hosts_Section_Closing().toUtf8());
+                pieces.P_Add_Bytes(sides->_Below);
+                pieces.P_Flush();
             },
             F_Copy_Of(fd_Host_File));
         if (is_written) {

@@ -23,7 +23,7 @@
 #include <QString>
 #include <functional>
 
-class QIODevice;
+class TvnHosts_File_Pieces;
 class EvnError;
 
 class TvnHosts_File_Writer
@@ -68,9 +68,9 @@ public:
     QString F_Failure_Text(const EvnError& xcError) const;
 
 private:
-    // Rewrites the file with the section that the writer gives; when this user may not write the file, hands the
-    // request that the maker gives to the privileged writer.
-    bool F_Save(const std::function<void(QIODevice& xvFile)>& xcWrite_Section,
+    // Rewrites the file with the section's entries' lines that the writer gives; when this user may not write the
+    // file, hands the request that the maker gives to the privileged writer.
+    bool F_Save(const std::function<void(TvnHosts_File_Pieces& xvPieces)>& xcWrite_Entries,
                 const std::function<THosts_Write_Request()>& xcMake_Request);
     // Hands the request to the privileged writer (platform/privileged_hosts_write.h), unless the file holds its
     // entries already; a write it did not make is shown with its cause. Whether the file holds the entries.

@@ -55,8 +55,12 @@ QByteArray TvnHosts_Section_Lines::F_Lines(TvnRecords_View xcRecords)
         const qsizetype lead = is_First ? cLeast_Room : 0;
         QByteArray middle(lead, Qt::Uninitialized);
         if (is_First) {
-            constexpr qsizetype cUsual_Line_Bytes = 48;
-            middle.reserve(lead + static_cast<qsizetype>(new_Count) * cUsual_Line_Bytes + cLeast_Room);
+            // Room that the lines are not expected to outgrow (a line of an IPv4 address and a usual name takes
+            // about 48 bytes): growing past it moves the buffer, and where page tables are shadowed (a virtual
+            // machine) the first touch of each moved page then costs nearly what a new page does, paid by the
+            // first change. Room never written to is never given memory.
+            constexpr qsizetype cRoomy_Line_Bytes = 64;
+            middle.reserve(lead + static_cast<qsizetype>(new_Count) * cRoomy_Line_Bytes + cLeast_Room);
         }
         // The middle's places are made in the kept starts and numbers themselves: no second list of a whole load.
         const size_t middle_Count = new_Count - bottom - top;

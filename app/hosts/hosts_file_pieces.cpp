@@ -1,0 +1,50 @@
+#include "app/hosts/hosts_file_pieces.h"
+
+#include "app/hosts/hosts_file_text.h"
+#include "core/text_file.h"
+
+#include <algorithm>
+
+namespace {
+// The bytes gathered before they are written. Pieces of 256 KB let the system keep the file's pages in larger
+// groups than pieces of 64 KB did, which its write, sync and later removal of the file take fewer steps over.
+constexpr qsizetype cPiece_Bytes = 256 * 1024;
+// Room for the line that fills a piece to end in the same buffer.
+constexpr qsizetype cLine_Room = 4096;
+}  // namespace
+
+TvnHosts_File_Pieces::TvnHosts_File_Pieces(QIODevice& xvFile) : fFile(xvFile)
+{
+    fPiece.reserve(cPiece_Bytes + cLine_Room);
+}
+
+void TvnHosts_File_Pieces::P_Add_Bytes(QByteArrayView xcBytes)
+{
+    while (!xcBytes.isEmpty()) {
+        const qsizetype count = std::min(xcBytes.size(), cPiece_Bytes - fPiece.size());
+        fPiece.append(xcBytes.first(count));
+        xcBytes = xcBytes.sliced(count);
+        P_Write_When_Full();
+    }
+}
+
+void TvnHosts_File_Pieces::P_Add_Entry_Line(const TData_Host_Manager& xcEntry)
+{
+    P_Append_Hosts_Entry_Line_Bytes(fPiece, xcEntry);
+    P_Write_When_Full();
+}
+
+void TvnHosts_File_Pieces::P_Flush()
+{
+    if (!fPiece.isEmpty()) {
+        P_Write_Bytes(fFile, fPiece);
+        fPiece.truncate(0);  // keeps its room for the next piece
+    }
+}
+
+void TvnHosts_File_Pieces::P_Write_When_Full()
+{
+    if (fPiece.size() >= cPiece_Bytes) {
+        P_Flush();
+    }
+}
