@@ -247,10 +247,8 @@ void TvnListView::P_Init(TEnum_Clear_Type xcClear_Type)
 void TvnListView::P_Gather_New_Rows(int xcExpected)
 {
     fIs_Gathering = true;
-    // Room for the rows coming and some more: the gathered rows become the view's, which then take rows added
-    // later without moving all of them to new room.
-    const auto expected = static_cast<size_t>(std::max(xcExpected, 0));
-    fGathered_Rows.reserve(fGathered_Rows.size() + expected + expected / 16);
+    // Room for the rows coming, and no more: the gathered rows may become the view's store.
+    fGathered_Rows.reserve(fGathered_Rows.size() + static_cast<size_t>(std::max(xcExpected, 0)));
 }
 
 void TvnListView::P_Gather(TvnRow_Place xvPlace, int xcIndex)
