@@ -1,6 +1,7 @@
 #pragma once
 // The record of one hosts entry: an IPv4 address, a domain and whether the mapping is in use.
 
+#include "core/compact_text.h"
 #include "core/data_classes.h"
 
 #include <typeinfo>
@@ -8,8 +9,9 @@
 class TData_Host_Manager final : public TData_Work_Mother
 {
 public:
-    QString _IP;
-    QString _Domain;
+    // Kept compact: a list holds hundreds of thousands of entries, and an address always fits in the field itself.
+    TvnCompact_Text _IP;
+    TvnCompact_Text _Domain;
     bool _Is_Use = false;
 };
 

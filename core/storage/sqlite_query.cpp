@@ -161,23 +161,16 @@ QString TvnSQLite::F_Text(int xcColumn) const
     return F_Stored_Text(fStatement->F_Column_Utf8(xcColumn));
 }
 
-QString TvnSQLite_Repeated_Text::F_Text(const TvnSQLite& xcQuery)
+TvnCompact_Text TvnSQLite::F_Compact_Text(int xcColumn) const
 {
-    const TvnSQLite_Statement* statement = xcQuery.aStatement();
-    if (statement == nullptr || statement->F_Is_Column_Integer(fColumn)) {
-        fIs_Kept = false;
-        return xcQuery.F_Text(fColumn);
+    if (!fStatement || fStatement->F_Is_Column_Integer(xcColumn)) {
+        return TvnCompact_Text(F_Text(xcColumn));
     }
-    const QByteArrayView bytes = statement->F_Column_Utf8(fColumn);
-    if (fIs_Kept && !bytes.isNull() && bytes == QByteArrayView(fBytes)) {
-        return fText;
+    const QByteArrayView bytes = fStatement->F_Column_Utf8(xcColumn);
+    if (bytes.contains('`')) {
+        return TvnCompact_Text(F_Stored_Text(bytes));
     }
-    fText = F_Stored_Text(bytes);
-    fIs_Kept = !bytes.isNull();
-    // Kept in the room of the bytes before: no allocation for a text no longer than those.
-    fBytes.resize(bytes.size());
-    std::copy(bytes.begin(), bytes.end(), fBytes.begin());
-    return fText;
+    return TvnCompact_Text::F_From_Utf8(bytes.data(), bytes.size());
 }
 
 bool TvnSQLite::F_Boolean(int xcColumn) const

@@ -6,6 +6,7 @@
 // have read their row, a statement stepped through with F_Next is reset when its rows run out, and each query
 // that prepares a statement frees the previous one first.
 
+#include "core/compact_text.h"
 #include "core/enums.h"
 #include "core/storage/sqlite_engine.h"
 
@@ -74,6 +75,8 @@ public:
 
     // The columns of the current row: text decoded (backquote to double quote), Boolean exactly "1", integer.
     QString F_Text(int xcColumn) const;
+    // The same text as a compact field keeps it, read from SQLite's bytes without a QString between.
+    TvnCompact_Text F_Compact_Text(int xcColumn) const;
     bool F_Boolean(int xcColumn) const;
     int F_Integer(int xcColumn) const;
 
@@ -126,24 +129,6 @@ private:
     QString fUpdate_Query;
     QString fSelect_Query;
     QList<QPair<QString, QString>> fsList_For_Query;
-};
-
-// Reads one column of a query's rows one after another as F_Text does, giving the string of the row before again
-// when the column holds the same text: a value that many rows repeat (one address for many host names) is then
-// kept once.
-class TvnSQLite_Repeated_Text
-{
-public:
-    explicit TvnSQLite_Repeated_Text(int xcColumn) : fColumn(xcColumn) {}
-
-    // The column's text in the query's current row.
-    QString F_Text(const TvnSQLite& xcQuery);
-
-private:
-    int fColumn;
-    bool fIs_Kept = false;
-    QByteArray fBytes;  // as stored, for the text kept
-    QString fText;
 };
 
 // Each opens the file (an empty path means the program database) in a query object of its own, runs the
