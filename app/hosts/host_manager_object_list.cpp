@@ -231,7 +231,7 @@ bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
                                              newest.push_back(std::move(xvEntry));
                                          });
         is_Read = !newest.empty();
-        const QString oldest_Read = is_Read ? newest.back()->_Unique_ID : QString();
+        const QString oldest_Read = is_Read ? newest.back()->_Unique_ID.F_Text() : QString();
         for (auto entry = newest.rbegin(); entry != newest.rend(); ++entry) {
             F_Append(std::move(*entry));
         }

@@ -259,7 +259,7 @@ void TvnListView::P_Gather(TvnRow_Place xvPlace, int xcIndex)
     fGathered_Rows.insert(fGathered_Rows.end() - from_Back, std::move(xvPlace));
 }
 
-void TvnListView::P_Add_Record_Row(const QString& xcUnique_ID, bool xcIs_Checked, int xcIndex)
+void TvnListView::P_Add_Record_Row(const TvnCompact_Text& xcUnique_ID, bool xcIs_Checked, int xcIndex)
 {
     if (!fIs_Gathering) {
         TvnListItem* row = F_Add(xcUnique_ID, xcIndex);
