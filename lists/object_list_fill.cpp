@@ -31,9 +31,12 @@ void TvnObjectList::P_Fill_Rest_In_Slices(std::unique_ptr<IOlder_Records> xcOlde
     fFill = std::make_unique<TFill_In_Slices>();
     fFill->_Older = std::move(xcOlder);
     // The records read become the list's, those it holds now joined below them: room for all of them at once, and
-    // in the id table, so that neither holds its records twice while it moves to larger room.
-    fFill->_Read.reserve(static_cast<std::size_t>(xcCount));
-    foBy_Unique_ID.P_Reserve(static_cast<std::size_t>(xcCount));
+    // in the id table, so that neither holds its records twice while it moves to larger room. The list has room for
+    // some adds beyond, which costs nothing until an add uses it; the id table's room is cleared when taken, and so
+    // is sized to the count alone.
+    const auto count = static_cast<std::size_t>(xcCount);
+    fFill->_Read.reserve(count + count / 16);
+    foBy_Unique_ID.P_Reserve(count);
     if (!fFill_Timer) {
         fFill_Timer = std::make_unique<QTimer>();
         // Single shot, started again after each slice: a slice that shows a message never runs into the next one.

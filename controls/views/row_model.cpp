@@ -138,7 +138,10 @@ void TvnRow_Model::P_Insert(int xcIndex, const QList<TvnListItem*>& xcRows)
 void TvnRow_Model::P_Set_Rows_To_Come(int xcCount)
 {
     fRows_To_Come = std::max(0, xcCount);
-    fRows.reserve(fRows.size() + static_cast<size_t>(fRows_To_Come));
+    // With room for some adds beyond: the first add after a large load then moves no place to new room. Room no
+    // place has used yet takes no memory of the machine's.
+    const auto count = fRows.size() + static_cast<size_t>(fRows_To_Come);
+    fRows.reserve(count + count / 16);
 }
 
 void TvnRow_Model::P_Settle(std::vector<TvnRow_Place>& xvPlaces)
