@@ -68,7 +68,7 @@ void P_Read_Host_Entries(TvnSQLite& xvQuery,
 {
     while (xvQuery.F_Next()) {
         auto entry = std::make_unique<TData_Host_Manager>();
-        entry->_Unique_ID = xvQuery.F_Text(cPosition_Unique_ID);
+        entry->_Unique_ID = xvQuery.F_Compact_Text(cPosition_Unique_ID);
         entry->_IP = xvQuery.F_Compact_Text(cPosition_IP);
         entry->_Domain = xvQuery.F_Compact_Text(cPosition_Domain);
         entry->_Is_Use = xvQuery.F_Boolean(cPosition_Is_Use);

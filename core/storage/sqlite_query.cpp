@@ -152,19 +152,29 @@ QString TvnSQLite::F_Text(int xcColumn) const
         return QString();
     }
     if (fStatement->F_Is_Column_Integer(xcColumn)) {
-        // The digits SQLite would give, without the locale's number formatting.
-        std::array<char, 24> digits{};
-        const auto [end, error] =
-            std::to_chars(digits.data(), digits.data() + digits.size(), fStatement->F_Column_Int64(xcColumn));
-        return QString::fromLatin1(digits.data(), end - digits.data());
+        return QString(QLatin1StringView(F_Integer_Digits(xcColumn)));
     }
     return F_Stored_Text(fStatement->F_Column_Utf8(xcColumn));
 }
 
+TvnSQLite::TDigits TvnSQLite::F_Integer_Digits(int xcColumn) const
+{
+    // The digits SQLite would give, without the locale's number formatting.
+    TDigits digits;
+    const auto [end, error] = std::to_chars(digits._Characters.data(),
+                                            digits._Characters.data() + digits._Characters.size(),
+                                            fStatement->F_Column_Int64(xcColumn));
+    digits._Count = end - digits._Characters.data();
+    return digits;
+}
+
 TvnCompact_Text TvnSQLite::F_Compact_Text(int xcColumn) const
 {
-    if (!fStatement || fStatement->F_Is_Column_Integer(xcColumn)) {
-        return TvnCompact_Text(F_Text(xcColumn));
+    if (!fStatement) {
+        return {};
+    }
+    if (fStatement->F_Is_Column_Integer(xcColumn)) {
+        return TvnCompact_Text(QLatin1StringView(F_Integer_Digits(xcColumn)));
     }
     const QByteArrayView bytes = fStatement->F_Column_Utf8(xcColumn);
     if (bytes.contains('`')) {

@@ -11,9 +11,11 @@
 #include "core/storage/sqlite_engine.h"
 
 #include <QByteArray>
+#include <QLatin1StringView>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -111,6 +113,16 @@ protected:
     std::optional<QString> F_Execute_Row(const QString& xcQuery);
 
 private:
+    // An integer column's decimal digits.
+    struct TDigits
+    {
+        std::array<char, 24> _Characters{};
+        qsizetype _Count = 0;
+
+        explicit operator QLatin1StringView() const { return {_Characters.data(), _Count}; }
+    };
+    TDigits F_Integer_Digits(int xcColumn) const;
+
     void P_Prepare(const QString& xcQuery);
     void P_Prepare_UTF16(const QString& xcQuery);
     TvnSQLite_Statement& F_Current_Statement();
