@@ -1,6 +1,7 @@
 #pragma once
 // The data objects of list rows and records: plain classes with public fields and no behaviour.
 
+#include "core/compact_text.h"
 #include "core/enums.h"
 #include "core/record_number.h"
 #include "core/records.h"
@@ -21,7 +22,8 @@ class TData_Work_Mother
 public:
     virtual ~TData_Work_Mother() = default;
 
-    QString _Unique_ID;
+    // Compact: a list holds hundreds of thousands of records, and an id (digits) fits in the field itself.
+    TvnCompact_Text _Unique_ID;
     TvnSparse_Text _Alias;
     qint64 _Write_Time = 0;   // Unix seconds
     qint64 _Modify_Time = 0;  // Unix seconds

@@ -257,15 +257,12 @@ void TvnObjectList::P_Fill_ListView()
     list_View->P_Init(TEnum_Clear_Type::ct_Clear);
     list_View->P_Gather_New_Rows(static_cast<int>(foList.size()));
     try {
-        // Each row goes to the top, so the last record ends up first. The records and their ids lie all over
-        // memory: each record is fetched a few rows before its turn, and its id's text a few rows after that.
+        // Each row goes to the top, so the last record ends up first. The records lie all over memory: each record
+        // is fetched a few rows before its turn (its id lies within it, or its text's block right behind).
         constexpr std::size_t cFetch_Ahead = 8;
         for (std::size_t index = 0; index < foList.size(); ++index) {
             if (index + cFetch_Ahead < foList.size()) {
                 __builtin_prefetch(foList[index + cFetch_Ahead].get());
-            }
-            if (index + cFetch_Ahead / 2 < foList.size()) {
-                __builtin_prefetch(foList[index + cFetch_Ahead / 2]->_Unique_ID.constData());
             }
             FF_Add(foList[index].get(), nullptr, 0);
         }

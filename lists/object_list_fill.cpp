@@ -30,7 +30,13 @@ void TvnObjectList::P_Fill_Rest_In_Slices(std::unique_ptr<IOlder_Records> xcOlde
     }
     fFill = std::make_unique<TFill_In_Slices>();
     fFill->_Older = std::move(xcOlder);
-    fFill->_Read.reserve(static_cast<std::size_t>(xcCount - F_Count()));
+    // The records read become the list's, those it holds now joined below them: room for all of them at once, and
+    // in the id table, so that neither holds its records twice while it moves to larger room. The list has room for
+    // some adds beyond, which costs nothing until an add uses it; the id table's room is cleared when taken, and so
+    // is sized to the count alone.
+    const auto count = static_cast<std::size_t>(xcCount);
+    fFill->_Read.reserve(count + count / 16);
+    foBy_Unique_ID.P_Reserve(count);
     if (!fFill_Timer) {
         fFill_Timer = std::make_unique<QTimer>();
         // Single shot, started again after each slice: a slice that shows a message never runs into the next one.
@@ -152,8 +158,16 @@ void TvnObjectList::P_Stop_Fill()
     }
     std::unique_ptr<TFill_In_Slices> fill = std::move(fFill);
     fFill_Timer->stop();
-    foList.insert(foList.begin(), std::make_move_iterator(fill->_Read.rbegin()),
-                  std::make_move_iterator(fill->_Read.rend()));
+    // The records read, newest first, stand oldest first before those the list held; in the room of the read ones
+    // when it holds them all.
+    std::vector<std::unique_ptr<TData_Work_Mother>>& read = fill->_Read;
+    if (read.capacity() >= read.size() + foList.size()) {
+        std::reverse(read.begin(), read.end());
+        read.insert(read.end(), std::make_move_iterator(foList.begin()), std::make_move_iterator(foList.end()));
+        foList = std::move(read);
+    } else {
+        foList.insert(foList.begin(), std::make_move_iterator(read.rbegin()), std::make_move_iterator(read.rend()));
+    }
     if (IObjectList_Panel_View* view = avnPV(); view != nullptr && view->avnListView() != nullptr) {
         view->avnListView()->P_Set_Rows_To_Come(0, 0);
     }

@@ -61,7 +61,7 @@ bool TvnListView_ObjectList::FF_Is_Current_Selected_ListItem(const TvnListItem* 
 QString TvnListView_ObjectList::FF_Current_Selected_Unique_ID()
 {
     const TData_Work_Mother* data = FF_Data_By_Current_Selected();
-    return data ? data->_Unique_ID : QString();
+    return data ? data->_Unique_ID.F_Text() : QString();
 }
 
 bool TvnListView_ObjectList::FF_Delete_Data_By_ListItem(const TvnListItem* xcListItem)

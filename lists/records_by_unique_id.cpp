@@ -10,7 +10,9 @@ namespace {
 constexpr std::size_t cSeed = 0x9e3779b97f4a7c15ULL;
 constexpr std::size_t cLeast_Slots = 16;
 
-std::size_t F_Hash(QStringView xcUnique_ID)
+// A view and a record's id of the same text hash alike.
+template <class TUnique_ID>
+std::size_t F_Hash(const TUnique_ID& xcUnique_ID)
 {
     return qHash(xcUnique_ID, cSeed);
 }
@@ -85,14 +87,15 @@ void TvnRecords_By_Unique_ID::P_Remove(const TData_Work_Mother* xcData)
     }
 }
 
-std::size_t TvnRecords_By_Unique_ID::F_Slot_Of(QStringView xcUnique_ID) const
+template <class TUnique_ID>
+std::size_t TvnRecords_By_Unique_ID::F_Slot_Of(const TUnique_ID& xcUnique_ID) const
 {
     const std::size_t mask = F_Mask();
     const std::size_t hash = F_Hash(xcUnique_ID);
     const unsigned char tag = F_Tag(hash);
     std::size_t slot = hash & mask;
     // Only a slot whose byte matches has its record read.
-    while (fTags[slot] != 0 && (fTags[slot] != tag || QStringView(fSlots[slot]->_Unique_ID) != xcUnique_ID)) {
+    while (fTags[slot] != 0 && (fTags[slot] != tag || !(fSlots[slot]->_Unique_ID == xcUnique_ID))) {
         slot = (slot + 1) & mask;
     }
     return slot;

@@ -31,8 +31,10 @@ public:
 
 private:
     std::size_t F_Mask() const { return fSlots.size() - 1; }
-    // The slot that names the id, or the empty slot where it would be named.
-    std::size_t F_Slot_Of(QStringView xcUnique_ID) const;
+    // The slot that names the id (given as a view or as a record holds it), or the empty slot where it would be
+    // named.
+    template <class TUnique_ID>
+    std::size_t F_Slot_Of(const TUnique_ID& xcUnique_ID) const;
     void P_Grow_For(std::size_t xcCount);
     // Names the record in the empty slot of the id's hash.
     void P_Place(std::size_t xcSlot, std::size_t xcHash, TData_Work_Mother* xcData);

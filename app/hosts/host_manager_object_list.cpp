@@ -213,11 +213,9 @@ bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
     // takes is not yet needed for anything that stays.
     fHosts_File_Writer.P_Note_File_Sides();
     const int total = F_Count_Host_Entries(xvSQLite);
-    // With some room beyond: entries added later then move no record to new room.
-    const int count = F_Count() + std::max(0, total);
-    P_Reserve(count + count / 16);
     bool is_Read = false;
     if (total <= aFirst_Rows()) {
+        P_Reserve(F_Count() + std::max(0, total));
         // Each entry joins the list as it is read, while its id is still at hand for the list's table of ids.
         P_Load_Host_Entries(xvSQLite, [&](std::unique_ptr<TData_Host_Manager> xvEntry) {
             F_Append(std::move(xvEntry));
@@ -233,7 +231,7 @@ bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
                                              newest.push_back(std::move(xvEntry));
                                          });
         is_Read = !newest.empty();
-        const QString oldest_Read = is_Read ? newest.back()->_Unique_ID : QString();
+        const QString oldest_Read = is_Read ? newest.back()->_Unique_ID.F_Text() : QString();
         for (auto entry = newest.rbegin(); entry != newest.rend(); ++entry) {
             F_Append(std::move(*entry));
         }

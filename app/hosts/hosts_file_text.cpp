@@ -67,13 +67,16 @@ void P_Append_Hosts_Entry_Line_Bytes(QByteArray& xvBytes, const TData_Host_Manag
 {
     // Printable ASCII, as nearly every entry is, has no control characters to blank and is its own UTF-8: the bytes
     // are made at once, and taken back for the full way when a character is not.
+    // The view of the domain may lie in its text: the text is held here as long as the view is read.
+    const QString ip = xcEntry._IP;
+    const QString domain_Text = xcEntry._Domain;
     QString room;
-    const QStringView domain = F_Domain_From_URL(xcEntry._Domain, room);
+    const QStringView domain = F_Domain_From_URL(domain_Text, room);
     const qsizetype start = xvBytes.size();
     const QByteArrayView prefix = xcEntry._Is_Use ? QByteArrayView() : QByteArrayView("# ");
-    xvBytes.resize(start + prefix.size() + xcEntry._IP.size() + cHosts_Entry_Gap.size() + domain.size() + 1);
+    xvBytes.resize(start + prefix.size() + ip.size() + cHosts_Entry_Gap.size() + domain.size() + 1);
     char* out = std::copy(prefix.begin(), prefix.end(), xvBytes.data() + start);
-    if (F_Put_If_Printable_Ascii(out, xcEntry._IP)) {
+    if (F_Put_If_Printable_Ascii(out, ip)) {
         out = std::copy(cHosts_Entry_Gap.begin(), cHosts_Entry_Gap.end(), out);
         if (F_Put_If_Printable_Ascii(out, domain)) {
             *out = '\n';

@@ -36,7 +36,7 @@ QString F_Copy_Of(const QString& xcd_File)
 // The entry as the privileged writer takes it: its switch, address and written host name.
 THosts_Request_Entry F_Request_Entry(const TData_Host_Manager& xcEntry)
 {
-    return {xcEntry._Is_Use, xcEntry._IP.toUtf8(), F_Hosts_Written_Domain(xcEntry._Domain).toUtf8()};
+    return {xcEntry._Is_Use, xcEntry._IP.F_Text().toUtf8(), F_Hosts_Written_Domain(xcEntry._Domain).toUtf8()};
 }
 
 // The refusal's errno means that this user may not write the file.

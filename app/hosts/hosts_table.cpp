@@ -66,13 +66,11 @@ namespace {
 void P_Read_Host_Entries(TvnSQLite& xvQuery,
                          const std::function<void(std::unique_ptr<TData_Host_Manager> xvEntry)>& xcTake)
 {
-    // Many entries map to one address (0.0.0.0, 127.0.0.1): one string serves them all.
-    TvnSQLite_Repeated_Text ip(cPosition_IP);
     while (xvQuery.F_Next()) {
         auto entry = std::make_unique<TData_Host_Manager>();
-        entry->_Unique_ID = xvQuery.F_Text(cPosition_Unique_ID);
-        entry->_IP = ip.F_Text(xvQuery);
-        entry->_Domain = xvQuery.F_Text(cPosition_Domain);
+        entry->_Unique_ID = xvQuery.F_Compact_Text(cPosition_Unique_ID);
+        entry->_IP = xvQuery.F_Compact_Text(cPosition_IP);
+        entry->_Domain = xvQuery.F_Compact_Text(cPosition_Domain);
         entry->_Is_Use = xvQuery.F_Boolean(cPosition_Is_Use);
         xcTake(std::move(entry));
     }

@@ -31,8 +31,9 @@ class TvnRow_View;
 struct TvnRow_Place
 {
     TvnListItem* _Item = nullptr;
-    // The id of the row's record while the row's data object is to come (made when first asked for).
-    QString _Unique_ID;
+    // The id of the row's record while the row's data object is to come (made when first asked for); compact, as
+    // the record keeps it, so that the place holds no block of its own.
+    TvnCompact_Text _Unique_ID;
     // The number a row with the serial caption shows while its model does not count it from the row's place: after
     // the rows were ordered by a column, and while the row is in no model (TvnRow_Model::F_Serial_Of).
     int _Kept_Serial = 0;

@@ -245,10 +245,8 @@ void TvnListView::P_Init(TEnum_Clear_Type xcClear_Type)
 void TvnListView::P_Gather_New_Rows(int xcExpected)
 {
     fIs_Gathering = true;
-    // Room for the rows coming and some more: the gathered rows become the view's, which then take rows added
-    // later without moving all of them to new room.
-    const auto expected = static_cast<size_t>(std::max(xcExpected, 0));
-    fGathered_Rows.reserve(fGathered_Rows.size() + expected + expected / 16);
+    // Room for the rows coming, and no more: the gathered rows may become the view's store.
+    fGathered_Rows.reserve(fGathered_Rows.size() + static_cast<size_t>(std::max(xcExpected, 0)));
 }
 
 void TvnListView::P_Drop_Gathered_Rows()
@@ -267,7 +265,7 @@ void TvnListView::P_Gather(TvnRow_Place xvPlace, int xcIndex)
     fGathered_Rows.insert(fGathered_Rows.end() - from_Back, std::move(xvPlace));
 }
 
-void TvnListView::P_Add_Record_Row(const QString& xcUnique_ID, bool xcIs_Checked, int xcIndex)
+void TvnListView::P_Add_Record_Row(const TvnCompact_Text& xcUnique_ID, bool xcIs_Checked, int xcIndex)
 {
     if (!fIs_Gathering) {
         TvnListItem* row = F_Add(xcUnique_ID, xcIndex);

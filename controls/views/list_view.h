@@ -264,7 +264,7 @@ public:
     TvnListItem* F_Add(const TParameter_ListItem& xcParameter, int xcIndex);
     // A row for the record of the id, checked or not, at the index as F_Add places it: within a gathering fill a
     // row not made until it is asked for (row_model.h), else a row made at once.
-    void P_Add_Record_Row(const QString& xcUnique_ID, bool xcIs_Checked, int xcIndex);
+    void P_Add_Record_Row(const TvnCompact_Text& xcUnique_ID, bool xcIs_Checked, int xcIndex);
     TvnListItem* F_Add_Title(const QString& xcTitle, int xcImageIndex, int xcIndex);
     TvnListItem* F_Add_Title_n_Value(const QString& xcTitle, const QString& xcValue, int xcImageIndex,
                                      int xcIndex);

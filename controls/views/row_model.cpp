@@ -135,6 +135,15 @@ void TvnRow_Model::P_Insert(int xcIndex, const QList<TvnListItem*>& xcRows)
     P_Insert_Places(xcIndex, std::move(places));
 }
 
+void TvnRow_Model::P_Set_Rows_To_Come(int xcCount)
+{
+    fRows_To_Come = std::max(0, xcCount);
+    // With room for some adds beyond: the first add after a large load then moves no place to new room. Room no
+    // place has used yet takes no memory of the machine's.
+    const auto count = fRows.size() + static_cast<size_t>(fRows_To_Come);
+    fRows.reserve(count + count / 16);
+}
+
 void TvnRow_Model::P_Settle(std::vector<TvnRow_Place>& xvPlaces)
 {
     for (TvnRow_Place& place : xvPlaces) {
@@ -172,7 +181,7 @@ void TvnRow_Model::P_Insert_Places(int xcIndex, std::vector<TvnRow_Place> xvPlac
         }
         fUnnumbered += place.F_Is_Serial_Caption() ? 0 : 1;
     }
-    if (fRows.empty()) {
+    if (fRows.empty() && fRows.capacity() < xvPlaces.size()) {
         fRows = std::move(xvPlaces);
     } else {
         fRows.insert(fRows.begin() + first_Place, std::make_move_iterator(xvPlaces.begin()),

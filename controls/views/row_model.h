@@ -85,8 +85,9 @@ public:
     // changed are announced: with the count going down from the top, none but those added or moved.
     void P_Number_Rows(TEnum_Serial_Type xcSerial_Type);
     // Rows a fill in slices has still to insert below the last: the numbers count them already, so that no number
-    // moves while they come. Rows inserted at the bottom come from them.
-    void P_Set_Rows_To_Come(int xcCount) { fRows_To_Come = std::max(0, xcCount); }
+    // moves while they come. Rows inserted at the bottom come from them. The store takes room for all of them (and
+    // some adds) at once, so that no insertion of theirs holds the store twice while it moves to larger room.
+    void P_Set_Rows_To_Come(int xcCount);
     int aRows_To_Come() const { return fRows_To_Come; }
     // Sets or clears the serial caption of a place of the model or of a row in none.
     void P_Set_Is_Serial_Caption(TvnRow_Place& xvPlace, bool xcValue);

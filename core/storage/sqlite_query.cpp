@@ -152,32 +152,35 @@ QString TvnSQLite::F_Text(int xcColumn) const
         return QString();
     }
     if (fStatement->F_Is_Column_Integer(xcColumn)) {
-        // The digits SQLite would give, without the locale's number formatting.
-        std::array<char, 24> digits{};
-        const auto [end, error] =
-            std::to_chars(digits.data(), digits.data() + digits.size(), fStatement->F_Column_Int64(xcColumn));
-        return QString::fromLatin1(digits.data(), end - digits.data());
+        return QString(QLatin1StringView(F_Integer_Digits(xcColumn)));
     }
     return F_Stored_Text(fStatement->F_Column_Utf8(xcColumn));
 }
 
-QString TvnSQLite_Repeated_Text::F_Text(const TvnSQLite& xcQuery)
+TvnSQLite::TDigits TvnSQLite::F_Integer_Digits(int xcColumn) const
 {
-    const TvnSQLite_Statement* statement = xcQuery.aStatement();
-    if (statement == nullptr || statement->F_Is_Column_Integer(fColumn)) {
-        fIs_Kept = false;
-        return xcQuery.F_Text(fColumn);
+    // The digits SQLite would give, without the locale's number formatting.
+    TDigits digits;
+    const auto [end, error] = std::to_chars(digits._Characters.data(),
+                                            digits._Characters.data() + digits._Characters.size(),
+                                            fStatement->F_Column_Int64(xcColumn));
+    digits._Count = end - digits._Characters.data();
+    return digits;
+}
+
+TvnCompact_Text TvnSQLite::F_Compact_Text(int xcColumn) const
+{
+    if (!fStatement) {
+        return {};
     }
-    const QByteArrayView bytes = statement->F_Column_Utf8(fColumn);
-    if (fIs_Kept && !bytes.isNull() && bytes == QByteArrayView(fBytes)) {
-        return fText;
+    if (fStatement->F_Is_Column_Integer(xcColumn)) {
+        return TvnCompact_Text(QLatin1StringView(F_Integer_Digits(xcColumn)));
     }
-    fText = F_Stored_Text(bytes);
-    fIs_Kept = !bytes.isNull();
-    // Kept in the room of the bytes before: no allocation for a text no longer than those.
-    fBytes.resize(bytes.size());
-    std::copy(bytes.begin(), bytes.end(), fBytes.begin());
-    return fText;
+    const QByteArrayView bytes = fStatement->F_Column_Utf8(xcColumn);
+    if (bytes.contains('`')) {
+        return TvnCompact_Text(F_Stored_Text(bytes));
+    }
+    return TvnCompact_Text::F_From_Utf8(bytes.data(), bytes.size());
 }
 
 bool TvnSQLite::F_Boolean(int xcColumn) const

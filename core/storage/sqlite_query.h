@@ -6,13 +6,16 @@
 // have read their row, a statement stepped through with F_Next is reset when its rows run out, and each query
 // that prepares a statement frees the previous one first.
 
+#include "core/compact_text.h"
 #include "core/enums.h"
 #include "core/storage/sqlite_engine.h"
 
 #include <QByteArray>
+#include <QLatin1StringView>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -74,6 +77,8 @@ public:
 
     // The columns of the current row: text decoded (backquote to double quote), Boolean exactly "1", integer.
     QString F_Text(int xcColumn) const;
+    // The same text as a compact field keeps it, read from SQLite's bytes without a QString between.
+    TvnCompact_Text F_Compact_Text(int xcColumn) const;
     bool F_Boolean(int xcColumn) const;
     int F_Integer(int xcColumn) const;
 
@@ -108,6 +113,16 @@ protected:
     std::optional<QString> F_Execute_Row(const QString& xcQuery);
 
 private:
+    // An integer column's decimal digits.
+    struct TDigits
+    {
+        std::array<char, 24> _Characters{};
+        qsizetype _Count = 0;
+
+        explicit operator QLatin1StringView() const { return {_Characters.data(), _Count}; }
+    };
+    TDigits F_Integer_Digits(int xcColumn) const;
+
     void P_Prepare(const QString& xcQuery);
     void P_Prepare_UTF16(const QString& xcQuery);
     TvnSQLite_Statement& F_Current_Statement();
@@ -126,24 +141,6 @@ private:
     QString fUpdate_Query;
     QString fSelect_Query;
     QList<QPair<QString, QString>> fsList_For_Query;
-};
-
-// Reads one column of a query's rows one after another as F_Text does, giving the string of the row before again
-// when the column holds the same text: a value that many rows repeat (one address for many host names) is then
-// kept once.
-class TvnSQLite_Repeated_Text
-{
-public:
-    explicit TvnSQLite_Repeated_Text(int xcColumn) : fColumn(xcColumn) {}
-
-    // The column's text in the query's current row.
-    QString F_Text(const TvnSQLite& xcQuery);
-
-private:
-    int fColumn;
-    bool fIs_Kept = false;
-    QByteArray fBytes;  // as stored, for the text kept
-    QString fText;
 };
 
 // Each opens the file (an empty path means the program database) in a query object of its own, runs the

@@ -40,13 +40,20 @@ TEST(Unique_ID, A_Noted_Id_Counts_As_The_General_Conversion_Reads_It)
                              QStringLiteral("not a number"),         QString(),
                              QStringLiteral("999999999999999999"),   QStringLiteral("9223372036854775806"),
                              QStringLiteral("99999999999999999999"), QStringLiteral("\uFF11\uFF12")};
-    for (const QString& text : texts) {
-        P_Forget_Unique_IDs();
-        gNow_UnixTime = 1;
-        P_Note_Unique_ID(text);
-        bool is_Number = false;
-        const qint64 read = text.toLongLong(&is_Number);
-        const qint64 expected = std::max<qint64>(1, (is_Number ? std::max<qint64>(read, 0) : 0) + 1);
-        EXPECT_EQ(F_New_Unique_ID().toLongLong(), expected) << text.toStdString();
+    // Noted as given, and as a record keeps an id.
+    for (const bool is_Compact : {false, true}) {
+        for (const QString& text : texts) {
+            P_Forget_Unique_IDs();
+            gNow_UnixTime = 1;
+            if (is_Compact) {
+                P_Note_Unique_ID(TvnCompact_Text(text));
+            } else {
+                P_Note_Unique_ID(text);
+            }
+            bool is_Number = false;
+            const qint64 read = text.toLongLong(&is_Number);
+            const qint64 expected = std::max<qint64>(1, (is_Number ? std::max<qint64>(read, 0) : 0) + 1);
+            EXPECT_EQ(F_New_Unique_ID().toLongLong(), expected) << text.toStdString() << (is_Compact ? " compact" : "");
+        }
     }
 }

@@ -49,8 +49,8 @@ TEST(Records_By_Unique_ID, Every_Record_Stays_Found_Through_Growth_And_Removals)
     EXPECT_EQ(table.F_Count(), expected.size());
     for (const auto& record : records) {
         const auto found = expected.find(record->_Unique_ID);
-        EXPECT_EQ(table.F_Find(record->_Unique_ID), found == expected.end() ? nullptr : found->second)
-            << qPrintable(record->_Unique_ID);
+        EXPECT_EQ(table.F_Find(record->_Unique_ID.F_Text()), found == expected.end() ? nullptr : found->second)
+            << qPrintable(record->_Unique_ID.F_Text());
     }
 }
 

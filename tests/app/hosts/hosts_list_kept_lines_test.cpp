@@ -116,12 +116,12 @@ TEST_F(Hosts_List_Kept_Lines, A_Load_Keeps_Every_Line_As_The_Entry_Makes_It_One_
     EXPECT_EQ(F_Section().aLines_Made(), 7) << "each line made once after the load";
     for (qsizetype index = 0; index < entries.size(); ++index) {
         const TData_Host_Manager& entry = *entries.at(index);
-        EXPECT_EQ(F_Kept_Line(entry._Unique_ID), F_Hosts_Entry_Line_Bytes(entry)) << entry._Unique_ID.toStdString();
+        EXPECT_EQ(F_Kept_Line(entry._Unique_ID), F_Hosts_Entry_Line_Bytes(entry)) << entry._Unique_ID.F_Text().toStdString();
         if (index > 0) {
             const QByteArrayView later = F_Kept_Line(entries.at(index - 1)->_Unique_ID);
             const QByteArrayView line = F_Kept_Line(entry._Unique_ID);
             EXPECT_EQ(line.constData() + line.size(), later.constData())
-                << "the lines lie one after another, the last entry's first: " << entry._Unique_ID.toStdString();
+                << "the lines lie one after another, the last entry's first: " << entry._Unique_ID.F_Text().toStdString();
         }
     }
     // A changed entry's line is made again, and no other.

@@ -314,46 +314,29 @@ TEST_F(SQLite_Query, An_Image_Goes_Into_A_Blob_And_Back)
 
 namespace {
 
-TEST_F(SQLite_Query, A_Repeated_Text_Reads_As_F_Text_And_Equal_Following_Texts_Share_One_String)
+TEST_F(SQLite_Query, A_Compact_Text_Reads_As_F_Text_Does)
 {
     fQuery.P_Execute(QStringLiteral(
-        "INSERT INTO vnHosts (_Unique_ID, _IP) VALUES (1, '0.0.0.0'), (2, '0.0.0.0'), (3, '127.0.0.1'), "
-        "(4, '0.0.0.0'), (5, NULL), (6, NULL), (7, ''), (8, ''), (9, 'say `hi`'), (10, 'say `hi`'), (11, 5), "
-        "(12, 5), (13, '호스트'), (14, '호스트');"));
-    struct TRow
-    {
-        QString _Text;
-        bool _Is_Null;
-        bool _Is_Shared_With_The_Row_Before;
-    };
-    const TRow rows[] = {
-        {QStringLiteral("0.0.0.0"), false, false},   {QStringLiteral("0.0.0.0"), false, true},
-        {QStringLiteral("127.0.0.1"), false, false}, {QStringLiteral("0.0.0.0"), false, false},
-        {QString(), true, false},                    {QString(), true, false},
-        {QString(), false, false},                   {QString(), false, true},
-        {QStringLiteral("say \"hi\""), false, false}, {QStringLiteral("say \"hi\""), false, true},
-        {QStringLiteral("5"), false, false},         {QStringLiteral("5"), false, false},
-        {QStringLiteral("호스트"), false, false},     {QStringLiteral("호스트"), false, true},
-    };
-    // Rows 11 and 12 give the integer 5 (the column itself would keep it as text).
+        "INSERT INTO vnHosts (_Unique_ID, _IP) VALUES (1, '0.0.0.0'), (2, NULL), (3, ''), (4, 'say `hi`'), "
+        "(5, 5), (6, '호스트.example'), (7, 'café.été.example'), (8, 'www.a-domain-of-more-than-15.example'), "
+        "(9, 'ÿ');"));
+    const QStringList expected = {QStringLiteral("0.0.0.0"),
+                                  QString(),
+                                  QString(),
+                                  QStringLiteral("say \"hi\""),
+                                  QStringLiteral("5"),
+                                  QStringLiteral("호스트.example"),
+                                  QStringLiteral("café.été.example"),
+                                  QStringLiteral("www.a-domain-of-more-than-15.example"),
+                                  QStringLiteral("ÿ")};
+    // Row 5 gives the integer 5 (the column itself would keep it as text).
     fQuery.P_Execute_Query(
-        QStringLiteral("SELECT CASE WHEN _Unique_ID IN (11, 12) THEN 5 ELSE _IP END FROM vnHosts ORDER BY _Unique_ID"));
-    TvnSQLite_Repeated_Text repeated(0);
-    QString before;
-    int row_Number = 0;
-    for (const TRow& row : rows) {
-        ++row_Number;
-        ASSERT_TRUE(fQuery.F_Next()) << row_Number;
-        const QString text = repeated.F_Text(fQuery);
-        EXPECT_EQ(text, fQuery.F_Text(0)) << row_Number;
-        EXPECT_EQ(text, row._Text) << row_Number;
-        EXPECT_EQ(text.isNull(), row._Is_Null) << row_Number;
-        if (row._Is_Shared_With_The_Row_Before && !text.isEmpty()) {
-            EXPECT_EQ(text.constData(), before.constData()) << row_Number;
-        } else if (!text.isEmpty() && !before.isEmpty()) {
-            EXPECT_NE(text.constData(), before.constData()) << row_Number;
-        }
-        before = text;
+        QStringLiteral("SELECT CASE WHEN _Unique_ID = 5 THEN 5 ELSE _IP END FROM vnHosts ORDER BY _Unique_ID"));
+    for (qsizetype row = 0; row < expected.size(); ++row) {
+        ASSERT_TRUE(fQuery.F_Next()) << row + 1;
+        const TvnCompact_Text text = fQuery.F_Compact_Text(0);
+        EXPECT_EQ(text.F_Text(), fQuery.F_Text(0)) << row + 1;
+        EXPECT_EQ(text.F_Text(), expected[row]) << row + 1;
     }
     EXPECT_FALSE(fQuery.F_Next());
 }

@@ -1,0 +1,39 @@
+#pragma once
+// Room for many objects of one size, cut from blocks of 64 KiB with nothing kept beside each object. The heap's own
+// allocator adds 8 bytes to every block and rounds it up to 16, an eighth more for a record of 112 bytes; with a
+// million records in memory that is 15 MiB. Freed room serves the next object of the pool; a block is never given
+// back. Safe to use from any thread. Under the address sanitizer every object has a heap block of its own, so that
+// a use after free is still found.
+
+#include <cstddef>
+#include <mutex>
+#include <vector>
+
+class TvnFixed_Size_Pool
+{
+public:
+    explicit TvnFixed_Size_Pool(std::size_t xcSize);
+    TvnFixed_Size_Pool(const TvnFixed_Size_Pool&) = delete;
+    TvnFixed_Size_Pool& operator=(const TvnFixed_Size_Pool&) = delete;
+    ~TvnFixed_Size_Pool();
+
+    // Room for one object, aligned as any object; throws std::bad_alloc when there is none.
+    void* F_Allocate();
+    // Room taken from this pool, or nullptr.
+    void P_Free(void* xvRoom) noexcept;
+
+    std::size_t aSize() const { return fSize; }
+
+private:
+    struct TFree
+    {
+        TFree* _Next;
+    };
+
+    std::mutex fMutex;
+    std::size_t fSize;
+    std::vector<void*> fBlocks;
+    TFree* fFree = nullptr;
+    unsigned char* fNext = nullptr;
+    unsigned char* fEnd = nullptr;
+};
