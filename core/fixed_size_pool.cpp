@@ -21,6 +21,11 @@ constexpr bool cIs_Pooled = true;
 #endif
 }  // namespace
 
+bool TvnFixed_Size_Pool::F_Is_Pooled()
+{
+    return cIs_Pooled;
+}
+
 TvnFixed_Size_Pool::TvnFixed_Size_Pool(std::size_t xcSize)
     : fSize((std::max(xcSize, sizeof(TFree)) + cAlignment - 1) / cAlignment * cAlignment)
 {

@@ -23,6 +23,8 @@ public:
     void P_Free(void* xvRoom) noexcept;
 
     std::size_t aSize() const { return fSize; }
+    // False under the address sanitizer, where every object has a heap block of its own.
+    static bool F_Is_Pooled();
 
 private:
     struct TFree

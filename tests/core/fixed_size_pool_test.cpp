@@ -62,10 +62,16 @@ TEST(Fixed_Size_Pool, Room_Freed_Serves_The_Next_Objects)
     for (int index = 0; index < 50; ++index) {
         again.insert(pool.F_Allocate());
     }
-#if !defined(__SANITIZE_ADDRESS__)
-    EXPECT_EQ(again, freed);
-#endif
+    if (TvnFixed_Size_Pool::F_Is_Pooled()) {
+        EXPECT_EQ(again, freed);
+    }
     EXPECT_EQ(again.size(), 50U);
+    for (void* room : again) {
+        pool.P_Free(room);
+    }
+    for (auto room = rooms.begin() + 50; room != rooms.end(); ++room) {
+        pool.P_Free(*room);
+    }
 }
 
 TEST(Fixed_Size_Pool, Threads_Taking_And_Freeing_Room_At_Once_Never_Share_Room)
