@@ -22,9 +22,9 @@
 #include <QString>
 #include <functional>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 class QTimer;
+class TWindow_Connection;
 
 // A received copy-data message and the result its handler sets (0 unless the handler sets another).
 struct TCopy_Data_Message
@@ -58,19 +58,24 @@ public:
 
 private:
     void P_Accept();
+    // Stops listening and removes the socket file.
+    void P_Close();
     // Makes room for one more connection; False when every connection is being answered.
     bool F_Is_Room_Made();
     // Listens again when the socket was lost.
     void P_Keep_Listening();
     // Handles the socket's request once all of it has arrived.
-    void P_Read_Request(QLocalSocket* xcSocket);
+    void P_Read_Request(TWindow_Connection* xcConnection);
     // What the handlers answer; an error they raise answers 1.
     quint32 F_Copy_Data_Result(quint32 xcdwData, const QByteArray& xcData);
     quint32 F_Bring_To_Front_Result();
 
     QString fClass_Name;
-    QLocalServer* fServer = nullptr;
+    // The listening socket, -1 when not listening, and the notifier of its new connections.
+    int fDescriptor = -1;
+    QString fd_Socket;
+    QSocketNotifier* fNew_Connections = nullptr;
     // The connections being served, oldest first.
-    QList<QPointer<QLocalSocket>> fConnections;
+    QList<QPointer<TWindow_Connection>> fConnections;
     QTimer* fKeep_Listening = nullptr;
 };

@@ -1,40 +1,118 @@
 #include "platform/window_probe.h"
 
-#include "platform/runtime_folder.h"
+#include "platform/local_socket_address.h"
 
-#include <QLocalSocket>
+#include <QDeadlineTimer>
+#include <QThread>
 #include <QtEndian>
+#include <cerrno>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 constexpr int cConnect_Timeout_ms = 1000;
 constexpr int cAnswer_Timeout_ms = 3000;
+// How long the sender waits before it tries again to reach a window whose queue of new connections is full.
+constexpr int cConnect_Retry_ms = 10;
 
-bool F_Connect(QLocalSocket& xvSocket, const QString& xcClass_Name)
+// A connected socket to a window, closed when it goes.
+class TProbe_Socket
 {
-    const QString folder = F_Runtime_Folder();
-    if (folder.isEmpty()) {
-        return false;
-    }
-    xvSocket.connectToServer(folder + xcClass_Name);
-    return xvSocket.waitForConnected(cConnect_Timeout_ms);
-}
-
-// Reads exactly the 32-bit little-endian result; none when the window closed or did not answer in time.
-bool F_Read_Result(QLocalSocket& xvSocket, quint32& xvResult)
-{
-    constexpr qint64 size = sizeof(quint32);
-    while (xvSocket.bytesAvailable() < size) {
-        if (!xvSocket.waitForReadyRead(cAnswer_Timeout_ms)) {
-            break;
+public:
+    TProbe_Socket() = default;
+    ~TProbe_Socket()
+    {
+        if (fDescriptor >= 0) {
+            ::close(fDescriptor);
         }
     }
-    if (xvSocket.bytesAvailable() < size) {
-        return false;
+    TProbe_Socket(const TProbe_Socket&) = delete;
+    TProbe_Socket& operator=(const TProbe_Socket&) = delete;
+
+    // Connects to the window of the class within the connect timeout.
+    bool F_Connect(const QString& xcClass_Name)
+    {
+        sockaddr_un address{};
+        if (!F_Local_Socket_Address(F_Window_Socket_File(xcClass_Name), address)) {
+            return false;
+        }
+        fDescriptor = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fDescriptor < 0) {
+            return false;
+        }
+        const QDeadlineTimer deadline(cConnect_Timeout_ms);
+        for (;;) {
+            if (::connect(fDescriptor, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 ||
+                errno == EISCONN) {
+                return true;
+            }
+            // EAGAIN: the window's queue of new connections is full for now.
+            if ((errno != EAGAIN && errno != EINTR) || deadline.hasExpired()) {
+                return false;
+            }
+            QThread::msleep(cConnect_Retry_ms);
+        }
     }
-    const QByteArray bytes = xvSocket.read(size);
-    xvResult = qFromLittleEndian<quint32>(bytes.constData());
-    return true;
-}
+
+    // Waits until the socket is ready for the events; False on a timeout or a failed wait.
+    bool F_Is_Ready(short xcEvents) const
+    {
+        pollfd waited{fDescriptor, xcEvents, 0};
+        for (;;) {
+            const int count = ::poll(&waited, 1, cAnswer_Timeout_ms);
+            if (count > 0) {
+                return true;
+            }
+            if (count == 0 || errno != EINTR) {
+                return false;
+            }
+        }
+    }
+
+    bool F_Write_All(const QByteArray& xcBytes) const
+    {
+        qsizetype written = 0;
+        while (written < xcBytes.size()) {
+            const ssize_t count = ::send(fDescriptor, xcBytes.constData() + written,
+                                         static_cast<std::size_t>(xcBytes.size() - written), MSG_NOSIGNAL);
+            if (count > 0) {
+                written += count;
+            } else if (count < 0 && errno == EINTR) {
+                continue;
+            } else if (count < 0 && errno == EAGAIN && F_Is_Ready(POLLOUT)) {
+                continue;
+            } else {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Reads exactly the 32-bit little-endian result; none when the window closed or did not answer in time.
+    bool F_Read_Result(quint32& xvResult) const
+    {
+        char bytes[sizeof(quint32)];
+        std::size_t received = 0;
+        while (received < sizeof(bytes)) {
+            const ssize_t count = ::recv(fDescriptor, bytes + received, sizeof(bytes) - received, 0);
+            if (count > 0) {
+                received += static_cast<std::size_t>(count);
+            } else if (count < 0 && errno == EINTR) {
+                continue;
+            } else if (count < 0 && errno == EAGAIN && F_Is_Ready(POLLIN)) {
+                continue;
+            } else {
+                return false;
+            }
+        }
+        xvResult = qFromLittleEndian<quint32>(bytes);
+        return true;
+    }
+
+private:
+    int fDescriptor = -1;
+};
 
 void P_Append_Word(QByteArray& xvBytes, quint32 xcWord)
 {
@@ -46,29 +124,21 @@ void P_Append_Word(QByteArray& xvBytes, quint32 xcWord)
 // Sends one request (its kind, then its body) to the window of the class and reads the result it answers.
 bool F_Request(const QString& xcClass_Name, quint32 xcKind, const QByteArray& xcBody, quint32& xvResult)
 {
-    QLocalSocket socket;
-    if (!F_Connect(socket, xcClass_Name)) {
+    TProbe_Socket socket;
+    if (!socket.F_Connect(xcClass_Name)) {
         return false;
     }
     QByteArray request;
     P_Append_Word(request, xcKind);
     request.append(xcBody);
-    socket.write(request);
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(cAnswer_Timeout_ms)) {
-            return false;
-        }
-    }
-    return F_Read_Result(socket, xvResult);
+    return socket.F_Write_All(request) && socket.F_Read_Result(xvResult);
 }
 }  // namespace
 
 bool F_Find_Window(const QString& xcClass_Name)
 {
-    QLocalSocket socket;
-    const bool is_found = F_Connect(socket, xcClass_Name);
-    socket.abort();
-    return is_found;
+    TProbe_Socket socket;
+    return socket.F_Connect(xcClass_Name);
 }
 
 bool F_Bring_Window_To_Front(const QString& xcClass_Name)

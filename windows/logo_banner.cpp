@@ -5,6 +5,7 @@
 #include "controls/form_access.h"
 #include "core/globals.h"
 #include "core/url_functions.h"
+#include "platform/web_download.h"
 
 #include <QDir>
 #include <QEvent>
@@ -12,8 +13,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPixmap>
 #include <QSaveFile>
 
@@ -55,14 +54,13 @@ void TvnLogo_Banner::P_Set_File_Name(const QString& xcFile_Name)
 
 void TvnLogo_Banner::P_Load()
 {
-    if (fd_Logo_File.isEmpty() || QFileInfo::exists(F_d_Logo()) || fDownLoader) {
+    if (fd_Logo_File.isEmpty() || QFileInfo::exists(F_d_Logo()) || fIs_Downloading) {
         return;
     }
-    fDownLoader = new QNetworkAccessManager(this);
-    connect(fDownLoader, &QNetworkAccessManager::finished, this, &TvnLogo_Banner::P_On_Download_Finished);
-    QNetworkRequest request(QUrl(fURL + QLatin1Char('/') + fServer_Image_Folder + QLatin1Char('/') + fd_Logo_File));
-    request.setTransferTimeout(cDownload_Timeout_Milliseconds);
-    fDownLoader->get(request);
+    // Without the net module the picture stays missing, as after a failed fetch.
+    fIs_Downloading = F_Start_Web_Download(
+        fURL + QLatin1Char('/') + fServer_Image_Folder + QLatin1Char('/') + fd_Logo_File,
+        cDownload_Timeout_Milliseconds, this, [this](const QByteArray* xcPicture) { P_On_Download_Finished(xcPicture); });
 }
 
 void TvnLogo_Banner::resizeEvent(QResizeEvent* xcEvent)
@@ -130,17 +128,15 @@ void TvnLogo_Banner::P_Recentre()
     }
 }
 
-void TvnLogo_Banner::P_On_Download_Finished(QNetworkReply* xcReply)
+void TvnLogo_Banner::P_On_Download_Finished(const QByteArray* xcPicture)
 {
-    xcReply->deleteLater();
-    fDownLoader->deleteLater();
-    fDownLoader = nullptr;
-    if (xcReply->error() != QNetworkReply::NoError) {
+    fIs_Downloading = false;
+    if (xcPicture == nullptr) {
         return;
     }
     QDir().mkpath(fLocal_Image_Path);
     QSaveFile file(F_d_Logo());
-    if (!file.open(QIODevice::WriteOnly) || file.write(xcReply->readAll()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(*xcPicture) < 0 || !file.commit()) {
         return;
     }
     P_Set_File_Name(fd_Logo_File);

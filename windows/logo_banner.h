@@ -9,8 +9,6 @@
 #include <functional>
 
 class QLabel;
-class QNetworkAccessManager;
-class QNetworkReply;
 
 class TvnLogo_Banner : public TvnPanel
 {
@@ -61,9 +59,11 @@ private:
     void P_On_Picture_Loaded();
     // Centres the picture and calls the form's resize handler.
     void P_Recentre();
-    void P_On_Download_Finished(QNetworkReply* xcReply);
+    // Stores the fetched picture (nullptr: the fetch failed) and shows it.
+    void P_On_Download_Finished(const QByteArray* xcPicture);
 
-    QNetworkAccessManager* fDownLoader = nullptr;
+    // Whether a fetch is under way.
+    bool fIs_Downloading = false;
     QString fServer_Image_Folder;
     QString fLocal_Image_Path;
     QString fd_Logo_File;

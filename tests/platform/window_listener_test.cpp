@@ -393,4 +393,47 @@ TEST(Window_Listener_Socket, A_Stale_Socket_File_Does_Not_Block_Listening)
     EXPECT_TRUE(F_Served([] { return F_Find_Window(cListener_Class); }));
 }
 
+TEST_F(Window_Listener, A_Sender_Waits_While_The_Queue_Of_New_Connections_Is_Full)
+{
+    // While this thread does not serve the listener, connections fill the socket's queue until one is refused.
+    const sockaddr_un address = F_Socket_Address();
+    QList<int> queued;
+    int refusal = 0;
+    while (refusal == 0 && queued.size() < 1000) {
+        queued.append(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        ASSERT_GE(queued.last(), 0);
+        if (::connect(queued.last(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+            refusal = errno;
+        }
+    }
+    ASSERT_EQ(refusal, EAGAIN);
+    // The sender tries again until the listener, served again, has taken the queued connections.
+    EXPECT_TRUE(F_Served([] { return F_Find_Window(cListener_Class); }));
+    for (const int connection : queued) {
+        ::close(connection);
+    }
+    P_Expect_Listener_Still_Serves();
+}
+
+TEST(Window_Listener_Socket, The_Socket_File_Goes_With_The_Listener)
+{
+    const QString d_Socket = F_Runtime_Folder() + cListener_Class;
+    {
+        TWindow_Listener listener(cListener_Class);
+        ASSERT_TRUE(listener.F_Listen());
+        EXPECT_TRUE(QFile::exists(d_Socket));
+    }
+    EXPECT_FALSE(QFile::exists(d_Socket));
+    EXPECT_FALSE(F_Find_Window(cListener_Class));
+}
+
+TEST(Window_Listener_Socket, A_Class_Name_Too_Long_For_A_Socket_Address_Is_Neither_Listened_On_Nor_Found)
+{
+    const QString name(200, QLatin1Char('T'));
+    TWindow_Listener listener(name);
+    EXPECT_FALSE(listener.F_Listen());
+    EXPECT_FALSE(listener.F_Is_Listening());
+    EXPECT_FALSE(F_Find_Window(name));
+}
+
 }  // namespace

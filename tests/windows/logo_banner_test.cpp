@@ -3,6 +3,7 @@
 #include "controls/control_align.h"
 #include "controls/form_access.h"
 #include "core/globals.h"
+#include "platform/program_module.h"
 #include "tests/support/test_environment.h"
 
 #include <QDir>
@@ -143,6 +144,23 @@ TEST_F(Logo_Banner, A_Failed_Fetch_Leaves_The_Banner_Empty)
     QTest::qWait(200);
     EXPECT_EQ(banner->aImage_Logo(), nullptr);
     EXPECT_FALSE(QFileInfo::exists(gd_Image_Folder + QStringLiteral("Head.jpg")));
+}
+
+TEST_F(Logo_Banner, Without_The_Net_Module_The_Picture_Stays_Missing_And_Nothing_Is_Reported)
+{
+    const QString server = vntest::F_Temp_Folder() + QStringLiteral("server");
+    P_Make_Picture(server + QLatin1Char('/') + TvnLogo_Banner::cDefault_Server_Image_Folder + QStringLiteral("/Head.jpg"),
+                   QSize(100, 30));
+    const QString d_Empty = vntest::F_Temp_Folder() + QStringLiteral("empty");
+    QDir().mkpath(d_Empty);
+    P_Set_Program_Module_Folders({d_Empty});
+    auto* banner = new TvnLogo_Banner(&fForm);
+    banner->P_Set_URL(QUrl::fromLocalFile(server).toString());
+    banner->P_Load();
+    QTest::qWait(200);
+    EXPECT_EQ(banner->aImage_Logo(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(gd_Image_Folder + QStringLiteral("Head.jpg")));
+    EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
 }
 
 TEST_F(Logo_Banner, Hiding_Waits_Until_The_Pointer_Has_Left_The_Window)
