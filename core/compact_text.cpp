@@ -1,5 +1,7 @@
 #include "core/compact_text.h"
 
+#include "core/size_class_pools.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -34,7 +36,8 @@ TvnCompact_Text::TvnCompact_Text(QStringView xcText)
             fBytes[cTag] = static_cast<unsigned char>(xcText.size());
             return;
         }
-        auto* block = static_cast<unsigned char*>(::operator new(static_cast<std::size_t>(xcText.size())));
+        const auto bytes = static_cast<std::size_t>(xcText.size());
+        auto* block = static_cast<unsigned char*>(TvnSize_Class_Pools::F_Allocate(bytes));
         std::transform(xcText.begin(), xcText.end(), block,
                        [](QChar xcUnit) { return static_cast<unsigned char>(xcUnit.unicode()); });
         P_Set_Heap(block, xcText.size(), cHeap_Latin1);
@@ -191,7 +194,7 @@ void TvnCompact_Text::P_Set_Latin1(const char* xcCharacters, qsizetype xcCount)
         fBytes[cTag] = static_cast<unsigned char>(xcCount);
         return;
     }
-    void* block = ::operator new(static_cast<std::size_t>(xcCount));
+    void* block = TvnSize_Class_Pools::F_Allocate(static_cast<std::size_t>(xcCount));
     std::memcpy(block, xcCharacters, static_cast<std::size_t>(xcCount));
     P_Set_Heap(block, xcCount, cHeap_Latin1);
 }
@@ -200,7 +203,7 @@ void TvnCompact_Text::P_Set_Utf16(const char16_t* xcUnits, qsizetype xcCount)
 {
     P_Free();
     const std::size_t bytes = static_cast<std::size_t>(xcCount) * sizeof(char16_t);
-    void* block = ::operator new(bytes);
+    void* block = TvnSize_Class_Pools::F_Allocate(bytes);
     std::memcpy(block, xcUnits, bytes);
     P_Set_Heap(block, xcCount, cHeap_Utf16);
 }
@@ -217,7 +220,9 @@ void TvnCompact_Text::P_Set_Heap(void* xvBlock, qsizetype xcCount, unsigned char
 void TvnCompact_Text::P_Free()
 {
     if (!F_Is_Inline()) {
-        ::operator delete(const_cast<void*>(F_Block()));
+        // The block's size follows from the text's length: nothing is kept beside it.
+        const std::size_t units = F_Heap_Size();
+        TvnSize_Class_Pools::P_Free(const_cast<void*>(F_Block()), F_Is_Latin1() ? units : units * sizeof(char16_t));
     }
     std::memset(fBytes, 0, sizeof(fBytes));
 }

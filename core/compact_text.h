@@ -2,8 +2,9 @@
 // A text field of 16 bytes for the texts every record of a large list holds (an address, a domain): a QString costs
 // 24 bytes and a heap block of its own of 16 bytes more than twice its characters. Here a text of Latin-1 characters
 // keeps one byte a character, up to 15 of them in the field itself (an IPv4 address always fits) and longer ones in
-// one heap block of just their bytes; any other text keeps its UTF-16 in one heap block. A text that can be kept as
-// Latin-1 always is, so two texts kept in different ways are never equal.
+// one block of just their bytes (from the size-class pools, so that a short block costs no heap header); any other
+// text keeps its UTF-16 in one such block. A text that can be kept as Latin-1 always is, so two texts kept in
+// different ways are never equal.
 //
 // It reads as a QString (made on each read) and is set from one. Comparing, ordering and hashing make no QString.
 

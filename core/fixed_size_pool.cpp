@@ -6,7 +6,6 @@
 
 namespace {
 constexpr std::size_t cBlock_Size = 64 * 1024;
-constexpr std::size_t cAlignment = alignof(std::max_align_t);
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool cIs_Pooled = false;
@@ -26,8 +25,17 @@ bool TvnFixed_Size_Pool::F_Is_Pooled()
     return cIs_Pooled;
 }
 
-TvnFixed_Size_Pool::TvnFixed_Size_Pool(std::size_t xcSize)
-    : fSize((std::max(xcSize, sizeof(TFree)) + cAlignment - 1) / cAlignment * cAlignment)
+namespace {
+std::size_t F_Room_Size(std::size_t xcSize, std::size_t xcAlignment)
+{
+    // A freed room holds the link to the next one: at least a pointer's size and alignment.
+    const std::size_t alignment = std::max(xcAlignment, alignof(void*));
+    return (std::max(xcSize, sizeof(void*)) + alignment - 1) / alignment * alignment;
+}
+}  // namespace
+
+TvnFixed_Size_Pool::TvnFixed_Size_Pool(std::size_t xcSize, std::size_t xcAlignment)
+    : fSize(F_Room_Size(xcSize, xcAlignment))
 {
 }
 

@@ -4,6 +4,9 @@
 // million records in memory that is 15 MiB. Freed room serves the next object of the pool; a block is never given
 // back. Safe to use from any thread. Under the address sanitizer every object has a heap block of its own, so that
 // a use after free is still found.
+//
+// Room is aligned as any object unless a smaller alignment (at least a pointer's) is asked, so that objects of a size
+// in 8-byte steps are not rounded up to 16.
 
 #include <cstddef>
 #include <mutex>
@@ -12,12 +15,12 @@
 class TvnFixed_Size_Pool
 {
 public:
-    explicit TvnFixed_Size_Pool(std::size_t xcSize);
+    explicit TvnFixed_Size_Pool(std::size_t xcSize, std::size_t xcAlignment = alignof(std::max_align_t));
     TvnFixed_Size_Pool(const TvnFixed_Size_Pool&) = delete;
     TvnFixed_Size_Pool& operator=(const TvnFixed_Size_Pool&) = delete;
     ~TvnFixed_Size_Pool();
 
-    // Room for one object, aligned as any object; throws std::bad_alloc when there is none.
+    // Room for one object, aligned as the pool was told; throws std::bad_alloc when there is none.
     void* F_Allocate();
     // Room taken from this pool, or nullptr.
     void P_Free(void* xvRoom) noexcept;

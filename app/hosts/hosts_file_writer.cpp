@@ -195,7 +195,11 @@ bool TvnHosts_File_Writer::F_Save_As_Administrator(THosts_Write_Request xvReques
 
 void TvnHosts_File_Writer::P_Prepare_Rewrite(TvnRecords_View xcRecords)
 {
-    fSection_Lines.F_Lines(xcRecords);
+    try {
+        fSection_Lines.F_Lines(xcRecords);
+    } catch (const EvnError&) {
+        // Lines the section cannot hold are left to the rewrite itself, which tells the user.
+    }
     P_Note_File_Sides();
 }
 

@@ -1,6 +1,7 @@
 #include "app/hosts/hosts_section_lines.h"
 
 #include "app/hosts/hosts_file_text.h"
+#include "core/errors.h"
 
 #include <algorithm>
 #include <cstring>
@@ -48,8 +49,8 @@ QByteArray TvnHosts_Section_Lines::F_Lines(TvnRecords_View xcRecords)
     }
     fLines_Made = 0;
     if (top != old_Count || top != new_Count) {
-        const qsizetype kept_Top = fStarts[top];
-        const qsizetype old_Middle = fStarts[old_Count - bottom] - kept_Top;
+        const auto kept_Top = static_cast<qsizetype>(fStarts[top]);
+        const qsizetype old_Middle = static_cast<qsizetype>(fStarts[old_Count - bottom]) - kept_Top;
         // Nothing kept yet: the lines go straight into a buffer with room on both sides.
         const bool is_First = fSize == 0 && old_Count == 0;
         const qsizetype lead = is_First ? cLeast_Room : 0;
@@ -74,7 +75,11 @@ QByteArray TvnHosts_Section_Lines::F_Lines(TvnRecords_View xcRecords)
         fNumbers.insert(fNumbers.begin() + at_Top, middle_Count, 0);
         for (size_t place = top; place < new_Count - bottom; ++place) {
             const TData_Work_Mother* record = record_At(place);
-            fStarts[place] = kept_Top + middle.size() - lead;
+            const qsizetype start = kept_Top + middle.size() - lead;
+            if (start > fLargest_Section) {
+                P_Refuse(start);
+            }
+            fStarts[place] = static_cast<std::uint32_t>(start);
             fNumbers[place] = record->_Record_Number.aValue();
             if (const TData_Host_Manager* entry = F_As_Host_Entry(record)) {
                 P_Append_Hosts_Entry_Line_Bytes(middle, *entry);
@@ -82,6 +87,9 @@ QByteArray TvnHosts_Section_Lines::F_Lines(TvnRecords_View xcRecords)
             }
         }
         const qsizetype middle_Size = middle.size() - lead;
+        if (fSize - old_Middle + middle_Size > fLargest_Section) {
+            P_Refuse(fSize - old_Middle + middle_Size);
+        }
         if (is_First) {
             fSize = middle_Size;
             middle.resize(middle.size() + cLeast_Room);
@@ -93,7 +101,7 @@ QByteArray TvnHosts_Section_Lines::F_Lines(TvnRecords_View xcRecords)
 
         const qsizetype shift = middle_Size - old_Middle;
         for (size_t place = new_Count - bottom; place <= new_Count; ++place) {
-            fStarts[place] += shift;
+            fStarts[place] = static_cast<std::uint32_t>(static_cast<qsizetype>(fStarts[place]) + shift);
         }
     }
     return QByteArray::fromRawData(fBuffer.constData() + fFront, fSize);
@@ -143,6 +151,15 @@ QByteArrayView TvnHosts_Section_Lines::F_Line(qsizetype xcPlace) const
     }
     const auto place = static_cast<size_t>(xcPlace);
     return QByteArrayView(fBuffer.constData() + fFront + fStarts[place], fStarts[place + 1] - fStarts[place]);
+}
+
+void TvnHosts_Section_Lines::P_Refuse(qsizetype xcSize)
+{
+    P_Forget();
+    throw EFile_Error(QStringLiteral("The hosts entries take %1 bytes, more than the %2 bytes a hosts file can hold "
+                                     "here: the hosts file is not written.")
+                          .arg(xcSize)
+                          .arg(fLargest_Section));
 }
 
 void TvnHosts_Section_Lines::P_Forget()

@@ -8,19 +8,35 @@
 //
 // A kept line belongs to the record whose number (record_number.h) is kept at its place: a changed copy, or a record
 // made where a freed one lay, has another number and gets its line made again.
+//
+// The lines' places are kept as 32-bit offsets (4 bytes a line, not 8): the lines of a section may take at most
+// cLargest_Section bytes, 4 GiB less one. A join that would take more raises EFile_Error and forgets every kept line,
+// so the hosts file is not written and the next join starts afresh.
 
 #include "core/host_types.h"
 #include "core/records_view.h"
 
 #include <QByteArray>
 #include <QList>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 class TvnHosts_Section_Lines
 {
 public:
+    static constexpr qsizetype cLargest_Section = std::numeric_limits<std::uint32_t>::max();
+
+    // A smaller bound than cLargest_Section serves a test of the refusal.
+    explicit TvnHosts_Section_Lines(qsizetype xcLargest_Section = cLargest_Section)
+        : fLargest_Section(std::min(xcLargest_Section, cLargest_Section))
+    {
+    }
+
     // The records' lines, the last record's first; a record that is no hosts entry gives none. Only the records
-    // whose lines are made are looked into. The bytes are the section's own: valid until the next call.
+    // whose lines are made are looked into. The bytes are the section's own: valid until the next call. Raises
+    // EFile_Error when the lines would take more than the bound.
     QByteArray F_Lines(TvnRecords_View xcRecords);
     void P_Forget();
 
@@ -32,11 +48,14 @@ public:
 private:
     // Puts the bytes in place of the given length of the lines at the offset.
     void P_Splice(qsizetype xcAt, qsizetype xcOld_Length, const QByteArray& xcBytes);
+    // Forgets every kept line and raises EFile_Error: the lines would take that many bytes, past the bound.
+    [[noreturn]] void P_Refuse(qsizetype xcSize);
 
     // The numbers of the records of the joined lines in the file's order, and where each line starts (one more: the
     // end).
     std::vector<quint64> fNumbers;
-    std::vector<qsizetype> fStarts{0};
+    std::vector<std::uint32_t> fStarts{0};
+    qsizetype fLargest_Section;
     // The lines lie in the buffer from fFront on, fSize bytes.
     QByteArray fBuffer;
     qsizetype fFront = 0;

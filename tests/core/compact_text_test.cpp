@@ -95,6 +95,42 @@ TEST(Compact_Text, Copies_And_Moves_Keep_Their_Own_Texts)
     }
 }
 
+TEST(Compact_Text, Texts_Of_Every_Block_Size_Live_Side_By_Side_And_Outlive_Their_Copies)
+{
+    // Latin-1 texts of 16 to 80 characters and UTF-16 ones of 1 to 40 units: every block size of the pools and some
+    // beyond them, many of each at once, then copies, moves and assignments across sizes.
+    QList<QString> texts;
+    for (int length = 16; length <= 80; ++length) {
+        for (int copy = 0; copy < 40; ++copy) {
+            texts.append(QString(length, QChar(u'a' + copy % 26)));
+        }
+    }
+    for (int length = 1; length <= 40; ++length) {
+        for (int copy = 0; copy < 40; ++copy) {
+            texts.append(QString(length, QChar(0xAC00 + copy)));
+        }
+    }
+    QList<TvnCompact_Text> compact;
+    for (const QString& text : texts) {
+        compact.append(TvnCompact_Text(text));
+    }
+    // Each copy assigned the text of the other end: blocks of one size freed, of another taken.
+    QList<TvnCompact_Text> copies = compact;
+    const qsizetype count = texts.size();
+    for (qsizetype index = 0; index < count; ++index) {
+        copies[index] = compact[count - 1 - index];
+    }
+    QList<TvnCompact_Text> moved;
+    for (TvnCompact_Text& text : compact) {
+        moved.append(std::move(text));
+    }
+    compact.clear();
+    for (qsizetype index = 0; index < count; ++index) {
+        ASSERT_EQ(copies[index].F_Text(), texts[count - 1 - index]) << index;
+        ASSERT_EQ(moved[index].F_Text(), texts[index]) << index;
+    }
+}
+
 int F_Sign(int xcValue)
 {
     return (xcValue > 0) - (xcValue < 0);

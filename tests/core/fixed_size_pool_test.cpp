@@ -46,6 +46,31 @@ TEST(Fixed_Size_Pool, Gives_Distinct_Aligned_Room_Of_The_Size_Asked_Across_Many_
     }
 }
 
+TEST(Fixed_Size_Pool, Rounds_Up_To_The_Alignment_Asked_And_Never_Below_A_Pointer)
+{
+    const struct
+    {
+        std::size_t _Size;
+        std::size_t _Alignment;
+        std::size_t _Room;
+    } cases[] = {
+        {24, 8, 24}, {17, 8, 24}, {1, 8, 8}, {1, 1, 8}, {24, alignof(std::max_align_t), 32}, {112, 8, 112},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c._Size << " bytes aligned for " << c._Alignment);
+        TvnFixed_Size_Pool pool(c._Size, c._Alignment);
+        EXPECT_EQ(pool.aSize(), c._Room);
+        std::vector<void*> rooms;
+        for (int index = 0; index < 3000; ++index) {
+            rooms.push_back(pool.F_Allocate());
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(rooms.back()) % std::max(c._Alignment, alignof(void*)), 0U);
+        }
+        for (void* room : rooms) {
+            pool.P_Free(room);
+        }
+    }
+}
+
 TEST(Fixed_Size_Pool, Room_Freed_Serves_The_Next_Objects)
 {
     TvnFixed_Size_Pool pool(112);

@@ -3,6 +3,7 @@
 
 #include "app/hosts/hosts_file_text.h"
 #include "app/hosts/hosts_section_lines.h"
+#include "core/errors.h"
 
 #include <QList>
 #include <cstddef>
@@ -91,6 +92,46 @@ TEST_F(Hosts_Section_Lines, Every_Change_Gives_The_Lines_A_Fresh_Join_Gives)
     }
     section.P_Forget();
     EXPECT_EQ(section.F_Lines(entries), F_Fresh_Join(entries)) << "forgotten, then joined anew";
+}
+
+TEST_F(Hosts_Section_Lines, Lines_Past_The_Bound_Are_Refused_And_Every_Kept_Line_Is_Forgotten)
+{
+    // Every line of these entries takes the same bytes: the bound holds three of them.
+    QList<const TData_Work_Mother*> entries;
+    for (int index = 0; index < 3; ++index) {
+        entries << F_New(QStringLiteral("site%1.test").arg(index));
+    }
+    const qsizetype bound = F_Fresh_Join(entries).size();
+    struct TStep
+    {
+        const char* _Name;
+        std::function<void()> _Change;
+        bool _Is_Refused;
+    };
+    const TStep steps[] = {
+        {"three lines, just the bound", [] {}, false},
+        {"a fourth line added on top", [&] { entries << F_New(QStringLiteral("site3.test")); }, true},
+        {"back to three lines after a refusal", [&] { entries.removeLast(); }, false},
+        {"a line in the middle made longer", [&] { entries[1] = F_New(QStringLiteral("site-longer.test")); }, true},
+        {"the longer line made short again", [&] { entries[1] = F_New(QStringLiteral("siteX.test")); }, false},
+    };
+    TvnHosts_Section_Lines section(bound);
+    for (const TStep& step : steps) {
+        step._Change();
+        if (step._Is_Refused) {
+            EXPECT_THROW(section.F_Lines(entries), EFile_Error) << step._Name;
+            EXPECT_TRUE(section.F_Line(0).isEmpty()) << step._Name;
+            continue;
+        }
+        EXPECT_EQ(section.F_Lines(entries), F_Fresh_Join(entries)) << step._Name;
+    }
+    // After a refusal nothing was kept: every line is made again.
+    entries.removeLast();
+    EXPECT_THROW(section.F_Lines(entries + QList<const TData_Work_Mother*>{F_New(QStringLiteral("a.test")),
+                                                                            F_New(QStringLiteral("b.test"))}),
+                 EFile_Error);
+    EXPECT_EQ(section.F_Lines(entries), F_Fresh_Join(entries));
+    EXPECT_EQ(section.aLines_Made(), 2);
 }
 
 }  // namespace
