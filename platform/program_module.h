@@ -1,7 +1,8 @@
 #pragma once
-// The program's parts that only some actions need (the sound player, the zip archiver) are modules of their own,
-// loaded on their first use, so that the libraries behind them are not loaded at every start. A module is looked for
-// beside the running program, then in the installed program folder; it stays loaded once found.
+// The program's parts that only some actions need (the sound player, the zip archiver, the banner's download) are
+// modules of their own, loaded on their first use, so that the libraries behind them are not loaded at every start.
+// A module is looked for beside the running program, then in the installed program folder; it stays loaded once
+// found.
 
 #include <QString>
 #include <QStringList>

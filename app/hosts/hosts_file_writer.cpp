@@ -88,14 +88,14 @@ bool TvnHosts_File_Writer::P_Save_Entries(const QList<const TData_Host_Manager*>
                 xvPieces.P_Add_Entry_Line(**entry);
             }
         },
-                  [&] {
-                      THosts_Write_Request request{gNow_Text.toUtf8(), {}};
-                      request._Entries.reserve(static_cast<std::size_t>(xcEntries.size()));
-                      for (auto entry = xcEntries.crbegin(); entry != xcEntries.crend(); ++entry) {
-                          request._Entries.push_back(F_Request_Entry(**entry));
-                      }
-                      return request;
-                  });
+        [&] {
+            THosts_Write_Request request{gNow_Text.toUtf8(), {}};
+            request._Entries.reserve(static_cast<std::size_t>(xcEntries.size()));
+            for (auto entry = xcEntries.crbegin(); entry != xcEntries.crend(); ++entry) {
+                request._Entries.push_back(F_Request_Entry(**entry));
+            }
+            return request;
+        });
 }
 
 bool TvnHosts_File_Writer::P_Save_Kept_Records(TvnRecords_View xcRecords)
@@ -104,16 +104,16 @@ bool TvnHosts_File_Writer::P_Save_Kept_Records(TvnRecords_View xcRecords)
         [&](TvnHosts_File_Pieces& xvPieces) {
             xvPieces.P_Add_Bytes(fSection_Lines.F_Lines(xcRecords));
         },
-                  [&] {
-                      THosts_Write_Request request{gNow_Text.toUtf8(), {}};
-                      request._Entries.reserve(xcRecords.size());
-                      for (std::size_t index = xcRecords.size(); index-- > 0;) {
-                          if (const TData_Host_Manager* entry = F_As_Host_Entry(xcRecords[index])) {
-                              request._Entries.push_back(F_Request_Entry(*entry));
-                          }
-                      }
-                      return request;
-                  });
+        [&] {
+            THosts_Write_Request request{gNow_Text.toUtf8(), {}};
+            request._Entries.reserve(xcRecords.size());
+            for (std::size_t index = xcRecords.size(); index-- > 0;) {
+                if (const TData_Host_Manager* entry = F_As_Host_Entry(xcRecords[index])) {
+                    request._Entries.push_back(F_Request_Entry(*entry));
+                }
+            }
+            return request;
+        });
 }
 
 bool TvnHosts_File_Writer::F_Save(const std::function<void(TvnHosts_File_Pieces& xvPieces)>& xcWrite_Entries,
