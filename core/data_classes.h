@@ -5,7 +5,7 @@
 #include "core/enums.h"
 #include "core/record_number.h"
 #include "core/records.h"
-#include "core/sparse_text.h"
+#include "core/sparse.h"
 
 #include <QString>
 #include <Qt>
@@ -14,9 +14,16 @@
 class QObject;
 class QWidget;
 
+// The texts a record has room for but most records leave empty.
+struct TRecord_Seldom_Texts
+{
+    QString _Alias;
+    QString _Group;
+    QString _URL;
+};
+
 // The base of every record an object list keeps. Its identity is the decimal Unix second of its creation; the
-// record object itself is told from others by its number (record_number.h). The texts that most records leave empty
-// take a pointer's room until they are set.
+// record object itself is told from others by its number (record_number.h).
 class TData_Work_Mother
 {
 public:
@@ -24,11 +31,12 @@ public:
 
     // Compact: a list holds hundreds of thousands of records, and an id (digits) fits in the field itself.
     TvnCompact_Text _Unique_ID;
-    TvnSparse_Text _Alias;
     qint64 _Write_Time = 0;   // Unix seconds
     qint64 _Modify_Time = 0;  // Unix seconds
-    TvnSparse_Text _Group;
-    TvnSparse_Text _URL;
+    // _Alias, _Group and _URL: one pointer's room for the three while all are empty, read as record._Seldom->_URL
+    // and set through record._Seldom.F_Edit()._URL.
+    TvnSparse<TRecord_Seldom_Texts> _Seldom;
+    // Last: 4 bytes, and a derived record's first small field takes the 4 after it.
     TvnRecord_Number _Record_Number;
 };
 

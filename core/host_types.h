@@ -10,10 +10,11 @@
 class TData_Host_Manager final : public TData_Work_Mother
 {
 public:
+    // First, so that it lies in the 4 bytes the base leaves after its record number.
+    bool _Is_Use = false;
     // Kept compact: a list holds hundreds of thousands of entries, and an address always fits in the field itself.
     TvnCompact_Text _IP;
     TvnCompact_Text _Domain;
-    bool _Is_Use = false;
 
     // Entries take their room from a pool of their size (fixed_size_pool.h): no heap block's bookkeeping each.
     static void* operator new(std::size_t xcSize);

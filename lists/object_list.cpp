@@ -436,7 +436,7 @@ bool TvnObjectList::FF_Is_Exist_URL(const QString& xcURL, const QString& xcUniqu
 {
     P_Finish_Fill();
     const bool is_Exist = std::any_of(foList.begin(), foList.end(), [&](const auto& xcData) {
-        return xcData->_Unique_ID != xcUnique_ID && xcData->_URL == xcURL;
+        return xcData->_Unique_ID != xcUnique_ID && xcData->_Seldom->_URL == xcURL;
     });
     if (is_Exist && xcIs_Message) {
         F_Show_Message(F_Word(QStringLiteral("WD0733")) + QStringLiteral("\r\n") + xcURL);

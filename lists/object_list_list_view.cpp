@@ -77,7 +77,7 @@ TvnListItem* TvnListView_ObjectList::FF_ListItem_By_URL(const QString& xcURL)
     }
     P_Finish_Fill();
     for (int index = 0; index < F_Count(); ++index) {
-        if (F_Item(index)->_URL == xcURL) {
+        if (F_Item(index)->_Seldom->_URL == xcURL) {
             return FF_ListItem_By_Unique_ID(F_Item(index)->_Unique_ID, false);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "app/hosts/hosts_file_text.h"
 #include "core/errors.h"
+#include "core/record_number.h"
 
 #include <algorithm>
 #include <cstring>
@@ -30,6 +31,10 @@ void P_Make_Room(std::vector<T>& xvPlaces, size_t xcCount)
 
 QByteArray TvnHosts_Section_Lines::F_Lines(TvnRecords_View xcRecords)
 {
+    if (!TvnRecord_Number::F_Are_Unique()) {
+        // A number kept here may now belong to another record too: no kept line can be trusted.
+        P_Forget();
+    }
     const size_t old_Count = fNumbers.size();
     const size_t new_Count = xcRecords.size();
     // The record at a place in the file's order: the list's last record first.

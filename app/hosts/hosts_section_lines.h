@@ -7,7 +7,8 @@
 // the newest goes) moves nothing at all.
 //
 // A kept line belongs to the record whose number (record_number.h) is kept at its place: a changed copy, or a record
-// made where a freed one lay, has another number and gets its line made again.
+// made where a freed one lay, has another number and gets its line made again. Once the run has made so many records
+// that numbers repeat, every join makes every line.
 //
 // The lines' places are kept as 32-bit offsets (4 bytes a line, not 8): the lines of a section may take at most
 // cLargest_Section bytes, 4 GiB less one. A join that would take more raises EFile_Error and forgets every kept line,
@@ -53,7 +54,7 @@ private:
 
     // The numbers of the records of the joined lines in the file's order, and where each line starts (one more: the
     // end).
-    std::vector<quint64> fNumbers;
+    std::vector<quint32> fNumbers;
     std::vector<std::uint32_t> fStarts{0};
     qsizetype fLargest_Section;
     // The lines lie in the buffer from fFront on, fSize bytes.

@@ -483,7 +483,7 @@ TEST_F(Object_List, Url_Lookups)
     for (const char* unique_ID : {"1", "2"}) {
         auto entry = std::make_unique<TData_Host_Manager>();
         entry->_Unique_ID = QLatin1String(unique_ID);
-        entry->_URL = QStringLiteral("http://a.example/");
+        entry->_Seldom.F_Edit()._URL = QStringLiteral("http://a.example/");
         fList.FF_Add(fList.F_Append(std::move(entry)), nullptr, 0);
     }
     EXPECT_TRUE(fList.FF_Is_Exist_URL(QStringLiteral("http://a.example/"), QStringLiteral("1"), true));

@@ -30,7 +30,7 @@ public:
     }
     void PP_Fill_ListItem(TData_Work_Mother* xcData, TvnListItem* xcListItem) override
     {
-        xcListItem->setText(0, xcData->_Alias);
+        xcListItem->setText(0, xcData->_Seldom->_Alias);
     }
     bool FF_Load_Datas(TvnSQLite& xvSQLite) override
     {
@@ -40,7 +40,7 @@ public:
         while (xvSQLite.F_Next()) {
             auto record = std::make_unique<TData_Work_Mother>();
             record->_Unique_ID = xvSQLite.F_Text(0);
-            record->_Alias = xvSQLite.F_Text(1);
+            record->_Seldom.F_Edit()._Alias = xvSQLite.F_Text(1);
             F_Append(std::move(record));
             is_Appended = true;
         }

@@ -4,6 +4,7 @@
 #include "app/hosts/hosts_file_text.h"
 #include "app/hosts/hosts_section_lines.h"
 #include "core/errors.h"
+#include "core/record_number.h"
 
 #include <QList>
 #include <cstddef>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <cstdlib>
 #include <new>
 
 namespace {
@@ -160,6 +162,37 @@ TEST(Hosts_Section_Lines_Match, A_Record_Made_Where_A_Freed_One_Lay_Gets_Its_Own
     EXPECT_EQ(section.F_Lines({&kept, added}), F_Hosts_Entry_Line_Bytes(*added) + F_Hosts_Entry_Line_Bytes(kept));
     EXPECT_EQ(section.aLines_Made(), 1);
     added->~TData_Host_Manager();
+}
+
+}  // namespace
+
+namespace {
+
+// Numbers take 4 bytes and repeat once the run has made 2^32 - 1 records: from then on a kept line may belong to an
+// older record of the same number, and every join makes every line. Run in a child process, which alone goes past
+// the end of the numbers.
+TEST(Hosts_Section_Lines_Match, Once_Numbers_Repeat_A_Record_Of_A_Kept_Number_Gets_Its_Own_Line)
+{
+    const auto entry = [](const char* xcDomain) {
+        auto made = std::make_unique<TData_Host_Manager>();
+        made->_IP = QStringLiteral("10.0.0.1");
+        made->_Domain = QLatin1String(xcDomain);
+        return made;
+    };
+    EXPECT_EXIT(
+        {
+            TvnHosts_Section_Lines section;
+            const auto before = entry("before.test");
+            section.F_Lines({before.get()});
+            TvnRecord_Number::P_Skip((quint64{1} << 32) - 1);
+            const auto after = entry("after.test");
+            if (after->_Record_Number.aValue() != before->_Record_Number.aValue() ||
+                TvnRecord_Number::F_Are_Unique()) {
+                std::exit(2);
+            }
+            std::exit(section.F_Lines({after.get()}) == F_Hosts_Entry_Line_Bytes(*after) ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
