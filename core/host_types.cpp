@@ -6,7 +6,7 @@ namespace {
 TvnFixed_Size_Pool& F_Entry_Pool()
 {
     // Never destroyed: an entry may be freed after every static object of the program was.
-    static auto* pool = new TvnFixed_Size_Pool(sizeof(TData_Host_Manager));
+    static auto* pool = new TvnFixed_Size_Pool(sizeof(TData_Host_Manager), alignof(TData_Host_Manager));
     return *pool;
 }
 }  // namespace
