@@ -20,6 +20,7 @@
 #include "core/number_functions.h"
 #include "core/storage/create_table.h"
 #include "core/storage/damaged_database.h"
+#include "core/storage/settings_connections.h"
 #include "core/storage/settings_functions.h"
 #include "core/storage/settings_store.h"
 #include "core/timer.h"
@@ -146,7 +147,9 @@ TvnDM::~TvnDM()
     P_Free_Global(gvnCommunicate_Application);
     // The key bindings clear their global and the base forms' hook themselves.
     delete gvnKey_Event;
-    // The members free the services that the data module made.
+    // The settings files kept open since the start close with the data module (a member that still writes a setting
+    // opens its file again). The members free the services that the data module made.
+    P_Close_Kept_Settings_Connections();
 }
 
 void TvnDM::P_Save_Configuration_Records()

@@ -61,6 +61,12 @@ qint64 F_File_UnixTime(const QString& xcd_File)
     return info.exists() ? F_UnixTime_From_DateTime(info.lastModified().toLocalTime()) : 0;
 }
 
+bool F_Is_Name_Like(QStringView xcName, QStringView xcPrefix, QStringView xcSuffix)
+{
+    return xcName.size() >= xcPrefix.size() + xcSuffix.size() && xcName.startsWith(xcPrefix, Qt::CaseInsensitive) &&
+           xcName.endsWith(xcSuffix, Qt::CaseInsensitive);
+}
+
 QStringList F_sList_For_Files(const QString& xcd_Folder, const QString& xcPrefix, const QString& xcSuffix)
 {
     QStringList files;

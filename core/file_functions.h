@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The size in bytes; 0 when the file does not exist or is a folder.
 qint64 F_File_Size(const QString& xcd_File);
@@ -19,6 +20,11 @@ bool F_Is_Existing_Folder(const QString& xcd_Folder);
 
 // The last-write time in local Unix seconds, milliseconds dropped; 0 when the file does not exist.
 qint64 F_File_UnixTime(const QString& xcd_File);
+
+// Whether the name is the prefix, anything, then the suffix, as a folder's name filter "prefix*suffix" takes it
+// (letters compared regardless of case), without the regular expression that a name filter becomes: a start that
+// filters names so runs no regular expression engine.
+bool F_Is_Name_Like(QStringView xcName, QStringView xcPrefix, QStringView xcSuffix);
 
 // The full paths of the folder's entries named prefix + "*" + suffix (letters compared regardless of case, hidden
 // entries included), in the order the file system gives them; folders and empty files are left out.

@@ -1,14 +1,17 @@
 #include "core/language.h"
 
+#include "core/formats/plain_word_file.h"
 #include "core/formats/xml_file.h"
 #include "core/globals.h"
 #include "core/language_info.h"
 #include "core/words.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <utility>
 
 TvnLanguage::TvnLanguage(QObject* xcOwner) : QObject(xcOwner)
 {
@@ -30,6 +33,21 @@ void TvnLanguage::P_Set_Language(const QString& xcLanguage)
     P_Load_Word_File(gd_Language_Folder, xcLanguage);
 }
 
+namespace {
+// Larger than any language file: a larger one is left to the document reader and its limits.
+constexpr qint64 cMax_Plain_Word_File_Bytes = 1024 * 1024;
+
+// The word lines of a plain language file, read without building its document; nothing for any other file.
+std::optional<QStringList> F_Read_Plain_Word_Lines(const QString& xcd_File, const QString& xcData_Name)
+{
+    QFile file(xcd_File);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > cMax_Plain_Word_File_Bytes) {
+        return std::nullopt;
+    }
+    return F_Plain_Word_Lines(file.readAll(), xcData_Name);
+}
+}  // namespace
+
 void P_Load_Word_File(const QString& xcd_Folder, const QString& xcLanguage)
 {
     const QString data_name = gProgram_Name + QLatin1Char('-') + xcLanguage;
@@ -39,6 +57,12 @@ void P_Load_Word_File(const QString& xcd_Folder, const QString& xcLanguage)
         return;
     }
     gsList_For_Word.clear();
+    // Every start reads a file or two: a plain one is read in one pass, any other as a document, which tells what
+    // is wrong with it.
+    if (std::optional<QStringList> lines = F_Read_Plain_Word_Lines(xml.aFile(), data_name)) {
+        gsList_For_Word = std::move(*lines);
+        return;
+    }
     const QDomNode words = xml.F_Init_To_Open(data_name);
     for (QDomElement word = words.firstChildElement(); !word.isNull(); word = word.nextSiblingElement()) {
         const QString text = F_XML_Element_Text(word);

@@ -14,8 +14,8 @@ void P_Keep_Data_Private()
     P_Narrow_Files_To_Owner(gd_Database_Folder);
     P_Narrow_To_Owner(gd_Data_Folder);
     P_Narrow_To_Owner(gd_Program_Data_Folder);
-    P_Narrow_Files_To_Owner(gd_Program_Data_Folder, QStringLiteral("*.bak"));
+    P_Narrow_Files_To_Owner(gd_Program_Data_Folder, QStringLiteral(".bak"));
     P_Narrow_To_Owner(gd_Core_Folder + QStringLiteral("Backup"));
     P_Narrow_To_Owner(F_Default_Backup_Folder());
-    P_Narrow_Files_To_Owner(F_Default_Backup_Folder(), QStringLiteral("*.zip"));
+    P_Narrow_Files_To_Owner(F_Default_Backup_Folder(), QStringLiteral(".zip"));
 }

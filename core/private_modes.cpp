@@ -1,5 +1,7 @@
 #include "core/private_modes.h"
 
+#include "core/file_functions.h"
+
 #include <QDir>
 #include <QFile>
 #include <sys/stat.h>
@@ -28,10 +30,12 @@ void P_Make_Private_Folder(const QString& xcd_Folder)
     P_Narrow_To_Owner(xcd_Folder);
 }
 
-void P_Narrow_Files_To_Owner(const QString& xcd_Folder, const QString& xcMask)
+void P_Narrow_Files_To_Owner(const QString& xcd_Folder, const QString& xcSuffix)
 {
     const QDir folder(xcd_Folder);
-    for (const QString& name : folder.entryList({xcMask}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
-        P_Narrow_To_Owner(folder.filePath(name));
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        if (F_Is_Name_Like(name, {}, xcSuffix)) {
+            P_Narrow_To_Owner(folder.filePath(name));
+        }
     }
 }

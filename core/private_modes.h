@@ -9,5 +9,6 @@
 void P_Make_Private_Folder(const QString& xcd_Folder);
 // Narrows the file or folder to the owner; nothing for a missing path or a link.
 void P_Narrow_To_Owner(const QString& xcd_Path);
-// Narrows every regular file directly in the folder whose name matches the wildcard mask ("*": all).
-void P_Narrow_Files_To_Owner(const QString& xcd_Folder, const QString& xcMask = QStringLiteral("*"));
+// Narrows every regular file directly in the folder whose name ends with the suffix, letter case aside (every
+// file for none).
+void P_Narrow_Files_To_Owner(const QString& xcd_Folder, const QString& xcSuffix = QString());

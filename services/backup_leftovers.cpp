@@ -1,5 +1,7 @@
 #include "services/backup_leftovers.h"
 
+#include "core/file_functions.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -113,9 +115,10 @@ int F_Remove_Backup_Leftovers(const QString& xcd_Folder)
 {
     int count = 0;
     const QDir folder(xcd_Folder);
-    const QStringList ledgers = folder.entryList({cLedger_Prefix + QLatin1Char('*') + cLedger_Suffix},
-                                                 QDir::Files | QDir::Hidden | QDir::NoSymLinks);
-    for (const QString& name : ledgers) {
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!F_Is_Name_Like(name, cLedger_Prefix, cLedger_Suffix)) {
+            continue;
+        }
         const QString d_Ledger = folder.filePath(name);
         QFile ledger(d_Ledger);
         if (!ledger.open(QIODevice::ReadOnly)) {

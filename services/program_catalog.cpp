@@ -2,6 +2,7 @@
 
 #include "core/database_types.h"
 #include "core/error_boundary.h"
+#include "core/file_functions.h"
 #include "core/globals.h"
 #include "core/path_functions.h"
 #include "core/program_executable.h"
@@ -90,9 +91,11 @@ TEnum_Velnor_Program_Category TvnVelnor_Programs::F_Category_Of_Velnor_Program(c
 QList<QPair<QString, TData_Velnor*>> TvnVelnor_Programs::F_Executables_With_Entry(const QString& xcd_Folder) const
 {
     QList<QPair<QString, TData_Velnor*>> executables;
-    const QFileInfoList files = QDir(xcd_Folder).entryInfoList({QStringLiteral("Velnor *")},
-                                                               QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const QFileInfoList files = QDir(xcd_Folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QFileInfo& file : files) {
+        if (!F_Is_Name_Like(file.fileName(), u"Velnor ", {})) {
+            continue;
+        }
         for (const auto& entry : foList_for_Velnor) {
             if (F_Executable_Name(entry->_Program_Name) == file.fileName()) {
                 executables.append({file.filePath(), entry.get()});

@@ -91,18 +91,22 @@ QString F_XML_Encoding_Text(TEnum_XML_Encoding_Type xcEncoding, bool xcIs_For_Di
     return xcIs_For_Display ? F_Word(QStringLiteral("WD0012")) : QString();
 }
 
-QString F_XML_Element_Text(const QDomElement& xcElement)
+QString F_XML_Text(QString xvText)
 {
-    QString text = xcElement.text();
-    for (qsizetype index = 0; index < text.size(); ++index) {
-        const QChar unit = text.at(index);
-        if (unit.isHighSurrogate() && index + 1 < text.size() && text.at(index + 1).isLowSurrogate()) {
+    for (qsizetype index = 0; index < xvText.size(); ++index) {
+        const QChar unit = xvText.at(index);
+        if (unit.isHighSurrogate() && index + 1 < xvText.size() && xvText.at(index + 1).isLowSurrogate()) {
             ++index;
         } else if (unit.isSurrogate()) {
-            text[index] = QChar::ReplacementCharacter;
+            xvText[index] = QChar::ReplacementCharacter;
         }
     }
-    return text;
+    return xvText;
+}
+
+QString F_XML_Element_Text(const QDomElement& xcElement)
+{
+    return F_XML_Text(xcElement.text());
 }
 
 TvnXML::TvnXML(TEnum_XML_Encoding_Type xcEncoding) : fEncoding(xcEncoding) {}

@@ -25,8 +25,10 @@ class QWidget;
 // the word text that stands for "none".
 QString F_XML_Encoding_Text(TEnum_XML_Encoding_Type xcEncoding, bool xcIs_For_Display);
 
-// The element's text as the program's files can hold it: a half of a surrogate pair without its other half (which
-// a UTF-16 file may carry) becomes the replacement character, so the text saves and loads back unchanged.
+// A text as the program's files can hold it: a half of a surrogate pair without its other half (which a UTF-16 file
+// may carry) becomes the replacement character, so the text saves and loads back unchanged.
+QString F_XML_Text(QString xvText);
+// The element's text (all its text, as QDomElement::text gives it) as above.
 QString F_XML_Element_Text(const QDomElement& xcElement);
 
 class TvnXML

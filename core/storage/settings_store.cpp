@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/message_functions.h"
+#include "core/storage/settings_connections.h"
 #include "core/storage/sql_text.h"
 #include "core/unix_time.h"
 
@@ -51,8 +52,13 @@ void TvnSQLite_INI::P_Set_DB_Type(TEnum_DB_Type xcDB_Type)
     fDB_Type = xcDB_Type;
     const TRecord_Database_n_Table place = F_Database_n_Table_By_DB_Type(xcDB_Type);
     P_Set_Table_Name(place._Table_Name);
+    if (F_Use_Kept_Settings_Connection(*this, place._d_Database)) {
+        return;
+    }
     try {
         P_Set_d_Database(place._d_Database);
+        // Kept only once its pragmas are set: a file that is busy or damaged is opened again by the next read.
+        P_Keep_Settings_Connection(*this);
     } catch (const ESQLite_Open_Error&) {
         throw;
     } catch (const ESQLite_Error& error) {

@@ -135,6 +135,7 @@ void TvnSQLite_Database::P_Open_With(const QString& xcd_Database, int xcFlags)
     }
     sqlite3_busy_timeout(handle, gBusy_Timeout_ms);
     fHandle = handle;
+    fOwners = std::shared_ptr<sqlite3>(handle, &sqlite3_close_v2);
     if (is_New) {
         P_Narrow_To_Owner(xcd_Database);
     }
@@ -177,10 +178,22 @@ void TvnSQLite_Database::P_Copy_To(const QString& xcd_Target)
     }
 }
 
+void TvnSQLite_Database::P_Share(const TvnSQLite_Database& xcOther)
+{
+    P_Close();
+    fOwners = xcOther.fOwners;
+    fHandle = xcOther.fHandle;
+    // It waits for other connections' locks as long as a connection opened now would.
+    if (fHandle) {
+        sqlite3_busy_timeout(fHandle, gBusy_Timeout_ms);
+    }
+}
+
 void TvnSQLite_Database::P_Close()
 {
-    // close_v2 lets a statement that is still alive keep the connection until it is finalized.
-    sqlite3_close_v2(fHandle);
+    // The last owner closes the connection; close_v2 lets a statement that is still alive keep it until it is
+    // finalized.
+    fOwners.reset();
     fHandle = nullptr;
 }
 

@@ -64,6 +64,9 @@ public:
     // opens it alone.
     void P_Open(const QString& xcd_Database);
     void P_Create(const QString& xcd_Database);
+    // Uses the other object's open connection (nothing when it has none), with the busy wait of a connection opened
+    // now; the connection is closed when the last object that uses it closes it.
+    void P_Share(const TvnSQLite_Database& xcOther);
     void P_Close();
     bool F_Is_Open() const { return fHandle != nullptr; }
 
@@ -84,4 +87,6 @@ private:
     sqlite3* F_Open_Handle() const;
 
     sqlite3* fHandle = nullptr;
+    // The connection's owners: this object and those that share it.
+    std::shared_ptr<sqlite3> fOwners;
 };

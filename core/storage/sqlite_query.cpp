@@ -30,6 +30,13 @@ void TvnSQLite::P_Set_d_Database(const QString& xcd_Database)
     fDatabase.P_Execute(QStringLiteral("PRAGMA legacy_file_format=off;"));
 }
 
+void TvnSQLite::P_Share_d_Database(const QString& xcd_Database, const TvnSQLite_Database& xcConnection)
+{
+    fd_Database = xcd_Database;
+    fStatement.reset();
+    fDatabase.P_Share(xcConnection);
+}
+
 void TvnSQLite::P_Set_Table_Name(const QString& xcTable_Name)
 {
     fTable_Name = xcTable_Name;

@@ -38,6 +38,8 @@ public:
     // every write synced in full (a power loss must not damage the file), the rollback journal kept.
     // Any other failure to open raises ESQLite_Open_Error.
     void P_Set_d_Database(const QString& xcd_Database);
+    // Uses a connection to the file that another object opened (and set the pragmas of) as above.
+    void P_Share_d_Database(const QString& xcd_Database, const TvnSQLite_Database& xcConnection);
 
     const QString& aTable_Name() const { return fTable_Name; }
     // Makes the table current and empties the pending list.

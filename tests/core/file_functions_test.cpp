@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 // A folder of the test in which files are made with a given size and write time.
@@ -63,6 +64,26 @@ TEST_F(File_Functions, File_UnixTime_Is_The_Local_Write_Time_Without_Millisecond
     const QString d_file = F_Make_File(QStringLiteral("timed"), 1, written);
     EXPECT_EQ(F_File_UnixTime(d_file), F_UnixTime_From_DateTime(written));
     EXPECT_EQ(F_File_UnixTime(fd_Folder + QStringLiteral("missing")), 0);
+}
+
+TEST_F(File_Functions, A_Name_Is_Like_Prefix_Star_Suffix_Exactly_When_The_Folders_Name_Filter_Takes_It)
+{
+    for (const char* name : {"a.zip", ".zip", "b.ZIP", "a.zip.bak", "Velnor Host Manager", "velnor Host", "Velnor",
+                             "Velnor x", ".backup-AbC123.ledger", ".backup-.ledger", ".backup.ledger", "aba", "abba",
+                             "한글.zip"}) {
+        F_Make_File(QString::fromUtf8(name), 1);
+    }
+    const QDir folder(fd_Folder);
+    const QDir::Filters files = QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks;
+    for (const auto& [prefix, suffix] : {std::pair{"", ""}, {"", ".zip"}, {"Velnor ", ""}, {".backup-", ".ledger"},
+                                         {"ab", "ba"}}) {
+        const QString like = QString::fromUtf8(prefix) + QLatin1Char('*') + QString::fromUtf8(suffix);
+        QStringList names = folder.entryList(files);
+        names.removeIf([&](const QString& xcName) {
+            return !F_Is_Name_Like(xcName, QString::fromUtf8(prefix), QString::fromUtf8(suffix));
+        });
+        EXPECT_EQ(names, folder.entryList({like}, files)) << like.toStdString();
+    }
 }
 
 TEST_F(File_Functions, Files_Matching_Prefix_And_Suffix_Leave_Out_Empty_Files_And_Folders)

@@ -7,6 +7,7 @@
 #include "core/form_census.h"
 #include "core/globals.h"
 #include "core/language.h"
+#include "core/storage/settings_connections.h"
 #include "core/unique_id.h"
 #include "core/unix_time.h"
 #include "core/words.h"
@@ -118,6 +119,8 @@ class TEnvironment_Listener : public ::testing::EmptyTestEventListener
     void OnTestEnd(const ::testing::TestInfo&) override
     {
         P_Reset_Globals();
+        // No connection outlives the test's folder.
+        P_Close_Kept_Settings_Connections();
         gTemp.reset();
     }
 };
