@@ -77,11 +77,11 @@ TEST_F(File_Functions, A_Name_Is_Like_Prefix_Star_Suffix_Exactly_When_The_Folder
     const QDir::Filters files = QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks;
     for (const auto& [prefix, suffix] : {std::pair{"", ""}, {"", ".zip"}, {"Velnor ", ""}, {".backup-", ".ledger"},
                                          {"ab", "ba"}}) {
-        const QString like = QString::fromUtf8(prefix) + QLatin1Char('*') + QString::fromUtf8(suffix);
+        const QString head = QString::fromUtf8(prefix);
+        const QString tail = QString::fromUtf8(suffix);
+        const QString like = head + QLatin1Char('*') + tail;
         QStringList names = folder.entryList(files);
-        names.removeIf([&](const QString& xcName) {
-            return !F_Is_Name_Like(xcName, QString::fromUtf8(prefix), QString::fromUtf8(suffix));
-        });
+        names.removeIf([&](const QString& xcName) { return !F_Is_Name_Like(xcName, head, tail); });
         EXPECT_EQ(names, folder.entryList({like}, files)) << like.toStdString();
     }
 }
