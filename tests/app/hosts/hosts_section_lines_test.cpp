@@ -188,9 +188,10 @@ TEST(Hosts_Section_Lines_Match, Once_Numbers_Repeat_A_Record_Of_A_Kept_Number_Ge
             const auto after = entry("after.test");
             if (after->_Record_Number.aValue() != before->_Record_Number.aValue() ||
                 TvnRecord_Number::F_Are_Unique()) {
-                std::exit(2);
+                std::_Exit(2);
             }
-            std::exit(section.F_Lines({after.get()}) == F_Hosts_Entry_Line_Bytes(*after) ? 0 : 1);
+            // _Exit: the forked child ends with no checks at exit, which would see its parent's threads' memory as lost.
+            std::_Exit(section.F_Lines({after.get()}) == F_Hosts_Entry_Line_Bytes(*after) ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
