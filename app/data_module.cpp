@@ -231,7 +231,6 @@ void TvnDM::P_Prepare()
         gForm_Mother_Main->setAcceptDrops(true);
     }
     P_Install_Balloon_Hint(fBalloon_Hint.P_Make());
-    fToast_Popup.P_Make(gForm_Mother_Main);
     fStay_On_Top = std::make_unique<TvnStay_On_Top>();
     P_Install_Stay_On_Top(fStay_On_Top.get());
     // The backup service exists before the configuration load, which registers the program's database with it.
@@ -277,6 +276,10 @@ void TvnDM::P_Ensure_Program_Folders()
 
 void TvnDM::P_on_Delay_Execute_For_Form_Main()
 {
+    // The toast popup's window is made once the main window has been painted: nothing posts to it before.
+    if (fToast_Popup.get() == nullptr) {
+        fToast_Popup.P_Make(gForm_Mother_Main);
+    }
     // The start read only the databases' headers and schemas; every page is read once the rows stand, when the
     // user no longer waits for them.
     constexpr qint64 cSeconds_Before_Database_Check = 5;

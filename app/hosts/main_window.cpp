@@ -25,6 +25,25 @@ constexpr int cClient_Height = 491;
 constexpr int cPage_Control_Margin = 5;
 constexpr int cImage_List_Tab = 71;
 constexpr int cImage_Document_Tab = 99;
+
+// A control made after others puts itself in the tab chain right after the container it was made in: those that the
+// Tab key reaches between the container and the control are moved to follow the control, in their order.
+void P_Follow_In_Tab_Order(QWidget* xcContainer, QWidget* xvControl)
+{
+    QList<QWidget*> between;
+    for (QWidget* widget = xcContainer->nextInFocusChain(); widget != xvControl && widget != xcContainer;
+         widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && !xvControl->isAncestorOf(widget)) {
+            between.append(widget);
+        }
+    }
+    QWidget* previous = xvControl;
+    for (QWidget* widget : between) {
+        QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
 }  // namespace
 
 TForm_Main_Host_Manager::TForm_Main_Host_Manager(QWidget* xcParent)
@@ -44,11 +63,6 @@ TForm_Main_Host_Manager::TForm_Main_Host_Manager(QWidget* xcParent)
     vnPageControl_Main->addTab(TabSheet_List, QStringLiteral("List"));
     vnPageControl_Main->addTab(TabSheet_Document, QStringLiteral("File"));
     P_Set_Align(vnPageControl_Main, TAlign::alClient);
-
-    vnMemo_Document = new TvnMemo(TabSheet_Document);
-    vnMemo_Document->setObjectName(QStringLiteral("vnMemo_Document"));
-    vnMemo_Document->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    P_Set_Align(vnMemo_Document, TAlign::alClient);
     connect(vnPageControl_Main, &QTabWidget::currentChanged, this, [this] { P_Guard([this] { P_on_Page_Changed(); }); });
 
     FormCreate();
@@ -69,8 +83,26 @@ void TForm_Main_Host_Manager::FormCreate()
     vnPageControl_Main->tabBar()->setAccessibleTabName(1, F_Word(QStringLiteral("WD0018")));
 }
 
+void TForm_Main_Host_Manager::P_Make_Document_Memo()
+{
+    if (vnMemo_Document != nullptr) {
+        return;
+    }
+    vnMemo_Document = new TvnMemo(TabSheet_Document);
+    vnMemo_Document->setObjectName(QStringLiteral("vnMemo_Document"));
+    vnMemo_Document->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    P_Set_Align(vnMemo_Document, TAlign::alClient);
+    // Shown with its page, as a control made before the window was shown is, and reached by the Tab key where it
+    // would be had it been made with its page.
+    vnMemo_Document->show();
+    P_Follow_In_Tab_Order(TabSheet_Document, vnMemo_Document);
+}
+
 void TForm_Main_Host_Manager::PP_Delay_Execute()
 {
+    // The file's text stands on a page that is hidden until the first load; an editor (with its own font) is
+    // made once the window has been painted.
+    P_Make_Document_Memo();
     // The tabs stand hidden until the first load: their icons are looked up after the window's first paint, since
     // a theme may need long to find out that it lacks one.
     TvnImageList* images = F_vnImageList_Mother();

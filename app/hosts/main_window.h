@@ -20,6 +20,7 @@ public:
     TvnPageControl* vnPageControl_Main = nullptr;
     QWidget* TabSheet_List = nullptr;
     QWidget* TabSheet_Document = nullptr;
+    // The hosts file's text on the file tab: made with the first load, after the window's first paint.
     TvnMemo* vnMemo_Document = nullptr;
 
     // Size limits (at least 300 x 300), the base set-up, the tabs' pictures without captions.
@@ -34,6 +35,8 @@ protected:
     bool eventFilter(QObject* xcWatched, QEvent* xcEvent) override;
 
 private:
+    // The file tab's memo, filling its page, once.
+    void P_Make_Document_Memo();
     // The first control of the page that can take the keyboard takes it: the list (or its empty-list text) on
     // the list tab, the hosts file's text on the file tab.
     void P_Focus_Page(QWidget* xcPage);

@@ -66,6 +66,9 @@ TEST_F(Data_Module_Sounds, The_Loaded_Switches_Of_The_Program_And_The_Family_Sil
 TEST_F(Data_Module_Sounds, The_Family_Services_Live_As_Long_As_The_Data_Module_And_Then_No_Sound_Plays)
 {
     EXPECT_NE(gvnMIDI, nullptr);
+    // The toast popup is made with the main window's first load.
+    ASSERT_TRUE(gOn_First_Load);
+    gOn_First_Load();
     ASSERT_NE(gvnToast_Popup, nullptr);
     EXPECT_TRUE(gvnToast_Popup->aoList_For_Data().empty());
     P_Free_DM();

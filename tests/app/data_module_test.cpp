@@ -18,6 +18,7 @@
 #include "services/messenger.h"
 #include "services/program_catalog.h"
 #include "services/sibling_programs.h"
+#include "services/toast_popup.h"
 #include "tests/app/data_module_fixture.h"
 #include "tests/support/storage_test_support.h"
 
@@ -114,13 +115,16 @@ TEST_F(TData_Module_Test, PrepareBuildsTheHiddenMainStatusBarInstallsTheHooksAnd
     EXPECT_TRUE(dm.aIs_Auto_Execute_In_Each_Second());
     QTRY_COMPARE_WITH_TIMEOUT(gvnForm_Main->aTitle(), QStringLiteral("Velnor Host Manager"), 3000);
 
+    EXPECT_EQ(gvnToast_Popup, nullptr) << "the toast popup waits for the window's first paint";
     ASSERT_TRUE(gOn_First_Load);
     gOn_First_Load();
     EXPECT_FALSE(inner_Panel->isHidden());
+    ASSERT_NE(gvnToast_Popup, nullptr) << "the first load made the toast popup";
 
     P_Free_DM();
     EXPECT_FALSE(gOn_First_Load);
     EXPECT_EQ(gBalloonHint, nullptr);
+    EXPECT_EQ(gvnToast_Popup, nullptr);
     gvnPanel_Main_Over = nullptr;
     gvnForm_Main = nullptr;
     gForm_Mother_Main = nullptr;

@@ -87,6 +87,45 @@ TEST_F(End_To_End, Starts_Into_The_Main_Window_With_The_Entries_Newest_First_And
         << (at_Title ? at_Title->metaObject()->className() : "nothing");
 }
 
+TEST_F(End_To_End, The_File_Tabs_Memo_Made_After_The_First_Paint_Fills_Its_Page_And_Keeps_Its_Place_For_The_Tab_Key)
+{
+    P_Start();
+    TvnMemo* memo = fForm->vnMemo_Document;
+    ASSERT_NE(memo, nullptr) << "the first load made the file tab's memo";
+    EXPECT_EQ(memo->parentWidget(), fForm->TabSheet_Document);
+    EXPECT_EQ(memo->objectName(), QStringLiteral("vnMemo_Document"));
+    EXPECT_EQ(F_Hosts().avnMemo_Document(), memo) << "the list writes the hosts file into it";
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+    P_Click_Tab(1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fForm.get()));
+    QApplication::processEvents();
+    EXPECT_TRUE(memo->isVisible());
+    const QRect page = fForm->TabSheet_Document->rect();
+    EXPECT_EQ(memo->width(), page.width());
+    EXPECT_EQ(memo->geometry().bottom(), page.bottom()) << "under the speed-button strip to the page's foot";
+    EXPECT_GT(memo->height(), page.height() / 2);
+
+    // The Tab key reaches the memo before the status bar's controls, as a memo made with its page is reached.
+    QList<QWidget*> tab_Stops;
+    for (QWidget* widget = fForm->nextInFocusChain(); widget != fForm.get(); widget = widget->nextInFocusChain()) {
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            tab_Stops.append(widget);
+        }
+    }
+    const qsizetype memo_Stop = tab_Stops.indexOf(memo);
+    ASSERT_GE(memo_Stop, 0);
+    EXPECT_GT(memo_Stop, tab_Stops.indexOf(fForm->vnPageControl_Main->tabBar())) << "after the tab bar";
+    int status_Bar_Stops = 0;
+    for (qsizetype stop = 0; stop < tab_Stops.size(); ++stop) {
+        if (gvnStatusBar_Main->isAncestorOf(tab_Stops.at(stop))) {
+            ++status_Bar_Stops;
+            EXPECT_GT(stop, memo_Stop) << tab_Stops.at(stop)->metaObject()->className();
+        }
+    }
+    EXPECT_GT(status_Bar_Stops, 0);
+}
+
 TEST_F(End_To_End, A_Screen_Reader_Names_The_Picture_Only_Tabs_And_The_Add_Button_By_Their_Words)
 {
     P_Install_Language_Files();
