@@ -50,3 +50,19 @@ QList<QWidget*> P_Arrange_Tab_Order(QWidget* xcContainer)
     }
     return ordered;
 }
+
+void P_Follow_In_Tab_Order(QWidget* xcContainer, QWidget* xvControl)
+{
+    QList<QWidget*> between;
+    for (QWidget* widget = xcContainer->nextInFocusChain(); widget != xvControl && widget != xcContainer;
+         widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && !xvControl->isAncestorOf(widget)) {
+            between.append(widget);
+        }
+    }
+    QWidget* previous = xvControl;
+    for (QWidget* widget : between) {
+        QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}

@@ -72,45 +72,45 @@ public:
 
     bool F_Write_All(const QByteArray& xcBytes) const
     {
-        qsizetype written = 0;
-        while (written < xcBytes.size()) {
-            const ssize_t count = ::send(fDescriptor, xcBytes.constData() + written,
-                                         static_cast<std::size_t>(xcBytes.size() - written), MSG_NOSIGNAL);
-            if (count > 0) {
-                written += count;
-            } else if (count < 0 && errno == EINTR) {
-                continue;
-            } else if (count < 0 && errno == EAGAIN && F_Is_Ready(POLLOUT)) {
-                continue;
-            } else {
-                return false;
-            }
-        }
-        return true;
+        const auto size = static_cast<std::size_t>(xcBytes.size());
+        return F_Move_All(size, POLLOUT, [&](std::size_t xcDone) {
+            return ::send(fDescriptor, xcBytes.constData() + xcDone, size - xcDone, MSG_NOSIGNAL);
+        });
     }
 
     // Reads exactly the 32-bit little-endian result; none when the window closed or did not answer in time.
     bool F_Read_Result(quint32& xvResult) const
     {
         char bytes[sizeof(quint32)];
-        std::size_t received = 0;
-        while (received < sizeof(bytes)) {
-            const ssize_t count = ::recv(fDescriptor, bytes + received, sizeof(bytes) - received, 0);
-            if (count > 0) {
-                received += static_cast<std::size_t>(count);
-            } else if (count < 0 && errno == EINTR) {
-                continue;
-            } else if (count < 0 && errno == EAGAIN && F_Is_Ready(POLLIN)) {
-                continue;
-            } else {
-                return false;
-            }
+        if (!F_Move_All(sizeof(bytes), POLLIN, [&](std::size_t xcDone) {
+                return ::recv(fDescriptor, bytes + xcDone, sizeof(bytes) - xcDone, 0);
+            })) {
+            return false;
         }
         xvResult = qFromLittleEndian<quint32>(bytes);
         return true;
     }
 
 private:
+    // Moves all the bytes through the step (a send or a receive of those past the count done), waiting while the
+    // socket is not ready for the events; False when the window closed, failed or did not answer in time.
+    template <typename TStep>
+    bool F_Move_All(std::size_t xcSize, short xcEvents, TStep xcStep) const
+    {
+        std::size_t done = 0;
+        while (done < xcSize) {
+            const ssize_t count = xcStep(done);
+            if (count > 0) {
+                done += static_cast<std::size_t>(count);
+            } else if (count < 0 && (errno == EINTR || (errno == EAGAIN && F_Is_Ready(xcEvents)))) {
+                continue;
+            } else {
+                return false;
+            }
+        }
+        return true;
+    }
+
     int fDescriptor = -1;
 };
 

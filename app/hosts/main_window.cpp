@@ -8,6 +8,7 @@
 #include "controls/memo.h"
 #include "controls/page_control.h"
 #include "controls/panel.h"
+#include "controls/tab_order.h"
 #include "controls/tool_bar.h"
 #include "core/words.h"
 #include "controls/views/list_view.h"
@@ -25,25 +26,6 @@ constexpr int cClient_Height = 491;
 constexpr int cPage_Control_Margin = 5;
 constexpr int cImage_List_Tab = 71;
 constexpr int cImage_Document_Tab = 99;
-
-// A control made after others puts itself in the tab chain right after the container it was made in: those that the
-// Tab key reaches between the container and the control are moved to follow the control, in their order.
-void P_Follow_In_Tab_Order(QWidget* xcContainer, QWidget* xvControl)
-{
-    QList<QWidget*> between;
-    for (QWidget* widget = xcContainer->nextInFocusChain(); widget != xvControl && widget != xcContainer;
-         widget = widget->nextInFocusChain()) {
-        if ((widget->focusPolicy() & Qt::TabFocus) && !xvControl->isAncestorOf(widget)) {
-            between.append(widget);
-        }
-    }
-    QWidget* previous = xvControl;
-    for (QWidget* widget : between) {
-        QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
-}
-
 }  // namespace
 
 TForm_Main_Host_Manager::TForm_Main_Host_Manager(QWidget* xcParent)

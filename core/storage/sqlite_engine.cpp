@@ -134,8 +134,7 @@ void TvnSQLite_Database::P_Open_With(const QString& xcd_Database, int xcFlags)
         throw ESQLite_Open_Error(message, result);
     }
     sqlite3_busy_timeout(handle, gBusy_Timeout_ms);
-    fHandle = handle;
-    fOwners = std::shared_ptr<sqlite3>(handle, &sqlite3_close_v2);
+    fHandle = std::shared_ptr<sqlite3>(handle, &sqlite3_close_v2);
     if (is_New) {
         P_Narrow_To_Owner(xcd_Database);
     }
@@ -156,9 +155,10 @@ void TvnSQLite_Database::P_Copy_To(const QString& xcd_Target)
     QFile::remove(xcd_Target);
     TvnSQLite_Database target;
     target.P_Create(xcd_Target);
-    sqlite3_backup* backup = sqlite3_backup_init(target.fHandle, "main", F_Open_Handle(), "main");
+    sqlite3* target_Handle = target.F_Open_Handle();
+    sqlite3_backup* backup = sqlite3_backup_init(target_Handle, "main", F_Open_Handle(), "main");
     if (!backup) {
-        throw ESQLite_Error(QString::fromUtf8(sqlite3_errmsg(target.fHandle)), sqlite3_errcode(target.fHandle));
+        throw ESQLite_Error(QString::fromUtf8(sqlite3_errmsg(target_Handle)), sqlite3_errcode(target_Handle));
     }
     // A writer holding its lock is waited for as long as any statement waits for one.
     constexpr int cRetry_ms = 50;
@@ -180,12 +180,10 @@ void TvnSQLite_Database::P_Copy_To(const QString& xcd_Target)
 
 void TvnSQLite_Database::P_Share(const TvnSQLite_Database& xcOther)
 {
-    P_Close();
-    fOwners = xcOther.fOwners;
     fHandle = xcOther.fHandle;
     // It waits for other connections' locks as long as a connection opened now would.
     if (fHandle) {
-        sqlite3_busy_timeout(fHandle, gBusy_Timeout_ms);
+        sqlite3_busy_timeout(fHandle.get(), gBusy_Timeout_ms);
     }
 }
 
@@ -193,8 +191,7 @@ void TvnSQLite_Database::P_Close()
 {
     // The last owner closes the connection; close_v2 lets a statement that is still alive keep it until it is
     // finalized.
-    fOwners.reset();
-    fHandle = nullptr;
+    fHandle.reset();
 }
 
 sqlite3* TvnSQLite_Database::F_Open_Handle() const
@@ -202,7 +199,7 @@ sqlite3* TvnSQLite_Database::F_Open_Handle() const
     if (!fHandle) {
         throw ESQLite_Open_Error(QStringLiteral("no database file is open"), SQLITE_MISUSE);
     }
-    return fHandle;
+    return fHandle.get();
 }
 
 void TvnSQLite_Database::P_Execute(const QString& xcSQL)

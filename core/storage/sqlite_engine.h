@@ -86,7 +86,6 @@ private:
     void P_Open_With(const QString& xcd_Database, int xcFlags);
     sqlite3* F_Open_Handle() const;
 
-    sqlite3* fHandle = nullptr;
-    // The connection's owners: this object and those that share it.
-    std::shared_ptr<sqlite3> fOwners;
+    // The connection, shared with the objects that use it too: the last one closes it.
+    std::shared_ptr<sqlite3> fHandle;
 };
