@@ -19,7 +19,10 @@ enum class TEnum_Hosts_Writer_Exit : int {
     hwe_Not_Allowed_Caller = 10,  // not run as root through pkexec, or given arguments
     hwe_Refused_Request = 11,     // the entries or the time text are not allowed
     hwe_Refused_Target = 12,      // the file or its folder is not one to write
-    hwe_Write_Failed = 13,        // the system refused a read or a write (a full disk, ...)
+    hwe_Write_Failed = 13,        // the system refused a read or a write for another cause
+    hwe_Busy = 14,                // another writer held the lock past the wait's bound
+    hwe_Read_Only = 15,           // the file is immutable or its file system is mounted read-only
+    hwe_Disk_Full = 16,           // no space left (or the quota reached) on the file's file system
 };
 
 struct THosts_Folder_Write_Result

@@ -16,6 +16,9 @@ enum class TEnum_Hosts_Write_Result {
     hwr_Not_Authorised,
     hwr_No_Agent,
     hwr_Refused,
+    hwr_Busy,       // another writer held the file past the writer's wait
+    hwr_Read_Only,  // the file is immutable or its file system is read-only
+    hwr_Disk_Full,
 };
 
 struct TRecord_Hosts_Write

@@ -53,7 +53,11 @@ QString F_Administrator_Cause(const TRecord_Hosts_Write& xcWrite)
     case TEnum_Hosts_Write_Result::hwr_Cancelled: return F_Word(QStringLiteral("WD2701"));
     case TEnum_Hosts_Write_Result::hwr_Not_Authorised: return F_Word(QStringLiteral("WD2702"));
     case TEnum_Hosts_Write_Result::hwr_No_Agent: return F_Word(QStringLiteral("WD2703"));
-    case TEnum_Hosts_Write_Result::hwr_Refused: return F_Word(QStringLiteral("WD2704")).arg(xcWrite._Reason);
+    case TEnum_Hosts_Write_Result::hwr_Refused:
+    case TEnum_Hosts_Write_Result::hwr_Busy:
+    case TEnum_Hosts_Write_Result::hwr_Read_Only:
+    case TEnum_Hosts_Write_Result::hwr_Disk_Full:
+        return F_Word(QStringLiteral("WD2704")).arg(xcWrite._Reason);
     case TEnum_Hosts_Write_Result::hwr_Not_Available:
     case TEnum_Hosts_Write_Result::hwr_Written:
         break;
