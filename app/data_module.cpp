@@ -21,6 +21,7 @@
 #include "core/language.h"
 #include "core/language_files.h"
 #include "core/number_functions.h"
+#include "core/program_version.h"
 #include "core/shell_functions.h"
 #include "core/storage/create_table.h"
 #include "core/storage/damaged_database.h"
@@ -263,7 +264,7 @@ void TvnDM::P_Init()
 {
     fVelnor_Programs.P_Make();
     P_Add_Title_Text(gProgram_Name);
-    P_Add_Title_Text(QStringLiteral("v. ") + F_Version_Text(cBuild_UnixTime_Version, true));
+    P_Add_Title_Text(QStringLiteral("v. ") + F_Program_Version());
     P_Create_System_Icon_Lists();
     P_Load_Sound_Datas();
     P_Create_Shell_Actions();
