@@ -243,8 +243,8 @@ TEST_F(Hosts_File_Administrator, An_Entry_The_Writer_Would_Refuse_Is_Left_Out_Of
 {
     fOther._Domain = QStringLiteral("two words.example");
     TvnHosts_File_Writer writer;
-    F_Platform_Fake().aHosts_Write_Answers = {{hwr_Written, QString()}};
-    EXPECT_TRUE(F_Save(writer, {&fEntry, &fOther}));
+    EXPECT_FALSE(F_Save(writer, {&fEntry, &fOther}));
+    ASSERT_TRUE(F_Platform_Fake().F_End_Hosts_Write({hwr_Written, QString()}));
     ASSERT_EQ(F_Platform_Fake().aHosts_Requests.size(), 1);
     EXPECT_TRUE(F_Platform_Fake().aHosts_Requests.first().endsWith("count 1\n1 10.0.0.1 site.example\n"));
     EXPECT_EQ(vntest::F_Read_File(F_Hosts()), F_File_For({&fEntry}));
@@ -294,8 +294,7 @@ TEST_F(Hosts_File_Administrator, Both_Writers_Leave_Old_Bad_Rows_Out_Alike_Write
         if (writer_Case._Is_Privileged) {
             ASSERT_TRUE(QFile::setPermissions(F_Hosts(), QFile::ReadOwner | QFile::ReadOther));
             ASSERT_TRUE(QFile::setPermissions(fd_Etc, cRead_Only));
-            F_Platform_Fake().aHosts_Write_Answers = {
-                {hwr_Written, QString()}, {hwr_Written, QString()}, {hwr_Written, QString()}};
+            F_Platform_Fake().aIs_Hosts_Writer_There = true;
         }
         // The list in its order (the newest last); three rows that a resolver would read otherwise than the list
         // shows, one valid row between them.
@@ -311,7 +310,9 @@ TEST_F(Hosts_File_Administrator, Both_Writers_Leave_Old_Bad_Rows_Out_Alike_Write
             }
             bool is_Written = false;
             vntest::P_Run_Without_Root_Rights([&] { is_Written = writer.P_Save_Kept_Records(records); });
-            return is_Written;
+            // The write waits for the writer, which then writes.
+            return !is_Written && F_Platform_Fake().F_End_Hosts_Write({hwr_Written, QString()})
+                   && !writer.aIs_File_Behind();
         };
 
         ASSERT_TRUE(save());
