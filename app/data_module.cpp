@@ -173,9 +173,7 @@ QStringList TvnDM::F_Database_Files()
 void TvnDM::P_Check_Databases_While_Running()
 {
     fIs_Databases_Checked = true;
-    for (const QString& file : F_Database_Files()) {
-        F_Check_Database_While_Running(file);
-    }
+    fDatabase_Check = std::make_unique<TvnDatabase_Check_Thread>(F_Database_Files(), &P_Report_Check_While_Running);
 }
 
 bool TvnDM::F_Check_Databases()

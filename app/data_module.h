@@ -9,6 +9,8 @@
 #include "services/program_info.h"
 #include "services/shell_service_seams.h"
 
+#include "core/storage/database_check_thread.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -104,7 +106,8 @@ private:
     bool F_Check_Databases();
     // The files F_Check_Databases checks.
     static QStringList F_Database_Files();
-    // Every page of those files, once the first load's rows stand (database_check_tick in one_second_tick.cpp).
+    // Every page of those files, once the first load's rows stand (database_check_tick in one_second_tick.cpp), read
+    // on a thread of its own; damage found is shown when its file's result comes back.
     void P_Check_Databases_While_Running();
     // Reads "_Last_Modified_Version": a different stamp (or a failed read) sets gIs_Need_Table_Update.
     void P_Check_Build_Stamp();
@@ -122,6 +125,7 @@ private:
     // When every page of the databases is read: a few seconds after the first load, once; 0 before the first load.
     qint64 fDatabase_Check_UnixTime = 0;
     bool fIs_Databases_Checked = false;
+    std::unique_ptr<TvnDatabase_Check_Thread> fDatabase_Check;
     bool fIs_Auto_Execute_In_Each_Second = false;
 
     // The services the data module makes, in the order it makes them (the constructor's, then P_Prepare's with

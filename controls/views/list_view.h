@@ -32,6 +32,7 @@
 #include <QStringList>
 #include "controls/views/row_model.h"
 #include "controls/views/row_view.h"
+#include "controls/views/sort_key.h"
 #include <array>
 #include <functional>
 #include <memory>
@@ -512,8 +513,10 @@ private:
     TvnListItem* F_Move_To(TvnListItem* xcListItem, int xcIndex, bool xcIs_Select);
     // Orders the rows by their texts in the column.
     void P_Sort_Rows(int xcColumn, const std::function<bool(const QString&, const QString&)>& xcIs_Less);
-    // The order of the last header click, between two texts of the sorted column.
-    bool F_Is_Header_Text_Before(const QString& xcA, const QString& xcB) const;
+    // The key of a text of the sorted column in the order of the last header click.
+    std::function<TvnSort_Key(const QString& xcText)> F_Header_Key_Of() const;
+    // The rows in the order of the last header click: each row's key made once.
+    void P_Sort_Rows_By_Header();
     // A row whose sorted text changed (or that was added) moves to its place while the header sort holds.
     void P_Place_By_Sort(TvnListItem* xcListItem);
     void P_Move_Rows_Before(const QList<TvnListItem*>& xcRows, TvnListItem* xcTarget);
