@@ -24,8 +24,8 @@ namespace {
 using enum TEnum_Hosts_Write_Result;
 
 const QFile::Permissions cRead_Only_File = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-const QFile::Permissions cRead_Only_Folder = cRead_Only_File | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-const QFile::Permissions cOpen_Folder = cRead_Only_Folder | QFile::WriteOwner;
+const QFile::Permissions cRead_Only_Etc = cRead_Only_File | QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+const QFile::Permissions cOpen_Etc = cRead_Only_Etc | QFile::WriteOwner;
 
 class Hosts_Waiting_Write : public Hosts_List_Fixture
 {
@@ -38,12 +38,12 @@ protected:
         P_Load_Rows(QStringLiteral("(101, '10.0.0.1', 'a.example', 1), (102, '10.0.0.2', 'b.example', 1)"));
         ASSERT_EQ(F_Section(), (QStringList{F_Line_B(true), F_Line_A(true)}));
         ASSERT_TRUE(QFile::setPermissions(F_Hosts(), cRead_Only_File));
-        ASSERT_TRUE(QFile::setPermissions(F_Etc(), cRead_Only_Folder));
+        ASSERT_TRUE(QFile::setPermissions(F_Etc(), cRead_Only_Etc));
         vntest::F_Fake_Platform().aIs_Hosts_Writer_There = true;
     }
     void TearDown() override
     {
-        QFile::setPermissions(F_Etc(), cOpen_Folder);
+        QFile::setPermissions(F_Etc(), cOpen_Etc);
         Hosts_List_Fixture::TearDown();
     }
 
@@ -134,7 +134,7 @@ TEST_F(Hosts_Waiting_Write, A_List_Ended_While_The_Writer_Waits_Leaves_The_Chang
     EXPECT_EQ(F_Writer().F_Waiting_Hosts_Writes(), 0);
     EXPECT_TRUE(F_Is_Noted());
     EXPECT_EQ(F_Section(), (QStringList{F_Line_B(true), F_Line_A(true)}));
-    ASSERT_TRUE(QFile::setPermissions(F_Etc(), cOpen_Folder));
+    ASSERT_TRUE(QFile::setPermissions(F_Etc(), cOpen_Etc));
     P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
     fList->PP_First_Load();
     fList->P_Prepare_For_Changes();
