@@ -1,5 +1,6 @@
 #include "hosts_writer/hosts_folder_write.h"
 #include "hosts_writer/hosts_section_text.h"
+#include "hosts_writer/hosts_write_request.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,11 +19,15 @@ const QByteArray cFolder_Old_File =
     cFolder_Above + F_Hosts_Request_Section({"then", {{false, "10.0.0.2", "old.example"}}}) + cFolder_Below;
 constexpr uid_t cForeign_Owner = 65534;
 
-// A temporary folder that stands for the hosts file's folder.
+// A temporary folder that stands for the hosts file's folder, with a folder of its own for the writers' lock.
 class TFolder
 {
 public:
-    TFolder() : fd_Folder(QFile::encodeName(fFolder.path())) { ::chmod(fd_Folder.constData(), 0755); }
+    TFolder() : fd_Folder(QFile::encodeName(fFolder.path()))
+    {
+        ::chmod(fd_Folder.constData(), 0755);
+        ::chmod(fd_Lock_Folder.constData(), 0755);
+    }
     QByteArray F_Path(const char* xcName) const { return fd_Folder + '/' + xcName; }
     void P_Write(const char* xcName, const QByteArray& xcBytes) const
     {
@@ -35,9 +40,13 @@ public:
         QFile file(QFile::decodeName(F_Path(xcName)));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
+    THosts_Folder_Place F_Place() const
+    {
+        return {._d_Folder = fd_Folder, ._File_Name = "hosts", ._Owner = ::geteuid(), ._d_Lock_Folder = fd_Lock_Folder};
+    }
     THosts_Folder_Write_Result F_Write() const
     {
-        return F_Write_Hosts_In_Folder(fd_Folder, "hosts", ::geteuid(), cFolder_Request);
+        return F_Write_Hosts_In_Folder(F_Place(), F_Hosts_Request_Section(cFolder_Request));
     }
     QStringList F_Files() const
     {
@@ -46,6 +55,8 @@ public:
 
     QTemporaryDir fFolder;
     QByteArray fd_Folder;
+    QTemporaryDir fLock_Folder;
+    QByteArray fd_Lock_Folder = QFile::encodeName(fLock_Folder.path());
 };
 
 class Hosts_Folder_Write : public ::testing::Test, public TFolder
@@ -133,10 +144,11 @@ TEST_F(Hosts_Folder_Write, Bytes_That_Would_Not_Change_Are_Not_Written_Again)
 TEST_F(Hosts_Folder_Write, Temporary_Files_Left_By_A_Killed_Writer_Are_Removed)
 {
     P_Write("hosts", cFolder_Old_File);
-    P_Write(".hosts.Ab12Cd", "half a file");
+    P_Write(".hosts.velnor-Ab12Cd", "half a file");
     P_Write(".hosts.keep", "not a temporary name of the writer");
+    P_Write(".hosts.backup", "another tool's copy");
     ASSERT_EQ(F_Write()._Exit, TEnum_Hosts_Writer_Exit::hwe_Written);
-    EXPECT_EQ(F_Files(), (QStringList{".hosts.keep", "hosts"}));
+    EXPECT_EQ(F_Files(), (QStringList{".hosts.backup", ".hosts.keep", "hosts"}));
 }
 
 }  // namespace

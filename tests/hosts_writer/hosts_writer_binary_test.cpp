@@ -1,6 +1,6 @@
 // The built privileged hosts writer, run without any real privilege: in a user and mount namespace of its own
-// (unshare -rm) the test's temporary folder is mounted over /etc, so the writer's compiled-in /etc/hosts is the
-// test's file there, and the system's own file is never reached.
+// (unshare -rm) the test's temporary folders are mounted over /etc and /run, so the writer's compiled-in /etc/hosts
+// and lock file are the test's files there, and the system's own are never reached.
 
 #include "hosts_writer/hosts_folder_write.h"
 #include "hosts_writer/hosts_section_text.h"
@@ -23,10 +23,12 @@ const QByteArray cBinary_Old_File = cBinary_Above + F_Hosts_Request_Section({"th
 const QByteArray cNew_File = cBinary_Above + F_Hosts_Request_Section(cBinary_Request) + cBinary_Below;
 
 // What the namespace runs: $1 the folder that stands for /etc, $2 a file to mount over its hosts file (or ""), $3
-// how the writer runs ("pkexec", "no caller", "not root", "argument"), $4 the writer.
+// how the writer runs ("pkexec", "no caller", "not root", "argument"), $4 the writer, $5 the folder that stands for
+// /run.
 const QString cScript = QStringLiteral(R"(
 set -e
 mount --bind "$1" /etc
+mount --bind "$5" /run
 if [ -n "$2" ]; then mount --bind "$2" /etc/hosts; fi
 case "$3" in
   pkexec) exec env -i PKEXEC_UID=1000 "$4" ;;
@@ -51,9 +53,12 @@ protected:
             GTEST_SKIP() << "unshare is not installed";
         }
         fd_Etc = fFolder.path() + QStringLiteral("/etc");
-        ASSERT_TRUE(QDir().mkpath(fd_Etc));
-        QFile::setPermissions(fd_Etc, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
-                                          | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+        fd_Run = fFolder.path() + QStringLiteral("/run");
+        for (const QString& d_folder : {fd_Etc, fd_Run}) {
+            ASSERT_TRUE(QDir().mkpath(d_folder));
+            QFile::setPermissions(d_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                                | QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+        }
         P_Write(fd_Etc + QStringLiteral("/hosts"), cBinary_Old_File);
         fSystem_Hosts = F_Read(QStringLiteral("/etc/hosts"));
     }
@@ -79,7 +84,7 @@ protected:
         QProcess process;
         process.start(QStringLiteral("unshare"),
                       {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"), cScript, QStringLiteral("sh"),
-                       fd_Etc, xcd_Mounted_File, xcHow, QStringLiteral(VELNOR_HOSTS_WRITER_FILE)});
+                       fd_Etc, xcd_Mounted_File, xcHow, QStringLiteral(VELNOR_HOSTS_WRITER_FILE), fd_Run});
         if (!process.waitForStarted()) {
             return {};
         }
@@ -95,6 +100,7 @@ protected:
 
     QTemporaryDir fFolder;
     QString fd_Etc;
+    QString fd_Run;
     QByteArray fSystem_Hosts;
 };
 
