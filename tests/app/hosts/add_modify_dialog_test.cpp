@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTabWidget>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -196,10 +197,11 @@ TEST_F(Add_Modify_Dialog, escape_in_an_address_part_closes_the_dialog_as_in_any_
             QTest::keyClick(edit, '1');
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             // A dialog that kept Escape from its form would stay open: it is closed here, and that is the fault.
-            QTimer::singleShot(3000, [] {
-                if (gForm_Add_o_Modify) {
+            // Only this dialog: a later test's dialog may be open by then.
+            QTimer::singleShot(3000, [dialog = QPointer<TForm_Add_o_Modify>(&xvDialog)] {
+                if (dialog) {
                     ADD_FAILURE() << "Escape did not close the dialog";
-                    gForm_Add_o_Modify->close();
+                    dialog->close();
                 }
             });
         });
