@@ -87,18 +87,23 @@ QString F_Damage_Note_Name(const QString& xcd_Database)
     return xcd_Database + QStringLiteral(".damage-found");
 }
 
-TRecord_Database_Check F_Check_Database_While_Running(const QString& xcd_Database)
+void P_Report_Check_While_Running(const QString& xcd_Database, const TRecord_Database_Check& xcCheck)
 {
-    const TRecord_Database_Check check = F_Check_Database(xcd_Database, TEnum_Database_Check_Depth::cd_Every_Page);
-    if (check._State != TEnum_Database_State::ds_Damaged) {
-        return check;
+    if (xcCheck._State != TEnum_Database_State::ds_Damaged) {
+        return;
     }
     QFile note(F_Damage_Note_Name(xcd_Database));
     if (note.open(QIODevice::WriteOnly)) {
-        note.write(check._Reason.toUtf8());
+        note.write(xcCheck._Reason.toUtf8());
     }
-    F_Show_Message(F_Message(QStringLiteral("데이터베이스 파일이 손상되었습니다."), xcd_Database, check._Reason)
+    F_Show_Message(F_Message(QStringLiteral("데이터베이스 파일이 손상되었습니다."), xcd_Database, xcCheck._Reason)
                    + cLine_Break + QStringLiteral("다음에 시작할 때 손상된 파일을 보관하고 새 파일로 시작합니다."));
+}
+
+TRecord_Database_Check F_Check_Database_While_Running(const QString& xcd_Database)
+{
+    const TRecord_Database_Check check = F_Check_Database(xcd_Database, TEnum_Database_Check_Depth::cd_Every_Page);
+    P_Report_Check_While_Running(xcd_Database, check);
     return check;
 }
 

@@ -46,9 +46,11 @@ QString F_Damaged_Database_Name(const QString& xcd_Database);
 // while the program ran found the file damaged. Returns the check's result.
 TRecord_Database_Check F_Check_Database_At_Start(const QString& xcd_Database);
 
-// Checks every page of a file the program works on, once it stands (the start does not wait for this). A damaged
-// file cannot be set aside while it is in use: the damage is shown and noted, and the next start sets the file
-// aside. Returns the check's result.
+// Checks every page of a file the program works on, once it stands (the start does not wait for this; the program
+// reads the pages on a thread of its own, database_check_thread.h). A damaged file cannot be set aside while it is
+// in use: the damage is shown and noted, and the next start sets the file aside. Returns the check's result.
 TRecord_Database_Check F_Check_Database_While_Running(const QString& xcd_Database);
+// What a check while running found, told: damage is noted for the next start and shown; anything else is not.
+void P_Report_Check_While_Running(const QString& xcd_Database, const TRecord_Database_Check& xcCheck);
 // The note a check while running leaves for the next start: the file's name followed by ".damage-found".
 QString F_Damage_Note_Name(const QString& xcd_Database);
