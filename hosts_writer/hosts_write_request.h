@@ -28,12 +28,21 @@ struct THosts_Write_Request
     std::vector<THosts_Request_Entry> _Entries;  // the file's order: the first is written first
 };
 
+// The lines' fixed starts.
+inline constexpr QByteArrayView cHosts_Request_First_Line = "velnor-hosts-request 1";
+inline constexpr QByteArrayView cHosts_Request_Time_Key = "time ";
+inline constexpr QByteArrayView cHosts_Request_Count_Key = "count ";
+
 // The bounds of a request.
 constexpr qsizetype cMax_Host_Name_Length = 253;
 constexpr qsizetype cMax_Now_Text_Length = 64;
 constexpr qsizetype cMax_Request_Entries = 1000000;
-// The longest request text that the bounds allow.
+// The longest request text that the bounds allow, and its longest line (without the line end).
 qsizetype F_Max_Hosts_Request_Size();
+qsizetype F_Max_Hosts_Request_Line();
+
+// A decimal number without a sign or leading zeros, at most the limit.
+std::optional<qint64> F_Hosts_Request_Number(QByteArrayView xcText, qint64 xcLimit);
 
 // A dotted IPv4 address of four decimal numbers of 0 to 255, without leading zeros, as the resolver reads one.
 bool F_Is_Strict_IPv4(QByteArrayView xcText);
@@ -60,7 +69,7 @@ QString F_Hosts_Entry_Refusal(const THosts_Request_Entry& xcEntry);
 
 QByteArray F_Hosts_Request_Text(const THosts_Write_Request& xcRequest);
 
-// The request that the text holds, or why it is refused.
+// The request that the text holds, or why it is refused (read by TvnHosts_Request_Reader).
 struct THosts_Request_Reading
 {
     std::optional<THosts_Write_Request> _Request;

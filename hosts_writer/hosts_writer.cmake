@@ -10,6 +10,9 @@ set(VELNOR_HOSTS_SPLICE_SOURCES
   ${CMAKE_SOURCE_DIR}/platform/write_protection.cpp ${CMAKE_SOURCE_DIR}/platform/write_protection.h
   ${CMAKE_SOURCE_DIR}/hosts_writer/hosts_section_text.cpp ${CMAKE_SOURCE_DIR}/hosts_writer/hosts_section_text.h
   ${CMAKE_SOURCE_DIR}/hosts_writer/hosts_write_request.cpp ${CMAKE_SOURCE_DIR}/hosts_writer/hosts_write_request.h
+  ${CMAKE_SOURCE_DIR}/hosts_writer/hosts_request_reader.cpp ${CMAKE_SOURCE_DIR}/hosts_writer/hosts_request_reader.h
+  ${CMAKE_SOURCE_DIR}/hosts_writer/hosts_writer_lock.cpp ${CMAKE_SOURCE_DIR}/hosts_writer/hosts_writer_lock.h
+  ${CMAKE_SOURCE_DIR}/hosts_writer/large_buffer.cpp ${CMAKE_SOURCE_DIR}/hosts_writer/large_buffer.h
   ${CMAKE_SOURCE_DIR}/hosts_writer/hosts_folder_write.cpp ${CMAKE_SOURCE_DIR}/hosts_writer/hosts_folder_write.h)
 list(REMOVE_ITEM VELNOR_CORE_SOURCES
   ${CMAKE_SOURCE_DIR}/platform/file_replacement.cpp ${CMAKE_SOURCE_DIR}/platform/file_replacement.h

@@ -41,11 +41,15 @@ failures=0
 step=0
 pids=()
 
+# The writers' lock file that the writer makes in /run goes again when this test made it.
+lock=/run/velnor-hosts-writer.lock
+[ -e "$lock" ] && made_lock=0 || made_lock=1
 finish() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
   wait 2>/dev/null
   umount /usr/bin/pkexec /etc/hosts 2>/dev/null
   rm -rf "$work"
+  if [ "$made_lock" -eq 1 ]; then rm -f "$lock"; fi
 }
 trap finish EXIT
 

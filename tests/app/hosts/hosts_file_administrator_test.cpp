@@ -255,7 +255,7 @@ TEST_F(Hosts_File_Administrator, A_Writable_File_Loses_The_Temporary_Files_Of_A_
 {
     ASSERT_TRUE(QFile::setPermissions(fd_Etc, cOpen));
     ASSERT_TRUE(QFile::setPermissions(F_Hosts(), cOpen));
-    ASSERT_TRUE(vntest::F_Write_File(fd_Etc + QStringLiteral("/.hosts.Ab12Cd"), "half a file"));
+    ASSERT_TRUE(vntest::F_Write_File(fd_Etc + QStringLiteral("/.hosts.velnor-Ab12Cd"), "half a file"));
     TvnHosts_File_Writer writer;
     ASSERT_TRUE(writer.P_Save_Entries({&fEntry}));
     EXPECT_EQ(QDir(fd_Etc).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("hosts")});
