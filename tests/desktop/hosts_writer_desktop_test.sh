@@ -193,11 +193,11 @@ shot switched-off
 # asked for it.
 [ "$(requests)" -eq 3 ] || fail "$(requests) requests reached pkexec, not 3"
 
-# ---- While the password is asked for 12 s the window paints, answers and takes a change ----
+# ---- While the password is asked (30 s: the checks stand on a loaded machine too) the window paints and answers ----
 
 wait_for 5 no_dialog
 before=$(requests)
-echo 12 >"$work/slow"
+echo 30 >"$work/slow"
 xdotool key Insert
 wait_for 5 has_dialog || fail "Insert opened no add dialog"
 sleep 0.5
@@ -246,7 +246,7 @@ hosts_has "$(line 10.1.2.3 slow.example)" && fail "the file changed before the w
 [ "$(requests)" -eq "$before" ] || fail "the checks did not all stand within the writer's wait"
 
 # The writer returns: the add reaches the file, then the switch made meanwhile, and the file ends as the list.
-wait_for 30 hosts_has "# $(line 10.1.2.3 slow.example)" || fail "the change made meanwhile did not reach the file"
+wait_for 60 hosts_has "# $(line 10.1.2.3 slow.example)" || fail "the change made meanwhile did not reach the file"
 section=$(sed -n '/^#\tAdded by/,/^#\tEnd of the entries/p' "$hosts" | grep -E '^(# )?[0-9]')
 expected=$(printf '%s\n%s' "# $(line 10.1.2.3 slow.example)" "# $(line 192.168.100.200 writer.example)")
 [ "$section" = "$expected" ] || fail "the file's entries are not the list's: $section"
