@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <algorithm>
 #include <time.h>
 #include <utility>
 
@@ -45,6 +46,29 @@ qint64 TPaint_Watch::F_Wait_For_Paint()
         fPainted_ns = F_Monotonic_ns();
     }
     return fPainted_ns;
+}
+
+TGap_Watch::TGap_Watch() : fLast_ns(F_Monotonic_ns())
+{
+    startTimer(5, Qt::PreciseTimer);
+}
+
+void TGap_Watch::timerEvent(QTimerEvent* /*xvEvent*/)
+{
+    const qint64 now = F_Monotonic_ns();
+    fLongest_ns = std::max(fLongest_ns, now - fLast_ns);
+    fLast_ns = now;
+}
+
+double TGap_Watch::F_Longest_ms() const
+{
+    return static_cast<double>(std::max(fLongest_ns, F_Monotonic_ns() - fLast_ns)) / 1e6;
+}
+
+void P_Process_Events_For_ms(int xcDuration_ms)
+{
+    const qint64 end = F_Monotonic_ns() + static_cast<qint64>(xcDuration_ms) * 1000000;
+    P_Process_Events_Until([end] { return F_Monotonic_ns() >= end; });
 }
 
 void P_Process_Events_Until(const std::function<bool()>& xcCondition)

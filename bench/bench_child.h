@@ -31,8 +31,26 @@ private:
     qint64 fPainted_ns = 0;
 };
 
+// The event loop's longest gap while the watch runs: a precise 5 ms timer notes the time between its calls, so a
+// gap is how long the loop answered nothing (5 ms when it answers at once).
+class TGap_Watch : public QObject
+{
+public:
+    TGap_Watch();
+    // The longest gap since the watch was made, in milliseconds, counting the one running now.
+    double F_Longest_ms() const;
+
+private:
+    void timerEvent(QTimerEvent* xvEvent) override;
+    qint64 fLast_ns = 0;
+    qint64 fLongest_ns = 0;
+};
+
 // Spins the event loop until the condition holds.
 void P_Process_Events_Until(const std::function<bool()>& xcCondition);
+
+// Spins the event loop for that long.
+void P_Process_Events_For_ms(int xcDuration_ms);
 
 // The child's arguments after the program name: "--name value" pairs; a missing one ends the child.
 QString F_Argument(const QStringList& xcArguments, const QString& xcName);

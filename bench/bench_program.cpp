@@ -12,6 +12,7 @@
 #include "core/storage/create_table.h"
 #include "core/storage/settings_functions.h"
 #include "core/storage/sqlite_query.h"
+#include "platform/program_module.h"
 #include "lists/object_list_panel_view.h"
 #include "lists/panel_view.h"
 #include "services/messenger.h"
@@ -20,6 +21,7 @@
 #include "windows/form_census_of_widgets.h"
 #include "windows/message_window.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -54,6 +56,9 @@ QString F_Hosts_File(const QString& xcRoot)
 
 void P_Prepare_Program(TFailing_Message_Service& xvMessages)
 {
+    // The program's modules (the archiver's among them) lie in the build folder, above the benchmarks.
+    const QString d_bench = QCoreApplication::applicationDirPath();
+    P_Set_Program_Module_Folders({d_bench, QDir(d_bench + QStringLiteral("/..")).absolutePath()});
     // Every font the program creates starts from this family, as the program's entry sets it.
     QFont font = QGuiApplication::font();
     font.setFamily(QStringLiteral("Tahoma"));

@@ -6,9 +6,13 @@
 // replaces was: a write of the same file just before the timed one would hand the timed one the pages it had just
 // freed, which the program's first change never finds.
 //
-//   change_floor --database <file> --hosts <file> --results <file>
+// With --delete-all, the floor of delete all instead: every row deleted with one DELETE, then the file made small
+// again with VACUUM.
 //
-// The results: the add and the switch in milliseconds.
+//   change_floor --database <file> --hosts <file> --results <file>
+//   change_floor --delete-all --database <file> --results <file>
+//
+// The results: the add and the switch, or delete all, in milliseconds.
 
 #include "bench/bench_child.h"
 #include "core/text_file.h"
@@ -69,12 +73,34 @@ double F_Since_ms(qint64 xcStart_ns)
     return static_cast<double>(F_Monotonic_ns() - xcStart_ns) / 1e6;
 }
 
+// Every row deleted, then the file made small again, timed.
+int F_Delete_All(const QStringList& xcArguments)
+{
+    sqlite3* handle = nullptr;
+    if (sqlite3_open(QFile::encodeName(F_Argument(xcArguments, QStringLiteral("--database"))).constData(), &handle) !=
+        SQLITE_OK) {
+        qFatal("cannot open the database");
+    }
+    P_Execute(handle, "PRAGMA synchronous=FULL;");
+    const qint64 start = F_Monotonic_ns();
+    P_Execute(handle, "DELETE FROM vnHost_Manager;");
+    P_Execute(handle, "VACUUM;");
+    const double deleted = F_Since_ms(start);
+    sqlite3_close(handle);
+    P_Write_Results(F_Argument(xcArguments, QStringLiteral("--results")),
+                    {QStringLiteral("delete_all_ms %1").arg(deleted, 0, 'f', 3)});
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.contains(QStringLiteral("--delete-all"))) {
+        return F_Delete_All(arguments);
+    }
     const QString d_hosts = F_Argument(arguments, QStringLiteral("--hosts"));
     const QByteArray bytes = F_Read_File_If_Exists(d_hosts).value_or(QByteArray());
     const QString d_copy = d_hosts + QStringLiteral(".floor");

@@ -22,8 +22,28 @@
 // peak memory            the program's process to its ready for changes (getrusage of the child, ru_maxrss); floor: the
 //                        vector-model window's process
 //
+// With entries, besides (the same-work, same-design and compact floors are plain Qt and SQLite, slice_model_floor.cpp
+// and compact_floor.cpp; program_work.h tells what the program's children do):
+// start to rows, same work  the same start to rows painted; floor: the same-work window (the table's two counts, the
+//                        newest 128 rows in a plain store, model and view, painted)
+// start to every row     from starting the process to every entry loaded; floor: the same-design fill (the older
+//                        rows in slices of 2048 into the plain store, one a turn of the event loop)
+// fill per entry         (every row loaded - rows painted) / entries, the same floor
+// longest gap, idle      the event loop's longest gap from the rows painted to 8 s after them (the fill and what
+//                        the program does once it stands included); floor: the same-design window's; target 50 ms
+// first add, switch, edit, delete   made at once when the rows are painted, each timed to the hosts file showing
+//                        it; floor: the same change once the program is ready for changes (another process)
+// sort number, IP, domain  a header click on the column, to the rows painted; floor: an index sort over keys made
+//                        once in the compact window
+// add while sorted       one add with the rows sorted by domain, to the file; floor: the same add before the sorts
+// backup                 this program's data backup; floor: `zip -6` of the same files; and the event loop's
+//                        longest gap during the backup (target 50 ms)
+// delete all             to the hosts file without entries; floor: DELETE, then VACUUM, of a copy of the same table
+// peak memory, compact   the program's peak; floor: the compact window's peak with every row loaded (texts in one
+//                        arena with offsets, switches in a column)
+//
 //   build/bench/floor_bench [runs [counts...]]   (runs: 5 unless given, never fewer; counts: 0 200000 1000000
-//                                                unless given)
+//                                                unless given; 2000000 for the largest lists)
 //
 // The children's stderr carries the offscreen platform's notes ("This plugin does not support raise()"); the table
 // goes to stdout.
@@ -60,6 +80,7 @@ struct TChild_Run
 {
     QHash<QString, QString> _Values;
     qint64 _Started_ns = 0;
+    qint64 _Ended_ns = 0;
     double _Peak_MiB = 0;
 
     double F_Number(const QString& xcName) const
@@ -74,13 +95,20 @@ struct TChild_Run
     {
         return static_cast<double>(_Values.value(xcName).toLongLong() - _Started_ns) / 1e6;
     }
+    // The time between two monotonic times it wrote, in milliseconds.
+    double F_Between_ms(const QString& xcFrom, const QString& xcTo) const
+    {
+        return static_cast<double>(_Values.value(xcTo).toLongLong() - _Values.value(xcFrom).toLongLong()) / 1e6;
+    }
 };
 
 // Starts the bench program of that name beside this one, waits for it and reads its results; a child that fails
 // ends the bench.
 TChild_Run F_Run_Child(const QString& xcProgram, QStringList xcArguments, const QString& xcd_Results)
 {
-    const QByteArray program = QFile::encodeName(QCoreApplication::applicationDirPath() + QLatin1Char('/') + xcProgram);
+    const QByteArray program = QFile::encodeName(
+        xcProgram.startsWith(QLatin1Char('/')) ? xcProgram
+                                               : QCoreApplication::applicationDirPath() + QLatin1Char('/') + xcProgram);
     if (!xcd_Results.isEmpty()) {
         xcArguments << QStringLiteral("--results") << xcd_Results;
         QFile::remove(xcd_Results);
@@ -111,6 +139,7 @@ TChild_Run F_Run_Child(const QString& xcProgram, QStringList xcArguments, const 
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         qFatal("the child %s %s failed", program.constData(), qPrintable(xcArguments.join(QLatin1Char(' '))));
     }
+    run._Ended_ns = F_Monotonic_ns();
     run._Peak_MiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
     if (!xcd_Results.isEmpty()) {
         QFile file(xcd_Results);
@@ -141,27 +170,51 @@ struct TFigure
     double _Target_Ratio;
     std::vector<double> _Program;
     std::vector<double> _Floor_Samples;
+    // A target in the figure's own unit, for the program's figure; 0: none.
+    double _Target_Value = 0;
 };
 
 void P_Print(QTextStream& xvOut, int xcCount, int xcRuns, const std::vector<TFigure>& xcFigures)
 {
     xvOut << QLocale(QLocale::English).toString(xcCount) << " entries, medians of " << xcRuns
           << " fresh processes each\n";
-    xvOut << qSetFieldWidth(26) << Qt::left << "figure" << qSetFieldWidth(12) << Qt::right << "program"
+    xvOut << qSetFieldWidth(28) << Qt::left << "figure" << qSetFieldWidth(12) << Qt::right << "program"
           << "floor" << "ratio" << "target" << qSetFieldWidth(0) << "   floor\n";
     for (const TFigure& figure : xcFigures) {
         const double program = F_Median(figure._Program);
         const double floor = F_Median(figure._Floor_Samples);
         const QString unit = QLatin1Char(' ') + QLatin1String(figure._Unit);
-        xvOut << qSetFieldWidth(26) << Qt::left << figure._Name << qSetFieldWidth(12) << Qt::right
-              << QString::number(program, 'f', 1) + unit << QString::number(floor, 'f', 1) + unit
+        xvOut << qSetFieldWidth(28) << Qt::left << figure._Name << qSetFieldWidth(12) << Qt::right
+              << QString::number(program, 'f', program < 10 ? 2 : 1) + unit
+              << QString::number(floor, 'f', floor < 10 ? 2 : 1) + unit
               << QString::number(program / floor, 'f', 2)
-              << (figure._Target_Ratio > 0 ? QStringLiteral("<= %1").arg(figure._Target_Ratio) : QStringLiteral("-"))
+              << (figure._Target_Ratio > 0   ? QStringLiteral("<= %1").arg(figure._Target_Ratio)
+                  : figure._Target_Value > 0 ? QStringLiteral("<= %1 %2").arg(figure._Target_Value).arg(QLatin1String(figure._Unit))
+                                             : QStringLiteral("-"))
               << qSetFieldWidth(0) << "   " << figure._Floor << '\n';
     }
     xvOut << '\n';
     xvOut.flush();
 }
+
+// The time from a child's start to its end, in milliseconds.
+double F_Run_ms(const TChild_Run& xcRun)
+{
+    return static_cast<double>(xcRun._Ended_ns - xcRun._Started_ns) / 1e6;
+}
+
+void P_Copy_Over(const QString& xcd_From, const QString& xcd_To)
+{
+    QFile::remove(xcd_To);
+    if (!QFile::copy(xcd_From, xcd_To)) {
+        qFatal("cannot copy %s", qPrintable(xcd_From));
+    }
+}
+
+// How long the event loop may stand still, in milliseconds.
+constexpr double cLongest_Gap_ms = 50;
+// How long after the rows painted the idle window is watched.
+constexpr int cIdle_ms = 8000;
 
 void P_Measure_Count(QTextStream& xvOut, int xcCount, int xcRuns)
 {
@@ -183,16 +236,34 @@ void P_Measure_Count(QTextStream& xvOut, int xcCount, int xcRuns)
 
     TFigure start{is_Empty ? "start to first paint" : "start to rows painted", "ms",
                   is_Empty ? "main-window floor" : "vector-model window", is_Empty ? 1.3 : 1.0, {}, {}};
+    TFigure start_Same{"start to rows, same work", "ms", "counts + newest 128 rows, plain store, painted", 1.0, {}, {}};
     TFigure ready{"start to ready for changes", "ms", is_Empty ? "main-window floor" : "vector-model window", 0, {},
                   {}};
+    TFigure every_Row{"start to every row loaded", "ms", "the same in slices of 2048 into a plain store", 0, {}, {}};
+    TFigure per_Entry{"fill per entry", "us", "the same-design fill", 0, {}, {}};
     TFigure first_Load{"first load", "ms", "SELECT into a vector, model, painted", 0, {}, {}};
+    TFigure idle{"longest gap, idle 8 s", "ms", "the same-design window's", 0, {}, {}, cLongest_Gap_ms};
     TFigure add{"one add", "ms", "INSERT + atomic write of the same bytes", is_Empty ? 0.0 : 1.5, {}, {}};
     TFigure switched{"one switch", "ms", "UPDATE + atomic write of the same bytes", is_Empty ? 0.0 : 1.3, {}, {}};
     TFigure file_Tab{"file tab shown", "ms", "plain-text editor given the file, painted", 0, {}, {}};
+    TFigure early_Add{"first add at rows, to file", "ms", "the same add once ready", 0, {}, {}};
+    TFigure early_Switch{"first switch at rows", "ms", "the same switch once ready", 0, {}, {}};
+    TFigure early_Edit{"first edit at rows", "ms", "the same edit once ready", 0, {}, {}};
+    TFigure early_Delete{"first delete at rows", "ms", "the same delete once ready", 0, {}, {}};
+    TFigure sort_Number{"sort by number", "ms", "index sort over keys made once", 2.0, {}, {}};
+    TFigure sort_IP{"sort by IP", "ms", "index sort over keys made once", 2.0, {}, {}};
+    TFigure sort_Domain{"sort by domain", "ms", "index sort over keys made once", 2.0, {}, {}};
+    TFigure add_Sorted{"add while sorted", "ms", "the same add unsorted", 1.5, {}, {}};
+    TFigure backup{"backup", "ms", "zip -6 of the same files", 1.5, {}, {}};
+    TFigure backup_Gap{"longest gap, backup", "ms", "the same-design window's idle gap", 0, {}, {}, cLongest_Gap_ms};
+    TFigure delete_All{"delete all", "ms", "DELETE + VACUUM of the same table", 1.5, {}, {}};
     TFigure memory{"peak memory", "MiB", "vector-model window", is_Empty ? 0.0 : 1.0, {}, {}};
+    TFigure memory_Compact{"peak memory, compact", "MiB", "arena + offsets + switch column, painted", 0, {}, {}};
     for (int run = 0; run < xcRuns; ++run) {
         const QStringList at_Root{QStringLiteral("--folder"), root};
-        const TChild_Run program = F_Run_Child(QStringLiteral("program_run_bench"), at_Root, d_results);
+        const TChild_Run program = F_Run_Child(
+            QStringLiteral("program_run_bench"),
+            at_Root + QStringList{QStringLiteral("--idle-ms"), QString::number(is_Empty ? 0 : cIdle_ms)}, d_results);
         if (static_cast<int>(program.F_Number(QStringLiteral("entries"))) < xcCount) {
             qFatal("the program loaded fewer entries than were seeded");
         }
@@ -208,6 +279,31 @@ void P_Measure_Count(QTextStream& xvOut, int xcCount, int xcRuns)
             start._Program.push_back(program.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
             start._Floor_Samples.push_back(vector_Model.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
             ready._Floor_Samples.push_back(vector_Model.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
+
+            const TChild_Run slices = F_Run_Child(
+                QStringLiteral("slice_model_floor"),
+                {QStringLiteral("--database"), d_database, QStringLiteral("--idle-ms"), QString::number(cIdle_ms)},
+                d_results);
+            start_Same._Program.push_back(program.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
+            start_Same._Floor_Samples.push_back(slices.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
+            every_Row._Program.push_back(program.F_Since_Start_ms(QStringLiteral("all_loaded_ns")));
+            every_Row._Floor_Samples.push_back(slices.F_Since_Start_ms(QStringLiteral("all_loaded_ns")));
+            per_Entry._Program.push_back(
+                program.F_Between_ms(QStringLiteral("rows_painted_ns"), QStringLiteral("all_loaded_ns")) * 1000 /
+                xcCount);
+            per_Entry._Floor_Samples.push_back(
+                slices.F_Between_ms(QStringLiteral("rows_painted_ns"), QStringLiteral("all_loaded_ns")) * 1000 /
+                xcCount);
+            idle._Program.push_back(program.F_Number(QStringLiteral("idle_gap_ms")));
+            idle._Floor_Samples.push_back(slices.F_Number(QStringLiteral("idle_gap_ms")));
+
+            const TChild_Run compact = F_Run_Child(QStringLiteral("compact_floor"),
+                                                   {QStringLiteral("--database"), d_database}, d_results);
+            memory_Compact._Program.push_back(program._Peak_MiB);
+            memory_Compact._Floor_Samples.push_back(compact.F_Number(QStringLiteral("peak_kib")) / 1024.0);
+            sort_Number._Floor_Samples.push_back(compact.F_Number(QStringLiteral("sort_number_ms")));
+            sort_IP._Floor_Samples.push_back(compact.F_Number(QStringLiteral("sort_ip_ms")));
+            sort_Domain._Floor_Samples.push_back(compact.F_Number(QStringLiteral("sort_domain_ms")));
         }
         ready._Program.push_back(program.F_Since_Start_ms(QStringLiteral("ready_ns")));
         first_Load._Program.push_back(program.F_Number(QStringLiteral("first_load_ms")));
@@ -234,8 +330,66 @@ void P_Measure_Count(QTextStream& xvOut, int xcCount, int xcRuns)
         }
         file_Tab._Program.push_back(changed.F_Number(QStringLiteral("file_tab_ms")));
         file_Tab._Floor_Samples.push_back(memo_Floor.F_Number(QStringLiteral("file_tab_ms")));
+        if (is_Empty) {
+            continue;
+        }
+
+        const TChild_Run early = F_Run_Child(QStringLiteral("program_run_bench"),
+                                             at_Root + QStringList{QStringLiteral("--early-changes")}, d_results);
+        const TChild_Run late = F_Run_Child(
+            QStringLiteral("program_run_bench"),
+            at_Root + QStringList{QStringLiteral("--late-changes"), QStringLiteral("--sort")}, d_results);
+        for (const auto& [figure, name] :
+             {std::pair{&early_Add, "add"}, std::pair{&early_Switch, "switch"}, std::pair{&early_Edit, "edit"},
+              std::pair{&early_Delete, "delete"}}) {
+            figure->_Program.push_back(early.F_Number(QStringLiteral("early_%1_ms").arg(QLatin1String(name))));
+            figure->_Floor_Samples.push_back(late.F_Number(QStringLiteral("late_%1_ms").arg(QLatin1String(name))));
+        }
+        sort_Number._Program.push_back(late.F_Number(QStringLiteral("sort_number_ms")));
+        sort_IP._Program.push_back(late.F_Number(QStringLiteral("sort_ip_ms")));
+        sort_Domain._Program.push_back(late.F_Number(QStringLiteral("sort_domain_ms")));
+        add_Sorted._Program.push_back(late.F_Number(QStringLiteral("add_sorted_ms")));
+        add_Sorted._Floor_Samples.push_back(late.F_Number(QStringLiteral("add_unsorted_ms")));
+
+        const QString d_backups = root + QStringLiteral("/backups");
+        QDir(d_backups).removeRecursively();
+        QDir().mkpath(d_backups);
+        const TChild_Run backed_Up = F_Run_Child(QStringLiteral("program_run_bench"),
+                                                 at_Root + QStringList{QStringLiteral("--backup"), d_backups}, d_results);
+        QStringList zip_Arguments{QStringLiteral("-6"), QStringLiteral("-q"), QStringLiteral("-r"),
+                                  d_backups + QStringLiteral("/floor.zip")};
+        zip_Arguments += backed_Up._Values.value(QStringLiteral("backup_files")).split(QLatin1Char('\t'));
+        const TChild_Run zipped = F_Run_Child(QStringLiteral("/usr/bin/zip"), zip_Arguments, QString());
+        backup._Program.push_back(backed_Up.F_Number(QStringLiteral("backup_ms")));
+        backup._Floor_Samples.push_back(F_Run_ms(zipped));
+        backup_Gap._Program.push_back(backed_Up.F_Number(QStringLiteral("backup_gap_ms")));
+        backup_Gap._Floor_Samples.push_back(idle._Floor_Samples.back());
+        QDir(d_backups).removeRecursively();
+
+        // Delete all empties the table: the program and its floor each start from a copy of it as it stands.
+        const QString d_kept = root + QStringLiteral("/kept.database");
+        const QString d_kept_Hosts = root + QStringLiteral("/kept.hosts");
+        P_Copy_Over(d_database, d_kept);
+        P_Copy_Over(F_Hosts_File(root), d_kept_Hosts);
+        const TChild_Run deleted = F_Run_Child(QStringLiteral("program_run_bench"),
+                                               at_Root + QStringList{QStringLiteral("--delete-all")}, d_results);
+        P_Copy_Over(d_kept, d_database);
+        const TChild_Run delete_Floor = F_Run_Child(
+            QStringLiteral("change_floor"), {QStringLiteral("--delete-all"), QStringLiteral("--database"), d_database},
+            d_results);
+        P_Copy_Over(d_kept, d_database);
+        P_Copy_Over(d_kept_Hosts, F_Hosts_File(root));
+        delete_All._Program.push_back(deleted.F_Number(QStringLiteral("delete_all_ms")));
+        delete_All._Floor_Samples.push_back(delete_Floor.F_Number(QStringLiteral("delete_all_ms")));
     }
-    P_Print(xvOut, xcCount, xcRuns, {start, ready, first_Load, add, switched, file_Tab, memory});
+    if (is_Empty) {
+        P_Print(xvOut, xcCount, xcRuns, {start, ready, first_Load, add, switched, file_Tab, memory});
+        return;
+    }
+    P_Print(xvOut, xcCount, xcRuns,
+            {start, start_Same, ready, every_Row, per_Entry, first_Load, idle, add, switched, file_Tab, early_Add,
+             early_Switch, early_Edit, early_Delete, sort_Number, sort_IP, sort_Domain, add_Sorted, backup,
+             backup_Gap, delete_All, memory, memory_Compact});
 }
 
 QString F_Load_Average()

@@ -1,22 +1,25 @@
 // The hosts manager in one fresh process, as the floor bench's driver starts it: the program's start as its entry
 // makes it, with the main window shown, until the hosts list's rows are painted and the program is ready for
-// changes; with --change, then one add and
-// one check-box switch as the program runs them; with --file-tab too, then the file tab shown with the file the
-// switch wrote, until its memo is painted. Offscreen, in the temporary home the driver names.
+// changes, with the event loop's longest gap from the rows painted until --idle-ms after them; with --change, then
+// one add and one check-box switch as the program runs them; with --file-tab too, then the file tab shown with the
+// file the switch wrote, until its memo is painted. Or one of the measurements of program_work.h: --early-changes
+// (at once when the rows are painted), --late-changes [--sort] (once ready), --backup <folder>, --delete-all.
+// Offscreen, in the temporary home the driver names.
 //
-//   program_run_bench --folder <temporary home> --results <file> [--change [--file-tab]]
+//   program_run_bench --folder <temporary home> --results <file> [--idle-ms <ms>] [--change [--file-tab]]
+//   program_run_bench --folder <temporary home> --results <file> --early-changes | --late-changes [--sort] |
+//                     --backup <folder> | --delete-all
 //
 // The results: the monotonic times of the main window's first paint, of the list's first paint after its first
 // load and of the program ready for changes (what it makes once the rows stand, made); the first load (from creating the data module to those rows painted), the add and the switch in
 // milliseconds; the database and the hosts file, for the floors that work on the same files; the file tab's showing
-// in milliseconds and its memo's lines.
+// in milliseconds and its memo's lines; the monotonic time at which every entry was loaded, and the longest gap.
 
-#include "app/data_module.h"
-#include "app/hosts/dm_main.h"
 #include "app/hosts/host_manager_object_list.h"
 #include "app/hosts/main_window.h"
 #include "bench/bench_child.h"
-#include "bench/bench_program.h"
+#include "bench/program_start.h"
+#include "bench/program_work.h"
 #include "controls/memo.h"
 #include "controls/page_control.h"
 #include "controls/views/list_item.h"
@@ -26,8 +29,7 @@
 
 #include <QApplication>
 #include <QTextDocument>
-#include <memory>
-#include <utility>
+#include <optional>
 
 namespace {
 
@@ -39,58 +41,47 @@ double F_Since_ms(qint64 xcStart_ns)
     return static_cast<double>(F_Monotonic_ns() - xcStart_ns) / 1e6;
 }
 
-// The hosts list's panel (its list view, or what it shows in place of an empty list), once the list has finished
-// its first load; else nothing.
-const QWidget* F_Loaded_List_Panel()
+std::optional<QString> F_Option(const QStringList& xcArguments, const QString& xcName)
 {
-    if (gvnHost_Manager_ObjectList == nullptr || !gvnHost_Manager_ObjectList->aIs_Finished_First_Load()) {
-        return nullptr;
-    }
-    return dynamic_cast<const QWidget*>(gvnHost_Manager_ObjectList->avnPV());
+    const qsizetype at = xcArguments.indexOf(xcName);
+    return at < 0 || at + 1 >= xcArguments.size() ? std::nullopt : std::optional(xcArguments.at(at + 1));
 }
 
-bool F_Is_In(const QObject* xcWidget, const QWidget* xcArea)
+// The start, its first add and switch and the file tab.
+QStringList F_Start_n_First_Changes(TProgram_Start& xvProgram, const QString& xcRoot, const QStringList& xcArguments)
 {
-    return xcArea != nullptr && xcWidget->isWidgetType() &&
-           (xcWidget == xcArea || xcArea->isAncestorOf(static_cast<const QWidget*>(xcWidget)));
-}
-
-int F_Run(const QString& xcRoot, const QString& xcd_Results, bool xcIs_Change, bool xcIs_File_Tab)
-{
-    TFailing_Message_Service messages;
-    P_Prepare_Program(messages);
-
-    const QWidget* main_Window = nullptr;
-    // The window's first paint: the first of any of its widgets (those it does not cover are painted for it).
-    TPaint_Watch window_Paints([&](const QObject* xcWidget) { return F_Is_In(xcWidget, main_Window); });
-    // The rows' paint: the first of the list's panel after the load (the rows, or the empty list's stand-in).
-    TPaint_Watch row_Paints([](const QObject* xcWidget) { return F_Is_In(xcWidget, F_Loaded_List_Panel()); });
-    const qint64 load_Start = F_Monotonic_ns();
-    gvnDM = new TvnDM;
-    auto dm_Main = std::make_unique<TDM_Main>();
-    auto form_Main = std::make_unique<TForm_Main_Host_Manager>();
-    main_Window = form_Main.get();
-    form_Main->show();
-    const qint64 first_Paint = window_Paints.F_Wait_For_Paint();
-    const qint64 rows_Painted = row_Paints.aPaints() > 0 ? first_Paint : row_Paints.F_Wait_For_Paint();
-    const double first_Load = static_cast<double>(rows_Painted - load_Start) / 1e6;
+    TvnHost_Manager_ObjectList& hosts = xvProgram.aHosts();
+    const qint64 rows_Painted = xvProgram.aRows_Painted_ns();
+    const TGap_Watch gaps;
     // What the program makes once the rows stand (each entry's hosts line) is part of its start, of its memory
     // and of nothing a change pays.
-    TvnHost_Manager_ObjectList& hosts = *gvnHost_Manager_ObjectList;
-    P_Process_Events_Until([&] { return hosts.aIs_Prepared_For_Changes(); });
+    qint64 all_Loaded = 0;
+    P_Process_Events_Until([&] {
+        if (all_Loaded == 0 && !hosts.aIs_Filling()) {
+            all_Loaded = F_Monotonic_ns();
+        }
+        return all_Loaded != 0 && hosts.aIs_Prepared_For_Changes();
+    });
     const qint64 ready = F_Monotonic_ns();
+    if (const std::optional<QString> idle = F_Option(xcArguments, QStringLiteral("--idle-ms"))) {
+        P_Process_Events_Until([&] { return F_Monotonic_ns() >= rows_Painted + idle->toLongLong() * 1000000; });
+    }
+    const double longest_Gap = gaps.F_Longest_ms();
 
     if (hosts.ad_Host_File() != F_Hosts_File(xcRoot)) {
         qFatal("the hosts file is not the temporary one: %s", qPrintable(hosts.ad_Host_File()));
     }
-    QStringList results{QStringLiteral("first_paint_ns %1").arg(first_Paint),
+    QStringList results{QStringLiteral("first_paint_ns %1").arg(xvProgram.aFirst_Paint_ns()),
                         QStringLiteral("rows_painted_ns %1").arg(rows_Painted),
+                        QStringLiteral("all_loaded_ns %1").arg(all_Loaded),
                         QStringLiteral("ready_ns %1").arg(ready),
-                        QStringLiteral("first_load_ms %1").arg(first_Load, 0, 'f', 3),
+                        QStringLiteral("first_load_ms %1")
+                            .arg(static_cast<double>(rows_Painted - xvProgram.aLoad_Start_ns()) / 1e6, 0, 'f', 3),
+                        QStringLiteral("idle_gap_ms %1").arg(longest_Gap, 0, 'f', 3),
                         QStringLiteral("entries %1").arg(hosts.F_Count()),
                         QStringLiteral("database %1").arg(gd_Program_Database),
                         QStringLiteral("hosts %1").arg(hosts.ad_Host_File())};
-    if (xcIs_Change) {
+    if (xcArguments.contains(cChange_Option)) {
         // A new index each run, so that every run adds an entry of its own.
         const int index = hosts.F_Count() + 1000000;
         qint64 start = F_Monotonic_ns();
@@ -107,22 +98,45 @@ int F_Run(const QString& xcRoot, const QString& xcd_Results, bool xcIs_Change, b
             qFatal("the switch was refused");
         }
         results.append(QStringLiteral("switch_ms %1").arg(F_Since_ms(start), 0, 'f', 3));
-        if (xcIs_File_Tab) {
+        if (xcArguments.contains(cFile_Tab_Option)) {
             TvnMemo* memo = hosts.avnMemo_Document();
             TPaint_Watch memo_Paints([memo](const QObject* xcWidget) { return F_Is_In(xcWidget, memo); });
             start = F_Monotonic_ns();
-            form_Main->vnPageControl_Main->setCurrentIndex(1);
+            xvProgram.aForm().vnPageControl_Main->setCurrentIndex(1);
             const qint64 memo_Painted = memo_Paints.F_Wait_For_Paint();
             results.append(QStringLiteral("file_tab_ms %1").arg(static_cast<double>(memo_Painted - start) / 1e6, 0, 'f', 3));
             results.append(QStringLiteral("memo_lines %1").arg(memo->document()->blockCount()));
         }
     }
-    P_Write_Results(xcd_Results, results);
+    return results;
+}
 
-    form_Main.reset();
-    dm_Main.reset();
-    delete std::exchange(gvnDM, nullptr);
-    P_Free_Program();
+int F_Run(const QString& xcRoot, const QStringList& xcArguments)
+{
+    QStringList results;
+    {
+        TProgram_Start program;
+        TvnHost_Manager_ObjectList& hosts = program.aHosts();
+        const auto wait_Ready = [&] { P_Process_Events_Until([&] { return hosts.aIs_Prepared_For_Changes(); }); };
+        if (xcArguments.contains(QStringLiteral("--early-changes"))) {
+            results = F_Changes_To_File(program, QStringLiteral("early"));
+        } else if (xcArguments.contains(QStringLiteral("--late-changes"))) {
+            wait_Ready();
+            results = F_Changes_To_File(program, QStringLiteral("late"));
+            if (xcArguments.contains(QStringLiteral("--sort"))) {
+                results += F_Sorts(program);
+            }
+        } else if (const std::optional<QString> folder = F_Option(xcArguments, QStringLiteral("--backup"))) {
+            wait_Ready();
+            results = F_Backup(program, *folder);
+        } else if (xcArguments.contains(QStringLiteral("--delete-all"))) {
+            wait_Ready();
+            results = F_Delete_All(program);
+        } else {
+            results = F_Start_n_First_Changes(program, xcRoot, xcArguments);
+        }
+    }
+    P_Write_Results(F_Argument(xcArguments, QStringLiteral("--results")), results);
     return 0;
 }
 
@@ -137,6 +151,5 @@ int main(int argc, char** argv)
     const QString root = F_Argument(arguments, QStringLiteral("--folder"));
     P_Set_Temporary_Environment(root);
     QApplication application(argc, argv);
-    return F_Run(root, F_Argument(arguments, QStringLiteral("--results")), arguments.contains(cChange_Option),
-                 arguments.contains(cFile_Tab_Option));
+    return F_Run(root, arguments);
 }

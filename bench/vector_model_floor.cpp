@@ -8,8 +8,8 @@
 // (from opening the database to those rows painted).
 
 #include "bench/bench_child.h"
+#include "bench/floor_window.h"
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QFile>
 #include <QMainWindow>
@@ -26,12 +26,6 @@ struct TRow
     QString _Domain;
     bool _Is_Use = false;
 };
-
-QString F_Column_Text(sqlite3_stmt* xvStatement, int xcColumn)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(xvStatement, xcColumn)),
-                             sqlite3_column_bytes(xvStatement, xcColumn));
-}
 
 std::vector<TRow> F_Select_Rows(const QString& xcd_Database)
 {
@@ -53,15 +47,11 @@ std::vector<TRow> F_Select_Rows(const QString& xcd_Database)
     return rows;
 }
 
-class TRow_Model : public QAbstractTableModel
+class TRow_Model : public TCheck_Row_Model
 {
 public:
-    explicit TRow_Model(const std::vector<TRow>& xcRows) : fRows(xcRows) {}
-    int rowCount(const QModelIndex& xcParent) const override
-    {
-        return xcParent.isValid() ? 0 : static_cast<int>(fRows.size());
-    }
-    int columnCount(const QModelIndex& xcParent) const override { return xcParent.isValid() ? 0 : 2; }
+    explicit TRow_Model(const std::vector<TRow>& xcRows) : TCheck_Row_Model(2), fRows(xcRows) {}
+    int F_Row_Count() const override { return static_cast<int>(fRows.size()); }
     QVariant data(const QModelIndex& xcIndex, int xcRole) const override
     {
         const TRow& row = fRows[static_cast<size_t>(xcIndex.row())];
@@ -72,10 +62,6 @@ public:
             return xcIndex.column() == 0 ? row._IP : row._Domain;
         }
         return {};
-    }
-    Qt::ItemFlags flags(const QModelIndex& xcIndex) const override
-    {
-        return QAbstractTableModel::flags(xcIndex) | Qt::ItemIsUserCheckable;
     }
 
 private:
@@ -95,12 +81,7 @@ int main(int argc, char** argv)
     const std::vector<TRow> rows = F_Select_Rows(F_Argument(arguments, QStringLiteral("--database")));
     TRow_Model model(rows);
     QMainWindow window;
-    view = new QTreeView(&window);
-    view->setRootIsDecorated(false);
-    view->setUniformRowHeights(true);
-    view->setModel(&model);
-    window.setCentralWidget(view);
-    window.show();
+    view = F_Show_Rows(window, model);
     const qint64 rows_Painted = paints.F_Wait_For_Paint();
     P_Write_Results(F_Argument(arguments, QStringLiteral("--results")),
                     {QStringLiteral("rows_painted_ns %1").arg(rows_Painted),

@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -160,6 +162,25 @@ public:
     // The table row of the id, the record (when one has it), then the row, taken out by the panel view.
     bool F_Delete_Data(const QString& xcUnique_ID);
     // Delete all (FF_Delete_Datas above) is the fifth.
+    //
+    // While a fill in slices goes on, an add, and a change, switch or delete of a record whose row is shown, is made
+    // at once when the descendant follows such a change without the records still to come
+    // (FF_Is_Change_During_Fill); any other change ends the fill first.
+
+    // The records that the operation in hand changes, while it runs: the record before the change (none for an
+    // add) and after it (none for a delete); both none for a delete of all and outside an operation.
+    struct TRecord_Change
+    {
+        const TData_Work_Mother* _Old = nullptr;
+        const TData_Work_Mother* _New = nullptr;
+    };
+    const TRecord_Change& aChange_In_Hand() const { return fChange_In_Hand; }
+    // The record shown at the place counted from the newest (0: the newest), among the records loaded so far and
+    // shown (a fill's too); nullptr past them.
+    const TData_Work_Mother* F_Shown_Record_From_Newest(std::size_t xcPlace) const;
+    // The place of the record counted from the newest (0: the newest) among the records loaded and shown; -1 when
+    // the list holds no such record or its row is still to come.
+    std::ptrdiff_t F_Newest_Place_Of_Shown(const TData_Work_Mother* xcData) const;
 
     // A copy of the record with its switch set on or off. Abstract.
     virtual std::unique_ptr<TData_Work_Mother> FF_Switched_Data(const TData_Work_Mother& xcData, bool xcIs_On) const;
@@ -211,8 +232,13 @@ protected:
     // once the newest rows are shown. xcCount and xcChecked: how many records the table holds, the newest
     // included, and how many of them are checked (the table's counts).
     void P_Fill_Rest_In_Slices(std::unique_ptr<IOlder_Records> xcOlder, int xcCount, int xcChecked);
+    // The row searched for is that of a record shown, while the fill goes on: no row still to come is needed.
+    bool aIs_Shown_Row_Search() const { return fIs_Shown_Row_Search; }
     // Runs once the last slice's rows are shown, every record then in the list; the base does nothing.
     virtual void PP_After_Fill_In_Slices();
+    // Whether PP_Before_Table_Change and PP_After_Change follow an add, or a change or delete of a record whose row
+    // is shown, while a fill goes on, without the records still to come; the base: no.
+    virtual bool FF_Is_Change_During_Fill() const;
 
 private:
     // A query object on the list's database and table.
@@ -242,6 +268,15 @@ private:
     void P_Stop_Fill();
     // The view's hook run before what needs every row: the fill ends first, inside the error boundary.
     void P_Follow_Need_Every_Row();
+    // Whether an add, or the change of the record (none: no), is made while the fill goes on.
+    bool F_Is_Add_During_Fill() const;
+    bool F_Is_Change_During_Fill(const TData_Work_Mother* xcData) const;
+    // Where the list or the fill keeps the record shown; nullptr when it is not shown.
+    std::unique_ptr<TData_Work_Mother>* F_Shown_Holder_Of(const TData_Work_Mother* xcData);
+    // Frees the record shown, from the list or the fill's records.
+    void P_Free_Shown_Record(const TData_Work_Mother* xcData);
+    // Runs the search of a shown record's row while the fill goes on: its row is among those shown.
+    void P_Search_Shown_Row(const std::function<void()>& xcSearch);
 
     std::vector<std::unique_ptr<TData_Work_Mother>> foList;
     // Each id held by a record, to the first record in list order that holds it.
@@ -268,6 +303,9 @@ private:
     int fFirst_Rows = 128;
     int fSlice_Rows = 2048;
     std::unique_ptr<TFill_In_Slices> fFill;
+    // A shown record's row is searched while the fill goes on: the view's search needs no row still to come.
+    bool fIs_Shown_Row_Search = false;
+    TRecord_Change fChange_In_Hand;
     // Runs the next slice; single shot, started again after each slice (made with the first fill).
     std::unique_ptr<QTimer> fFill_Timer;
     // Callbacks handed to the panel view hold this token and run only while the list lives.

@@ -15,6 +15,28 @@
 
 #include <algorithm>
 
+namespace {
+
+// Names the records an operation changes while it runs, and nothing once it ends, thrown out or not.
+class TChange_In_Hand
+{
+public:
+    TChange_In_Hand(TvnObjectList::TRecord_Change& xvIn_Hand, const TData_Work_Mother* xcOld,
+                    const TData_Work_Mother* xcNew)
+        : fIn_Hand(xvIn_Hand)
+    {
+        fIn_Hand = {xcOld, xcNew};
+    }
+    ~TChange_In_Hand() { fIn_Hand = {}; }
+    TChange_In_Hand(const TChange_In_Hand&) = delete;
+    TChange_In_Hand& operator=(const TChange_In_Hand&) = delete;
+
+private:
+    TvnObjectList::TRecord_Change& fIn_Hand;
+};
+
+}  // namespace
+
 void TvnObjectList::PP_Save_Data(const TData_Work_Mother* xcData)
 {
     if (!F_Has_Table()) {
@@ -96,43 +118,52 @@ bool TvnObjectList::F_Add_Data(std::unique_ptr<TData_Work_Mother> xcData)
         return false;
     }
     return P_Guard([&] {
-        P_Finish_Fill();
+        if (!F_Is_Add_During_Fill()) {
+            P_Finish_Fill();
+        }
+        const TChange_In_Hand in_Hand(fChange_In_Hand, nullptr, xcData.get());
         PP_Save_Data(xcData.get());
         TData_Work_Mother* added = F_Append(std::move(xcData));
-        P_Show_Added_Row(added);
+        P_Search_Shown_Row([&] { P_Show_Added_Row(added); });
         PP_After_Change();
     });
 }
 
 bool TvnObjectList::F_Change_Data(std::unique_ptr<TData_Work_Mother> xcChanged)
 {
-    // A change waits for a fill in slices: every record is in the list before one changes.
-    if (!P_Guard([this] { P_Finish_Fill(); })) {
-        return false;
-    }
     TData_Work_Mother* old_Data = xcChanged ? FF_Data_By_Unique_ID(xcChanged->_Unique_ID) : nullptr;
-    if (old_Data == nullptr) {
+    // A change waits for a fill in slices (every record is in the list before one changes), unless it is made at once.
+    if (!F_Is_Change_During_Fill(old_Data)) {
+        if (!P_Guard([this] { P_Finish_Fill(); })) {
+            return false;
+        }
+        old_Data = xcChanged ? FF_Data_By_Unique_ID(xcChanged->_Unique_ID) : nullptr;
+    }
+    std::unique_ptr<TData_Work_Mother>* found = F_Shown_Holder_Of(old_Data);
+    if (found == nullptr) {
         return false;
     }
-    const auto found = F_Slot_Of(old_Data);
     const bool is_Done = P_Guard([&] {
-        PP_Update_Data(xcChanged.get());
+        {
+            const TChange_In_Hand in_Hand(fChange_In_Hand, old_Data, xcChanged.get());
+            PP_Update_Data(xcChanged.get());
+        }
         // The changed copy takes the record's place, and its id in the hash: whatever was made from the record
         // and kept with it (such as its line of a file) is made again from the copy.
         foBy_Unique_ID.P_Set(xcChanged.get());
         *found = std::move(xcChanged);
-        P_Redraw_Row(found->get());
+        P_Search_Shown_Row([&] { P_Redraw_Row(found->get()); });
         PP_After_Change();
     });
     if (!is_Done) {
-        P_Guard([&] { P_Redraw_Row(found->get()); });
+        P_Guard([&] { P_Search_Shown_Row([&] { P_Redraw_Row(found->get()); }); });
     }
     return is_Done;
 }
 
 bool TvnObjectList::F_Switch_Data(const QString& xcUnique_ID, bool xcIs_On)
 {
-    if (!P_Guard([this] { P_Finish_Fill(); })) {
+    if (!F_Is_Change_During_Fill(FF_Data_By_Unique_ID(xcUnique_ID)) && !P_Guard([this] { P_Finish_Fill(); })) {
         return false;
     }
     const TData_Work_Mother* data = FF_Data_By_Unique_ID(xcUnique_ID);
@@ -149,15 +180,25 @@ bool TvnObjectList::F_Switch_Data(const QString& xcUnique_ID, bool xcIs_On)
 bool TvnObjectList::F_Delete_Data(const QString& xcUnique_ID)
 {
     return P_Guard([&] {
-        P_Finish_Fill();
+        const TData_Work_Mother* data = FF_Data_By_Unique_ID(xcUnique_ID);
+        const bool is_During_Fill = F_Is_Change_During_Fill(data);
+        if (!is_During_Fill) {
+            P_Finish_Fill();
+            data = FF_Data_By_Unique_ID(xcUnique_ID);
+        }
         if (F_Has_Table()) {
+            const TChange_In_Hand in_Hand(fChange_In_Hand, data, nullptr);
             PP_Before_Table_Change();
             P_Change_Table(QStringLiteral("DELETE FROM ") + fTable_Name + QStringLiteral(" WHERE _Unique_ID=")
                            + F_SQL_Value(xcUnique_ID) + QLatin1Char(';'));
         }
-        FF_Delete_OJ_Data_By_Unique_ID(xcUnique_ID);
+        if (is_During_Fill) {
+            P_Free_Shown_Record(data);
+        } else {
+            FF_Delete_OJ_Data_By_Unique_ID(xcUnique_ID);
+        }
         if (IObjectList_Panel_View* view = avnPV()) {
-            view->P_Remove_Row(xcUnique_ID);
+            P_Search_Shown_Row([&] { view->P_Remove_Row(xcUnique_ID); });
         }
         PP_After_Change();
     });

@@ -177,7 +177,94 @@ void TvnObjectList::PP_After_Fill_In_Slices() {}
 
 void TvnObjectList::P_Follow_Need_Every_Row()
 {
-    if (fFill) {
+    if (fFill && !fIs_Shown_Row_Search) {
         P_Guard([this] { P_Finish_Fill(); });
     }
+}
+
+bool TvnObjectList::FF_Is_Change_During_Fill() const
+{
+    return false;
+}
+
+bool TvnObjectList::F_Is_Add_During_Fill() const
+{
+    // Records that share an id are found last first, which the places of a fill's records do not follow.
+    return fFill != nullptr && !fFill->_Is_Busy && fShared_Unique_ID_Count == 0 && FF_Is_Change_During_Fill();
+}
+
+bool TvnObjectList::F_Is_Change_During_Fill(const TData_Work_Mother* xcData) const
+{
+    return xcData != nullptr && F_Is_Add_During_Fill() && F_Newest_Place_Of_Shown(xcData) >= 0;
+}
+
+const TData_Work_Mother* TvnObjectList::F_Shown_Record_From_Newest(std::size_t xcPlace) const
+{
+    if (xcPlace < foList.size()) {
+        return foList[foList.size() - 1 - xcPlace].get();
+    }
+    // The fill's records stand below the list's, newest first.
+    const std::size_t read = xcPlace - foList.size();
+    return fFill && read < fFill->_Shown ? fFill->_Read[read].get() : nullptr;
+}
+
+std::ptrdiff_t TvnObjectList::F_Newest_Place_Of_Shown(const TData_Work_Mother* xcData) const
+{
+    if (xcData == nullptr) {
+        return -1;
+    }
+    for (std::size_t index = foList.size(); index-- > 0;) {
+        if (foList[index].get() == xcData) {
+            return static_cast<std::ptrdiff_t>(foList.size() - 1 - index);
+        }
+    }
+    if (fFill) {
+        for (std::size_t index = 0; index < fFill->_Shown; ++index) {
+            if (fFill->_Read[index].get() == xcData) {
+                return static_cast<std::ptrdiff_t>(foList.size() + index);
+            }
+        }
+    }
+    return -1;
+}
+
+std::unique_ptr<TData_Work_Mother>* TvnObjectList::F_Shown_Holder_Of(const TData_Work_Mother* xcData)
+{
+    const std::ptrdiff_t place = F_Newest_Place_Of_Shown(xcData);
+    if (place < 0) {
+        return nullptr;
+    }
+    const auto at = static_cast<std::size_t>(place);
+    return at < foList.size() ? &foList[foList.size() - 1 - at] : &fFill->_Read[at - foList.size()];
+}
+
+void TvnObjectList::P_Free_Shown_Record(const TData_Work_Mother* xcData)
+{
+    const std::ptrdiff_t place = F_Newest_Place_Of_Shown(xcData);
+    if (place < 0) {
+        return;
+    }
+    const auto at = static_cast<std::size_t>(place);
+    if (at < foList.size()) {
+        P_Free_Record_At(foList.size() - 1 - at);
+        return;
+    }
+    const std::size_t read = at - foList.size();
+    TData_Work_Mother* data = fFill->_Read[read].get();
+    P_Raise_Event(TEnum_ObjectList_Event::oe_Free_Concern_OJ_Data, data, data->_Unique_ID);
+    P_Forget_Record(data);
+    fFill->_Read.erase(fFill->_Read.begin() + static_cast<std::ptrdiff_t>(read));
+    --fFill->_Shown;
+}
+
+void TvnObjectList::P_Search_Shown_Row(const std::function<void()>& xcSearch)
+{
+    const bool was_Searching = std::exchange(fIs_Shown_Row_Search, fFill != nullptr);
+    try {
+        xcSearch();
+    } catch (...) {
+        fIs_Shown_Row_Search = was_Searching;
+        throw;
+    }
+    fIs_Shown_Row_Search = was_Searching;
 }

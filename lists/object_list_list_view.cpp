@@ -36,7 +36,10 @@ void TvnListView_ObjectList::PP_Fill_ListItem(TData_Work_Mother* /*xcData*/, Tvn
 
 TvnListItem* TvnListView_ObjectList::FF_ListItem_By_Unique_ID(const QString& xcUnique_ID, bool xcIs_Select)
 {
-    P_Finish_Fill();
+    // The row of a record shown is found among the rows shown.
+    if (!aIs_Shown_Row_Search()) {
+        P_Finish_Fill();
+    }
     // The rows stand in the records' order, the newest on top, until a header click sorts them: the record's
     // place tells where its row most likely is, and the view looks there first.
     const int place = F_Place_Of_Unique_ID(xcUnique_ID);

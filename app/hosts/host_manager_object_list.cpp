@@ -2,6 +2,7 @@
 
 #include "app/hosts/add_modify_dialog.h"
 #include "app/hosts/hosts_file_path.h"
+#include "app/hosts/hosts_file_text.h"
 #include "app/hosts/hosts_table.h"
 #include "controls/basic_action.h"
 #include "controls/control_align.h"
@@ -212,6 +213,9 @@ bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
     // The file is read whole for its lines around the section before the entries are loaded, while the room that
     // takes is not yet needed for anything that stays.
     fHosts_File_Writer.P_Note_File_Sides();
+    // A change during the fill is spliced into the file only when it holds every entry's line as the table stands:
+    // written from every entry, and no change of the table since waits for its rewrite.
+    fIs_File_As_Entries = !fRewrite_Pending.aIs_Noted() && fHosts_File_Writer.F_Is_File_As_Written();
     const int total = F_Count_Host_Entries(xvSQLite);
     bool is_Read = false;
     if (total <= aFirst_Rows()) {
@@ -349,11 +353,60 @@ std::unique_ptr<TData_Work_Mother> TvnHost_Manager_ObjectList::FF_Switched_Data(
 void TvnHost_Manager_ObjectList::PP_Before_Table_Change()
 {
     fRewrite_Pending.P_Note();
+    fSplice.reset();
+    if (fIs_File_As_Entries && aIs_Filling()) {
+        fSplice = F_Splice_Of(aChange_In_Hand());
+    }
+    // Until the file follows this change, it no longer holds the table's entries.
+    fIs_File_As_Entries = false;
 }
 
 void TvnHost_Manager_ObjectList::PP_After_Change()
 {
+    const std::optional<THosts_Line_Splice> splice = std::exchange(fSplice, std::nullopt);
+    if (splice && fHosts_File_Writer.F_Save_Spliced(*splice)) {
+        fRewrite_Pending.P_Clear();
+        fIs_File_As_Entries = true;
+        fHosts_File_Memo.P_Reload();
+        return;
+    }
     P_Save_To_d_Hosts();
+}
+
+bool TvnHost_Manager_ObjectList::FF_Is_Change_During_Fill() const
+{
+    return true;
+}
+
+std::optional<THosts_Line_Splice> TvnHost_Manager_ObjectList::F_Splice_Of(const TRecord_Change& xcChange) const
+{
+    // A record's line in the file, none for a record that gives none.
+    const auto line_Of = [](const TData_Work_Mother* xcData) {
+        QByteArray line;
+        if (const TData_Host_Manager* entry = F_As_Host_Entry(xcData)) {
+            P_Append_Hosts_Entry_Line_Bytes(line, *entry);
+        }
+        return line;
+    };
+    if (xcChange._Old == nullptr && xcChange._New == nullptr) {
+        return std::nullopt;
+    }
+    THosts_Line_Splice splice;
+    if (xcChange._Old != nullptr) {
+        // The lines of the newer records stand above the record's; every one of them is loaded.
+        const std::ptrdiff_t place = F_Newest_Place_Of_Shown(xcChange._Old);
+        if (place < 0) {
+            return std::nullopt;
+        }
+        for (std::size_t newer = 0; newer < static_cast<std::size_t>(place); ++newer) {
+            if (F_As_Host_Entry(F_Shown_Record_From_Newest(newer)) != nullptr) {
+                ++splice._Lines_Above;
+            }
+        }
+        splice._Old_Line = line_Of(xcChange._Old);
+    }
+    splice._New_Line = line_Of(xcChange._New);
+    return splice;
 }
 
 bool TvnHost_Manager_ObjectList::F_Add_Entry(const TRecord_Host_Entry_Values& xcValues)
@@ -368,13 +421,16 @@ bool TvnHost_Manager_ObjectList::F_Add_Entry(const TRecord_Host_Entry_Values& xc
 
 bool TvnHost_Manager_ObjectList::F_Change_Entry(const QString& xcUnique_ID, const TRecord_Host_Entry_Values& xcValues)
 {
-    // The entry may still be to come in a fill in slices.
-    if (!P_Guard([this] { P_Finish_Fill(); })) {
-        return false;
-    }
     const TData_Host_Manager* entry = F_As_Host_Entry(FF_Data_By_Unique_ID(xcUnique_ID));
     if (entry == nullptr) {
-        return false;
+        // The entry may still be to come in a fill in slices.
+        if (!aIs_Filling() || !P_Guard([this] { P_Finish_Fill(); })) {
+            return false;
+        }
+        entry = F_As_Host_Entry(FF_Data_By_Unique_ID(xcUnique_ID));
+        if (entry == nullptr) {
+            return false;
+        }
     }
     auto changed = std::make_unique<TData_Host_Manager>(*entry);
     changed->_IP = xcValues._IP;
@@ -428,6 +484,7 @@ void TvnHost_Manager_ObjectList::P_Rewrite_Entries()
     P_Finish_Fill();
     if (fHosts_File_Writer.P_Save_Kept_Records(aRecords())) {
         fRewrite_Pending.P_Clear();
+        fIs_File_As_Entries = true;
     }
     fHosts_File_Memo.P_Reload();
 }

@@ -18,6 +18,7 @@
 
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 class QObject;
 class TvnBasic_Action;
@@ -85,9 +86,12 @@ public:
     void PP_on_ObjectList_Event(const TRecord_Event& xcRecord_Event, TData_Work_Mother* xcData) override;
     // A copy of the entry with _Is_Use set.
     std::unique_ptr<TData_Work_Mother> FF_Switched_Data(const TData_Work_Mother& xcData, bool xcIs_On) const override;
-    // Notes a pending rewrite of the hosts file (hosts_rewrite_pending.h) before the table changes.
+    // Notes a pending rewrite of the hosts file (hosts_rewrite_pending.h) before the table changes, and, while a
+    // fill goes on and the file stands as written from every entry, how the change is spliced into it.
     void PP_Before_Table_Change() override;
-    // Rewrites the hosts file after every change of the entries.
+    // Rewrites the hosts file after every change of the entries: while a fill goes on, the change spliced into the
+    // file as last written from every entry when it can be (the same bytes), else from every entry, the fill ended
+    // first.
     void PP_After_Change() override;
 
     // A new entry in use with the values and a new unique id, added (F_Add_Data). Whether it was stored.
@@ -125,7 +129,14 @@ public:
     void P_on_Action_Save_As(QObject* xcSender);
     void P_on_Font_Size_Select(int xcSize);
 
+protected:
+    // An add, or a change, switch or delete of a shown row, is made while the fill goes on: its rewrite is a splice
+    // of the file, or else ends the fill.
+    bool FF_Is_Change_During_Fill() const override;
+
 private:
+    // The change in hand as a splice of the hosts file; none when it is none of one entry (a delete of all).
+    std::optional<THosts_Line_Splice> F_Splice_Of(const TRecord_Change& xcChange) const;
     // The rewrite from the entries, the pending note cleared when it was written, and the file tab reloaded.
     void P_Rewrite_Entries();
     void P_Wire_Actions();
@@ -138,6 +149,11 @@ private:
     QString fd_Host_File;
     TvnHosts_File_Writer fHosts_File_Writer;
     TvnHosts_Rewrite_Pending fRewrite_Pending;
+    // The hosts file holds the section as written from every entry the list holds or is still to load, so a change
+    // may be spliced into it.
+    bool fIs_File_As_Entries = false;
+    // The splice of the change whose table change is under way.
+    std::optional<THosts_Line_Splice> fSplice;
     // The first rewrite's preparation, waiting for the rows of the last load to be painted.
     std::unique_ptr<TvnAfter_Paint> fPrepare_After_Paint;
     bool fIs_Waiting_To_Prepare = false;

@@ -40,3 +40,14 @@ QString F_Hosts_Section(const QList<const TData_Host_Manager*>& xcEntries, const
 // the section, then the existing file's text below the section.
 QString F_Hosts_File_Text(const std::optional<QByteArray>& xcFile, const QList<const TData_Host_Manager*>& xcEntries,
                           const QString& xcNow_Text);
+
+// Where the entries' lines of the program's section stand in a hosts file's bytes, when the file is the lines
+// above the section, the section's head, the entries' lines, its closing line and the lines below, as the program
+// writes it: from the line after the head up to the closing line.
+struct THosts_Section_Lines_Place
+{
+    qsizetype _Begin = 0;
+    qsizetype _End = 0;
+};
+std::optional<THosts_Section_Lines_Place> F_Hosts_Section_Lines_Place(QByteArrayView xcFile, QByteArrayView xcAbove,
+                                                                      QByteArrayView xcBelow);

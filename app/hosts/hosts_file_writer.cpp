@@ -10,6 +10,7 @@
 #include "core/words.h"
 #include "platform/platform.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <cerrno>
@@ -149,6 +150,7 @@ bool TvnHosts_File_Writer::F_Save(const std::function<void(TvnHosts_File_Pieces&
             F_Copy_Of(fd_Host_File));
         if (is_written) {
             fSides.P_Note_Written(fd_Host_File, sides->_Above, sides->_Below);
+            fMark.P_Note_Written(fd_Host_File);
         }
     } catch (const EvnError& error) {
         if (F_Is_Refused_Rights(error)) {
@@ -195,6 +197,70 @@ bool TvnHosts_File_Writer::F_Save_As_Administrator(THosts_Write_Request xvReques
     }
     P_Show_Text(cRights_Text + F_Administrator_Cause(write) + cLine_Break + fd_Host_File);
     return false;
+}
+
+bool TvnHosts_File_Writer::F_Save_Spliced(const THosts_Line_Splice& xcSplice)
+{
+    try {
+        const std::optional<TvnHosts_File_Sides::TSides> sides = fSides.F_Unchanged_Sides(fd_Host_File);
+        if (!sides || !fMark.F_Is_As_Written(fd_Host_File)) {
+            return false;
+        }
+        // The file is read where it lies: the copy goes from the system's pages to the new file's.
+        QFile file(fd_Host_File);
+        if (!file.open(QIODevice::ReadOnly) || file.size() == 0) {
+            return false;
+        }
+        const uchar* mapped = file.map(0, file.size());
+        if (mapped == nullptr) {
+            return false;
+        }
+        const QByteArrayView bytes(reinterpret_cast<const char*>(mapped), file.size());
+        const std::optional<THosts_Section_Lines_Place> lines = F_Hosts_Section_Lines_Place(bytes, sides->_Above,
+                                                                                           sides->_Below);
+        if (!lines) {
+            return false;
+        }
+        // The changed entry's place: below the lines above it, where its old line stands as made from it.
+        qsizetype at = lines->_Begin;
+        for (qsizetype line = 0; line < xcSplice._Lines_Above; ++line) {
+            const qsizetype end = bytes.sliced(at, lines->_End - at).indexOf('\n');
+            if (end < 0) {
+                return false;
+            }
+            at += end + 1;
+        }
+        if (lines->_End - at < xcSplice._Old_Line.size() ||
+            bytes.sliced(at, xcSplice._Old_Line.size()) != QByteArrayView(xcSplice._Old_Line)) {
+            return false;
+        }
+        P_Remove_Stale_Temporary_Files_Of(fd_Host_File);
+        fSides.P_Forget();
+        const qsizetype after = at + xcSplice._Old_Line.size();
+        if (!F_Save_To_File(
+                fd_Host_File,
+                [&](QIODevice& xvFile) {
+                    TvnHosts_File_Pieces pieces(xvFile);
+                    pieces.P_Add_Bytes(sides->_Above);
+                    pieces.P_Add_Bytes(F_Hosts_Section_Head(gNow_Text).toUtf8());
+                    pieces.P_Add_Bytes(bytes.sliced(lines->_Begin, at - lines->_Begin));
+                    pieces.P_Add_Bytes(xcSplice._New_Line);
+                    pieces.P_Add_Bytes(bytes.sliced(after, bytes.size() - after));
+                    pieces.P_Flush();
+                },
+                // Never in place: the bytes copied are read from the file itself.
+                QString())) {
+            return false;
+        }
+        fSides.P_Note_Written(fd_Host_File, sides->_Above, sides->_Below);
+        fMark.P_Note_Written(fd_Host_File);
+    } catch (const EvnError&) {
+        // The rewrite from every entry tries again, and tells the user what fails.
+        fMark.P_Forget();
+        return false;
+    }
+    fBehind_Notice.P_Set_Is_Behind(false);
+    return true;
 }
 
 void TvnHosts_File_Writer::P_Prepare_Rewrite(TvnRecords_View xcRecords)

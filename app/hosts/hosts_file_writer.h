@@ -12,6 +12,7 @@
 // rewrite (hosts_file_sides.h).
 
 #include "app/hosts/hosts_file_behind_notice.h"
+#include "app/hosts/hosts_file_mark.h"
 #include "app/hosts/hosts_file_sides.h"
 #include "app/hosts/hosts_section_lines.h"
 #include "core/host_types.h"
@@ -25,6 +26,15 @@
 
 class TvnHosts_File_Pieces;
 class EvnError;
+
+// One entry's change as a splice of the hosts file's section: below so many lines of the section, the old line (none
+// for an add) gives way to the new one (none for a delete).
+struct THosts_Line_Splice
+{
+    qsizetype _Lines_Above = 0;
+    QByteArray _Old_Line;
+    QByteArray _New_Line;
+};
 
 class TvnHosts_File_Writer
 {
@@ -45,6 +55,15 @@ public:
     // is no hosts entry gives no line. For records that are changed only by replacing them with changed copies, as
     // the hosts list's are.
     bool P_Save_Kept_Records(TvnRecords_View xcRecords);
+
+    // Writes one entry's change into the file as the writer last wrote it from every entry, the section's other
+    // lines copied as they stand and its head stamped anew: the bytes a rewrite from every entry would write, when
+    // the file was that rewrite's. Nothing is written, and nothing shown, when the file does not stand as written
+    // (hosts_file_mark.h) or its lines there are not the splice's: false, and a rewrite from every entry is left
+    // to the caller, which also reports what fails.
+    bool F_Save_Spliced(const THosts_Line_Splice& xcSplice);
+    // Whether the file stands as this writer, or one before it, last wrote it from every entry.
+    bool F_Is_File_As_Written() const { return fMark.F_Is_As_Written(fd_Host_File); }
 
     // The entries' records were all made anew (a load): the lines joined for the old ones are dropped, since a new
     // record may stand where an old one stood.
@@ -84,4 +103,6 @@ private:
     TvnHosts_File_Sides fSides;
     // The kept lines joined, made again only where the entries differ from the last rewrite's.
     TvnHosts_Section_Lines fSection_Lines;
+    // The file as last written from every entry.
+    TvnHosts_File_Mark fMark;
 };

@@ -1,7 +1,8 @@
 // A large hosts table is shown newest rows first and the rest follows in slices. What the slices make must be what
 // a whole load makes (records, rows and their order, serial numbers, check boxes and totals), whatever the size,
-// and a change, a sort or a search by id made while the rows still come waits for them: nothing is lost and the
-// hosts file is never written from a part of the entries.
+// and a change that the hosts file cannot take as a splice (here: a file without the program's section), a sort or
+// a search by id made while the rows still come waits for them: nothing is lost and the hosts file is never written
+// from a part of the entries. The changes that do not wait are tested in hosts_list_splice_test.cpp.
 
 #include "tests/app/hosts/hosts_list_fixture.h"
 
@@ -246,6 +247,8 @@ TEST_F(Hosts_List_Sliced_Load, A_Change_During_The_Fill_Waits_For_It_And_Writes_
             ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), "127.0.0.1 localhost\n::1 localhost\n"));
             F_Whole_Load_State();
             ASSERT_TRUE(c._Change(*fList)) << name;
+            // The totals as the user's delete shows them after it.
+            fList->avnPV()->P_Show_Total_n_Control();
             const TList_State whole = F_State();
             const QString whole_File = F_Hosts_Text();
 
@@ -258,6 +261,7 @@ TEST_F(Hosts_List_Sliced_Load, A_Change_During_The_Fill_Waits_For_It_And_Writes_
             ASSERT_TRUE(fList->aIs_Filling()) << name;
             ASSERT_TRUE(c._Change(*fList)) << name;
             EXPECT_FALSE(fList->aIs_Filling()) << name << ": the change waited for the fill";
+            fList->avnPV()->P_Show_Total_n_Control();
             EXPECT_EQ(F_State(), whole) << name;
             EXPECT_EQ(F_Hosts_Text(), whole_File) << name << ": the file of the whole entries";
         }

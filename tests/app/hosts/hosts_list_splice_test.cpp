@@ -1,0 +1,214 @@
+// A change made while the rows of a large table still come in slices does not wait for them when the hosts file
+// holds the section as last written from every entry: the change is spliced into the file. The file must then be
+// exactly the one the same change writes after a whole load, for each kind of change; a change of an entry still to
+// come, or of a file changed by another program since, ends the fill and rewrites the file from every entry.
+
+#include "tests/app/hosts/hosts_list_fixture.h"
+
+#include "app/hosts/hosts_file_mark.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace hosts_list_splice_test {
+
+constexpr int cFirst_Rows = 8;
+constexpr int cSlice_Rows = 16;
+constexpr int cWhole = 1000000;
+constexpr int cCount = cFirst_Rows + 5 * cSlice_Rows + 3;
+// The newest entry's row is shown first; the entry of cOld_ID is still to come while the first slices run.
+const QString cNewest_ID = QString::number(1000 + cCount);
+const QString cShown_ID = QString::number(1000 + cCount - cFirst_Rows - 2);
+const QString cOld_ID = QString::number(1000 + 5);
+const QByteArray cSystem_Lines = "127.0.0.1 localhost\n::1 localhost\n";
+// What another program puts above the section.
+const QByteArray cOther_Line = "10.7.7.7 other.example\n";
+
+class Hosts_List_Splice : public Hosts_List_Fixture
+{
+protected:
+    // Entries 1 to cCount, ids 1001 on, every third switched off; the hosts file written from them after a whole
+    // load, so that it holds their section as written.
+    void P_Seed_n_Write()
+    {
+        TvnSQLite query;
+        query.P_Set_d_Database(gd_Program_Database);
+        query.P_Execute(QStringLiteral("DELETE FROM vnHost_Manager;"));
+        query.P_Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                       "INSERT INTO vnHost_Manager SELECT 1000 + i, '10.0.' || (i / 250) || '.' || "
+                                       "(i % 250), 'h' || i || '.example', i % 3 <> 0 FROM n;")
+                            .arg(cCount));
+        ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), cSystem_Lines));
+        fList->P_Set_Slice_Sizes(cWhole, cWhole);
+        fList->P_on_Action_Refresh(nullptr);
+        fList->P_Save_To_d_Hosts();
+    }
+
+    // Another program's line above the section: the file no longer stands as written.
+    void P_Change_Outside()
+    {
+        QByteArray bytes = vntest::F_Read_File(F_Hosts());
+        ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), cOther_Line + bytes));
+    }
+
+    void P_Run_Fill_Partly()
+    {
+        for (int turn = 0; turn < 10000 && fList->aIs_Filling() && fList->avnPV()->avnListView()->F_Count() <= cFirst_Rows + cSlice_Rows;
+             ++turn) {
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(fList->aIs_Filling()) << "the table is too small for a fill in parts";
+    }
+
+    void P_Run_Fill_To_Its_End()
+    {
+        for (int turn = 0; turn < 10000 && fList->aIs_Filling(); ++turn) {
+            QCoreApplication::processEvents();
+        }
+        ASSERT_FALSE(fList->aIs_Filling());
+    }
+
+    QStringList F_Records() const
+    {
+        QStringList records;
+        for (int index = 0; index < fList->F_Count(); ++index) {
+            const auto* entry = static_cast<const TData_Host_Manager*>(fList->F_Item(index));
+            // The id of an added entry follows the clock: each entry is told by its domain.
+            records.append(entry->_IP + QLatin1Char('|') + entry->_Domain + QLatin1Char('|') +
+                           QString::number(entry->_Is_Use));
+        }
+        return records;
+    }
+};
+
+struct TSplice_Case
+{
+    const char* _Name;
+    std::function<bool(TvnHost_Manager_ObjectList&)> _Change;
+    // Whether the entry changed has its row shown when the change comes (an add: yes).
+    bool _Is_Shown;
+};
+
+TEST_F(Hosts_List_Splice, A_Change_During_The_Fill_Writes_The_File_The_Same_Change_Writes_After_A_Whole_Load)
+{
+    const TSplice_Case cases[] = {
+        {"an add",
+         [](TvnHost_Manager_ObjectList& xvList) {
+             return xvList.F_Add_Entry({QStringLiteral("10.1.1.1"), QStringLiteral("new.example")});
+         },
+         true},
+        {"a switch off of the newest row",
+         [](TvnHost_Manager_ObjectList& xvList) { return xvList.F_Switch_Data(cNewest_ID, false); }, true},
+        {"a switch on of a row shown from a slice",
+         [](TvnHost_Manager_ObjectList& xvList) { return xvList.F_Switch_Data(cShown_ID, true); }, true},
+        {"an edit of a row shown from a slice",
+         [](TvnHost_Manager_ObjectList& xvList) {
+             return xvList.F_Change_Entry(cShown_ID, {QStringLiteral("10.2.2.2"), QStringLiteral("http://edited.example/")});
+         },
+         true},
+        {"a delete of the newest row",
+         [](TvnHost_Manager_ObjectList& xvList) { return xvList.F_Delete_Data(cNewest_ID); }, true},
+        {"a delete of a row shown from a slice",
+         [](TvnHost_Manager_ObjectList& xvList) { return xvList.F_Delete_Data(cShown_ID); }, true},
+        {"a switch of an entry still to come",
+         [](TvnHost_Manager_ObjectList& xvList) { return xvList.F_Switch_Data(cOld_ID, false); }, false},
+        {"an edit of an entry still to come",
+         [](TvnHost_Manager_ObjectList& xvList) {
+             return xvList.F_Change_Entry(cOld_ID, {QStringLiteral("10.3.3.3"), QStringLiteral("old.example")});
+         },
+         false},
+        {"a delete of an entry still to come",
+         [](TvnHost_Manager_ObjectList& xvList) { return xvList.F_Delete_Data(cOld_ID); }, false},
+    };
+    for (const bool is_Changed_Outside : {false, true}) {
+        for (const TSplice_Case& c : cases) {
+            const std::string name =
+                std::string(c._Name) + (is_Changed_Outside ? ", the file changed outside" : ", the file as written");
+            // The same change after a whole load.
+            P_Seed_n_Write();
+            if (is_Changed_Outside) {
+                P_Change_Outside();
+            }
+            ASSERT_TRUE(c._Change(*fList)) << name;
+            const QStringList whole_Records = F_Records();
+            const QByteArray whole_File = vntest::F_Read_File(F_Hosts());
+
+            P_Seed_n_Write();
+            fList->P_Set_Slice_Sizes(cFirst_Rows, cSlice_Rows);
+            fList->PP_First_Load();
+            P_Run_Fill_Partly();
+            if (is_Changed_Outside) {
+                P_Change_Outside();
+            }
+            ASSERT_TRUE(c._Change(*fList)) << name;
+            const bool is_Spliced = c._Is_Shown && !is_Changed_Outside;
+            EXPECT_EQ(fList->aIs_Filling(), is_Spliced)
+                << name << (is_Spliced ? ": the change waited for the fill" : ": the fill was not ended");
+            EXPECT_EQ(vntest::F_Read_File(F_Hosts()), whole_File) << name;
+            EXPECT_FALSE(fList->aRewrite_Pending().aIs_Noted()) << name;
+            P_Run_Fill_To_Its_End();
+            EXPECT_EQ(F_Records(), whole_Records) << name;
+            EXPECT_EQ(vntest::F_Read_File(F_Hosts()), whole_File) << name << ", after the fill";
+        }
+    }
+}
+
+TEST_F(Hosts_List_Splice, Changes_One_After_Another_During_The_Fill_Each_Follow_The_Last)
+{
+    // After a whole load, then during a fill: an add, a switch of the added row, a delete of the newest loaded row.
+    const auto changes = [](TvnHost_Manager_ObjectList& xvList) {
+        ASSERT_TRUE(xvList.F_Add_Entry({QStringLiteral("10.1.1.1"), QStringLiteral("new.example")}));
+        const QString added = xvList.F_Shown_Record_From_Newest(0)->_Unique_ID;
+        ASSERT_TRUE(xvList.F_Switch_Data(added, false));
+        ASSERT_TRUE(xvList.F_Delete_Data(cShown_ID));
+    };
+    P_Seed_n_Write();
+    changes(*fList);
+    const QByteArray whole_File = vntest::F_Read_File(F_Hosts());
+
+    P_Seed_n_Write();
+    fList->P_Set_Slice_Sizes(cFirst_Rows, cSlice_Rows);
+    fList->PP_First_Load();
+    P_Run_Fill_Partly();
+    changes(*fList);
+    EXPECT_TRUE(fList->aIs_Filling());
+    EXPECT_EQ(vntest::F_Read_File(F_Hosts()), whole_File);
+}
+
+TEST_F(Hosts_List_Splice, A_Change_Is_Not_Spliced_Into_A_File_That_Is_Behind_The_Table)
+{
+    struct TBehind_Case
+    {
+        const char* _Name;
+        std::function<void(Hosts_List_Splice&)> _Make_Behind;
+    };
+    const TBehind_Case cases[] = {
+        {"a rewrite noted as pending by a run that ended before it",
+         [](Hosts_List_Splice&) {
+             QFile note(F_Hosts_Rewrite_Pending_File());
+             ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+         }},
+        {"no note of the file as written", [](Hosts_List_Splice&) { TvnHosts_File_Mark().P_Forget(); }},
+    };
+    for (const TBehind_Case& c : cases) {
+        P_Seed_n_Write();
+        // The table changed behind the file.
+        TvnSQLite query;
+        query.P_Set_d_Database(gd_Program_Database);
+        query.P_Execute(QStringLiteral("UPDATE vnHost_Manager SET _Domain = 'behind.example' WHERE _Unique_ID = %1;")
+                            .arg(cOld_ID));
+        c._Make_Behind(*this);
+        P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
+        fList->P_Set_Slice_Sizes(cFirst_Rows, cSlice_Rows);
+        fList->PP_First_Load();
+        ASSERT_TRUE(fList->aIs_Filling()) << c._Name;
+        ASSERT_TRUE(fList->F_Switch_Data(cNewest_ID, false)) << c._Name;
+        EXPECT_FALSE(fList->aIs_Filling()) << c._Name << ": the file was rewritten from every entry";
+        EXPECT_TRUE(vntest::F_Read_File(F_Hosts()).contains("behind.example")) << c._Name;
+    }
+}
+
+}  // namespace hosts_list_splice_test
