@@ -319,12 +319,12 @@ wait_for 5 geometry_is "$main" "$start_geometry" || fail "restored to $(geometry
 shot restored "$main"
 
 if [ "$mode" = openbox ]; then
-  # ---- A backup through the main menu: F10, down to the data entry, its first entry (every data folder), and the
-  # save dialog's proposed name. It loads the zip module; the program's close below ends the run whose leak check
+  # ---- A backup through the main menu: F10 (the configuration selected), down past the close to the data entry,
+  # its first entry (every data folder), and the save dialog's proposed name. It loads the zip module; the program's close below ends the run whose leak check
   # (in the sanitizer build) sees what the archive's objects left. ----
   xdotool key F10
   sleep 0.5
-  xdotool key Down Down Down Right
+  xdotool key Down Down Right
   sleep 0.5
   shot backup-menu "$main"
   xdotool key Return
