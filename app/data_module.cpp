@@ -1,5 +1,7 @@
 #include "app/data_module.h"
 
+#include "app/drive_lists.h"
+
 #include "services/auto_terminate.h"
 #include "services/data_module_services.h"
 #include "app/one_second_tick.h"
@@ -8,6 +10,7 @@
 #include "app/shell_actions.h"
 #include "services/shell_service_seams.h"
 #include "controls/basic_action.h"
+#include "controls/image_list.h"
 #include "core/configuration_records.h"
 #include "core/enum_names.h"
 #include "core/database_types.h"
@@ -19,6 +22,7 @@
 #include "core/language_files.h"
 #include "core/number_functions.h"
 #include "core/program_version.h"
+#include "core/shell_functions.h"
 #include "core/storage/create_table.h"
 #include "core/storage/damaged_database.h"
 #include "core/storage/settings_connections.h"
@@ -142,6 +146,9 @@ TvnDM::~TvnDM()
     P_Install_Event_Sound_Player(nullptr);
     P_Install_Sound_Table_Service(nullptr);
     P_Install_Shell_Actions_Service(nullptr);
+    goList_For_Board_Column.clear();
+    gsList_For_Drive_Name.clear();
+    gsList_For_Drive.clear();
     gsList_For_Title.clear();
     gsList_For_Data_Backup.clear();
     // Made by the start-up gate, handed to the data module.
@@ -173,9 +180,7 @@ QStringList TvnDM::F_Database_Files()
 void TvnDM::P_Check_Databases_While_Running()
 {
     fIs_Databases_Checked = true;
-    for (const QString& file : F_Database_Files()) {
-        F_Check_Database_While_Running(file);
-    }
+    fDatabase_Check = std::make_unique<TvnDatabase_Check_Thread>(F_Database_Files(), &P_Report_Check_While_Running);
 }
 
 bool TvnDM::F_Check_Databases()
@@ -258,12 +263,63 @@ void TvnDM::P_Init()
     fVelnor_Programs.P_Make();
     P_Add_Title_Text(gProgram_Name);
     P_Add_Title_Text(QStringLiteral("v. ") + F_Program_Version());
+    P_Create_System_Icon_Lists();
     P_Load_Sound_Datas();
     P_Create_Shell_Actions();
     P_Load_Basic_Configuration();
     P_Load_Common_Configuration();
     P_Ensure_Program_Folders();
+    P_Create_Board_Columns();
     fAuto_Terminate.P_Make();
+}
+
+void TvnDM::P_Create_System_Icon_Lists()
+{
+    // The lists hold icon names only: a theme look-up waits until an icon is painted.
+    const QStringList system_Icons = F_System_Image_Icon_Names();
+    QStringList small_Icons = system_Icons;
+    const TvnImageList* shared = F_vnImageList_Mother();
+    for (int index = 0; index < shared->F_Count(); ++index) {
+        small_Icons.append(shared->F_Icon_Name(index));
+    }
+    fTemp_Small_ImageList = std::make_unique<TvnImageList>(small_Icons, nullptr, QSize(16, 16));
+    fTemp_Large_ImageList = std::make_unique<TvnImageList>(system_Icons, nullptr, QSize(32, 32));
+}
+
+void TvnDM::P_Create_Board_Columns()
+{
+    const auto F_Title = [](const char* xcWord_ID, const char* xcSecond_Word_ID = nullptr) {
+        const QString first = F_Word(QLatin1String(xcWord_ID));
+        return xcSecond_Word_ID ? first + QStringLiteral(" (") + F_Word(QLatin1String(xcSecond_Word_ID))
+                                      + QLatin1Char(')')
+                                : first;
+    };
+    goList_For_Board_Column = {
+        {F_Title("WD0394"), QStringLiteral("NO"), true, 40},
+        {F_Title("WD0101"), QStringLiteral("MID"), true, 80},
+        {F_Title("WD0237"), QStringLiteral("N"), true, 80},
+        {F_Title("WD0151"), QStringLiteral("NK"), true, 80},
+        {F_Title("WD0237", "WD0101"), QStringLiteral("N-MID"), true, 160},
+        {F_Title("WD0151", "WD0101"), QStringLiteral("NK-MID"), true, 160},
+        {F_Title("WD0151", "WD0237"), QStringLiteral("NK-N"), true, 160},
+        {F_Title("WD0188"), QStringLiteral("CLA"), true, 100},
+        {F_Title("WD0104"), QStringLiteral("SJ"), true, 250},
+        {F_Title("WD0190"), QStringLiteral("EXP"), true, 55},
+        {QStringLiteral("IP"), QStringLiteral("IP"), true, 80},
+        {F_Title("WD0193"), QStringLiteral("ATT"), true, 50},
+        {F_Title("WD0194"), QStringLiteral("CMTS"), true, 55},
+        {F_Title("WD0114"), QStringLiteral("HIT"), true, 50},
+        {F_Title("WD0195"), QStringLiteral("REM"), true, 50},
+        {F_Title("WD0114", "WD0195"), QStringLiteral("HIT-REM"), true, 100},
+        {F_Title("WD0195"), QStringLiteral("W_TM"), true, 130},
+        {F_Title("WD0028"), QStringLiteral("MF_TM"), true, 120},
+    };
+}
+
+void TvnDM::P_on_Timer_Application_Inactive()
+{
+    // The fade timer such a timer would stop is never made here; whether a child form is open changes nothing.
+    P_Play_System_Sound(3);
 }
 
 void TvnDM::P_Ensure_Program_Folders()

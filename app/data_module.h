@@ -6,20 +6,25 @@
 // services of services/data_module_services.h.
 
 #include "app/owned_service.h"
+#include "core/data_classes.h"
 #include "services/program_info.h"
 #include "services/shell_service_seams.h"
+
+#include "core/storage/database_check_thread.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TvnAuto_Terminate;
 class TvnBalloon_Hint;
 class TvnBasic_Action;
 class TvnCreate_Table;
 class TvnData_Backup;
+class TvnImageList;
 class TvnImport_n_Export;
 class TvnLanguage;
 class TvnMIDI;
@@ -45,6 +50,9 @@ inline std::function<void()> gOn_Delay_Execute_For_DM_Main;
 inline std::function<void(qint64 xcUnixTime)> gOn_Each_Second_For_DM_Main;
 // Shows or hides the main window; installed by the data module, called by nothing in this program.
 inline std::function<void(bool xcIs_Show)> gOn_Show_o_Hide_Form_Main;
+// The columns a board of the family's programs may show, with their titles in the current language; filled by the
+// data module's preparation, emptied when it goes. Nothing in this program reads it.
+inline std::vector<TData_Board_Column> goList_For_Board_Column;
 
 class TvnDM : public QObject, public IConfiguration_Records_Service
 {
@@ -98,13 +106,21 @@ public:
     // "name (yyyy.m.d)".
     static QString F_Program_Name_n_Version(const QString& xcProgram_Name, qint64 xcVersion);
 
+    // The desktop's icons of file types met so far (core/shell_functions.h) by their index, at 16 pixels followed by
+    // the shared image list's icons, and at 32 pixels; made by P_Init. Nothing in this program reads them.
+    TvnImageList* aTemp_Small_ImageList() const { return fTemp_Small_ImageList.get(); }
+    TvnImageList* aTemp_Large_ImageList() const { return fTemp_Large_ImageList.get(); }
+    // For a timer of the application's inactivity: plays the desktop's exclamation sound. No such timer runs here.
+    void P_on_Timer_Application_Inactive();
+
 private:
     // Checks the program's, the family's and the catalog's database files: a damaged one is set aside, so that the
     // start goes on with a fresh file; each finding is shown. Whether a file was found damaged.
     bool F_Check_Databases();
     // The files F_Check_Databases checks.
     static QStringList F_Database_Files();
-    // Every page of those files, once the first load's rows stand (database_check_tick in one_second_tick.cpp).
+    // Every page of those files, once the first load's rows stand (database_check_tick in one_second_tick.cpp), read
+    // on a thread of its own; damage found is shown when its file's result comes back.
     void P_Check_Databases_While_Running();
     // Reads "_Last_Modified_Version": a different stamp (or a failed read) sets gIs_Need_Table_Update.
     void P_Check_Build_Stamp();
@@ -115,6 +131,9 @@ private:
     void P_Ensure_Program_Folders();
     // The title change one minute after the start: the program name without the family word.
     void P_Shorten_Title_Once();
+    void P_Create_System_Icon_Lists();
+    // Fills goList_For_Board_Column.
+    void P_Create_Board_Columns();
 
     qint64 f60_After_Program_Start = 0;
     qint64 f120_After_Start = 0;
@@ -122,11 +141,14 @@ private:
     // When every page of the databases is read: a few seconds after the first load, once; 0 before the first load.
     qint64 fDatabase_Check_UnixTime = 0;
     bool fIs_Databases_Checked = false;
+    std::unique_ptr<TvnDatabase_Check_Thread> fDatabase_Check;
     bool fIs_Auto_Execute_In_Each_Second = false;
 
     // The services the data module makes, in the order it makes them (the constructor's, then P_Prepare's with
     // P_Init's); each global named here is an alias of its member.
     std::unique_ptr<TvnShell_Actions> fShell_Actions;
+    std::unique_ptr<TvnImageList> fTemp_Small_ImageList;
+    std::unique_ptr<TvnImageList> fTemp_Large_ImageList;
     std::unique_ptr<TvnTimer> fvnTimer_For_Auto_Execute_In_Each_Second;
     TOwned_Service<TvnCreate_Table> fCreate_Table;
     TOwned_Service<TvnProgram_Info> fProgram_Info;

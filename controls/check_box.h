@@ -55,4 +55,6 @@ private:
     QPointer<QWidget> fWinControl_For;
     TNotifyEvent fOn_Click;
     TEnum_Check_Type fCheck_Type = TEnum_Check_Type::ct_Normal;
+    // Kept for the family's other programs; set when the box is made, read by nothing here.
+    [[maybe_unused]] bool fIs_Always_Checked = true;
 };

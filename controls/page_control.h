@@ -178,6 +178,8 @@ private:
 
     TvnPage_Tab_Bar* fTab_Bar = nullptr;
     bool fIs_Hide_Tabs = false;
+    // Kept for the family's other programs; nothing here sets or reads it.
+    [[maybe_unused]] int fNew_Window_Height = 0;
     TEnum_PageControl_Type fPageControl_Type = TEnum_PageControl_Type::pt_Normal;
     int fNew_Height = 0;
     QPointer<TvnTreeView> fTarget_vnTreeView;

@@ -36,6 +36,12 @@ public:
         return fIcon_Names.value(xcIndex);
     }
 
+    QStringList F_Icon_Names()
+    {
+        const QMutexLocker lock(&fMutex);
+        return fIcon_Names;
+    }
+
 private:
     QMutex fMutex;
     QStringList fIcon_Names{QMimeDatabase().mimeTypeForName(QStringLiteral("application/octet-stream")).iconName()};
@@ -102,6 +108,11 @@ int F_System_ImageIndex(const QString& xcd_File, bool xcIs_By_Attributes)
 QString F_System_Image_Icon_Name(int xcIndex)
 {
     return F_System_Image_List().F_Icon_Name(xcIndex);
+}
+
+QStringList F_System_Image_Icon_Names()
+{
+    return F_System_Image_List().F_Icon_Names();
 }
 
 bool F_Is_Property_Exist(const QObject* xcControl, const QString& xcProperty_Name)

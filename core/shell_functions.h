@@ -3,6 +3,7 @@
 // that a control's class publishes.
 
 #include <QString>
+#include <QStringList>
 
 class QObject;
 
@@ -21,6 +22,8 @@ int F_System_ImageIndex(const QString& xcd_File, bool xcIs_By_Attributes);
 
 // The freedesktop icon name at an index of the shared image list; empty for an index outside it.
 QString F_System_Image_Icon_Name(int xcIndex);
+// Every icon name of that list so far, by index.
+QStringList F_System_Image_Icon_Names();
 
 // Whether the control's class declares a property of that name.
 bool F_Is_Property_Exist(const QObject* xcControl, const QString& xcProperty_Name);

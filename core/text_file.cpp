@@ -3,6 +3,7 @@
 #include "core/errors.h"
 #include "core/file_descriptor_device.h"
 #include "core/private_modes.h"
+#include "platform/owned_descriptor.h"
 #include "platform/file_replacement.h"
 
 #include <QBuffer>
@@ -42,28 +43,6 @@ QString F_Errno_Text(int xcCode)
     throw EFile_Error(QStringLiteral("The file \"%1\" could not be read: %2").arg(xcd_File, F_Errno_Text(xcCode)),
                       xcCode);
 }
-
-// A descriptor closed when it goes out of scope.
-class TDescriptor
-{
-public:
-    explicit TDescriptor(int xcDescriptor) : fDescriptor(xcDescriptor) {}
-    ~TDescriptor() { F_Close(); }
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-
-    int aDescriptor() const { return fDescriptor; }
-    // Closes it now; the errno of a failed close, else 0.
-    int F_Close()
-    {
-        const int result = fDescriptor >= 0 ? ::close(fDescriptor) : 0;
-        fDescriptor = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int fDescriptor;
-};
 
 // A temporary file's name in its folder removed when it goes out of scope, unless it was kept (renamed into place).
 // An unnamed temporary file has no name until just before it is renamed.
@@ -128,7 +107,7 @@ void P_Take_Over_Attributes(int xcTemp, const QString& xcd_Target)
 // folder, or a folder this process may not open, leaves the entry as the system keeps it.
 void P_Sync_Folder(const QString& xcd_Folder, const QString& xcd_File)
 {
-    const TDescriptor folder(::open(QFile::encodeName(xcd_Folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const TvnOwned_Descriptor folder(::open(QFile::encodeName(xcd_Folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.aDescriptor() < 0) {
         if (const int code = errno; code != EACCES) {
             P_Raise_Save_Error(xcd_File, code);
@@ -160,14 +139,14 @@ bool F_Replace_File(const QString& xcd_File, const QString& xcd_Target,
                     const std::function<void(QIODevice&)>& xcWriter, int& xvFolder_Error)
 {
     const QFileInfo info(xcd_Target);
-    const TDescriptor folder(
+    const TvnOwned_Descriptor folder(
         ::open(QFile::encodeName(info.absolutePath()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (folder.aDescriptor() < 0) {
         return F_Leave_To_Caller(xcd_File, errno, xvFolder_Error);
     }
     const std::string name = QFile::encodeName(info.fileName()).toStdString();
     TTemporary_Name temp_name(folder.aDescriptor());
-    TDescriptor temp(F_Open_Temporary_Beside(folder.aDescriptor(), name, temp_name.aName));
+    TvnOwned_Descriptor temp(F_Open_Temporary_Beside(folder.aDescriptor(), name, temp_name.aName));
     if (temp.aDescriptor() < 0) {
         return F_Leave_To_Caller(xcd_File, errno, xvFolder_Error);
     }
@@ -230,7 +209,7 @@ QByteArray F_Read_All(int xcDescriptor, const QString& xcd_File)
 void P_Rewrite_In_Place(const QString& xcd_File, const QString& xcd_Target,
                         const std::function<void(QIODevice&)>& xcWriter, const QString& xcd_Copy, int xcFolder_Error)
 {
-    const TDescriptor file(::open(QFile::encodeName(xcd_Target).constData(), O_RDWR | O_CLOEXEC));
+    const TvnOwned_Descriptor file(::open(QFile::encodeName(xcd_Target).constData(), O_RDWR | O_CLOEXEC));
     if (file.aDescriptor() < 0) {
         P_Raise_Save_Error(xcd_File, xcFolder_Error);
     }
@@ -287,7 +266,7 @@ bool F_Save_Text_To_File(const QString& xcd_File, const QString& xcText, const Q
 
 std::optional<QByteArray> F_Read_File_If_Exists(const QString& xcd_File)
 {
-    const TDescriptor file(::open(QFile::encodeName(xcd_File).constData(), O_RDONLY | O_CLOEXEC));
+    const TvnOwned_Descriptor file(::open(QFile::encodeName(xcd_File).constData(), O_RDONLY | O_CLOEXEC));
     if (file.aDescriptor() < 0) {
         const int code = errno;
         if (code == ENOENT) {
@@ -301,7 +280,7 @@ std::optional<QByteArray> F_Read_File_If_Exists(const QString& xcd_File)
 void P_Remove_Stale_Temporary_Files_Of(const QString& xcd_File)
 {
     const QFileInfo info(F_Link_Target(xcd_File));
-    const TDescriptor folder(
+    const TvnOwned_Descriptor folder(
         ::open(QFile::encodeName(info.absolutePath()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (folder.aDescriptor() >= 0) {
         P_Remove_Stale_Temporary_Files(folder.aDescriptor(), QFile::encodeName(info.fileName()).toStdString());

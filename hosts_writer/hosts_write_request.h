@@ -28,26 +28,48 @@ struct THosts_Write_Request
     std::vector<THosts_Request_Entry> _Entries;  // the file's order: the first is written first
 };
 
+// The lines' fixed starts.
+inline constexpr QByteArrayView cHosts_Request_First_Line = "velnor-hosts-request 1";
+inline constexpr QByteArrayView cHosts_Request_Time_Key = "time ";
+inline constexpr QByteArrayView cHosts_Request_Count_Key = "count ";
+
 // The bounds of a request.
 constexpr qsizetype cMax_Host_Name_Length = 253;
 constexpr qsizetype cMax_Now_Text_Length = 64;
 constexpr qsizetype cMax_Request_Entries = 1000000;
-// The longest request text that the bounds allow.
+// The longest request text that the bounds allow, and its longest line (without the line end).
 qsizetype F_Max_Hosts_Request_Size();
+qsizetype F_Max_Hosts_Request_Line();
+
+// A decimal number without a sign or leading zeros, at most the limit.
+std::optional<qint64> F_Hosts_Request_Number(QByteArrayView xcText, qint64 xcLimit);
 
 // A dotted IPv4 address of four decimal numbers of 0 to 255, without leading zeros, as the resolver reads one.
 bool F_Is_Strict_IPv4(QByteArrayView xcText);
 // A host name of 1 to 253 letters, digits, "-", "." and "_" (ASCII; no blank, "#" or control character).
 bool F_Is_Allowed_Host_Name(QByteArrayView xcText);
+
+// What keeps an entry out of the hosts file; hef_None when it may stand there.
+enum class TEnum_Hosts_Entry_Fault
+{
+    hef_None,
+    hef_Address,         // not a strict dotted IPv4 address
+    hef_Empty_Name,      // no host name
+    hef_Long_Name,       // a host name of more than 253 bytes
+    hef_Name_Character,  // a byte of the host name that is no letter, digit, "-", "." or "_"
+};
+// The one rule for what may become a line of the hosts file, kept by the program (its dialog and its own writer)
+// and by the privileged writer alike: the address and the host name as the file would hold them.
+TEnum_Hosts_Entry_Fault F_Hosts_Entry_Fault(QByteArrayView xcIP, QByteArrayView xcHost);
 // A time text of at most 64 bytes on one line: valid UTF-8 without any control character.
 bool F_Is_Allowed_Now_Text(QByteArrayView xcText);
 
-// Why the entry or the time text is refused; empty when they are allowed.
+// Why the entry is refused (F_Hosts_Entry_Fault), for the log; empty when it is allowed.
 QString F_Hosts_Entry_Refusal(const THosts_Request_Entry& xcEntry);
 
 QByteArray F_Hosts_Request_Text(const THosts_Write_Request& xcRequest);
 
-// The request that the text holds, or why it is refused.
+// The request that the text holds, or why it is refused (read by TvnHosts_Request_Reader).
 struct THosts_Request_Reading
 {
     std::optional<THosts_Write_Request> _Request;

@@ -1,16 +1,22 @@
 # The hosts file's section text and the privileged hosts writer. The splice, the checks of a request and the
 # temporary files beside a file form one small library on Qt Core alone, shared by the program's own writer and the
 # privileged writer, so that the file's bytes are the same whichever writes them. Included from the top level after
-# the core's sources are gathered: the temporary-file helper of platform/ lives here instead of in the core.
+# the core's sources are gathered: the temporary-file and write-protection helpers of platform/ live here instead of
+# in the core.
 include(GNUInstallDirs)
 
 set(VELNOR_HOSTS_SPLICE_SOURCES
   ${CMAKE_SOURCE_DIR}/platform/file_replacement.cpp ${CMAKE_SOURCE_DIR}/platform/file_replacement.h
+  ${CMAKE_SOURCE_DIR}/platform/write_protection.cpp ${CMAKE_SOURCE_DIR}/platform/write_protection.h
   ${CMAKE_SOURCE_DIR}/hosts_writer/hosts_section_text.cpp ${CMAKE_SOURCE_DIR}/hosts_writer/hosts_section_text.h
   ${CMAKE_SOURCE_DIR}/hosts_writer/hosts_write_request.cpp ${CMAKE_SOURCE_DIR}/hosts_writer/hosts_write_request.h
+  ${CMAKE_SOURCE_DIR}/hosts_writer/hosts_request_reader.cpp ${CMAKE_SOURCE_DIR}/hosts_writer/hosts_request_reader.h
+  ${CMAKE_SOURCE_DIR}/hosts_writer/hosts_writer_lock.cpp ${CMAKE_SOURCE_DIR}/hosts_writer/hosts_writer_lock.h
+  ${CMAKE_SOURCE_DIR}/hosts_writer/large_buffer.cpp ${CMAKE_SOURCE_DIR}/hosts_writer/large_buffer.h
   ${CMAKE_SOURCE_DIR}/hosts_writer/hosts_folder_write.cpp ${CMAKE_SOURCE_DIR}/hosts_writer/hosts_folder_write.h)
 list(REMOVE_ITEM VELNOR_CORE_SOURCES
-  ${CMAKE_SOURCE_DIR}/platform/file_replacement.cpp ${CMAKE_SOURCE_DIR}/platform/file_replacement.h)
+  ${CMAKE_SOURCE_DIR}/platform/file_replacement.cpp ${CMAKE_SOURCE_DIR}/platform/file_replacement.h
+  ${CMAKE_SOURCE_DIR}/platform/write_protection.cpp ${CMAKE_SOURCE_DIR}/platform/write_protection.h)
 add_library(velnor_hosts_splice STATIC ${VELNOR_HOSTS_SPLICE_SOURCES})
 target_include_directories(velnor_hosts_splice PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(velnor_hosts_splice PUBLIC Qt6::Core)

@@ -11,6 +11,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -21,6 +22,8 @@ class TvnMenuItem;
 
 // Reads the chosen file or folder in the chosen way.
 using TEvent_For_Import = std::function<void(const QString& xcd_File, TEnum_Import_Type xcImport_Type)>;
+// The paths of the files dropped on a list.
+using TEvent_For_sList = std::function<void(const QStringList& xsList)>;
 
 // The merge question's text and its three buttons: "1" answers it_Insert_Just_New, "2" it_Delete_n_Insert, "취소"
 // it_Exit.
@@ -59,6 +62,8 @@ public:
     TEvent_for_Var_Boolean aIs_Ready;
     // The page made active before an import; nullptr for none.
     QPointer<QWidget> aTabSheet;
+    // Kept for an object list that takes dropped files as an import; nothing here raises it.
+    TEvent_For_sList aOn_Import_From_Drag_n_Drop;
 
     // The entry's action while prepared; nullptr before.
     TvnBasic_Action* aAction() const { return fAction.get(); }

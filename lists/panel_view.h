@@ -4,7 +4,7 @@
 // view. It owns the standard actions of the list, builds the view's context menus from them at each opening
 // (panel_view_menus.cpp), deletes one row or node or everything together with the stored rows
 // (panel_view_delete.cpp), raises the object-list events around the deletions and keeps the totals and the
-// empty-state label up to date.
+// empty-state label up to date. It can build a status bar of its own (panel_view_status_bar.cpp).
 //
 // A deletion is asked here and carried out by the object list, which changes its table first and only then has
 // the row taken out (P_Remove_Row): when the table cannot be changed, the error is shown and the row and its record
@@ -248,6 +248,16 @@ public:
     // The record's node moved (last) under the root of its group when its group changed, and renamed; nullptr
     // when the record has no node.
     TvnTreeNode* F_Check_n_Change_Root(const QString& xcGroup, const QString& xcName, const QString& xcUnique_ID);
+
+    // ---- Status bar (panel_view_status_bar.cpp) ----
+    // A status bar in the parent, serving the panel's form, with the shared images, which becomes avnStatusBar:
+    // the option button (image 139; its hint the data name and "WD0014" when there is a data name) whose menu the
+    // event builds (P_on_Popup_For_Option when none is given); then a refresh button and an add button for those
+    // actions when they have handlers; then, when the search action has one, a search edit (grey "WD0114" while
+    // empty) and a search button that Enter in the edit presses.
+    void P_Create_vnStatusBar(QWidget* xcParent, const TNotifyEvent& xEvent = nullptr);
+    // The option button's menu: Action_Show_CheckBox, and with rows or nodes a separator and Action_Delete_All.
+    void P_on_Popup_For_Option(QObject* xcSender);
 
     // ---- Context menus (panel_view_menus.cpp): rebuilt at each opening from the actions with a handler ----
     void P_on_Popup_For_vnListView(QObject* xcSender);

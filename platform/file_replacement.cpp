@@ -13,8 +13,15 @@ namespace {
 
 constexpr int cSuffix_Length = 6;
 constexpr int cName_Attempts = 100;
+constexpr std::string_view cTemporary_Mark = "velnor-";
 
-// ".<name>." followed by six random letters and digits.
+// ".<name>.velnor-": what every temporary name of the file name starts with.
+std::string F_Temporary_Prefix(const std::string& xcName)
+{
+    return "." + xcName + "." + std::string(cTemporary_Mark);
+}
+
+// ".<name>.velnor-" followed by six random letters and digits.
 std::string F_Random_Temporary_Name(const std::string& xcName)
 {
     static const char cLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -25,7 +32,7 @@ std::string F_Random_Temporary_Name(const std::string& xcName)
             byte = static_cast<unsigned char>(::rand());
         }
     }
-    std::string name = "." + xcName + ".";
+    std::string name = F_Temporary_Prefix(xcName);
     for (const unsigned char byte : random) {
         name += cLetters[byte % (sizeof cLetters - 1)];
     }
@@ -36,18 +43,27 @@ std::string F_Random_Temporary_Name(const std::string& xcName)
 
 int F_Write_Whole_File(int xcFile, const char* xcBytes, std::size_t xcSize)
 {
+    return F_Write_Whole_File(xcFile, {std::string_view(xcBytes, xcSize)});
+}
+
+int F_Write_Whole_File(int xcFile, std::initializer_list<std::string_view> xcPieces)
+{
     std::size_t written = 0;
-    while (written < xcSize) {
-        const ssize_t count = ::pwrite(xcFile, xcBytes + written, xcSize - written, static_cast<off_t>(written));
-        if (count < 0 && errno == EINTR) {
-            continue;
+    for (const std::string_view piece : xcPieces) {
+        for (std::size_t done = 0; done < piece.size();) {
+            const ssize_t count =
+                ::pwrite(xcFile, piece.data() + done, piece.size() - done, static_cast<off_t>(written + done));
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count < 0) {
+                return errno;
+            }
+            done += static_cast<std::size_t>(count);
         }
-        if (count < 0) {
-            return errno;
-        }
-        written += static_cast<std::size_t>(count);
+        written += piece.size();
     }
-    if (::ftruncate(xcFile, static_cast<off_t>(xcSize)) != 0 || ::fsync(xcFile) != 0) {
+    if (::ftruncate(xcFile, static_cast<off_t>(written)) != 0 || ::fsync(xcFile) != 0) {
         return errno;
     }
     return 0;
@@ -96,7 +112,7 @@ int F_Name_Temporary(int xcFolder, int xcFile, const std::string& xcName, std::s
 
 bool F_Is_Temporary_Name_Of(const std::string& xcEntry, const std::string& xcName)
 {
-    const std::string prefix = "." + xcName + ".";
+    const std::string prefix = F_Temporary_Prefix(xcName);
     return xcEntry.size() == prefix.size() + cSuffix_Length && xcEntry.compare(0, prefix.size(), prefix) == 0
            && std::all_of(xcEntry.begin() + static_cast<std::ptrdiff_t>(prefix.size()), xcEntry.end(),
                           [](char xcCharacter) { return std::isalnum(static_cast<unsigned char>(xcCharacter)) != 0; });

@@ -43,9 +43,13 @@ public:
     virtual bool F_Power_Off(bool xcIs_Restart) = 0;
 
     // Hands a write of the hosts file at the path, which refused this user, to the privileged hosts writer with the
-    // request (privileged_hosts_write.h) and waits for its end. Only the system's hosts file is written so; for any
-    // other file the answer is hwr_Not_Available.
-    virtual TRecord_Hosts_Write F_Write_Hosts_As_Administrator(const QString& xcd_File, const QByteArray& xcRequest) = 0;
+    // request (privileged_hosts_write.h) and returns at once: the run goes on beside the event loop and tells its
+    // end through xcOn_End, unless it is dropped first. Only the system's hosts file is written so: for any other
+    // file, or when the writer cannot be started, nothing starts, the answer is nullptr and xvNot_Started says why
+    // (hwr_Not_Available).
+    virtual std::unique_ptr<IHosts_Write_Run> F_Start_Write_Hosts_As_Administrator(
+        const QString& xcd_File, const QByteArray& xcRequest, TOn_Hosts_Write_End xcOn_End,
+        TRecord_Hosts_Write& xvNot_Started) = 0;
 };
 
 // The installed platform; the system platform when none is installed.

@@ -11,6 +11,7 @@
 #include <QProcess>
 
 #include <csignal>
+#include <utility>
 #include <sys/types.h>
 
 bool TSystem_Platform::F_Start_Program(const QString& xcd_File, const QStringList& xcArguments)
@@ -74,12 +75,14 @@ bool TSystem_Platform::F_Power_Off(bool xcIs_Restart)
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
-TRecord_Hosts_Write TSystem_Platform::F_Write_Hosts_As_Administrator(const QString& xcd_File,
-                                                                    const QByteArray& xcRequest)
+std::unique_ptr<IHosts_Write_Run> TSystem_Platform::F_Start_Write_Hosts_As_Administrator(
+    const QString& xcd_File, const QByteArray& xcRequest, TOn_Hosts_Write_End xcOn_End,
+    TRecord_Hosts_Write& xvNot_Started)
 {
     if (QFileInfo(xcd_File).absoluteFilePath() != cd_System_Hosts_File) {
-        return {TEnum_Hosts_Write_Result::hwr_Not_Available, QString()};
+        xvNot_Started = {TEnum_Hosts_Write_Result::hwr_Not_Available, QString()};
+        return nullptr;
     }
-    return F_Run_Privileged_Hosts_Writer(
-        cd_Pkexec, QCoreApplication::applicationDirPath() + QLatin1Char('/') + cHosts_Writer_Name, xcRequest);
+    const QString d_writer = QCoreApplication::applicationDirPath() + QLatin1Char('/') + cHosts_Writer_Name;
+    return F_Start_Privileged_Hosts_Writer(cd_Pkexec, d_writer, xcRequest, std::move(xcOn_End), xvNot_Started);
 }

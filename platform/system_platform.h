@@ -16,5 +16,8 @@ public:
     QString F_Process_Path(qint64 xcPid) override;
     bool F_Kill_Process(qint64 xcPid) override;
     bool F_Power_Off(bool xcIs_Restart) override;
-    TRecord_Hosts_Write F_Write_Hosts_As_Administrator(const QString& xcd_File, const QByteArray& xcRequest) override;
+    std::unique_ptr<IHosts_Write_Run> F_Start_Write_Hosts_As_Administrator(const QString& xcd_File,
+                                                                           const QByteArray& xcRequest,
+                                                                           TOn_Hosts_Write_End xcOn_End,
+                                                                           TRecord_Hosts_Write& xvNot_Started) override;
 };

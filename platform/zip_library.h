@@ -33,6 +33,7 @@ struct TZip_Library
     decltype(&::zip_register_cancel_callback_with_state) zip_register_cancel_callback_with_state;
     decltype(&::zip_register_progress_callback_with_state) zip_register_progress_callback_with_state;
     decltype(&::zip_set_default_password) zip_set_default_password;
+    decltype(&::zip_set_file_compression) zip_set_file_compression;
     decltype(&::zip_source_buffer_create) zip_source_buffer_create;
     decltype(&::zip_source_close) zip_source_close;
     decltype(&::zip_source_free) zip_source_free;

@@ -28,6 +28,7 @@ extern "C" Q_DECL_EXPORT const TZip_Library* velnor_zip_library()
         &::zip_register_cancel_callback_with_state,
         &::zip_register_progress_callback_with_state,
         &::zip_set_default_password,
+        &::zip_set_file_compression,
         &::zip_source_buffer_create,
         &::zip_source_close,
         &::zip_source_free,

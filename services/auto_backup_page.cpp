@@ -168,6 +168,36 @@ TRecord_Basic_Configuration TFrame_Auto_Execute::F_Schedule() const
     return schedule;
 }
 
+qint64 TFrame_Auto_Execute::aUnixTime() const
+{
+    return vnButton_DateTime->aUnix_DateTime();
+}
+
+void TFrame_Auto_Execute::P_Set_UnixTime(qint64 xcUnixTime)
+{
+    vnButton_DateTime->P_Set_Unix_DateTime(xcUnixTime);
+}
+
+int TFrame_Auto_Execute::aMinute() const
+{
+    return vnButton_DateTime->aMinute();
+}
+
+void TFrame_Auto_Execute::P_Set_Minute(int xcMinute)
+{
+    vnButton_DateTime->P_Set_Minute(xcMinute);
+}
+
+int TFrame_Auto_Execute::aDay() const
+{
+    return vnButton_DateTime->aDay();
+}
+
+void TFrame_Auto_Execute::P_Set_Day(int xcDay)
+{
+    vnButton_DateTime->P_Set_Day(xcDay);
+}
+
 void TFrame_Auto_Execute::P_on_ShowModal_for_Configuration_OK()
 {
     gBasic_Configuration = F_Schedule();
@@ -178,6 +208,10 @@ void TFrame_Auto_Execute::P_Show_Time_on_Each_Second()
     if (aPeriod_Type() == pet_After_Time) {
         vnButton_Hint_Time->P_Set_Label(vnButton_Hint_Time->aTitle());
         P_Show_Span_Target();
+        return;
+    }
+    // 00:00 is the backup at midnight; only an empty button has no time.
+    if (aPeriod_Type() == pet_Everyday && vnButton_DateTime->aUnix_DateTime() == 0) {
         return;
     }
     const std::optional<TRecord_Next_Run> run = F_Next_Backup_Run(F_Schedule(), gNow_UnixTime);

@@ -42,6 +42,15 @@ public:
     // The schedule as the page shows it: gBasic_Configuration with the page's values.
     TRecord_Basic_Configuration F_Schedule() const;
 
+    // The date/time button's values for code that drives the page: the Unix second of a fixed time, the minute of
+    // the hourly type and the day of the monthly type. Writing one shows it on the button, as a pick does.
+    qint64 aUnixTime() const;
+    void P_Set_UnixTime(qint64 xcUnixTime);
+    int aMinute() const;
+    void P_Set_Minute(int xcMinute);
+    int aDay() const;
+    void P_Set_Day(int xcDay);
+
 protected:
     // The switch, the type and its values from gBasic_Configuration; a stored span target that has passed shows
     // the default span.

@@ -78,6 +78,7 @@ bool TForm_Configuration::F_ShowModal(std::unique_ptr<TForm_Configuration> xcFor
         }
     } end{xcForm, is_OK};
     xcForm->FormCreate();
+    xcForm->PP_Prepare_Configuration();
     if (xcMother_Form) {
         xcForm->P_Set_Mother_Form(xcMother_Form);
     }
@@ -115,6 +116,11 @@ void TForm_Configuration::PP_Prepare_Pages()
             built._Page->P_on_Pages_Built();
         }
     }
+}
+
+void TForm_Configuration::P_Add_Page_Row(TConfiguration_Page_Row xcPage_Row)
+{
+    fPage_Rows.push_back(std::move(xcPage_Row));
 }
 
 TFrame_Mother_For_Conf* TForm_Configuration::F_Page(const QString& xcsTabSheet_Name) const

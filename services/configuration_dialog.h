@@ -73,6 +73,12 @@ protected:
     bool FormCloseQuery() override;
     // After OK: the common record, then the basic record, into the settings store; then this program's own store.
     virtual void PP_Write_Configuration();
+    // Run by F_ShowModal right after the dialog is made (FormCreate), before it is placed, shown and its pages are
+    // built: a dialog of a program's own adds its pages here (P_Add_Page_Row) or sets itself up.
+    // Nothing here.
+    virtual void PP_Prepare_Configuration() {}
+    // One more page, built after the others; only before the pages are built.
+    void P_Add_Page_Row(TConfiguration_Page_Row xcPage_Row);
 
 private:
     // The pages in the apply order.

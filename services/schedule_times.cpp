@@ -75,11 +75,7 @@ std::optional<TRecord_Next_Run> F_Next_Backup_Run(const TRecord_Basic_Configurat
             run = xcSchedule._Auto_Backup_UnixTime;
         }
         break;
-    case pet_Everyday:
-        if (xcSchedule._Auto_Backup_Time.hour() != 0 || xcSchedule._Auto_Backup_Time.minute() != 0) {
-            run = F_Next_Target(xcSchedule, xcNow_UnixTime, cSeconds_Per_Day, 1);
-        }
-        break;
+    case pet_Everyday: run = F_Next_Target(xcSchedule, xcNow_UnixTime, cSeconds_Per_Day, 1); break;
     case pet_Every_Hour: run = F_Next_Target(xcSchedule, xcNow_UnixTime, cSeconds_Per_Hour, 1); break;
     case pet_Every_Week:
     case pet_Every_Month: run = F_Next_Target(xcSchedule, xcNow_UnixTime, cSeconds_Per_Day, cDays_To_Search); break;

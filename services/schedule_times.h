@@ -47,8 +47,8 @@ struct TRecord_Next_Run
 // schedule. pet_Every_Week notes " (다음주 : " with the date and ")" when the weekday comes earlier in the week
 // (Sunday first) than today; pet_Every_Month notes " (이달의 마지막날 : " with the day and ")" when the run falls
 // on the last day of a month shorter than the chosen day. None for pet_After_Time (its hint is the target moment),
-// for pet_Fixed_Time without a second, for pet_Everyday at 00:00 (no time chosen) and for a day of the month
-// outside 1 to 31.
+// for pet_Fixed_Time without a second and for a day of the month outside 1 to 31. pet_Everyday at 00:00 is the
+// backup at midnight, which the schedule runs.
 std::optional<TRecord_Next_Run> F_Next_Backup_Run(const TRecord_Basic_Configuration& xcSchedule,
                                                   qint64 xcNow_UnixTime);
 

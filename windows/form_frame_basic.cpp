@@ -277,8 +277,7 @@ void TvnForm_Basic::P_Lay_Out()
 
 void TvnForm_Basic::P_Window_State_Changed()
 {
-    // Where a maximised form stands and where it returns is the normal-bounds watcher's work; the Max button
-    // shows the look of what it will do.
+    // Where a maximised form stands and where it returns is the normal-bounds watcher's work.
     if (fTitleBar != nullptr) {
         fTitleBar->P_Process_Max_Button();
         fTitleBar->update();

@@ -365,18 +365,6 @@ void TvnTitleBar::mouseReleaseEvent(QMouseEvent* xcEvent)
     }
 }
 
-void TvnTitleBar::P_Process_Max_Button()
-{
-    const QWidget* form = F_Form();
-    const bool is_Maximized = form != nullptr && form->isMaximized();
-    for (int index = 0; index < fButtons.Count(); ++index) {
-        TvnTitleBar_Button* button = fButtons.Items(index);
-        if (button->ButtonType() == TEnum_TitleBar_Button_Type::tbt_Max) {
-            button->P_Set_Restore_Look(is_Maximized);
-        }
-    }
-}
-
 void TvnTitleBar::mouseDoubleClickEvent(QMouseEvent* xcEvent)
 {
     if (xcEvent->button() != Qt::LeftButton) {

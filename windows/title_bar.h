@@ -79,8 +79,10 @@ public:
     int aBorder_Answer() const { return fBorder_Answer; }
     void P_Set_Border_Answer(int xcValue);
 
-    // Each Max button shows the restore look while the form is maximised, else the maximise look.
-    void P_Process_Max_Button();
+    // Run when the buttons are made and when the form's window state changes: the place where a Max button would
+    // switch between the maximise and the restore look. It switches nothing: the Max button keeps the maximise
+    // look in both states.
+    void P_Process_Max_Button() {}
     // -1: the title image without background, -2: the title image over the form colour; another index with more
     // than two sections: that section's picture. The image is left as it is otherwise.
     void P_Get_Title_Image(int xcIndex, QImage& xvBitmap) const;

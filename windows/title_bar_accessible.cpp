@@ -39,7 +39,8 @@ public:
         const TvnTitleBar_Button* button = fBar->Buttons().Items(fIndex);
         switch (button->ButtonType()) {
         case TEnum_TitleBar_Button_Type::tbt_Max:
-            return button->aIs_Restore_Look() ? QCoreApplication::translate("QMdiSubWindow", "Restore")
+            // The picture stays the maximise look; the name says what a press does.
+            return fBar->window()->isMaximized() ? QCoreApplication::translate("QMdiSubWindow", "Restore")
                                               : QCoreApplication::translate("QMdiSubWindow", "Maximize");
         case TEnum_TitleBar_Button_Type::tbt_Min: return QCoreApplication::translate("QMdiSubWindow", "Minimize");
         case TEnum_TitleBar_Button_Type::tbt_Close: {

@@ -6,12 +6,13 @@
 namespace {
 
 // The first of the button's three slices (normal, mouse over, pressed) of the skin's 18-slice strip, counted
-// from 1. The Max button of a maximised form shows the restore look (10 to 12).
-int F_First_Slice(TEnum_TitleBar_Button_Type xcButton_Type, bool xcIs_Restore_Look)
+// from 1. The Max button keeps the maximise look (7 to 9) on a maximised form too: the strip's restore look (10 to
+// 12) is never shown.
+int F_First_Slice(TEnum_TitleBar_Button_Type xcButton_Type)
 {
     switch (xcButton_Type) {
     case TEnum_TitleBar_Button_Type::tbt_Max:
-        return xcIs_Restore_Look ? 10 : 7;
+        return 7;
     case TEnum_TitleBar_Button_Type::tbt_Min:
         return 13;
     case TEnum_TitleBar_Button_Type::tbt_Close:
@@ -32,21 +33,13 @@ TvnTitleBar_Button::TvnTitleBar_Button(TvnTitleBar_Buttons* xcCollection, TEnum_
 void TvnTitleBar_Button::setProgram_Skin(TEnum_Program_Skin xcSkin)
 {
     fProgram_Skin = xcSkin;
-    const int first = F_First_Slice(fButton_Type, fIs_Restore_Look);
+    const int first = F_First_Slice(fButton_Type);
     P_Get_Skin_Bitmap(xcSkin, cSkin_Item_Title_Buttons, &fPicture_Normal, first, cButton_Slices);
     P_Get_Skin_Bitmap(xcSkin, cSkin_Item_Title_Buttons, &fPicture_MouseOn, first + 1, cButton_Slices);
     P_Get_Skin_Bitmap(xcSkin, cSkin_Item_Title_Buttons, &fPicture_MouseDown, first + 2, cButton_Slices);
     fIs_Transparent = false;
     fTop = F_Skin_Value(xcSkin, cSkin_Item_Button_Top);
     P_Changed();
-}
-
-void TvnTitleBar_Button::P_Set_Restore_Look(bool xcValue)
-{
-    if (xcValue != fIs_Restore_Look) {
-        fIs_Restore_Look = xcValue;
-        setProgram_Skin(fProgram_Skin);
-    }
 }
 
 void TvnTitleBar_Button::setButtonType(TEnum_TitleBar_Button_Type xcValue)
@@ -126,7 +119,6 @@ void TvnTitleBar_Button::Assign(const TvnTitleBar_Button& xcSource)
     fIs_Visible = xcSource.fIs_Visible;
     fButton_Type = xcSource.fButton_Type;
     fIs_Transparent = xcSource.fIs_Transparent;
-    fIs_Restore_Look = xcSource.fIs_Restore_Look;
     fTop = xcSource.fTop;
     fProgram_Skin = xcSource.fProgram_Skin;
     fPicture_Normal = xcSource.fPicture_Normal;

@@ -22,9 +22,6 @@ public:
     void setProgram_Skin(TEnum_Program_Skin xcSkin);
     TEnum_TitleBar_Button_Type ButtonType() const { return fButton_Type; }
     void setButtonType(TEnum_TitleBar_Button_Type xcValue);
-    // The Max button's look: restore (the form is maximised) or maximise.
-    bool aIs_Restore_Look() const { return fIs_Restore_Look; }
-    void P_Set_Restore_Look(bool xcValue);
     bool Transparent() const { return fIs_Transparent; }
     void setTransparent(bool xcValue);
     bool Visible() const { return fIs_Visible; }
@@ -55,7 +52,6 @@ private:
     bool fIs_Visible = true;
     TEnum_TitleBar_Button_Type fButton_Type;
     bool fIs_Transparent = false;
-    bool fIs_Restore_Look = false;
     int fTop = 2;
     TEnum_Program_Skin fProgram_Skin = TEnum_Program_Skin::ps_White_Snow;
     QImage fPicture_Normal;

@@ -92,6 +92,9 @@ TvnHost_Manager_ObjectList::TvnHost_Manager_ObjectList()
     Action_Go_To_Web_With_Recreate->P_Set_ImageIndex(cImage_Go_To_Web_With_Recreate);
     Action_Go_To_Web_With_Recreate->P_Set_On_Execute(
         [this](QObject* xcSender) { P_on_Action_Go_To_Web_With_Recreate(xcSender); });
+    fHosts_File_Writer.P_Set_On_Waited_Save_End([this](bool xcIs_Written, bool xcIs_Asked_Meanwhile) {
+        P_on_Waited_Rewrite_End(xcIs_Written, xcIs_Asked_Meanwhile);
+    });
 }
 
 TvnHost_Manager_ObjectList::~TvnHost_Manager_ObjectList() = default;
@@ -398,8 +401,12 @@ std::optional<THosts_Line_Splice> TvnHost_Manager_ObjectList::F_Splice_Of(const 
         if (place < 0) {
             return std::nullopt;
         }
+        // An entry that the hosts file's rule leaves out has no line there.
+        QByteArray newer_Line;
         for (std::size_t newer = 0; newer < static_cast<std::size_t>(place); ++newer) {
-            if (F_As_Host_Entry(F_Shown_Record_From_Newest(newer)) != nullptr) {
+            const TData_Host_Manager* entry = F_As_Host_Entry(F_Shown_Record_From_Newest(newer));
+            newer_Line.truncate(0);
+            if (entry != nullptr && P_Append_Hosts_Entry_Line_Bytes(newer_Line, *entry)) {
                 ++splice._Lines_Above;
             }
         }
@@ -485,6 +492,19 @@ void TvnHost_Manager_ObjectList::P_Rewrite_Entries()
     if (fHosts_File_Writer.P_Save_Kept_Records(aRecords())) {
         fRewrite_Pending.P_Clear();
         fIs_File_As_Entries = true;
+    }
+    fHosts_File_Memo.P_Reload();
+}
+
+void TvnHost_Manager_ObjectList::P_on_Waited_Rewrite_End(bool xcIs_Written, bool xcIs_Asked_Meanwhile)
+{
+    if (xcIs_Written && xcIs_Asked_Meanwhile) {
+        // The list changed while the writer waited: the file follows it once more.
+        P_Rewrite_Entries();
+        return;
+    }
+    if (xcIs_Written) {
+        fRewrite_Pending.P_Clear();
     }
     fHosts_File_Memo.P_Reload();
 }

@@ -106,7 +106,9 @@ public:
     // the check box goes back.
     void P_on_Item_Checked(QObject* xcSender, TvnListItem* xcListItem, bool xcIs_Checked);
     // Rewrites the hosts file from the entries, then reloads the file tab from the file when it exists (after a
-    // failed write too; while the tab is hidden, once it is shown). A written file clears the pending note.
+    // failed write too; while the tab is hidden, once it is shown). A written file clears the pending note. A write
+    // that waits for the administrator's password goes on beside the event loop: the note stays until it is written,
+    // and a change made meanwhile is written once more when it ends.
     void P_Save_To_d_Hosts();
     // Writes the text to the file (the hosts file when none is given); a failure is shown. Whether it was written.
     bool P_Write_Hosts_Text(const QString& xcText, const QString& xcd_File = QString()) const;
@@ -139,6 +141,9 @@ private:
     std::optional<THosts_Line_Splice> F_Splice_Of(const TRecord_Change& xcChange) const;
     // The rewrite from the entries, the pending note cleared when it was written, and the file tab reloaded.
     void P_Rewrite_Entries();
+    // A rewrite that waited for the privileged writer ended: the note cleared when it was written, the file
+    // rewritten again when the list changed meanwhile, else the file tab reloaded.
+    void P_on_Waited_Rewrite_End(bool xcIs_Written, bool xcIs_Asked_Meanwhile);
     void P_Wire_Actions();
     void P_Prepare_ListView();
     void P_Prepare_File_Tab();

@@ -1,14 +1,17 @@
 #include "app/hosts/hosts_file_writer.h"
 
+#include "app/hosts/hosts_entry_rule.h"
 #include "app/hosts/hosts_file_path.h"
 #include "app/hosts/hosts_file_pieces.h"
 #include "app/hosts/hosts_file_text.h"
+#include "core/error_boundary.h"
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/message_functions.h"
 #include "core/text_file.h"
 #include "core/words.h"
 #include "platform/platform.h"
+#include "platform/write_protection.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,8 +24,11 @@
 namespace {
 // The message for missing rights: this sentence, then the real cause (a word of the language file), each on a line.
 const QString cRights_Text = QStringLiteral("관리자 권한이 있어야 저장이 가능합니다.\r\n");
-const QString cDisk_Full_Text = QStringLiteral("디스크 공간이 부족하여 저장하지 못했습니다.\r\n");
 const QString cOther_Text = QStringLiteral("저장하지 못했습니다 : %1\r\n");
+// The causes that are no matter of rights, in words of the language file.
+const QString cWord_Write_Protected = QStringLiteral("WD2720");
+const QString cWord_Disk_Full = QStringLiteral("WD2721");
+const QString cWord_Busy = QStringLiteral("WD2722");
 
 // Where the old bytes of a file are kept before it is rewritten in place: the program's data folder; nothing
 // while that folder is not known, so the file is then never rewritten in place.
@@ -34,37 +40,35 @@ QString F_Copy_Of(const QString& xcd_File)
     return gd_Program_Data_Folder + QFileInfo(xcd_File).fileName() + QStringLiteral(".bak");
 }
 
-// The entry as the privileged writer takes it: its switch, address and written host name.
-THosts_Request_Entry F_Request_Entry(const TData_Host_Manager& xcEntry)
+// Adds the entry to the request when it passes the hosts file's rule, else to the left-out ones.
+void P_Add_Request_Entry(THosts_Write_Request& xvRequest, TvnHosts_Left_Out& xvLeft_Out,
+                         const TData_Host_Manager& xcEntry)
 {
-    return {xcEntry._Is_Use, xcEntry._IP.F_Text().toUtf8(), F_Hosts_Written_Domain(xcEntry._Domain).toUtf8()};
+    THosts_Request_Entry written = F_Hosts_Request_Entry(xcEntry);
+    if (F_Hosts_Entry_Fault(written._IP, written._Host) == TEnum_Hosts_Entry_Fault::hef_None) {
+        xvRequest._Entries.push_back(std::move(written));
+    } else {
+        xvLeft_Out.push_back(F_Left_Out_Record(xcEntry));
+    }
 }
 
-// The refusal's errno means that this user may not write the file.
-bool F_Is_Refused_Rights(const EvnError& xcError)
+// The errno of a refusal.
+int F_Error_Code(const EvnError& xcError)
 {
     const auto* file_error = dynamic_cast<const EFile_Error*>(&xcError);
-    return file_error != nullptr && (file_error->aCode() == EACCES || file_error->aCode() == EPERM);
+    return file_error != nullptr ? file_error->aCode() : 0;
 }
 
-// The cause of a write that the privileged writer did not make, in the user's words.
-QString F_Administrator_Cause(const TRecord_Hosts_Write& xcWrite)
+// The refusal's errno may mean that this user may not write the file.
+bool F_Is_Refused(int xcCode)
 {
-    switch (xcWrite._Result) {
-    case TEnum_Hosts_Write_Result::hwr_Cancelled: return F_Word(QStringLiteral("WD2701"));
-    case TEnum_Hosts_Write_Result::hwr_Not_Authorised: return F_Word(QStringLiteral("WD2702"));
-    case TEnum_Hosts_Write_Result::hwr_No_Agent: return F_Word(QStringLiteral("WD2703"));
-    case TEnum_Hosts_Write_Result::hwr_Refused:
-    case TEnum_Hosts_Write_Result::hwr_Busy:
-    case TEnum_Hosts_Write_Result::hwr_Read_Only:
-    case TEnum_Hosts_Write_Result::hwr_Disk_Full:
-        return F_Word(QStringLiteral("WD2704")).arg(xcWrite._Reason);
-    case TEnum_Hosts_Write_Result::hwr_Not_Available:
-    case TEnum_Hosts_Write_Result::hwr_Written:
-        break;
-    }
-    return xcWrite._Reason.isEmpty() ? F_Word(QStringLiteral("WD2705"))
-                                     : F_Word(QStringLiteral("WD2706")).arg(xcWrite._Reason);
+    return xcCode == EACCES || xcCode == EPERM;
+}
+
+// The file is marked immutable or append-only, or lies on a read-only mount: no account may write it.
+bool F_Is_Write_Protected_File(const QString& xcd_File)
+{
+    return F_Is_Write_Protected_Path(QFile::encodeName(xcd_File).constData());
 }
 
 }  // namespace
@@ -74,13 +78,15 @@ TvnHosts_File_Writer::TvnHosts_File_Writer(const QString& xcd_Host_File)
 {
 }
 
+TvnHosts_File_Writer::~TvnHosts_File_Writer() = default;
+
 bool TvnHosts_File_Writer::P_Write_Hosts_Text(const QString& xcText, const QString& xcd_File) const
 {
     const QString d_file = xcd_File.isEmpty() ? fd_Host_File : xcd_File;
     try {
         return F_Save_Text_To_File(d_file, xcText, F_Copy_Of(d_file));
     } catch (const EvnError& error) {
-        P_Show_Failure(error);
+        P_Show_Failure(error, d_file);
         return false;
     }
 }
@@ -88,16 +94,18 @@ bool TvnHosts_File_Writer::P_Write_Hosts_Text(const QString& xcText, const QStri
 bool TvnHosts_File_Writer::P_Save_Entries(const QList<const TData_Host_Manager*>& xcEntries)
 {
     return F_Save(
-        [&](TvnHosts_File_Pieces& xvPieces) {
+        [&](TvnHosts_File_Pieces& xvPieces, TvnHosts_Left_Out& xvLeft_Out) {
             for (auto entry = xcEntries.crbegin(); entry != xcEntries.crend(); ++entry) {
-                xvPieces.P_Add_Entry_Line(**entry);
+                if (!xvPieces.P_Add_Entry_Line(**entry)) {
+                    xvLeft_Out.push_back(F_Left_Out_Record(**entry));
+                }
             }
         },
-        [&] {
+        [&](TvnHosts_Left_Out& xvLeft_Out) {
             THosts_Write_Request request{gNow_Text.toUtf8(), {}};
             request._Entries.reserve(static_cast<std::size_t>(xcEntries.size()));
             for (auto entry = xcEntries.crbegin(); entry != xcEntries.crend(); ++entry) {
-                request._Entries.push_back(F_Request_Entry(**entry));
+                P_Add_Request_Entry(request, xvLeft_Out, **entry);
             }
             return request;
         });
@@ -106,25 +114,35 @@ bool TvnHosts_File_Writer::P_Save_Entries(const QList<const TData_Host_Manager*>
 bool TvnHosts_File_Writer::P_Save_Kept_Records(TvnRecords_View xcRecords)
 {
     return F_Save(
-        [&](TvnHosts_File_Pieces& xvPieces) {
+        [&](TvnHosts_File_Pieces& xvPieces, TvnHosts_Left_Out& xvLeft_Out) {
             xvPieces.P_Add_Bytes(fSection_Lines.F_Lines(xcRecords));
+            xvLeft_Out = fSection_Lines.F_Left_Out();
         },
-        [&] {
+        [&](TvnHosts_Left_Out& xvLeft_Out) {
             THosts_Write_Request request{gNow_Text.toUtf8(), {}};
             request._Entries.reserve(xcRecords.size());
             for (std::size_t index = xcRecords.size(); index-- > 0;) {
                 if (const TData_Host_Manager* entry = F_As_Host_Entry(xcRecords[index])) {
-                    request._Entries.push_back(F_Request_Entry(*entry));
+                    P_Add_Request_Entry(request, xvLeft_Out, *entry);
                 }
             }
             return request;
         });
 }
 
-bool TvnHosts_File_Writer::F_Save(const std::function<void(TvnHosts_File_Pieces& xvPieces)>& xcWrite_Entries,
-                                  const std::function<THosts_Write_Request()>& xcMake_Request)
+bool TvnHosts_File_Writer::F_Save(
+    const std::function<void(TvnHosts_File_Pieces& xvPieces, TvnHosts_Left_Out& xvLeft_Out)>& xcWrite_Entries,
+    const std::function<THosts_Write_Request(TvnHosts_Left_Out& xvLeft_Out)>& xcMake_Request)
 {
+    if (fAdministrator_Run) {
+        // One write at a time: this one is made once the waiting one ends, from the list as it then stands.
+        fIs_Asked_Meanwhile = true;
+        fSection_Lines.P_Forget();
+        return false;
+    }
     bool is_written = false;
+    // The entries left out, once the entries were gone through (by the write or for the request).
+    std::optional<TvnHosts_Left_Out> left_Out;
     try {
         P_Remove_Stale_Temporary_Files_Of(fd_Host_File);
         std::optional<TvnHosts_File_Sides::TSides> sides = fSides.F_Unchanged_Sides(fd_Host_File);
@@ -142,7 +160,7 @@ bool TvnHosts_File_Writer::F_Save(const std::function<void(TvnHosts_File_Pieces&
                 TvnHosts_File_Pieces pieces(xvFile);
                 pieces.P_Add_Bytes(sides->_Above);
                 pieces.P_Add_Bytes(F_Hosts_Section_Head(gNow_Text).toUtf8());
-                xcWrite_Entries(pieces);
+                xcWrite_Entries(pieces, left_Out.emplace());
                 pieces.P_Add_Bytes(F_Hosts_Section_Closing().toUtf8());
                 pieces.P_Add_Bytes(sides->_Below);
                 pieces.P_Flush();
@@ -153,8 +171,8 @@ bool TvnHosts_File_Writer::F_Save(const std::function<void(TvnHosts_File_Pieces&
             fMark.P_Note_Written(fd_Host_File);
         }
     } catch (const EvnError& error) {
-        if (F_Is_Refused_Rights(error)) {
-            is_written = F_Save_As_Administrator(xcMake_Request());
+        if (F_Is_Refused(F_Error_Code(error)) && !F_Is_Write_Protected_File(fd_Host_File)) {
+            is_written = F_Save_As_Administrator(xcMake_Request(left_Out.emplace()));
         } else {
             P_Show_Failure(error);
         }
@@ -165,6 +183,9 @@ bool TvnHosts_File_Writer::F_Save(const std::function<void(TvnHosts_File_Pieces&
         fSection_Lines.P_Forget();
     }
     fBehind_Notice.P_Set_Is_Behind(!is_written);
+    if (left_Out) {
+        fLeft_Out_Notice.P_Tell(std::move(*left_Out));
+    }
     return is_written;
 }
 
@@ -189,18 +210,44 @@ bool TvnHosts_File_Writer::F_Save_As_Administrator(THosts_Write_Request xvReques
     // An entry that the writer would refuse is named without asking for a password first.
     const QByteArray request_Text = F_Hosts_Request_Text(xvRequest);
     const THosts_Request_Reading reading = F_Read_Hosts_Request(request_Text);
-    const TRecord_Hosts_Write write =
-        reading._Request ? F_Platform().F_Write_Hosts_As_Administrator(fd_Host_File, request_Text)
-                         : TRecord_Hosts_Write{TEnum_Hosts_Write_Result::hwr_Refused, reading._Refusal};
-    if (write._Result == TEnum_Hosts_Write_Result::hwr_Written) {
-        return true;
+    TRecord_Hosts_Write not_Started{TEnum_Hosts_Write_Result::hwr_Refused, reading._Refusal};
+    if (reading._Request) {
+        fAdministrator_Run = F_Platform().F_Start_Write_Hosts_As_Administrator(
+            fd_Host_File, request_Text,
+            [this](const TRecord_Hosts_Write& xcWrite) { P_on_Administrator_Write_End(xcWrite); }, not_Started);
     }
-    P_Show_Text(cRights_Text + F_Administrator_Cause(write) + cLine_Break + fd_Host_File);
+    if (!fAdministrator_Run) {
+        P_Show_Text(F_Administrator_Failure_Text(not_Started));
+    }
     return false;
+}
+
+void TvnHosts_File_Writer::P_on_Administrator_Write_End(const TRecord_Hosts_Write& xcWrite)
+{
+    P_Guard(
+        [&] {
+            // The run ends here: a rewrite asked for by what follows starts anew.
+            fAdministrator_Run.reset();
+            const bool is_Asked_Meanwhile = std::exchange(fIs_Asked_Meanwhile, false);
+            const bool is_written = xcWrite._Result == TEnum_Hosts_Write_Result::hwr_Written;
+            fBehind_Notice.P_Set_Is_Behind(!is_written || is_Asked_Meanwhile);
+            if (fOn_Waited_Save_End) {
+                fOn_Waited_Save_End(is_written, is_Asked_Meanwhile);
+            }
+            // Last, since the notice waits for the user, and nothing of this writer is touched after it.
+            if (!is_written) {
+                P_Show_Text(F_Administrator_Failure_Text(xcWrite));
+            }
+        },
+        QStringLiteral("TvnHosts_File_Writer.P_on_Administrator_Write_End"));
 }
 
 bool TvnHosts_File_Writer::F_Save_Spliced(const THosts_Line_Splice& xcSplice)
 {
+    if (fAdministrator_Run) {
+        // The rewrite from every entry notes the change for the end of the waiting write.
+        return false;
+    }
     try {
         const std::optional<TvnHosts_File_Sides::TSides> sides = fSides.F_Unchanged_Sides(fd_Host_File);
         if (!sides || !fMark.F_Is_As_Written(fd_Host_File)) {
@@ -284,23 +331,55 @@ void TvnHosts_File_Writer::P_Note_File_Sides()
     }
 }
 
-QString TvnHosts_File_Writer::F_Failure_Text(const EvnError& xcError) const
+QString TvnHosts_File_Writer::F_Failure_Text(const EvnError& xcError, const QString& xcd_File) const
 {
-    const auto* file_error = dynamic_cast<const EFile_Error*>(&xcError);
-    const int code = file_error ? file_error->aCode() : 0;
-    if (code == EACCES || code == EPERM) {
-        return cRights_Text + F_Administrator_Cause({}) + cLine_Break + fd_Host_File;
+    const int code = F_Error_Code(xcError);
+    const QString d_file = xcd_File.isEmpty() ? fd_Host_File : xcd_File;
+    if ((F_Is_Refused(code) || code == EROFS) && F_Is_Write_Protected_File(d_file)) {
+        return F_Cause_Text(F_Word(cWord_Write_Protected));
+    }
+    if (F_Is_Refused(code)) {
+        return F_Rights_Text(F_Word(QStringLiteral("WD2705")));
     }
     if (code == ENOSPC || code == EDQUOT) {
-        return cDisk_Full_Text + fd_Host_File;
+        return F_Cause_Text(F_Word(cWord_Disk_Full));
     }
     const QString cause = code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : xcError.aMessage();
     return cOther_Text.arg(cause) + fd_Host_File;
 }
 
-void TvnHosts_File_Writer::P_Show_Failure(const EvnError& xcError) const
+QString TvnHosts_File_Writer::F_Administrator_Failure_Text(const TRecord_Hosts_Write& xcWrite) const
 {
-    P_Show_Text(F_Failure_Text(xcError));
+    switch (xcWrite._Result) {
+    case TEnum_Hosts_Write_Result::hwr_Cancelled: return F_Rights_Text(F_Word(QStringLiteral("WD2701")));
+    case TEnum_Hosts_Write_Result::hwr_Not_Authorised: return F_Rights_Text(F_Word(QStringLiteral("WD2702")));
+    case TEnum_Hosts_Write_Result::hwr_No_Agent: return F_Rights_Text(F_Word(QStringLiteral("WD2703")));
+    case TEnum_Hosts_Write_Result::hwr_Refused:
+        return F_Cause_Text(F_Word(QStringLiteral("WD2704")).arg(xcWrite._Reason));
+    case TEnum_Hosts_Write_Result::hwr_Busy: return F_Cause_Text(F_Word(cWord_Busy));
+    case TEnum_Hosts_Write_Result::hwr_Read_Only: return F_Cause_Text(F_Word(cWord_Write_Protected));
+    case TEnum_Hosts_Write_Result::hwr_Disk_Full: return F_Cause_Text(F_Word(cWord_Disk_Full));
+    case TEnum_Hosts_Write_Result::hwr_Not_Available:
+    case TEnum_Hosts_Write_Result::hwr_Written:
+        break;
+    }
+    return F_Rights_Text(xcWrite._Reason.isEmpty() ? F_Word(QStringLiteral("WD2705"))
+                                                   : F_Word(QStringLiteral("WD2706")).arg(xcWrite._Reason));
+}
+
+QString TvnHosts_File_Writer::F_Rights_Text(const QString& xcCause) const
+{
+    return cRights_Text + xcCause + cLine_Break + fd_Host_File;
+}
+
+QString TvnHosts_File_Writer::F_Cause_Text(const QString& xcCause) const
+{
+    return xcCause + cLine_Break + fd_Host_File;
+}
+
+void TvnHosts_File_Writer::P_Show_Failure(const EvnError& xcError, const QString& xcd_File) const
+{
+    P_Show_Text(F_Failure_Text(xcError, xcd_File));
 }
 
 void TvnHosts_File_Writer::P_Show_Text(const QString& xcText)

@@ -3,26 +3,34 @@
 // symbolic link is written through to its file. When the folder refuses the replacement but the file itself may
 // be written, it is rewritten in place after its old bytes are kept in the program's data folder. When this user
 // may not write the system hosts file at all, the entries go to the privileged hosts writer through pkexec (the
-// platform's F_Write_Hosts_As_Administrator), which splices them into the file with the same bytes. Any failure
-// is shown as a notice with one button naming its cause (for missing rights: that the password was not given,
-// that this account is not allowed, or that no authentication agent could ask; a full disk says so), with the
-// hosts file's path, and is never reported as success. After a failed
-// rewrite of the entries the main status bar says that the hosts file is behind the list, until a rewrite succeeds.
+// platform's F_Start_Write_Hosts_As_Administrator), which splices them into the file with the same bytes. That write
+// runs beside the event loop while the password is asked: one at a time; a rewrite asked for meanwhile is not
+// started but noted, and the owner is told when the write ends (P_Set_On_Waited_Save_End) so that it rewrites the
+// file once more from the list as it then stands. Any failure is shown as a notice with one button naming its real
+// cause, with the hosts file's path, and is never reported as success: only a refusal of rights (the password not
+// given or not accepted, an account not allowed, no authentication agent, no writer) says that administrator rights
+// are needed; a file marked immutable or on a read-only file system, a full disk and a file that another writer
+// held say so in words of their own. While a write waits and after a failed rewrite of the entries the main status
+// bar says that the hosts file is behind the list, until a rewrite succeeds.
 // A rewrite reads the file for the lines around the program's section only when it may have changed since the last
 // rewrite (hosts_file_sides.h).
 
 #include "app/hosts/hosts_file_behind_notice.h"
 #include "app/hosts/hosts_file_mark.h"
 #include "app/hosts/hosts_file_sides.h"
+#include "app/hosts/hosts_left_out_notice.h"
 #include "app/hosts/hosts_section_lines.h"
 #include "core/host_types.h"
 #include "hosts_writer/hosts_write_request.h"
+#include "platform/privileged_hosts_write.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <utility>
 
 class TvnHosts_File_Pieces;
 class EvnError;
@@ -44,11 +52,19 @@ public:
 
     const QString& ad_Host_File() const { return fd_Host_File; }
 
+    // Ends a write that waits for the privileged writer (hosts_rewrite_pending.h keeps its change for the next start).
+    ~TvnHosts_File_Writer();
+    TvnHosts_File_Writer(const TvnHosts_File_Writer&) = delete;
+    TvnHosts_File_Writer& operator=(const TvnHosts_File_Writer&) = delete;
+
     // Writes the text to the file, or to the hosts file when no file is given. Whether it was written.
     bool P_Write_Hosts_Text(const QString& xcText, const QString& xcd_File = QString()) const;
 
     // Rewrites the hosts file from the entries in list order (written newest, that is last, first), keeping the
-    // text above and below the program's section. Whether it was written.
+    // text above and below the program's section. An entry that fails the hosts file's rule (hosts_entry_rule.h)
+    // is left out, by the privileged writer's request as by the program's own write, and told once
+    // (hosts_left_out_notice.h). Whether it was written now: false too while the write waits for the privileged
+    // writer (aIs_Waiting_For_Administrator), or, when one waited already, this rewrite was only noted.
     bool P_Save_Entries(const QList<const TData_Host_Manager*>& xcEntries);
     // The same for the records of the hosts list, with the lines the writer keeps from its last rewrite
     // (hosts_section_lines.h): only the lines of records that are not where they were then are made; a record that
@@ -60,7 +76,7 @@ public:
     // lines copied as they stand and its head stamped anew: the bytes a rewrite from every entry would write, when
     // the file was that rewrite's. Nothing is written, and nothing shown, when the file does not stand as written
     // (hosts_file_mark.h) or its lines there are not the splice's: false, and a rewrite from every entry is left
-    // to the caller, which also reports what fails.
+    // to the caller, which also reports what fails. Nothing either while a write waits for the privileged writer.
     bool F_Save_Spliced(const THosts_Line_Splice& xcSplice);
     // Whether the file stands as this writer, or one before it, last wrote it from every entry.
     bool F_Is_File_As_Written() const { return fMark.F_Is_As_Written(fd_Host_File); }
@@ -78,24 +94,41 @@ public:
     // The lines kept from the last rewrite.
     const TvnHosts_Section_Lines& aSection_Lines() const { return fSection_Lines; }
 
-    // Whether the last rewrite of the entries failed, so the hosts file lacks changes the list shows.
+    // Whether a write waits for the privileged writer (the password is asked, or the writer runs).
+    bool aIs_Waiting_For_Administrator() const { return fAdministrator_Run != nullptr; }
+    // What is told when a waiting write ended (before its failure is shown): whether it was written, and whether a
+    // rewrite was asked for meanwhile (the owner then rewrites, since the list may be ahead of what was written).
+    // Told inside the error boundary.
+    using TOn_Waited_Save_End = std::function<void(bool xcIs_Written, bool xcIs_Asked_Meanwhile)>;
+    void P_Set_On_Waited_Save_End(TOn_Waited_Save_End xcOn_End) { fOn_Waited_Save_End = std::move(xcOn_End); }
+
+    // Whether the last rewrite of the entries failed or still waits, so the hosts file lacks changes the list shows.
     bool aIs_File_Behind() const { return fBehind_Notice.aIs_Behind(); }
     // The main status bar's panel that says so; nullptr before it was first needed.
     TvnStatusBar_Panel* avnBehind_Panel() const { return fBehind_Notice.avnPanel(); }
 
-    // The message shown when saving to the hosts file failed with the error: its cause, then the hosts file's path.
-    QString F_Failure_Text(const EvnError& xcError) const;
+    // The message shown when saving the file (the hosts file when none is given) failed with the error: its cause,
+    // then the hosts file's path.
+    QString F_Failure_Text(const EvnError& xcError, const QString& xcd_File = QString()) const;
+    // The message shown when the privileged writer did not write: its cause, then the hosts file's path.
+    QString F_Administrator_Failure_Text(const TRecord_Hosts_Write& xcWrite) const;
 
 private:
     // Rewrites the file with the section's entries' lines that the writer gives; when this user may not write the
     // file, hands the request that the maker gives to the privileged writer.
-    bool F_Save(const std::function<void(TvnHosts_File_Pieces& xvPieces)>& xcWrite_Entries,
-                const std::function<THosts_Write_Request()>& xcMake_Request);
+    // Each notes the entries it leaves out. The left-out entries of the one that ran are told.
+    bool F_Save(const std::function<void(TvnHosts_File_Pieces& xvPieces, TvnHosts_Left_Out& xvLeft_Out)>& xcWrite_Entries,
+                const std::function<THosts_Write_Request(TvnHosts_Left_Out& xvLeft_Out)>& xcMake_Request);
     // Hands the request to the privileged writer (platform/privileged_hosts_write.h), unless the file holds its
-    // entries already; a write it did not make is shown with its cause. Whether the file holds the entries.
+    // entries already; a writer that cannot start is shown with its cause. Whether the file holds the entries now.
     bool F_Save_As_Administrator(THosts_Write_Request xvRequest);
-    void P_Show_Failure(const EvnError& xcError) const;
+    // The privileged writer's end, told from the event loop.
+    void P_on_Administrator_Write_End(const TRecord_Hosts_Write& xcWrite);
+    void P_Show_Failure(const EvnError& xcError, const QString& xcd_File = QString()) const;
     static void P_Show_Text(const QString& xcText);
+    // A refusal of rights: the rights sentence, the cause, the path. Any other cause: its words, then the path.
+    QString F_Rights_Text(const QString& xcCause) const;
+    QString F_Cause_Text(const QString& xcCause) const;
 
     QString fd_Host_File;
     TvnHosts_File_Behind_Notice fBehind_Notice;
@@ -103,6 +136,11 @@ private:
     TvnHosts_File_Sides fSides;
     // The kept lines joined, made again only where the entries differ from the last rewrite's.
     TvnHosts_Section_Lines fSection_Lines;
+    // The write that waits for the privileged writer, and whether a rewrite was asked for meanwhile.
+    std::unique_ptr<IHosts_Write_Run> fAdministrator_Run;
+    bool fIs_Asked_Meanwhile = false;
+    TOn_Waited_Save_End fOn_Waited_Save_End;
+    TvnHosts_Left_Out_Notice fLeft_Out_Notice;
     // The file as last written from every entry.
     TvnHosts_File_Mark fMark;
 };

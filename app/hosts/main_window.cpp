@@ -14,6 +14,7 @@
 #include "controls/views/list_view.h"
 #include "core/error_boundary.h"
 #include "core/globals.h"
+#include "core/message_functions.h"
 #include "lists/object_list_panel_view.h"
 
 #include <QTabBar>
@@ -63,6 +64,16 @@ void TForm_Main_Host_Manager::FormCreate()
     // The tabs show pictures only: a screen reader names them by the words of their pages.
     vnPageControl_Main->tabBar()->setAccessibleTabName(0, F_Word(QStringLiteral("WD0096")));
     vnPageControl_Main->tabBar()->setAccessibleTabName(1, F_Word(QStringLiteral("WD0018")));
+}
+
+bool TForm_Main_Host_Manager::FormCloseQuery()
+{
+    if (gIs_Close_Allowed && !fIs_Told_Waiting_Write && gvnHost_Manager_ObjectList != nullptr
+        && gvnHost_Manager_ObjectList->aHosts_File_Writer().aIs_Waiting_For_Administrator()) {
+        fIs_Told_Waiting_Write = true;
+        F_Show_Message(F_Word(QStringLiteral("WD2723")) + cLine_Break + gvnHost_Manager_ObjectList->ad_Host_File());
+    }
+    return TForm_Mother_Main::FormCloseQuery();
 }
 
 void TForm_Main_Host_Manager::P_Make_Document_Memo()

@@ -27,6 +27,9 @@ public:
     void FormCreate() override;
 
 protected:
+    // While a write of the hosts file waits for the administrator's password, the close first says (once) that the
+    // change is kept and reaches the file at the next start; then the base decides.
+    bool FormCloseQuery() override;
     // Binds the hosts list to this window's tabs, the program database and its table, and prepares it.
     void PP_Delay_Execute() override;
     // After the first load the shown page takes the keyboard.
@@ -43,4 +46,6 @@ private:
     // A page change moves the keyboard to the new page's content unless it is already there.
     void P_on_Page_Changed();
     bool F_Is_List_Tab_Key(QObject* xcWatched, QEvent* xcEvent) const;
+
+    bool fIs_Told_Waiting_Write = false;
 };

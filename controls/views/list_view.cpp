@@ -344,8 +344,7 @@ void TvnListView::P_Finish(bool xcIs_Show_Total, TEnum_Serial_Type xcShow_Serial
     P_Insert_Gathered_Rows(xcShow_Serial);
     // The rows of the fill take their places in the order of the last header click.
     if (fIs_Text_Sort) {
-        P_Sort_Rows(fSorted_Column,
-                    [this](const QString& xcA, const QString& xcB) { return F_Is_Header_Text_Before(xcA, xcB); });
+        P_Sort_Rows_By_Header();
     }
     if (xcIs_Show_Total) {
         P_Show_Total(nullptr, QString(), -1, -1);

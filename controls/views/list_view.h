@@ -30,8 +30,10 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <QStyle>
 #include "controls/views/row_model.h"
 #include "controls/views/row_view.h"
+#include "controls/views/sort_key.h"
 #include <array>
 #include <functional>
 #include <memory>
@@ -42,6 +44,7 @@
 constexpr int cNumber_Column_Tag = 10;
 
 class QMimeData;
+class QPainter;
 class TvnBasic_Action;
 class TvnImageList;
 class TvnPopUpMenu;
@@ -57,6 +60,10 @@ using TEvent_on_ListItem_n_ListItem =
 using TvnSave_XML_Event = std::function<void(QObject* Sender, const QString& xcd_File)>;
 // Which of the view's own actions P_Assign_Action makes.
 using TSet_of_Action = std::set<TEnum_Action>;
+
+// How the rows are laid out, as the family's list views name it; only vsList means anything here (see
+// P_Set_ViewStyle).
+enum class TViewStyle { vsIcon, vsSmallIcon, vsList, vsReport };
 
 // A visible column of the view, as the flag-toggling column sort takes it.
 struct TvnListColumn
@@ -149,6 +156,18 @@ public:
     void P_Set_Is_Auto_Save_Column_Info(bool xcValue) { fIs_Auto_Save_Column_Info = xcValue; }
     // Single selection, or many rows with Ctrl and Shift.
     void P_Set_Is_Multi_Select(bool xcValue);
+
+    // ---- Look (list_view_look.cpp) ----
+    // vsList hides the column headers (the rows stay in their columns); any other style changes nothing.
+    void P_Set_ViewStyle(TViewStyle xcViewStyle);
+    // A flat header: each section a plain face with a line at its right and bottom, no raised bevel and no
+    // highlight under the mouse. Off at the start.
+    bool aIs_Header_Flat_Style() const { return fIs_Header_Flat_Style; }
+    void P_Set_Is_Header_Flat_Style(bool xcValue);
+    // Draws a row in the painter, for a view that draws its rows itself (the view attaches it to nothing): the
+    // caption at the rectangle's left and top on a clear background, each sub-item i (0 the first) at the
+    // rectangle's left plus the widths of columns 0 to i, the second sub-item on a yellow background.
+    void P_On_DrawItem(QPainter& Canvas, const TvnListItem* Item, const QRect& Rect, QStyle::State State) const;
 
     // ---- File rows: the data name holds the full path ----
     bool aIs_Just_Extension() const { return fIs_Just_Extension; }
@@ -512,8 +531,10 @@ private:
     TvnListItem* F_Move_To(TvnListItem* xcListItem, int xcIndex, bool xcIs_Select);
     // Orders the rows by their texts in the column.
     void P_Sort_Rows(int xcColumn, const std::function<bool(const QString&, const QString&)>& xcIs_Less);
-    // The order of the last header click, between two texts of the sorted column.
-    bool F_Is_Header_Text_Before(const QString& xcA, const QString& xcB) const;
+    // The key of a text of the sorted column in the order of the last header click.
+    std::function<TvnSort_Key(const QString& xcText)> F_Header_Key_Of() const;
+    // The rows in the order of the last header click: each row's key made once.
+    void P_Sort_Rows_By_Header();
     // A row whose sorted text changed (or that was added) moves to its place while the header sort holds.
     void P_Place_By_Sort(TvnListItem* xcListItem);
     void P_Move_Rows_Before(const QList<TvnListItem*>& xcRows, TvnListItem* xcTarget);
@@ -538,6 +559,9 @@ private:
     bool fIs_Auto_Save_Column_Info = false;
     bool fIs_Header_Pressed = false;
     bool fIs_Header_Resized_While_Pressed = false;
+    bool fIs_Header_Flat_Style = false;
+    // The header's style while it is flat (owned by the view).
+    QPointer<QStyle> fFlat_Header_Style;
 
     bool fIs_On_Init = false;
     bool fIs_Gathering = false;

@@ -461,8 +461,7 @@ void TvnListView::P_on_Column_Click(QObject* Sender, int Column)
         fSorted_Column = Column;
         fIs_Descending = true;
     }
-    P_Sort_Rows(fSorted_Column,
-                [this](const QString& xcA, const QString& xcB) { return F_Is_Header_Text_Before(xcA, xcB); });
+    P_Sort_Rows_By_Header();
     // Rows added or renamed from now on take their place in this order.
     fIs_Text_Sort = true;
     if (On_Column_Click_After) {
@@ -471,17 +470,17 @@ void TvnListView::P_on_Column_Click(QObject* Sender, int Column)
 }
 
 // The number column compares the values (thousands separators aside), the others the texts without case.
-bool TvnListView::F_Is_Header_Text_Before(const QString& xcA, const QString& xcB) const
+std::function<TvnSort_Key(const QString& xcText)> TvnListView::F_Header_Key_Of() const
 {
-    int order = 0;
     if (F_Column_Tag(fSorted_Column) == cNumber_Column_Tag) {
-        const qint64 a = F_Column_Number(xcA);
-        const qint64 b = F_Column_Number(xcB);
-        order = a < b ? -1 : (a > b ? 1 : 0);
-    } else {
-        order = xcA.compare(xcB, Qt::CaseInsensitive);
+        return [](const QString& xcText) { return TvnSort_Key::F_Number(F_Column_Number(xcText)); };
     }
-    return fIs_Descending ? order > 0 : order < 0;
+    return &TvnSort_Key::F_Text_Without_Case;
+}
+
+void TvnListView::P_Sort_Rows_By_Header()
+{
+    P_With_Change_Parked(*this, [this] { P_Sort_Items_By_Key(fSorted_Column, F_Header_Key_Of(), fIs_Descending); });
 }
 
 void TvnListView::P_Place_By_Sort(TvnListItem* xcListItem)
@@ -493,11 +492,19 @@ void TvnListView::P_Place_By_Sort(TvnListItem* xcListItem)
     if (from < 0) {
         return;
     }
-    const QString sorted_Text = xcListItem->text(fSorted_Column);
-    const bool is_Above_In_Order =
-        from == 0 || !F_Is_Header_Text_Before(sorted_Text, aRow_Model().F_Text(from - 1, fSorted_Column));
-    const bool is_Below_In_Order =
-        from + 1 >= F_Count() || !F_Is_Header_Text_Before(aRow_Model().F_Text(from + 1, fSorted_Column), sorted_Text);
+    const auto key_Of = F_Header_Key_Of();
+    const TvnSort_Key key = key_Of(xcListItem->text(fSorted_Column));
+    // Whether the row at the index comes after the placed row in the header's order.
+    const auto is_After = [&](int xcIndex) {
+        const int compared = key.F_Compare(key_Of(aRow_Model().F_Text(xcIndex, fSorted_Column)));
+        return fIs_Descending ? compared > 0 : compared < 0;
+    };
+    const auto is_Before = [&](int xcIndex) {
+        const int compared = key_Of(aRow_Model().F_Text(xcIndex, fSorted_Column)).F_Compare(key);
+        return fIs_Descending ? compared > 0 : compared < 0;
+    };
+    const bool is_Above_In_Order = from == 0 || !is_After(from - 1);
+    const bool is_Below_In_Order = from + 1 >= F_Count() || !is_Before(from + 1);
     if (is_Above_In_Order && is_Below_In_Order) {
         return;
     }
@@ -507,11 +514,19 @@ void TvnListView::P_Place_By_Sort(TvnListItem* xcListItem)
     // The text was read while the row was in the view, which may be what makes it.
     P_With_Change_Parked(*this, [&] {
         takeTopLevelItem(from);
-        int to = 0;
-        while (to < F_Count() && !F_Is_Header_Text_Before(sorted_Text, aRow_Model().F_Text(to, fSorted_Column))) {
-            ++to;
+        // The other rows stand in the header's order: the row goes below every row it does not come before, found
+        // by halving, each step making one row's text.
+        int low = 0;
+        int high = F_Count();
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (is_After(middle)) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
         }
-        insertTopLevelItem(to, xcListItem);
+        insertTopLevelItem(low, xcListItem);
         if (is_current) {
             setCurrentItem(xcListItem);
         }

@@ -19,6 +19,7 @@
 class QHeaderView;
 class TvnListItem;
 class TvnRow_Model;
+class TvnSort_Key;
 
 class TvnRow_View : public QAbstractItemView
 {
@@ -70,6 +71,10 @@ public:
     // Orders the rows by their texts in the column, each text made once (equal rows keep their order); the selection
     // and the current row stay with their rows.
     void P_Sort_Items_By_Text(int xcColumn, const std::function<bool(const QString&, const QString&)>& xcIs_Less);
+    // Orders the rows by keys made once from their texts in the column (xcKey_Of), ascending or descending; equal
+    // rows keep their order, and the selection and the current row stay with their rows.
+    void P_Sort_Items_By_Key(int xcColumn, const std::function<TvnSort_Key(const QString& xcText)>& xcKey_Of,
+                             bool xcIs_Descending);
 
     // ---- The columns' header and the rows' geometry ----
     QHeaderView* header() const { return fHeader; }

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/errors.h"
 #include "core/message_functions.h"
+#include "core/storage/database_error_text.h"
 #include "core/storage/sqlite_engine.h"
 
 #include <QFile>
@@ -66,7 +67,7 @@ TRecord_Database_Check F_Check_Database(const QString& xcd_Database, TEnum_Datab
         return {TEnum_Database_State::ds_Damaged, findings.join(cLine_Break)};
     } catch (const ESQLite_Error& error) {
         return {F_Is_Damage(error.aCode()) ? TEnum_Database_State::ds_Damaged : TEnum_Database_State::ds_Unusable,
-                error.aMessage()};
+                error.aMessage(), error.aCode()};
     }
 }
 
@@ -86,18 +87,23 @@ QString F_Damage_Note_Name(const QString& xcd_Database)
     return xcd_Database + QStringLiteral(".damage-found");
 }
 
-TRecord_Database_Check F_Check_Database_While_Running(const QString& xcd_Database)
+void P_Report_Check_While_Running(const QString& xcd_Database, const TRecord_Database_Check& xcCheck)
 {
-    const TRecord_Database_Check check = F_Check_Database(xcd_Database, TEnum_Database_Check_Depth::cd_Every_Page);
-    if (check._State != TEnum_Database_State::ds_Damaged) {
-        return check;
+    if (xcCheck._State != TEnum_Database_State::ds_Damaged) {
+        return;
     }
     QFile note(F_Damage_Note_Name(xcd_Database));
     if (note.open(QIODevice::WriteOnly)) {
-        note.write(check._Reason.toUtf8());
+        note.write(xcCheck._Reason.toUtf8());
     }
-    F_Show_Message(F_Message(QStringLiteral("데이터베이스 파일이 손상되었습니다."), xcd_Database, check._Reason)
+    F_Show_Message(F_Message(QStringLiteral("데이터베이스 파일이 손상되었습니다."), xcd_Database, xcCheck._Reason)
                    + cLine_Break + QStringLiteral("다음에 시작할 때 손상된 파일을 보관하고 새 파일로 시작합니다."));
+}
+
+TRecord_Database_Check F_Check_Database_While_Running(const QString& xcd_Database)
+{
+    const TRecord_Database_Check check = F_Check_Database(xcd_Database, TEnum_Database_Check_Depth::cd_Every_Page);
+    P_Report_Check_While_Running(xcd_Database, check);
     return check;
 }
 
@@ -129,8 +135,8 @@ TRecord_Database_Check F_Check_Database_At_Start(const QString& xcd_Database)
         break;
     }
     case TEnum_Database_State::ds_Unusable:
-        F_Show_Message(
-            F_Message(QStringLiteral("데이터베이스 파일을 지금 사용할 수 없습니다."), xcd_Database, check._Reason));
+        F_Show_Message(F_Message(QStringLiteral("데이터베이스 파일을 지금 사용할 수 없습니다."), xcd_Database,
+                                 F_Database_Error_Text(check._Code, check._Reason)));
         break;
     }
     return check;

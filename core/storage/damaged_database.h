@@ -2,7 +2,8 @@
 // The check of a database file at start. A file that the engine finds damaged (a garbage header, a truncated or
 // malformed image) is kept beside it under a name with the time, together with its journal, so that the program
 // starts on a fresh file; a file that cannot be used now (another program holds it past the busy wait) stays as
-// it is. Either is told to the user, naming the file and the engine's reason.
+// it is. Either is told to the user, naming the file and the reason (a cause that has words of its own in them,
+// core/storage/database_error_text.h).
 
 #include <QString>
 
@@ -16,8 +17,10 @@ enum class TEnum_Database_State
 struct TRecord_Database_Check
 {
     TEnum_Database_State _State = TEnum_Database_State::ds_Sound;
-    // The engine's own words for a damaged or unusable file.
+    // The engine's own words for a damaged or unusable file, and its result code (0 for a damage that a check of
+    // the pages found).
     QString _Reason;
+    int _Code = 0;
 };
 
 // How much of a file a check reads.
@@ -43,9 +46,11 @@ QString F_Damaged_Database_Name(const QString& xcd_Database);
 // while the program ran found the file damaged. Returns the check's result.
 TRecord_Database_Check F_Check_Database_At_Start(const QString& xcd_Database);
 
-// Checks every page of a file the program works on, once it stands (the start does not wait for this). A damaged
-// file cannot be set aside while it is in use: the damage is shown and noted, and the next start sets the file
-// aside. Returns the check's result.
+// Checks every page of a file the program works on, once it stands (the start does not wait for this; the program
+// reads the pages on a thread of its own, database_check_thread.h). A damaged file cannot be set aside while it is
+// in use: the damage is shown and noted, and the next start sets the file aside. Returns the check's result.
 TRecord_Database_Check F_Check_Database_While_Running(const QString& xcd_Database);
+// What a check while running found, told: damage is noted for the next start and shown; anything else is not.
+void P_Report_Check_While_Running(const QString& xcd_Database, const TRecord_Database_Check& xcCheck);
 // The note a check while running leaves for the next start: the file's name followed by ".damage-found".
 QString F_Damage_Note_Name(const QString& xcd_Database);

@@ -41,12 +41,15 @@ TEST(Text_File_Kill, The_Temporary_Files_Of_A_Killed_Writer_Are_Removed_Before_T
     const QString d_folder = vntest::F_Temp_Folder() + QStringLiteral("etc/");
     ASSERT_TRUE(QDir().mkpath(d_folder));
     ASSERT_TRUE(vntest::F_Write_File(d_folder + QStringLiteral("hosts"), "old bytes\n"));
-    for (const char* name : {".hosts.Ab12Cd", ".hosts.zz99ZZ", ".hosts.short", ".other.Ab12Cd", "hosts.Ab12Cd"}) {
+    // Only the writers' own names go: not another tool's ".hosts.backup" nor a name of six letters alone.
+    for (const char* name : {".hosts.velnor-Ab12Cd", ".hosts.velnor-zz99ZZ", ".hosts.velnor-short", ".hosts.backup",
+                             ".hosts.Ab12Cd", ".other.velnor-Ab12Cd", "hosts.velnor-Ab12Cd"}) {
         ASSERT_TRUE(vntest::F_Write_File(d_folder + QLatin1String(name), "left behind"));
     }
     P_Remove_Stale_Temporary_Files_Of(d_folder + QStringLiteral("hosts"));
     EXPECT_EQ(QDir(d_folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
-              (QStringList{".hosts.short", ".other.Ab12Cd", "hosts", "hosts.Ab12Cd"}));
+              (QStringList{".hosts.Ab12Cd", ".hosts.backup", ".hosts.velnor-short", ".other.velnor-Ab12Cd", "hosts",
+                           "hosts.velnor-Ab12Cd"}));
 }
 
 }  // namespace

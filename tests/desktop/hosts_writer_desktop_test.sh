@@ -4,16 +4,20 @@
 # agent runs): it hands the request to a root helper of this test, which runs the built writer as pkexec would
 # (as root, with PKEXEC_UID and nothing else in its environment). Everything runs in a mount namespace of its own
 # in which a file of the test is mounted over /etc/hosts and the stand-in over pkexec, so the system's hosts file
-# is never touched (the writer, meeting a mount point, rewrites the test's file in place).
+# is never touched (the writer, meeting a mount point, rewrites the test's file in place). While the stand-in takes
+# 12 s, as a person typing the password does, the window must answer a family program's bring-to-front request
+# within 200 ms (the test peer asks, as the family's programs do), paint, and take a change that reaches the file
+# once the writer has returned.
 #
-#   hosts_writer_desktop_test.sh PROGRAM WRITER SHOTS_FOLDER
+#   hosts_writer_desktop_test.sh PROGRAM WRITER PEER SHOTS_FOLDER
 #
 # Needs root (for the namespace and the user switch); elsewhere it is skipped (exit code 77).
 set -uo pipefail
 
 program=$1
 writer=$2
-shots=$3
+peer=$3
+shots=$4
 user=nobody
 
 if [ "$(id -u)" -ne 0 ] || [ ! -x /usr/bin/pkexec ] || ! command -v unshare >/dev/null; then
@@ -37,11 +41,15 @@ failures=0
 step=0
 pids=()
 
+# The writers' lock file that the writer makes in /run goes again when this test made it.
+lock=/run/velnor-hosts-writer.lock
+[ -e "$lock" ] && made_lock=0 || made_lock=1
 finish() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
   wait 2>/dev/null
   umount /usr/bin/pkexec /etc/hosts 2>/dev/null
   rm -rf "$work"
+  if [ "$made_lock" -eq 1 ]; then rm -f "$lock"; fi
 }
 trap finish EXIT
 
@@ -74,10 +82,17 @@ mount --bind "$work/pkexec" /usr/bin/pkexec || { echo "cannot mount over pkexec"
 [ "$(stat -c %d:%i /etc/hosts)" = "$(stat -c %d:%i "$hosts")" ] || { echo "the mount did not take"; exit 1; }
 
 # The root helper: runs the writer for each request, or answers as a dismissed dialog while "$work/cancel" exists.
+# When "$work/slow" exists, the next request waits that many seconds first, as the password dialog would.
 (
   while :; do
     if [ -e "$spool/ready" ]; then
       rm -f "$spool/ready"
+      if [ -e "$work/slow" ]; then
+        seconds=$(cat "$work/slow")
+        rm -f "$work/slow"
+        echo "waiting $seconds s" >>"$work/slow.log"
+        sleep "$seconds"
+      fi
       if [ -e "$work/cancel" ]; then
         echo "Error executing command as another user: Request dismissed" >"$spool/stderr"
         echo 126 >"$spool/done"
@@ -113,9 +128,27 @@ line() { printf '%s             %s' "$1" "$2"; }
 hosts_has() { grep -qxF -- "$1" "$hosts"; }
 requests() { wc -l <"$work/requests" 2>/dev/null || echo 0; }
 
-runuser -u "$user" -- env -i DISPLAY="$DISPLAY" PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$home/config" \
-  XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/run" "$program" \
-  >>"$work/program.log" 2>&1 &
+as_user() {
+  runuser -u "$user" -- env -i DISPLAY="$DISPLAY" PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$home/config" \
+    XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/run" "$@"
+}
+# A family program asks the window to come to the front; prints the milliseconds the answer took, or fails.
+front_probe_ms() {
+  local said
+  said=$(as_user "$peer" front TForm_Main_Host_Manager 2>/dev/null | grep -E '^(answered in|no answer after)')
+  echo "$said" >>"$work/probes.log"
+  case "$said" in
+    "answered in "*) said=${said#answered in }; echo "${said% ms}" ;;
+    *) return 1 ;;
+  esac
+}
+# How many pixels of the region (WxH+X+Y) differ between two screenshots.
+region_difference() {
+  convert "$1" -crop "$3" +repage "$work/region-1.png" && convert "$2" -crop "$3" +repage "$work/region-2.png" &&
+    compare -metric AE -fuzz 5% "$work/region-1.png" "$work/region-2.png" null: 2>&1 | cut -d' ' -f1
+}
+
+as_user "$program" >>"$work/program.log" 2>&1 &
 pids+=($!)
 wait_for 20 main_window || { fail "no main window"; cat "$work/program.log"; exit 1; }
 sleep 2
@@ -159,6 +192,67 @@ shot switched-off
 # The add, the dismissed switch and the switch off; switching back on left the file as it stood, so nothing was
 # asked for it.
 [ "$(requests)" -eq 3 ] || fail "$(requests) requests reached pkexec, not 3"
+
+# ---- While the password is asked for 12 s the window paints, answers and takes a change ----
+
+wait_for 5 no_dialog
+before=$(requests)
+echo 12 >"$work/slow"
+xdotool key Insert
+wait_for 5 has_dialog || fail "Insert opened no add dialog"
+sleep 0.5
+xdotool type --delay 80 10.1.2.3
+xdotool key Tab
+xdotool type --delay 40 slow.example
+dialog_shot=$(printf '%s/%02d-%s.png' "$shots" $((step + 1)) slow-typed)
+shot slow-typed
+eval "$(xdotool getwindowgeometry --shell "$(dialogs | head -n1)")"
+dialog_region="${WIDTH}x${HEIGHT}+${X}+${Y}"
+xdotool key Return
+wait_for 5 test -e "$work/slow.log" || fail "the add asked nothing of pkexec"
+wait_for 3 no_dialog || fail "the add dialog stays while the password is asked"
+sleep 0.5
+waiting_shot=$(printf '%s/%02d-%s.png' "$shots" $((step + 1)) waiting-dialog-gone)
+shot waiting-dialog-gone
+difference=$(region_difference "$dialog_shot" "$waiting_shot" "$dialog_region")
+echo "pixels changed where the add dialog stood: $difference"
+[ "${difference:-0}" -gt 1000 ] || fail "the closed add dialog stays drawn while the password is asked ($difference)"
+
+# The family's bring-to-front request, five times over the wait.
+slowest=0
+for probe in 1 2 3 4 5; do
+  if ms=$(front_probe_ms); then
+    [ "$ms" -gt "$slowest" ] && slowest=$ms
+  else
+    fail "probe $probe: the window did not answer while the password is asked"
+  fi
+  sleep 0.5
+done
+echo "slowest answer to the bring-to-front request while the password is asked: $slowest ms"
+[ "$slowest" -lt 200 ] || fail "the window answered the bring-to-front request after $slowest ms"
+
+# A change made meanwhile: the new entry (selected) switched off; the list shows it at once.
+before_switch=$(printf '%s/%02d-%s.png' "$shots" $((step + 1)) waiting-before-switch)
+shot waiting-before-switch
+xdotool key space
+sleep 0.5
+after_switch=$(printf '%s/%02d-%s.png' "$shots" $((step + 1)) waiting-switched)
+shot waiting-switched
+eval "$(xdotool getwindowgeometry --shell "$(main_window)")"
+difference=$(region_difference "$before_switch" "$after_switch" "${WIDTH}x${HEIGHT}+${X}+${Y}")
+echo "pixels changed in the window by the switch made meanwhile: $difference"
+[ "${difference:-0}" -gt 20 ] || fail "the switch made while the password is asked was not painted"
+hosts_has "$(line 10.1.2.3 slow.example)" && fail "the file changed before the writer returned"
+[ "$(requests)" -eq "$before" ] || fail "the checks did not all stand within the writer's wait"
+
+# The writer returns: the add reaches the file, then the switch made meanwhile, and the file ends as the list.
+wait_for 30 hosts_has "# $(line 10.1.2.3 slow.example)" || fail "the change made meanwhile did not reach the file"
+section=$(sed -n '/^#\tAdded by/,/^#\tEnd of the entries/p' "$hosts" | grep -E '^(# )?[0-9]')
+expected=$(printf '%s\n%s' "# $(line 10.1.2.3 slow.example)" "# $(line 192.168.100.200 writer.example)")
+[ "$section" = "$expected" ] || fail "the file's entries are not the list's: $section"
+[ "$(requests)" -eq $((before + 2)) ] || fail "$(($(requests) - before)) requests for the add and the switch, not 2"
+wait_for 5 no_dialog || fail "a message stands after the writes"
+shot written-after-wait
 
 if [ "$failures" -ne 0 ]; then
   echo "program log:"; cat "$work/program.log"

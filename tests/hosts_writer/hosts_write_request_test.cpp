@@ -1,3 +1,4 @@
+#include "hosts_writer/hosts_request_reader.h"
 #include "hosts_writer/hosts_write_request.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,15 @@ const QByteArray cHead = "velnor-hosts-request 1\ntime 2013-12-19 14:30:00\n";
 QByteArray F_Request(const QByteArray& xcCount, const QByteArray& xcEntries)
 {
     return cHead + "count " + xcCount + "\n" + xcEntries;
+}
+
+// The reader fed the text in pieces of the size, as standard input gives it; its refusal.
+QString F_Read_In_Pieces(TvnHosts_Request_Reader& xvReader, const QByteArray& xcText, qsizetype xcPiece_Size)
+{
+    for (qsizetype at = 0; at < xcText.size(); at += xcPiece_Size) {
+        xvReader.F_Take(QByteArrayView(xcText).sliced(at, std::min(xcPiece_Size, xcText.size() - at)));
+    }
+    return xvReader.F_Finish();
 }
 
 TEST(Hosts_Write_Request, A_Request_Reads_Back_As_It_Was_Written)
@@ -67,7 +77,40 @@ TEST(Hosts_Write_Request, Every_Hostile_Request_Is_Refused_Whole)
         const THosts_Request_Reading reading = F_Read_Hosts_Request(test_Case._Text);
         EXPECT_EQ(reading._Request.has_value(), test_Case._Is_Allowed) << test_Case._Name;
         EXPECT_EQ(reading._Refusal.isEmpty(), test_Case._Is_Allowed) << test_Case._Name;
+        // Byte by byte, as a slow caller sends it, the section's reader refuses it alike.
+        TvnHosts_Request_Reader reader;
+        EXPECT_EQ(F_Read_In_Pieces(reader, test_Case._Text, 1), reading._Refusal) << test_Case._Name;
     }
+}
+
+TEST(Hosts_Write_Request, The_Section_Made_While_Reading_Any_Pieces_Is_The_One_Of_The_Entries)
+{
+    const THosts_Write_Request request{"2013-12-19 14:30:00",
+                                       {{true, "127.0.0.1", "site.example"},
+                                        {false, "10.0.0.9", "xn--3e0b707e.kr"},
+                                        {true, "255.255.255.255", QByteArray(253, 'h')}}};
+    const QByteArray text = F_Hosts_Request_Text(request);
+    for (const qsizetype piece_Size : {qsizetype(1), qsizetype(2), qsizetype(7), qsizetype(64), text.size()}) {
+        TvnHosts_Request_Reader reader;
+        EXPECT_EQ(F_Read_In_Pieces(reader, text, piece_Size), QString()) << piece_Size;
+        EXPECT_EQ(reader.aSection(), F_Hosts_Request_Section(request)) << piece_Size;
+        EXPECT_EQ(reader.aCount(), 3) << piece_Size;
+    }
+}
+
+TEST(Hosts_Write_Request, A_Line_Longer_Than_Any_Entry_Is_Refused_Before_It_Ends)
+{
+    TvnHosts_Request_Reader reader;
+    ASSERT_TRUE(reader.F_Take(F_Request("1", "1 10.0.0.1 ")));
+    // A caller that sends one endless line is refused at once, not when its line would end.
+    const QByteArray piece(65536, 'a');
+    int taken = 0;
+    while (taken < 100 && reader.F_Take(piece)) {
+        ++taken;
+    }
+    EXPECT_EQ(taken, 0);
+    EXPECT_EQ(reader.F_Finish(), QStringLiteral("entry 1 is not \"switch address host\""));
+    EXPECT_TRUE(reader.aSection().isEmpty());
 }
 
 TEST(Hosts_Write_Request, The_Splice_Keeps_Every_Byte_Above_And_Below_The_Section)

@@ -1,7 +1,9 @@
 #include "lists/panel_view.h"
 
 #include "controls/button.h"
+#include "controls/edit.h"
 #include "controls/html_label.h"
+#include "controls/image_list.h"
 #include "controls/menu_item.h"
 #include "controls/popup_menu.h"
 #include "controls/views/list_view.h"
@@ -15,10 +17,14 @@
 #include "tests/lists/test_table.h"
 #include "tests/support/storage_test_support.h"
 #include "tests/support/test_environment.h"
+#include "windows/statusbar/framework_status_bar.h"
+#include "windows/statusbar/status_bar_panels.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -575,6 +581,111 @@ TEST_F(Panel_View_Menu, a_go_to_web_veto_of_no_drops_go_to_web_but_keeps_copy_in
     const QStringList entries = F_Open_Row_Menu();
     EXPECT_FALSE(entries.contains(F_With_Hint("WD0712", F_Word(QStringLiteral("WD0432")))));
     EXPECT_TRUE(entries.contains(copy->aCaption()));
+}
+
+// ---- The panel's own status bar ----
+
+// The panel's status bar, built once the actions the test gives a handler have one.
+class Panel_View_Status_Bar : public Panel_View
+{
+protected:
+    TvnStatusBar& F_Bar(const TNotifyEvent& xcEvent = nullptr)
+    {
+        fPanel->P_Create_vnStatusBar(&fForm, xcEvent);
+        return *fPanel->avnStatusBar();
+    }
+    // A handler that counts its runs under the action's name.
+    void P_Count_Runs(TvnBasic_Action* xvAction, const QString& xcName)
+    {
+        xvAction->P_Set_On_Execute([this, xcName](QObject*) { fRuns << xcName; });
+    }
+    static QStringList F_Open_Option_Menu(TvnStatusBar& xvBar)
+    {
+        TvnPopUpMenu* menu = xvBar.avnButton_Option()->avnPopUpMenu();
+        emit menu->aboutToShow();
+        return F_Entries(*menu);
+    }
+
+    QStringList fRuns;
+};
+
+TEST_F(Panel_View_Status_Bar, holds_the_option_button_and_a_button_for_each_action_the_list_handles_in_order)
+{
+    TvnAction& actions = *fPanel->avnAction();
+    P_Count_Runs(actions.Action_Refresh, QStringLiteral("refresh"));
+    P_Count_Runs(actions.Action_Add, QStringLiteral("add"));
+    P_Count_Runs(actions.Action_Search_on_vnEdit, QStringLiteral("search"));
+    fPanel->P_Set_Data_Name(QStringLiteral("My List"));
+    TvnStatusBar& bar = F_Bar();
+
+    EXPECT_EQ(bar.parentWidget(), &fForm);
+    EXPECT_EQ(bar.aForm(), &fForm);
+    EXPECT_EQ(bar.Images(), F_vnImageList_Mother());
+    TvnStatusBar_Panels* panels = bar.Panels();
+    ASSERT_EQ(panels->Count(), 5);
+    EXPECT_EQ(panels->Items(0), bar.avnStatusBar_Panel_For_Option());
+    EXPECT_EQ(panels->Items(1), bar.avnStatusBar_Panel_For_Button_Refresh());
+    EXPECT_EQ(panels->Items(2), bar.F_vnStatusBar_Panel_For_Button(TEnum_StatusBar_Button::sbb_Add));
+    EXPECT_EQ(panels->Items(3), bar.avnStatusBar_Panel_For_Edit_Search());
+    EXPECT_EQ(panels->Items(4), bar.F_vnStatusBar_Panel_For_Button(TEnum_StatusBar_Button::sbb_Search));
+    EXPECT_EQ(bar.avnButton_Option()->aImageIndex(), 139);
+    EXPECT_EQ(bar.avnButton_Option()->toolTip(), QStringLiteral("My List ") + F_Word(QStringLiteral("WD0014")));
+
+    TvnEdit* edit = bar.avnEdit_Search();
+    EXPECT_EQ(edit->text(), F_Word(QStringLiteral("WD0114"))) << "the grey comment while empty";
+    EXPECT_EQ(edit->aText(), QString());
+    EXPECT_EQ(edit->toolTip(), F_Word(QStringLiteral("WD1025")));
+    EXPECT_EQ(edit->aForm(), &fForm);
+
+    bar.avnButton_Refresh()->click();
+    bar.avnButton_Add()->click();
+    fForm.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fForm));
+    edit->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("example"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(fRuns, (QStringList{"refresh", "add", "search"})) << "Enter in the edit presses the search button";
+    EXPECT_EQ(edit->aText(), QStringLiteral("example"));
+}
+
+TEST_F(Panel_View_Status_Bar, without_handlers_holds_the_option_button_alone_whose_menu_a_given_event_builds)
+{
+    int openings = 0;
+    TvnStatusBar& bar = F_Bar([&openings](QObject*) { ++openings; });
+    ASSERT_EQ(bar.Panels()->Count(), 1);
+    EXPECT_EQ(bar.avnButton_Refresh(), nullptr);
+    EXPECT_EQ(bar.avnButton_Add(), nullptr);
+    EXPECT_EQ(bar.avnEdit_Search(), nullptr);
+    EXPECT_EQ(bar.avnButton_Option()->toolTip(), F_Word(QStringLiteral("WD0014"))) << "no data name";
+    F_Open_Option_Menu(bar);
+    EXPECT_EQ(openings, 1);
+}
+
+TEST_F(Panel_View_Status_Bar, the_option_menu_switches_the_check_boxes_and_offers_delete_all_only_with_rows)
+{
+    TvnAction& actions = *fPanel->avnAction();
+    actions.Action_Show_CheckBox->P_Set_On_Execute(
+        [this](QObject* xcSender) { fPanel->P_on_Action_Show_CheckBox(xcSender); });
+    actions.Action_Delete_All->P_Set_On_Execute([this](QObject* xcSender) { fPanel->P_on_Action_Delete_All(xcSender); });
+    TvnStatusBar& bar = F_Bar();
+    const QString show_CheckBox = actions.Action_Show_CheckBox->aCaption();
+    const QString delete_All = actions.Action_Delete_All->aCaption();
+
+    EXPECT_EQ(F_Open_Option_Menu(bar), QStringList{show_CheckBox});
+    P_Add_Rows({QStringLiteral("101"), QStringLiteral("102")});
+    EXPECT_EQ(F_Open_Option_Menu(bar), (QStringList{show_CheckBox, "-", delete_All}));
+
+    // The first entry runs the check-box switch.
+    bar.avnButton_Option()->avnPopUpMenu()->F_Items().first()->trigger();
+    EXPECT_TRUE(fPanel->aIs_Show_CheckBox());
+    EXPECT_TRUE(F_View().aIs_Checkboxes());
+    // The last one deletes every row and record after the question.
+    F_Open_Option_Menu(bar);
+    vntest::F_Messages().P_Queue_Answers({mrOk});
+    bar.avnButton_Option()->avnPopUpMenu()->F_Items().last()->trigger();
+    EXPECT_TRUE(F_Row_IDs().isEmpty());
+    EXPECT_TRUE(F_Stored_IDs().isEmpty());
+    EXPECT_EQ(F_Open_Option_Menu(bar), QStringList{show_CheckBox}) << "no rows: no delete-all entry";
 }
 
 }  // namespace

@@ -79,8 +79,17 @@ public:
     {
     }
     std::function<void()> fAfter_Write;
+    // Run as the dialog's preparation hook.
+    std::function<void(TRecording_Dialog&)> fOn_Prepare;
+    using TForm_Configuration::P_Add_Page_Row;
 
 protected:
+    void PP_Prepare_Configuration() override
+    {
+        if (fOn_Prepare) {
+            fOn_Prepare(*this);
+        }
+    }
     void PP_Write_Configuration() override
     {
         fLog << QStringLiteral("write");
@@ -172,6 +181,39 @@ TEST_F(Configuration_Dialog, Lists_Every_Page_Under_One_Root_And_Fills_Each_From
     EXPECT_TRUE(gForm_Configuration.isNull());
     EXPECT_FALSE(F_Is_Configuration_Open());
     EXPECT_TRUE(gvnSound_Browse_Manage->aoList_For_Frame().empty()) << "the sound rows went with the dialog";
+}
+
+TEST_F(Configuration_Dialog, The_Preparation_Hook_Runs_Once_Made_And_A_Page_It_Adds_Is_Built_And_Applied)
+{
+    auto dialog = F_Dialog();
+    bool is_Made_Not_Built = false;
+    int extra_Ticks = 0;
+    dialog->fOn_Prepare = [&](TRecording_Dialog& xvDialog) {
+        fLog << QStringLiteral("prepare");
+        // Made (its title set, the global pointing at it), not shown, no page built yet.
+        is_Made_Not_Built = gForm_Configuration == &xvDialog && !xvDialog.isVisible()
+                            && xvDialog.aForm_Title() == F_Word(QStringLiteral("WD0094"))
+                            && xvDialog.F_Page(QStringLiteral("TabSheet_Language")) == nullptr;
+        xvDialog.P_Add_Page_Row({QStringLiteral("TabSheet_Extra"),
+                                 [&]() -> TFrame_Mother_For_Conf* {
+                                     return new TFake_Page(QStringLiteral("Extra"), fLog, extra_Ticks);
+                                 },
+                                 7});
+    };
+    QStringList items;
+    P_When_Configuration_Ready([&](TForm_Configuration& xvForm) {
+        auto* root = xvForm.avnTreeView_Menu()->topLevelItem(0);
+        for (int index = 0; root && index < root->childCount(); ++index) {
+            items << F_Node_Name(root->child(index));
+        }
+        P_Click_Save(xvForm);
+    });
+    EXPECT_TRUE(F_Show(std::move(dialog)));
+    EXPECT_TRUE(is_Made_Not_Built);
+    EXPECT_EQ(items.size(), 7);
+    EXPECT_EQ(items.value(6), QStringLiteral("TabSheet_Extra")) << "listed after the program's pages";
+    EXPECT_EQ(fLog, (QStringList{"prepare", "OK Auto_Terminate", "OK Sound", "OK Backup", "OK Auto_Backup",
+                                 "OK Language", "OK System_Key", "OK Extra", "write"}));
 }
 
 TEST_F(Configuration_Dialog, OK_Applies_The_Pages_In_Order_Writes_Both_Records_And_Then_The_Sound_Rows)

@@ -13,6 +13,7 @@
 #include "controls/views/list_view.h"
 #include "core/configuration_records.h"
 #include "core/date_time_texts.h"
+#include "core/enum_names.h"
 #include "core/globals.h"
 #include "core/storage/settings_functions.h"
 #include "core/unix_time.h"
@@ -26,6 +27,7 @@
 
 #include <QTabWidget>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -429,6 +431,78 @@ TEST_F(Schedule_Pages, Backup_A_Span_Shows_Its_Stored_Target_Or_One_Hour_And_OK_
     record._Auto_Backup_UnixTime = F_UnixTime_At("2013-12-19 14:00:00");
     EXPECT_EQ(F_Shown_Span(), cDefault_Schedule_Span) << "a passed target shows one hour, not the day of the month";
     EXPECT_EQ(record._Auto_Backup_UnixTime, F_UnixTime_At("2013-12-19 15:30:00"));
+}
+
+TEST_F(Schedule_Pages, Backup_At_Midnight_Counts_To_The_Next_Midnight_And_Only_An_Empty_Time_Shows_Nothing)
+{
+    QString midnight_Hint;
+    QString empty_Hint;
+    P_Edit<TFrame_Auto_Execute>(cBackup_Sheet, [&](TFrame_Auto_Execute& xvPage) {
+        xvPage.vnGroupBoxCheckBox_Auto_Execute->P_Set_Is_Checked(true);
+        // The daily type starts at the current time (14:30); the hint counts to it first.
+        P_Choose_Type(xvPage.vnButton_Backup_Time_Type, pet_Everyday);
+        xvPage.P_Show_Time_on_Each_Second();
+        xvPage.vnButton_DateTime->P_Set_DateTime(QDateTime(gNow.date(), QTime(0, 0)));
+        xvPage.P_Show_Time_on_Each_Second();
+        midnight_Hint = xvPage.vnButton_Hint_Time->text();
+        xvPage.vnButton_DateTime->P_Set_Unix_DateTime(0);
+        xvPage.P_Show_Time_on_Each_Second();
+        empty_Hint = xvPage.vnButton_Hint_Time->text();
+        xvPage.vnButton_DateTime->P_Set_DateTime(QDateTime(gNow.date(), QTime(0, 0)));
+    });
+    EXPECT_EQ(midnight_Hint, F_Remaining_Time_Text(F_DateTime_From_UnixTime(F_UnixTime_At("2013-12-20 00:00:00"))));
+    EXPECT_EQ(empty_Hint, midnight_Hint) << "an empty time leaves the line as it was";
+    EXPECT_EQ(gBasic_Configuration._Auto_Backup_Time_Type, pet_Everyday);
+    EXPECT_EQ(gBasic_Configuration._Auto_Backup_Time, QTime(0, 0));
+    EXPECT_EQ(F_Due_Backup_UnixTime(gBasic_Configuration, F_UnixTime_At("2013-12-19 23:59:59"),
+                                    F_UnixTime_At("2013-12-20 00:00:00")),
+              F_UnixTime_At("2013-12-20 00:00:00"))
+        << "the tick backs up at the midnight the page counts to";
+}
+
+TEST_F(Schedule_Pages, Backup_The_Values_Written_Through_The_Page_Are_What_It_Shows_And_OK_Stores)
+{
+    const struct
+    {
+        TEnum_Period_Event_Type _Type;
+        std::function<void(TFrame_Auto_Execute&)> _Write;
+        std::function<bool(const TFrame_Auto_Execute&, const TRecord_Basic_Configuration&)> _Is_Kept;
+        QString _Caption;
+    } cases[] = {
+        {pet_Fixed_Time, [](TFrame_Auto_Execute& xvPage) { xvPage.P_Set_UnixTime(F_UnixTime_At("2013-12-24 18:05:00")); },
+         [](const TFrame_Auto_Execute& xcPage, const TRecord_Basic_Configuration& xcSchedule) {
+             return xcPage.aUnixTime() == F_UnixTime_At("2013-12-24 18:05:00")
+                    && xcSchedule._Auto_Backup_UnixTime == xcPage.aUnixTime();
+         },
+         F_Default_DateTime_Text(F_DateTime_From_UnixTime(F_UnixTime_At("2013-12-24 18:05:00")))},
+        {pet_Every_Hour, [](TFrame_Auto_Execute& xvPage) { xvPage.P_Set_Minute(45); },
+         [](const TFrame_Auto_Execute& xcPage, const TRecord_Basic_Configuration& xcSchedule) {
+             return xcPage.aMinute() == 45 && xcSchedule._Auto_Backup_Minute == 45;
+         },
+         QStringLiteral("45분")},
+        {pet_Every_Month, [](TFrame_Auto_Execute& xvPage) { xvPage.P_Set_Day(12); },
+         [](const TFrame_Auto_Execute& xcPage, const TRecord_Basic_Configuration& xcSchedule) {
+             return xcPage.aDay() == 12 && xcSchedule._Auto_Backup_31_Date == 12;
+         },
+         QStringLiteral("12일")},
+    };
+    for (const auto& the_Case : cases) {
+        bool is_Kept = false;
+        QString caption;
+        P_Edit<TFrame_Auto_Execute>(cBackup_Sheet, [&](TFrame_Auto_Execute& xvPage) {
+            P_Choose_Type(xvPage.vnButton_Backup_Time_Type, the_Case._Type);
+            the_Case._Write(xvPage);
+            caption = xvPage.vnButton_DateTime->text();
+            is_Kept = the_Case._Is_Kept(xvPage, xvPage.F_Schedule());
+        });
+        const QString type = F_Enum_Name(the_Case._Type);
+        EXPECT_TRUE(is_Kept) << type.toStdString();
+        EXPECT_EQ(caption, the_Case._Caption) << type.toStdString();
+        EXPECT_EQ(gBasic_Configuration._Auto_Backup_Time_Type, the_Case._Type);
+    }
+    EXPECT_EQ(gBasic_Configuration._Auto_Backup_UnixTime, F_UnixTime_At("2013-12-24 18:05:00"));
+    EXPECT_EQ(gBasic_Configuration._Auto_Backup_Minute, 45);
+    EXPECT_EQ(gBasic_Configuration._Auto_Backup_31_Date, 12);
 }
 
 }  // namespace

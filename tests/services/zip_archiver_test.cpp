@@ -109,6 +109,24 @@ TEST_F(Zip_Archiver, AnotherReaderListsTheSameEntries)
               QStringList({QStringLiteral("a.wdb"), QStringLiteral("sub/b.xml")}));
 }
 
+// Entries are deflated at the normal level, not the best (which takes about four times as long for an archive a few
+// tenths of a percent smaller): the local header's method is deflate and its two level bits are clear, where the
+// best level sets the first.
+TEST_F(Zip_Archiver, EntriesAreDeflatedAtTheNormalLevel)
+{
+    TvnZip zip;
+    ASSERT_EQ(F_Compress(zip, {fd_Base + QStringLiteral("a.wdb")}), wr_Work_Done);
+    const QByteArray bytes = vntest::F_Read_File(fd_Zip);
+    ASSERT_GE(bytes.size(), 30);
+    ASSERT_TRUE(bytes.startsWith(QByteArray("PK\x03\x04", 4)));
+    const auto field = [&bytes](int xcAt) {
+        return static_cast<quint8>(bytes[xcAt]) | static_cast<quint8>(bytes[xcAt + 1]) << 8;
+    };
+    EXPECT_EQ(field(8), ZIP_CM_DEFLATE);
+    EXPECT_EQ(field(6) & 0x6, 0) << "level bits";
+    EXPECT_LT(bytes.size(), 300 * 1024 / 50) << "the entry is compressed";
+}
+
 TEST_F(Zip_Archiver, AnEmptyJobWritesNoFileAndHasNotStartedButStillSoundsDone)
 {
     TvnZip zip;

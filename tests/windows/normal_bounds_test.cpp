@@ -4,6 +4,7 @@
 #include "windows/normal_bounds.h"
 
 #include "controls/skin_painting.h"
+#include "core/skin_tables.h"
 #include "tests/support/qt_printers.h"
 #include "tests/support/test_environment.h"
 #include "windows/form_frame.h"
@@ -12,6 +13,7 @@
 
 #include <QTest>
 #include <QWindow>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,24 +94,34 @@ TEST_F(Normal_Bounds, A_Form_Placed_Maximised_Before_It_Is_Shown_Keeps_The_Place
     EXPECT_EQ(F_Place(), QRect(QPoint(60, 70), cNormal.size()));
 }
 
-TEST_F(Normal_Bounds, The_Max_Button_Shows_The_Restore_Look_Only_While_Maximised)
+TEST_F(Normal_Bounds, The_Max_Button_Keeps_The_Maximise_Look_While_Maximised)
 {
+    // The strip's maximise look (slices 7 to 9, counted from 1) and its restore look (10 to 12).
+    std::array<QImage, 6> slices;
+    for (int at = 0; at < 6; ++at) {
+        P_Get_Skin_Bitmap(TEnum_Program_Skin::ps_White_Snow, cSkin_Item_Title_Buttons, &slices.at(at), 7 + at, 18);
+    }
+    ASSERT_NE(slices[0], slices[3]);
+    const auto is_Maximise_Look = [&](const TvnTitleBar_Button* xcButton) {
+        return xcButton->Picture_Normal() == slices[0] && xcButton->Picture_MouseOn() == slices[1]
+               && xcButton->Picture_MouseDown() == slices[2];
+    };
+
     fForm->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(fForm.get()));
-    TvnTitleBar_Button* button = F_Max_Button();
-    ASSERT_NE(button, nullptr);
-    const QImage maximise_Look = button->Picture_Normal();
-    EXPECT_FALSE(button->aIs_Restore_Look());
+    ASSERT_NE(F_Max_Button(), nullptr);
+    EXPECT_TRUE(is_Maximise_Look(F_Max_Button()));
 
     fForm->showMaximized();
-    QTRY_VERIFY(button->aIs_Restore_Look());
-    EXPECT_NE(button->Picture_Normal(), maximise_Look);
-    // The buttons made again (a change of the button type) keep the look of the form's state.
+    QTRY_VERIFY(fForm->isMaximized());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(is_Maximise_Look(F_Max_Button()));
+    // The buttons made again on the maximised form (a change of the button type) look the same.
     fFrame->P_Set_Button_Type(TEnum_Show_Button_Type::sbt_All);
     ASSERT_NE(F_Max_Button(), nullptr);
-    EXPECT_TRUE(F_Max_Button()->aIs_Restore_Look());
+    EXPECT_TRUE(is_Maximise_Look(F_Max_Button()));
 
     fForm->showNormal();
-    QTRY_VERIFY(!F_Max_Button()->aIs_Restore_Look());
-    EXPECT_EQ(F_Max_Button()->Picture_Normal(), maximise_Look);
+    QTRY_VERIFY(!fForm->isMaximized());
+    EXPECT_TRUE(is_Maximise_Look(F_Max_Button()));
 }

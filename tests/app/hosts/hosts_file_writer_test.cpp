@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/words.h"
+#include "tests/support/fake_platform.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/test_environment.h"
 #include "tests/support/without_root_rights.h"
@@ -12,13 +13,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <cerrno>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <cstring>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,7 +35,15 @@ QString F_Rights_Message()
     return QStringLiteral("관리자 권한이 있어야 저장이 가능합니다.\r\n") + F_Word(QStringLiteral("WD2705"))
            + QStringLiteral("\r\n");
 }
-const QString cDisk_Full_Message = QStringLiteral("디스크 공간이 부족하여 저장하지 못했습니다.\r\n");
+// A full disk and a file that no account may write are named in words of their own, without rights.
+QString F_Disk_Full_Message()
+{
+    return F_Word(QStringLiteral("WD2721")) + QStringLiteral("\r\n");
+}
+QString F_Protected_Message()
+{
+    return F_Word(QStringLiteral("WD2720")) + QStringLiteral("\r\n");
+}
 const QByteArray cFile_Dashes = '#' + QByteArray(80, '-');
 const QByteArray cFile_Closing_Line = "#\tEnd of the entries added by Velnor Host Manager\n";
 const QByteArray cLocalhost = "127.0.0.1 localhost\n::1 localhost\n";
@@ -52,6 +66,9 @@ protected:
         ASSERT_TRUE(QDir().mkpath(fd_System + QStringLiteral("drivers/etc")));
         qputenv("COMSPEC", (fd_System + QStringLiteral("cmd.exe")).toUtf8());
         gNow_Text = QStringLiteral("2013-12-19 14:30:00");
+        P_Set_Word_Table({{QStringLiteral("WD2705"), QStringLiteral("may not write")},
+                          {QStringLiteral("WD2720"), QStringLiteral("immutable or read-only")},
+                          {QStringLiteral("WD2721"), QStringLiteral("disk full")}});
         fEntry._IP = QStringLiteral("127.0.0.1");
         fEntry._Domain = QStringLiteral("http://site.example/");
         fEntry._Is_Use = true;
@@ -250,8 +267,8 @@ TEST_F(Hosts_File_Writer, The_Message_Names_The_Cause)
     } cases[] = {
         {"no rights", EACCES, F_Rights_Message()},
         {"an operation not permitted", EPERM, F_Rights_Message()},
-        {"a full disk", ENOSPC, cDisk_Full_Message},
-        {"the user's disk quota used up", EDQUOT, cDisk_Full_Message},
+        {"a full disk", ENOSPC, F_Disk_Full_Message()},
+        {"the user's disk quota used up", EDQUOT, F_Disk_Full_Message()},
         {"a read-only file system", EROFS, other(QString::fromLocal8Bit(std::strerror(EROFS)))},
         {"a failing disk", EIO, other(QString::fromLocal8Bit(std::strerror(EIO)))},
     };
@@ -261,6 +278,67 @@ TEST_F(Hosts_File_Writer, The_Message_Names_The_Cause)
     // An error without a system cause is named by its own text.
     EXPECT_EQ(writer.F_Failure_Text(EvnError(QStringLiteral("database is locked"))),
               other(QStringLiteral("database is locked")) + F_Hosts());
+}
+
+TEST_F(Hosts_File_Writer, A_File_No_Account_May_Write_Is_Named_As_Such_And_Asks_For_No_Password)
+{
+    // Root meets the same refusal as a user here: EPERM from a marked file, EROFS from a read-only mount.
+    struct TCase
+    {
+        const char* _Name;
+        std::function<bool()> _Protect;  // false: this system cannot protect the file so (the case is left out)
+        std::function<void()> _Release;
+    };
+    // Sets the file's immutable and append-only marks to the mark alone; whether it could.
+    const auto set_Mark = [this](int xcMark) {
+        const int descriptor = ::open(QFile::encodeName(F_Hosts()).constData(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) {
+            return false;
+        }
+        int marks = 0;
+        bool is_Set = ::ioctl(descriptor, FS_IOC_GETFLAGS, &marks) == 0;
+        marks = (marks & ~(FS_IMMUTABLE_FL | FS_APPEND_FL)) | xcMark;
+        is_Set = is_Set && ::ioctl(descriptor, FS_IOC_SETFLAGS, &marks) == 0;
+        ::close(descriptor);
+        return is_Set;
+    };
+    const QByteArray old_File = "127.0.0.1 localhost\n";
+    const TCase cases[] = {
+        {"immutable", [&] { return set_Mark(FS_IMMUTABLE_FL); }, [&] { set_Mark(0); }},
+        {"append-only", [&] { return set_Mark(FS_APPEND_FL); }, [&] { set_Mark(0); }},
+        {"a read-only mount",
+         [&] {
+             return ::mount("tmpfs", QFile::encodeName(F_Etc()).constData(), "tmpfs", 0, "size=64k") == 0
+                    && vntest::F_Write_File(F_Hosts(), old_File)
+                    && ::mount(nullptr, QFile::encodeName(F_Etc()).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                               nullptr) == 0;
+         },
+         [&] { ::umount2(QFile::encodeName(F_Etc()).constData(), MNT_DETACH); }},
+    };
+    int run = 0;
+    for (const TCase& test_Case : cases) {
+        vntest::F_Messages().P_Reset();
+        vntest::F_Fake_Platform().P_Reset();
+        vntest::F_Fake_Platform().aIs_Hosts_Writer_There = true;
+        ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), old_File));
+        const bool is_Protected = test_Case._Protect();
+        const auto release = qScopeGuard(test_Case._Release);
+        if (!is_Protected) {
+            continue;
+        }
+        ++run;
+        TvnHosts_File_Writer writer;
+        EXPECT_FALSE(writer.P_Save_Entries({&fEntry})) << test_Case._Name;
+        EXPECT_FALSE(F_Save_Without_Root_Rights(writer, {&fEntry})) << test_Case._Name;
+        EXPECT_FALSE(writer.P_Write_Hosts_Text(QStringLiteral("by hand\n"))) << test_Case._Name;
+        EXPECT_EQ(vntest::F_Messages().F_Texts(), QStringList(3, F_Protected_Message() + F_Hosts())) << test_Case._Name;
+        EXPECT_TRUE(vntest::F_Fake_Platform().aHosts_Requests.isEmpty()) << test_Case._Name << ": no password asked";
+        EXPECT_TRUE(writer.aIs_File_Behind()) << test_Case._Name;
+        EXPECT_EQ(vntest::F_Read_File(F_Hosts()), old_File) << test_Case._Name;
+    }
+    if (run == 0) {
+        GTEST_SKIP() << "this user can neither mark a file nor mount a file system";
+    }
 }
 
 TEST_F(Hosts_File_Writer, A_Full_Disk_Is_Named_And_Leaves_The_Old_File)
@@ -282,7 +360,7 @@ TEST_F(Hosts_File_Writer, A_Full_Disk_Is_Named_And_Leaves_The_Old_File)
     EXPECT_FALSE(is_written);
     EXPECT_EQ(after, QByteArray("127.0.0.1 localhost\n"));
     EXPECT_EQ(files, QStringList{QStringLiteral("hosts")});
-    EXPECT_EQ(vntest::F_Messages().F_Texts(), QStringList{cDisk_Full_Message + F_Hosts()});
+    EXPECT_EQ(vntest::F_Messages().F_Texts(), QStringList{F_Disk_Full_Message() + F_Hosts()});
     EXPECT_EQ(vntest::F_Messages().aShown().first()._Message_Type, TEnum_Message_Type::mt_Information);
 }
 

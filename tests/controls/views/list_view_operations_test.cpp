@@ -304,6 +304,42 @@ TEST_F(List_View_Operations, Header_Clicks_Sort_Number_And_Text_Columns)
     EXPECT_EQ(F_Names(), (QStringList{"a", "b", "C", "d"}));
 }
 
+// While a header sort holds, a row whose sorted text is set takes its place in that order: below the rows it does
+// not come before (equal texts in the order they came), in a long list as in a short one.
+TEST_F(List_View_Operations, A_Row_Set_While_Sorted_Takes_Its_Place_In_The_Order)
+{
+    P_Fill({{"", "b", ""}, {"", "D", ""}, {"", "a", ""}, {"", "c", ""}});
+    fView->P_on_Column_Click(fView, 1);  // descending
+    fView->P_on_Column_Click(fView, 1);  // ascending
+    ASSERT_EQ(F_Names(), (QStringList{"a", "b", "c", "D"}));
+    struct TCase
+    {
+        const char* _Name;
+        QStringList _Names;
+    };
+    const TCase cases[] = {
+        {"B", {"a", "b", "B", "c", "D"}},  // after the equal text without case
+        {"", {"", "a", "b", "B", "c", "D"}},
+        {"e", {"", "a", "b", "B", "c", "D", "e"}},
+        {"A", {"", "a", "A", "b", "B", "c", "D", "e"}},
+        {"b", {"", "a", "A", "b", "B", "b", "c", "D", "e"}},
+    };
+    int next = 10;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c._Name);
+        TParameter_ListItem parameter;
+        parameter._Name = QString::fromUtf8(c._Name);
+        parameter._Unique_ID = QStringLiteral("id%1").arg(next++);
+        fView->F_Add(parameter, 0)->setText(1, parameter._Name);
+        EXPECT_EQ(F_Names(), c._Names);
+    }
+    // The same in descending order, after a row's text changed.
+    fView->P_on_Column_Click(fView, 1);
+    ASSERT_EQ(F_Names(), (QStringList{"e", "D", "c", "b", "B", "b", "a", "A", ""}));
+    fView->F_Item(8)->setText(1, QStringLiteral("C"));
+    EXPECT_EQ(fView->F_Item(3)->text(1), QStringLiteral("C")) << "below the equal \"c\"";
+}
+
 TEST_F(List_View_Operations, Delete_Removes_The_Given_Row_After_The_Question)
 {
     struct TCase

@@ -7,15 +7,19 @@
 #include "core/globals.h"
 #include "core/storage/create_table.h"
 #include "core/storage/damaged_database.h"
+#include "core/storage/database_check_thread.h"
 #include "core/storage/settings_functions.h"
 #include "core/storage/settings_store.h"
 #include "tests/support/storage_test_support.h"
 #include "tests/support/test_environment.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -215,6 +219,64 @@ TEST_F(Database_Faults, A_Sound_Or_Missing_File_At_Start_Says_Nothing)
     EXPECT_EQ(F_Check_Database_At_Start(gd_Database_Folder + QStringLiteral("None.wdb"))._State,
               TEnum_Database_State::ds_Sound);
     EXPECT_FALSE(QFileInfo::exists(gd_Database_Folder + QStringLiteral("None.wdb")));
+    EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
+}
+
+// The check of every page while the program runs reads on a thread of its own: each file's result comes back to the
+// starting thread, in order, and damage is noted and shown there; a check freed before it reports shows nothing.
+struct TReported
+{
+    QString _d_Database;
+    TEnum_Database_State _State;
+    bool _Is_On_Starting_Thread;
+};
+
+TEST_F(Database_Faults, The_Check_While_Running_Reports_Each_File_Is_Reported_On_The_Starting_Thread_And_Damage_Is_Shown_There)
+{
+    // A sound copy first, then the damaged file: each result comes back on this thread, in order.
+    const QString d_sound = gd_Program_Database + QStringLiteral(".sound");
+    QFile::remove(d_sound);
+    ASSERT_TRUE(QFile::copy(gd_Program_Database, d_sound));
+    vntest::P_Damage(gd_Program_Database, vntest::TDamage::Garbage_Last_Page);
+    std::vector<TReported> reported;
+    QThread* const starting = QThread::currentThread();
+    TvnDatabase_Check_Thread check({d_sound, gd_Program_Database},
+                                   [&](const QString& xcd_Database, const TRecord_Database_Check& xcCheck) {
+                                       reported.push_back({xcd_Database, xcCheck._State,
+                                                           QThread::currentThread() == starting});
+                                       P_Report_Check_While_Running(xcd_Database, xcCheck);
+                                   });
+    EXPECT_TRUE(reported.empty()) << "nothing is reported before the event loop runs";
+    QElapsedTimer clock;
+    clock.start();
+    while (!check.aIs_Done() && clock.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported[0]._d_Database, d_sound);
+    EXPECT_EQ(reported[0]._State, TEnum_Database_State::ds_Sound);
+    EXPECT_EQ(reported[1]._d_Database, gd_Program_Database);
+    EXPECT_EQ(reported[1]._State, TEnum_Database_State::ds_Damaged);
+    EXPECT_TRUE(reported[0]._Is_On_Starting_Thread && reported[1]._Is_On_Starting_Thread);
+    ASSERT_EQ(vntest::F_Messages().aShown().size(), 1);
+    EXPECT_TRUE(vntest::F_Messages().F_Texts().first().contains(gd_Program_Database));
+    EXPECT_TRUE(QFileInfo::exists(F_Damage_Note_Name(gd_Program_Database)));
+    QFile::remove(d_sound);
+    QFile::remove(F_Damage_Note_Name(gd_Program_Database));
+}
+
+TEST_F(Database_Faults, A_Check_While_Running_Freed_Before_It_Reports_Shows_Nothing)
+{
+    vntest::P_Damage(gd_Program_Database, vntest::TDamage::Garbage_Last_Page);
+    int reported = 0;
+    {
+        TvnDatabase_Check_Thread check({gd_Program_Database}, [&](const QString&, const TRecord_Database_Check&) {
+            ++reported;
+        });
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(reported, 0);
     EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
 }
 

@@ -11,14 +11,19 @@
 //   velnor_test_peer send <program name> <target> <event id> <payload>
 //       Sends ae_Need_On_Received with the event id and payload to the target through the messenger, as the
 //       named program.
+//   velnor_test_peer front <window class>
+//       Asks the window of the class to come to the front, as a family program does, and says how long the answer
+//       took: "answered in <ms> ms" (exit code 0) or "no answer after <ms> ms" (exit code 1).
 
 #include "app/program_entry.h"
 #include "app/start_up_gate.h"
 #include "core/globals.h"
 #include "platform/window_listener.h"
+#include "platform/window_probe.h"
 #include "services/messenger.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTextStream>
 #include <QThread>
 #include <QWidget>
@@ -100,6 +105,16 @@ int F_Send(const QStringList& xcArguments)
     return 0;
 }
 
+int F_Front(const QString& xcWindow_Class)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const bool is_Answered = F_Bring_Window_To_Front(xcWindow_Class);
+    const QString said = is_Answered ? QStringLiteral("answered in %1 ms") : QStringLiteral("no answer after %1 ms");
+    P_Say(said.arg(clock.elapsed()));
+    return is_Answered ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -113,7 +128,10 @@ int main(int argc, char** argv)
     if (arguments.size() == 5 && arguments.at(0) == QLatin1String("send")) {
         return F_Send(arguments.mid(1));
     }
-    P_Say(QStringLiteral(
-        "usage: velnor_test_peer listen <name> [<start-up ms>] | send <name> <target> <event id> <payload>"));
+    if (arguments.size() == 2 && arguments.at(0) == QLatin1String("front")) {
+        return F_Front(arguments.at(1));
+    }
+    P_Say(QStringLiteral("usage: velnor_test_peer listen <name> [<start-up ms>] | send <name> <target> <event id> "
+                         "<payload> | front <window class>"));
     return 2;
 }

@@ -3,6 +3,7 @@
 #include "tests/support/widgets/widget_globals_reset.h"
 
 #include "app/data_module.h"
+#include "app/drive_lists.h"
 #include "app/hosts/add_modify_dialog.h"
 #include "app/hosts/dm_main.h"
 #include "app/hosts/host_manager_object_list.h"
@@ -60,6 +61,9 @@ void P_Reset_Upper_Globals()
     gTitle_Index = 0;
     gTitle_Tick = 0;
     gsList_For_Data_Backup.clear();
+    goList_For_Board_Column.clear();
+    gsList_For_Drive_Name.clear();
+    gsList_For_Drive.clear();
     gOn_Destroy_DM_Main = nullptr;
     gOn_Delay_Execute_For_DM_Main = nullptr;
     gOn_Each_Second_For_DM_Main = nullptr;
