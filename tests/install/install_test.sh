@@ -83,9 +83,20 @@ if [ "$mode" = package ]; then
   lintian --fail-on error,warning "$package" >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
   # The distribution's hardening (the stripped files of the package): a stack protector, fortified functions where
   # libc's are called, full RELRO with immediate binding, and position-independent executables.
-  for file in "$program" "$writer" "${modules[@]}"; do
-    hardening-check "$work/unpacked/usr/$file" >"$work/hardening.log" 2>&1 ||
+  # hardening-check reports "no" where a file calls no libc function that has a fortified form, or has no buffer
+  # on its stack to protect: those two checks are asked only of the files that do (the writer, and the program's
+  # stack protector). Control-flow protection and stack-clash probes are not among Debian 12's default flags.
+  not_default=(--nocfprotection --nostackclash)
+  check_hardening() {
+    local file=$1
+    shift
+    hardening-check "${not_default[@]}" "$@" "$work/unpacked/usr/$file" >"$work/hardening.log" 2>&1 ||
       fail "$file lacks hardening: $(grep -v ': yes' "$work/hardening.log")"
+  }
+  check_hardening "$writer"
+  check_hardening "$program" --nofortify
+  for file in "${modules[@]}"; do
+    check_hardening "$file" --nofortify --nostackprotector
   done
   finish "the package holds the program and its desktop files, and depends on what it needs"
 fi
