@@ -6,7 +6,8 @@
 #   <prefix>/share/applications/<id>.desktop             the desktop entry
 #   <prefix>/share/metainfo/<id>.metainfo.xml            the AppStream metainfo
 #   <prefix>/share/icons/hicolor/{scalable,48x48}/apps/  the icons, drawn from the logo
-#   <prefix>/share/man/man1/velnor-host-manager.1        the man page
+#   <prefix>/share/man/man1/velnor-host-manager.1.gz     the man page
+#   <prefix>/share/doc/velnor-host-manager/              the copyright (machine-readable) and the changelog
 include(GNUInstallDirs)
 
 set(VELNOR_APPLICATION_ID org.velnor.HostManager)
@@ -39,17 +40,33 @@ install(FILES ${VELNOR_DESKTOP_FOLDER}/${VELNOR_APPLICATION_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${VELNOR_DESKTOP_FOLDER}/${VELNOR_APPLICATION_ID}.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps)
-install(FILES ${VELNOR_DESKTOP_FOLDER}/${VELNOR_COMMAND_NAME}.1
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The man page and the changelog are installed compressed, as the system's are: gzip -n keeps no name or time in
+# them, so that two builds make the same bytes.
+set(VELNOR_DEBIAN_FOLDER ${CMAKE_SOURCE_DIR}/cmake/debian)
+set(velnor_docs ${CMAKE_BINARY_DIR}/install-docs)
+configure_file(${VELNOR_DEBIAN_FOLDER}/changelog.in ${velnor_docs}/changelog @ONLY)
+add_custom_command(OUTPUT ${velnor_docs}/${VELNOR_COMMAND_NAME}.1.gz ${velnor_docs}/changelog.gz
+  COMMAND gzip -9 -n -c ${VELNOR_DESKTOP_FOLDER}/${VELNOR_COMMAND_NAME}.1 > ${velnor_docs}/${VELNOR_COMMAND_NAME}.1.gz
+  COMMAND gzip -9 -n -c ${velnor_docs}/changelog > ${velnor_docs}/changelog.gz
+  DEPENDS ${VELNOR_DESKTOP_FOLDER}/${VELNOR_COMMAND_NAME}.1 ${velnor_docs}/changelog
+  VERBATIM)
+add_custom_target(velnor_compressed_docs ALL
+  DEPENDS ${velnor_docs}/${VELNOR_COMMAND_NAME}.1.gz ${velnor_docs}/changelog.gz)
+install(FILES ${velnor_docs}/${VELNOR_COMMAND_NAME}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${VELNOR_DEBIAN_FOLDER}/copyright ${velnor_docs}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${VELNOR_COMMAND_NAME})
 
 # ---- The Debian package: `cpack -G DEB --config build/CPackConfig.cmake` (see the README) ----
 set(CPACK_PACKAGE_NAME ${VELNOR_COMMAND_NAME})
 set(CPACK_PACKAGE_VENDOR "Velnor")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Keep your own host-name mappings in the system's hosts file")
+# Debian's description lines stay within 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Velnor Host Manager keeps your own host-name mappings (an IPv4 address, a domain and an in-use switch) in its
-own database, shows them in a list with check boxes and rewrites its own section of the system's hosts file after
+    "Velnor Host Manager keeps your own host-name mappings (an IPv4 address,
+a domain and an in-use switch) in its own database, shows them in a list with
+check boxes and rewrites its own section of the system's hosts file after
 every change.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY ${VELNOR_COMMAND_NAME})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -21,11 +21,14 @@ add_library(velnor_hosts_splice STATIC ${VELNOR_HOSTS_SPLICE_SOURCES})
 target_include_directories(velnor_hosts_splice PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(velnor_hosts_splice PUBLIC Qt6::Core)
 set_target_properties(velnor_hosts_splice PROPERTIES AUTOMOC OFF)
+velnor_harden_privileged(velnor_hosts_splice)
 
 # The privileged writer, beside the program in the build folder as in the installed program folder.
 add_executable(velnor-hosts-writer ${CMAKE_SOURCE_DIR}/hosts_writer/main.cpp)
 target_link_libraries(velnor-hosts-writer PRIVATE velnor_hosts_splice)
 set_target_properties(velnor-hosts-writer PROPERTIES AUTOMOC OFF)
+# It runs as root: optimised and fortified in every build type (cmake/hardening.cmake).
+velnor_harden_privileged(velnor-hosts-writer)
 
 set(VELNOR_PROGRAM_FOLDER ${CMAKE_INSTALL_LIBEXECDIR}/velnor)
 set(VELNOR_HOSTS_WRITER_FILE ${CMAKE_INSTALL_FULL_LIBEXECDIR}/velnor/velnor-hosts-writer)

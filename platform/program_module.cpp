@@ -2,17 +2,19 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QHash>
 #include <QLibrary>
+#include <map>
+#include <memory>
 
 namespace {
 QStringList gd_Set_Folders;
-// Each module looked for, with its library once loaded (nullptr when it was not found). The libraries are never
-// unloaded: objects they made may live until the program ends.
-QHash<QString, QLibrary*> gModules;
+// Each module looked for, with its library once loaded (nullptr when it was not found). The map owns the library
+// objects and frees them when it is cleared or when the program ends; freeing one never unloads its library
+// (only QLibrary::unload does), because objects it made may live until the program ends.
+std::map<QString, std::unique_ptr<QLibrary>> gModules;
 std::function<void(const QString&)> gLoad_Observer;
 
-QLibrary* F_Load_Module(const QString& xcModule)
+std::unique_ptr<QLibrary> F_Load_Module(const QString& xcModule)
 {
     const QString file_Name = F_Program_Module_File_Name(xcModule);
     for (const QString& d_Folder : F_Program_Module_Folders()) {
@@ -20,7 +22,7 @@ QLibrary* F_Load_Module(const QString& xcModule)
         if (!QFileInfo(d_File).isFile()) {
             continue;
         }
-        auto* library = new QLibrary(d_File);
+        auto library = std::make_unique<QLibrary>(d_File);
         if (library->load()) {
             if (gLoad_Observer) {
                 gLoad_Observer(d_File);
@@ -28,7 +30,6 @@ QLibrary* F_Load_Module(const QString& xcModule)
             return library;
         }
         qWarning("%s", qPrintable(library->errorString()));
-        delete library;
     }
     return nullptr;
 }
@@ -58,10 +59,7 @@ QStringList F_Program_Module_Folders()
 void P_Set_Program_Module_Folders(const QStringList& xcd_Folders)
 {
     gd_Set_Folders = xcd_Folders;
-    for (QLibrary* library : std::as_const(gModules)) {
-        delete library;  // the QLibrary object only; the library itself stays loaded
-    }
-    gModules.clear();
+    gModules.clear();  // the QLibrary objects only; the libraries themselves stay loaded
 }
 
 void P_Set_Program_Module_Load_Observer(std::function<void(const QString& xcd_File)> xcObserver)
@@ -71,9 +69,9 @@ void P_Set_Program_Module_Load_Observer(std::function<void(const QString& xcd_Fi
 
 QFunctionPointer F_Program_Module_Function(const QString& xcModule, const char* xcFunction)
 {
-    auto found = gModules.constFind(xcModule);
-    if (found == gModules.constEnd()) {
-        found = gModules.insert(xcModule, F_Load_Module(xcModule));
+    auto found = gModules.find(xcModule);
+    if (found == gModules.end()) {
+        found = gModules.emplace(xcModule, F_Load_Module(xcModule)).first;
     }
-    return *found ? (*found)->resolve(xcFunction) : nullptr;
+    return found->second ? found->second->resolve(xcFunction) : nullptr;
 }

@@ -15,7 +15,7 @@ packages=(
   pkexec polkitd libxml2-utils
   xvfb openbox xdotool xclip x11-utils imagemagick p7zip-full
   qt6-translations-l10n
-  desktop-file-utils appstream man-db file dpkg-dev
+  desktop-file-utils appstream man-db file dpkg-dev lintian devscripts
 )
 
 missing=()

@@ -285,6 +285,25 @@ wait_for 5 geometry_is "$main" "$start_geometry" || fail "restored to $(geometry
 shot restored "$main"
 
 if [ "$mode" = openbox ]; then
+  # ---- A backup through the main menu: F10 (the configuration selected), down past the close to the data entry,
+  # its first entry (every data folder), and the save dialog's proposed name. It loads the zip module; the program's close below ends the run whose leak check
+  # (in the sanitizer build) sees what the archive's objects left. ----
+  xdotool key F10
+  sleep 0.5
+  xdotool key Down Down Right
+  sleep 0.5
+  shot backup-menu "$main"
+  xdotool key Return
+  wait_for 10 has_dialog || fail "the backup entry opened no save dialog"
+  sleep 0.5
+  shot backup-save-dialog "$(dialogs | head -n1)"
+  xdotool key Return
+  wait_for 30 sh -c "find '$work' -name '*.zip' -size +0 | grep -q ." || fail "the backup made no archive"
+  wait_for 10 no_dialog || fail "the save dialog stayed open after the backup"
+  archive=$(find "$work" -name '*.zip' -size +0 | head -n1)
+  [ -n "$archive" ] && { 7z l "$archive" | grep -qF '.wdb' || fail "the archive $archive holds no database"; }
+  shot backed-up "$main"
+
   # ---- A second start brings the first forward and ends ----
   eval "$(xdotool getwindowgeometry --shell "$main")"
   click_at "$main" $((WIDTH - 46)) 14

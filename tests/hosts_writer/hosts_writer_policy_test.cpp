@@ -35,6 +35,8 @@ TEST(Hosts_Writer_Policy, Asks_Once_For_A_While_To_Run_The_Installed_Writer)
     EXPECT_EQ(annotation.attribute(QStringLiteral("key")), QStringLiteral("org.freedesktop.policykit.exec.path"));
     EXPECT_TRUE(annotation.text().startsWith(QLatin1Char('/')));
     EXPECT_TRUE(annotation.text().endsWith(QStringLiteral("/velnor/velnor-hosts-writer")));
+    // The authentication dialog shows the program's own icon, the one its desktop entry names.
+    EXPECT_EQ(action.firstChildElement(QStringLiteral("icon_name")).text(), QStringLiteral("org.velnor.HostManager"));
     QStringList languages;
     for (QDomElement message = action.firstChildElement(QStringLiteral("message")); !message.isNull();
          message = message.nextSiblingElement(QStringLiteral("message"))) {

@@ -5,12 +5,13 @@
 #     Installs the built program into a temporary prefix, as `cmake --install` does for a user or a package, and
 #     checks what lands there: the program under its family name in libexec/velnor with its modules beside it
 #     (the program links neither of their libraries itself), the command's relative link,
-#     the desktop entry, the AppStream metainfo, the icons and the man page; the desktop files pass their
-#     validators, and the command answers through its link.
+#     the desktop entry, the AppStream metainfo, the icons, the compressed man page, the copyright and the
+#     changelog; the desktop files pass their validators, and the command answers through its link.
 #   install_test.sh BUILD_FOLDER package
 #     Makes the Debian package with CPack, into a temporary folder, and checks it: its files stand under /usr in
-#     their places, the command's link is relative, and its dependencies name the libraries the program links (from
-#     dpkg-shlibdeps) and pkexec.
+#     their places, the command's link is relative, its dependencies name the libraries the program links (from
+#     dpkg-shlibdeps) and pkexec, lintian finds no error and no warning in it, and the program, its modules and the
+#     privileged writer carry the distribution's hardening (hardening-check).
 set -uo pipefail
 
 build=$1
@@ -41,6 +42,9 @@ check_modules() {
   fi
 }
 link=bin/velnor-host-manager
+man_page=share/man/man1/velnor-host-manager.1.gz
+docs=(share/doc/velnor-host-manager/copyright share/doc/velnor-host-manager/changelog.gz)
+writer=libexec/velnor/velnor-hosts-writer
 
 finish() {
   if [ $failures -gt 0 ]; then
@@ -67,7 +71,7 @@ if [ "$mode" = package ]; then
   contents=$(dpkg-deb -c "$package")
   for file in "$program" "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
     "share/icons/hicolor/48x48/apps/$id.png" "share/icons/hicolor/scalable/apps/$id.svg" \
-    share/man/man1/velnor-host-manager.1; do
+    "$man_page" "${docs[@]}" "$writer"; do
     grep -qF " ./usr/$file" <<<"$contents" || fail "the package lacks /usr/$file"
   done
   grep -qF "./usr/$link -> ../$program" <<<"$contents" || fail "the command's link is not the relative link to the program"
@@ -75,6 +79,25 @@ if [ "$mode" = package ]; then
   grep -qF '<annotate key="org.freedesktop.policykit.exec.path">/usr/libexec/velnor/velnor-hosts-writer</annotate>' \
     "$work/unpacked/usr/share/polkit-1/actions/$id.policy" || fail "the package's policy names another writer"
   check_modules "$work/unpacked/usr"
+  # What a Debian user's checks say of the package: no error and no warning (information tags aside).
+  lintian --fail-on error,warning "$package" >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
+  # The distribution's hardening (the stripped files of the package): a stack protector, fortified functions where
+  # libc's are called, full RELRO with immediate binding, and position-independent executables.
+  # hardening-check reports "no" where a file calls no libc function that has a fortified form, or has no buffer
+  # on its stack to protect: those two checks are asked only of the files that do (the writer, and the program's
+  # stack protector). Control-flow protection and stack-clash probes are not among Debian 12's default flags.
+  not_default=(--nocfprotection --nostackclash)
+  check_hardening() {
+    local file=$1
+    shift
+    hardening-check "${not_default[@]}" "$@" "$work/unpacked/usr/$file" >"$work/hardening.log" 2>&1 ||
+      fail "$file lacks hardening: $(grep -v ': yes' "$work/hardening.log")"
+  }
+  check_hardening "$writer"
+  check_hardening "$program" --nofortify
+  for file in "${modules[@]}"; do
+    check_hardening "$file" --nofortify --nostackprotector
+  done
   finish "the package holds the program and its desktop files, and depends on what it needs"
 fi
 
@@ -89,8 +112,9 @@ expected=(
   "share/metainfo/$id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$id.svg"
   "share/icons/hicolor/48x48/apps/$id.png"
-  "share/man/man1/velnor-host-manager.1"
-  "libexec/velnor/velnor-hosts-writer"
+  "$man_page"
+  "${docs[@]}"
+  "$writer"
   "share/polkit-1/actions/$id.policy"
   "${modules[@]}"
 )
@@ -101,7 +125,8 @@ done
 while IFS= read -r file; do
   case "$file" in
     bin/velnor-host-manager | libexec/velnor/* | share/applications/$id.desktop | share/metainfo/$id.metainfo.xml | \
-      share/icons/hicolor/*/apps/$id.* | share/man/man1/velnor-host-manager.1 | share/polkit-1/actions/$id.policy) ;;
+      share/icons/hicolor/*/apps/$id.* | "$man_page" | share/doc/velnor-host-manager/* | \
+      share/polkit-1/actions/$id.policy) ;;
     *) fail "installed outside the program's places: $file" ;;
   esac
 done < <(cd "$prefix" && find . \( -type f -o -type l \) -printf '%P\n' | sort)
@@ -131,7 +156,7 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/shar
 size=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/48x48/apps/$id.png" 2>/dev/null)
 [ "$size" = 48x48 ] || fail "the 48-pixel icon is $size"
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalable icon is no SVG"
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/velnor-host-manager.1" 2>&1 >/dev/null)
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/$man_page" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "the man page has warnings: $warnings"
 
 finish "installed and checked: ${expected[*]}"

@@ -166,7 +166,9 @@ public:
         while (!deadline.hasExpired()) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             if (::poll(&report, 1, 0) == 1) {
-                ::read(fReport[0], &connected, sizeof(connected));
+                if (::read(fReport[0], &connected, sizeof(connected)) != static_cast<ssize_t>(sizeof(connected))) {
+                    connected = -1;
+                }
                 break;
             }
         }
