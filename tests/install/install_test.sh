@@ -85,8 +85,8 @@ if [ "$mode" = package ]; then
   # libc's are called, full RELRO with immediate binding, and position-independent executables.
   # hardening-check reports "no" where a file calls no libc function that has a fortified form, or has no buffer
   # on its stack to protect: those two checks are asked only of the files that do (the writer, and the program's
-  # stack protector). Control-flow protection and stack-clash probes are not among Debian 12's default flags.
-  not_default=(--nocfprotection --nostackclash)
+  # stack protector). Control-flow protection is not among Debian 12's default flags.
+  not_default=(--nocfprotection)
   check_hardening() {
     local file=$1
     shift
