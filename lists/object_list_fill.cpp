@@ -32,9 +32,9 @@ void TvnObjectList::P_Fill_Rest_In_Slices(std::unique_ptr<IOlder_Records> xcOlde
     fFill->_Older = std::move(xcOlder);
     foBy_Unique_ID.P_Set_Read(&fFill->_Read);
     // The records read become the list's, those it holds now joined below them: room for all of them at once, and
-    // in the id table, so that neither holds its records twice while it moves to larger room. The list has room for
-    // some adds beyond, which costs nothing until an add uses it; the id table's room is cleared when taken, and so
-    // is sized to the count alone.
+    // in the id table when it names them (ids out of order), so that neither holds its records twice while it moves
+    // to larger room. The list has room for some adds beyond, which costs nothing until an add uses it; the id
+    // table's room is cleared when taken, and so is sized to the count alone.
     const auto count = static_cast<std::size_t>(xcCount);
     fFill->_Read.reserve(count + count / 16);
     foBy_Unique_ID.P_Reserve(count);
