@@ -18,6 +18,7 @@
 #include "core/language.h"
 #include "core/language_files.h"
 #include "core/number_functions.h"
+#include "core/program_version.h"
 #include "core/storage/create_table.h"
 #include "core/storage/damaged_database.h"
 #include "core/storage/settings_connections.h"
@@ -256,7 +257,7 @@ void TvnDM::P_Init()
 {
     fVelnor_Programs.P_Make();
     P_Add_Title_Text(gProgram_Name);
-    P_Add_Title_Text(QStringLiteral("v. ") + F_Version_Text(cBuild_UnixTime_Version, true));
+    P_Add_Title_Text(QStringLiteral("v. ") + F_Program_Version());
     P_Load_Sound_Datas();
     P_Create_Shell_Actions();
     P_Load_Basic_Configuration();

@@ -1,6 +1,7 @@
 #include "app/information_options.h"
 
 #include "app/program_entry.h"
+#include "core/program_version.h"
 
 #include <cstdio>
 
@@ -13,26 +14,22 @@ std::optional<QString> F_Information_Text(const QStringList& xcArguments, const 
     if (option == QLatin1String("--version")) {
         return cProgram_Name + QLatin1Char(' ') + xcVersion + QLatin1Char('\n');
     }
-    if (option == QLatin1String("--help")) {
+    if (option == QLatin1String("--help") || option == QLatin1String("-h")) {
         return QStringLiteral("Usage: velnor-host-manager [PARAMETER]\n"
-                              "       velnor-host-manager --help | --version\n"
+                              "       velnor-host-manager -h | --help | --version\n"
                               "\n"
                               "Keeps your own host-name mappings and writes them into the system's hosts file.\n"
                               "\n"
                               "  PARAMETER   a command-line object from another program of the Velnor family\n"
-                              "  --help      print this text and exit\n"
+                              "  -h, --help  print this text and exit\n"
                               "  --version   print the program's version and exit\n");
     }
     return std::nullopt;
 }
 
-std::optional<int> F_Answer_Information_Option(int xcArgc, char** xcArgv, const QString& xcVersion)
+std::optional<int> F_Answer_Information_Option(const QStringList& xcArguments)
 {
-    QStringList arguments;
-    for (int i = 0; i < xcArgc; ++i) {
-        arguments.append(QString::fromLocal8Bit(xcArgv[i]));
-    }
-    const std::optional<QString> text = F_Information_Text(arguments, xcVersion);
+    const std::optional<QString> text = F_Information_Text(xcArguments, F_Program_Version());
     if (!text) {
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include "app/information_options.h"
 #include "app/platform_choice.h"
 #include "app/program_entry.h"
+#include "core/command_line.h"
 #include "platform/display_wait.h"
 
 #include <QApplication>
@@ -10,12 +11,17 @@
 
 int main(int argc, char** argv)
 {
-    if (const std::optional<int> exit_Code = F_Answer_Information_Option(argc, argv, QStringLiteral(VELNOR_VERSION))) {
+    const QStringList arguments = F_Arguments_Of_Main(argc, argv);
+    if (const std::optional<int> exit_Code = F_Answer_Information_Option(arguments)) {
         return *exit_Code;
     }
-    P_Prefer_X11_In_Wayland_Session(argc, argv);
-    if (!F_Wait_For_Display()) {
-        std::fputs("Velnor Host Manager: the display does not answer.\n", stderr);
+    P_Prefer_X11_In_Wayland_Session(arguments);
+    // Without a display Qt's platform ends the program with an abort as the application is made: it is asked for
+    // first (a platform named on the command line is left to Qt).
+    if (!F_Is_Platform_Argument(arguments) && !F_Wait_For_Display()) {
+        std::fputs("Velnor Host Manager: no display answers; the program needs a desktop session "
+                   "(DISPLAY or WAYLAND_DISPLAY).\n",
+                   stderr);
         return 1;
     }
     QApplication application(argc, argv);

@@ -8,8 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+// The arguments ask for a platform themselves ("-platform NAME").
+bool F_Is_Platform_Argument(const QStringList& xcArguments);
+
 // "xcb" when the program should ask for the X11 platform; empty when it leaves the choice to Qt.
 QString F_Preferred_Platform(const QStringList& xcArguments, const QProcessEnvironment& xcEnvironment);
 
 // Sets QT_QPA_PLATFORM to the preferred platform, when there is one; run before the application object exists.
-void P_Prefer_X11_In_Wayland_Session(int xcArgc, char** xcArgv);
+void P_Prefer_X11_In_Wayland_Session(const QStringList& xcArguments);

@@ -14,8 +14,7 @@ set(VELNOR_COMMAND_NAME velnor-host-manager)
 set(VELNOR_PROGRAM_FOLDER ${CMAKE_INSTALL_LIBEXECDIR}/velnor)
 set(VELNOR_DESKTOP_FOLDER ${CMAKE_SOURCE_DIR}/resources/desktop)
 
-# The version that --version prints, and the window icon (the 48-pixel icon) embedded in the program.
-target_compile_definitions(velnor_host_manager PRIVATE VELNOR_VERSION="${PROJECT_VERSION}")
+# The window icon (the 48-pixel icon) embedded in the program.
 qt_add_resources(velnor_core velnor_icon_files
   PREFIX "/icon" BASE ${VELNOR_DESKTOP_FOLDER} FILES ${VELNOR_DESKTOP_FOLDER}/${VELNOR_APPLICATION_ID}.png)
 

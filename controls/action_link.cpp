@@ -18,8 +18,10 @@ void P_Show_Action_State(QWidget* xcControl, const TvnBasic_Action* xcAction)
 void P_Show_Action_Look(TvnButton* xcButton, const TvnBasic_Action* xcAction, bool xcIs_Caption)
 {
     xcButton->setText(xcIs_Caption ? xcAction->aCaption() : QString());
-    // A button that shows the picture only is named by the action's caption for a screen reader.
-    xcButton->setAccessibleName(xcIs_Caption ? QString() : F_Shown_Caption(xcAction->aCaption()));
+    // A button that shows the picture only is named by the action's caption for a screen reader, or by its hint
+    // when the action has no caption.
+    const QString caption = F_Shown_Caption(xcAction->aCaption());
+    xcButton->setAccessibleName(xcIs_Caption ? QString() : caption.isEmpty() ? xcAction->aHint() : caption);
     xcButton->P_Set_ImageIndex(xcAction->aImageIndex());
 }
 

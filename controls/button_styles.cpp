@@ -2,6 +2,9 @@
 
 namespace {
 
+// A dark blue that stands out against every look's border and gradient.
+constexpr TColor cButton_Focus_Border = 0xC06000;
+
 // The upper half runs the gradient, the lower half its mirror, both from the top-left to the bottom-right.
 QString F_State_Rule(const QString& xcSelector, const TRecord_Button_State_Look& xcLook)
 {
@@ -41,5 +44,7 @@ QString F_Button_Style_Sheet(const TRecord_Button_Look& xcLook)
            + F_State_Rule(QStringLiteral("QToolButton:checked"), xcLook._Checked)
            + F_State_Rule(QStringLiteral("QToolButton:hover"), xcLook._Hot)
            + F_State_Rule(QStringLiteral("QToolButton:pressed"), xcLook._Down)
-           + F_State_Rule(QStringLiteral("QToolButton:disabled"), xcLook._Disabled);
+           + F_State_Rule(QStringLiteral("QToolButton:disabled"), xcLook._Disabled)
+           // The button that has the keyboard shows it, whatever its look: Enter and Space answer it.
+           + QStringLiteral("QToolButton:focus { border: 2px solid %1; }").arg(F_Color_Name(cButton_Focus_Border));
 }

@@ -4,6 +4,7 @@
 #include "core/core_routines.h"
 #include "core/enum_names.h"
 #include "core/storage/settings_functions.h"
+#include "core/words.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void TvnButton_Font_Size::P_Prepare(const QString& xcConf_Key)
     fConf_Key = QStringLiteral("_Font_Size_of_") + xcConf_Key;
     P_Set_Title(QStringLiteral("폰트 크기"));
     setText(QString());
+    setAccessibleName(F_Word(QStringLiteral("WD2781")));
     P_Set_Is_Use_vnEnum(true);
     TvnEnum* vEnum = avnEnum();
     vEnum->P_Set_Count(static_cast<int>(TEnum_Font_Size::fs_16));

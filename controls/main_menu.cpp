@@ -1,6 +1,9 @@
 #include "controls/main_menu.h"
 
 #include <QActionEvent>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QSet>
 #include <QShortcut>
 
@@ -9,14 +12,50 @@ TvnMainMenu::TvnMainMenu(QWidget* xcOwner) : QMenuBar(xcOwner), TvnMenu_Root(thi
     fForm = xcOwner && xcOwner->isWindow() ? xcOwner : nullptr;
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(f10, &QShortcut::activated, this, &TvnMainMenu::P_Open_First_Entry);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* xcNow) {
+        // Open menus are windows of their own: only the controls of the bar's window count.
+        if (xcNow && xcNow != this && xcNow->window() == window()) {
+            fKeyboard_Owner = xcNow;
+        }
+    });
 }
 
 void TvnMainMenu::P_Open_First_Entry()
 {
     for (QAction* entry : actions()) {
         if (entry->isVisible() && entry->isEnabled() && !entry->isSeparator()) {
-            setActiveAction(entry);
+            P_Open_Entry(entry);
             return;
+        }
+    }
+}
+
+void TvnMainMenu::P_Open_Entry(QAction* xcEntry)
+{
+    setActiveAction(xcEntry);
+    QMenu* menu = xcEntry->menu();
+    if (menu == nullptr || !menu->isVisible()) {
+        return;
+    }
+    for (QAction* action : menu->actions()) {
+        if (action->isVisible() && action->isEnabled() && !action->isSeparator()) {
+            menu->setActiveAction(action);
+            return;
+        }
+    }
+}
+
+void TvnMainMenu::keyPressEvent(QKeyEvent* xcEvent)
+{
+    const bool is_Escape = xcEvent->key() == Qt::Key_Escape;
+    QMenuBar::keyPressEvent(xcEvent);
+    // Escape with no entry open leaves the bar: the keyboard goes back where it was.
+    if (is_Escape && hasFocus() && QApplication::activePopupWidget() == nullptr) {
+        setActiveAction(nullptr);
+        if (fKeyboard_Owner && fKeyboard_Owner->isVisible() && fKeyboard_Owner->isEnabled()) {
+            fKeyboard_Owner->setFocus(Qt::MenuBarFocusReason);
+        } else {
+            window()->setFocus(Qt::MenuBarFocusReason);
         }
     }
 }
@@ -48,7 +87,7 @@ void TvnMainMenu::P_Make_First_Letter_Keys()
         key->setObjectName(key_Name);
         connect(key, &QShortcut::activated, this, [this, entry] {
             if (entry->isVisible() && entry->isEnabled()) {
-                setActiveAction(entry);
+                P_Open_Entry(entry);
             }
         });
     }

@@ -2,8 +2,10 @@
 // The menu bar of the main window, built from actions like the context menus: top-level entries with sub-menus
 // of action entries and separators, in the look of a TvnMenuStyler and with the pictures of an image list.
 // The keyboard reaches it as it reaches a desktop's menu bar: F10 anywhere in its window opens its first entry
-// (the arrows then move through the entries, Enter runs one, Escape closes), and Alt with the underlined letter
-// of an entry's caption ("&File") opens that entry. An entry whose caption underlines no letter answers to Alt
+// with the entry's first action selected (the arrows then move through the entries, Enter runs one, Escape
+// closes), and Alt with the underlined letter of an entry's caption ("&File") opens that entry. Escape on the bar
+// itself (the second Escape after an open entry) gives the keyboard back to the control of its window that last
+// had it. An entry whose caption underlines no letter answers to Alt
 // with its first letter ("File": Alt+F), as a desktop's menu bar does; of two such entries with the same first
 // letter, the first one answers.
 
@@ -39,13 +41,18 @@ public:
     void P_Open_First_Entry();
 
 protected:
+    void keyPressEvent(QKeyEvent* xcEvent) override;
     // An entry added, changed (a new caption) or removed gives the first-letter keys again.
     void actionEvent(QActionEvent* xcEvent) override;
 
 private:
     void P_Make_First_Letter_Keys();
+    // Opens the entry with the first action of its sub-menu selected, so that Enter runs it.
+    void P_Open_Entry(QAction* xcEntry);
 
     QWidget* fForm = nullptr;
+    // The control of the bar's window that last had the keyboard, other than the bar.
+    QPointer<QWidget> fKeyboard_Owner;
     bool fIs_Auto_Hotkeys = true;
 };
 

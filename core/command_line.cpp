@@ -20,3 +20,12 @@ QString F_Decode_Command_Line(const QString& xcText)
     text.replace(cQuote_Mark, QStringLiteral("\""));
     return text;
 }
+
+QStringList F_Arguments_Of_Main(int xcArgc, char** xcArgv)
+{
+    QStringList arguments;
+    for (int i = 0; i < xcArgc; ++i) {
+        arguments.append(QString::fromLocal8Bit(xcArgv[i]));
+    }
+    return arguments;
+}

@@ -7,15 +7,6 @@
 namespace {
 constexpr int cRetry_ms = 100;
 
-bool F_Is_X_Platform()
-{
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb")) {
-        return false;
-    }
-    return !qgetenv("DISPLAY").isEmpty();
-}
-
 bool F_Is_Display_Answering()
 {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -27,8 +18,13 @@ bool F_Is_Display_Answering()
 
 bool F_Wait_For_Display(int xcWait_ms)
 {
-    if (!F_Is_X_Platform()) {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb")) {
         return true;
+    }
+    if (qgetenv("DISPLAY").isEmpty()) {
+        // No X display: only a Wayland display is left for Qt to choose, when no platform was asked for.
+        return platform.isEmpty() && !qgetenv("WAYLAND_DISPLAY").isEmpty();
     }
     const QDeadlineTimer deadline(xcWait_ms);
     while (!F_Is_Display_Answering()) {

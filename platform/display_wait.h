@@ -8,6 +8,8 @@
 
 inline constexpr int cDisplay_Wait_ms = 5000;
 
-// Whether the display that the X platform will use accepts a connection within the time. True at once when the
-// X platform is not the one in use (another QT_QPA_PLATFORM, or no DISPLAY: Qt then chooses for itself).
+// Whether the display that the platform will use accepts a connection within the time. True at once when another
+// platform than X is asked for (QT_QPA_PLATFORM), or when no X display is named but a Wayland display is and no
+// platform is asked for (Qt then chooses for itself); false at once when no display is named at all, since Qt's X
+// platform would end the program with an abort.
 bool F_Wait_For_Display(int xcWait_ms = cDisplay_Wait_ms);

@@ -9,6 +9,7 @@
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/number_functions.h"
+#include "core/program_version.h"
 #include "core/words.h"
 #include "services/program_catalog.h"
 #include "windows/form_button_n_statusbar.h"
@@ -48,6 +49,7 @@ TForm_About::TForm_About(QWidget* xcParent) : TForm_Mother(xcParent)
     vnLogo_Banner_Main->setObjectName(QStringLiteral("vnLogo_Banner_Main"));
     vnMemo_Main = new TvnMemo(vnPanel_Main_Over);
     F_Set_Component_Name(vnMemo_Main, QStringLiteral("Main"));
+    vnMemo_Main->setAccessibleName(F_Word(QStringLiteral("WD0106")));
     P_Set_Align(vnMemo_Main, TAlign::alClient);
 }
 
@@ -64,7 +66,7 @@ QStringList TForm_About::F_Lines_For_Message(const TData_Velnor* xcEntry)
 {
     QStringList lines;
     lines << (xcEntry ? F_Line("WD0022", xcEntry->_Program_Name) : QString());
-    lines << F_Line("WD0023", F_Version_Text(cBuild_UnixTime_Version, true));
+    lines << F_Line("WD0023", F_Program_Version());
     lines << (xcEntry ? F_Line("WD0063", xcEntry->_Code_Name) : QString());
     if (!xcEntry) {
         lines << QString();

@@ -7,6 +7,7 @@
 #include "controls/image_list.h"
 #include "controls/progress_bar.h"
 #include "core/globals.h"
+#include "core/words.h"
 #include "services/media_player.h"
 
 #include <QFileInfo>
@@ -49,6 +50,8 @@ void TvnBrowseSound::P_Create_Button_Play()
 {
     Action_Play_n_Stop = new TvnBasic_Action(this);
     Action_Play_n_Stop->P_Set_ImageIndex(TvnMediaPlayer::cImageIndex_Play);
+    // The button shows a picture alone: its hint names it.
+    Action_Play_n_Stop->P_Set_Hint(F_Word(QStringLiteral("WD0854")));
     Action_Play_n_Stop->setEnabled(false);
     Action_Play_n_Stop->P_Set_On_Execute([this](QObject* xcSender) { P_on_Action_Play_n_Stop(xcSender); });
 

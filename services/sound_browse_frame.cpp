@@ -31,6 +31,8 @@ void TFrame_Sound_Browse::P_Set_Title(const QString& xcTitle)
     vnCheckBox_Sound_of->setCaption(xcTitle);
     vnBrowseSound_Sound_of->P_Set_Title(QString());
     vnCheckBox_Sound_of->P_Set_WinControl_For(vnBrowseSound_Sound_of);
+    // The field shows no label of its own: it is read out under its row's title.
+    vnBrowseSound_Sound_of->setAccessibleName(xcTitle);
 }
 
 bool TFrame_Sound_Browse::aIs_Checked() const

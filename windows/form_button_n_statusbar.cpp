@@ -76,6 +76,8 @@ TvnButton* TvnForm_Button_n_StatusBar::F_Create_vnButton_Save(int xcModalResult)
 {
     fvnButton_Save = F_New_Row_Button(xcModalResult);
     fvnButton_Save->setObjectName("vnButton_Save");
+    // A picture alone: a screen reader says its word.
+    fvnButton_Save->setAccessibleName(F_Word(QStringLiteral("WD0610")));
     P_on_FormResize();
     return fvnButton_Save;
 }
@@ -84,6 +86,7 @@ void TvnForm_Button_n_StatusBar::P_Create_vnButton_Cancel(int xcModalResult)
 {
     fvnButton_Cancel = F_New_Row_Button(xcModalResult);
     fvnButton_Cancel->setObjectName("vnButton_Cancel");
+    fvnButton_Cancel->setAccessibleName(F_Word(QStringLiteral("WD0019")));
     P_on_FormResize();
 }
 

@@ -34,6 +34,7 @@
 #include <QEventLoop>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -658,7 +659,8 @@ bool TForm_Mother::FormKeyDown(QKeyEvent* xcEvent)
 bool TForm_Mother::FormKeyPress(QKeyEvent* xcEvent)
 {
     if (xcEvent->key() == Qt::Key_Escape) {
-        if (aIs_Delay_Execute_Pending()) {
+        // A menu bar that holds the keyboard takes its Escape: it gives the keyboard back to the form's control.
+        if (aIs_Delay_Execute_Pending() || qobject_cast<QMenuBar*>(QApplication::focusWidget())) {
             return false;
         }
         if (mIs_Main_Form) {

@@ -7,6 +7,7 @@
 #include "controls/splitter.h"
 #include "controls/views/tree_node.h"
 #include "controls/views/tree_view.h"
+#include "core/words.h"
 
 TvnMenu_By_TreeView_n_PageControl::TvnMenu_By_TreeView_n_PageControl(QObject* xcOwner) : QObject(xcOwner) {}
 
@@ -25,6 +26,7 @@ void TvnMenu_By_TreeView_n_PageControl::P_Set_vnSplitter_Vertical(TvnSplitter* x
 TvnTreeView* TvnMenu_By_TreeView_n_PageControl::F_Create_vnTreeView_Menu()
 {
     auto* tree = new TvnTreeView(fvnPanel_Menu ? fvnPanel_Menu.data() : fForm.data());
+    tree->setAccessibleName(F_Word(QStringLiteral("WD1069")));
     tree->P_Set_Name(QStringLiteral("Menu"));
     if (fForm) {
         tree->P_Set_Form_Name(fForm->objectName());

@@ -42,6 +42,8 @@ TvnMemo* F_New_Memo(QWidget* xcParent, const QString& xcName, TAlign xcAlign)
     memo->setObjectName(xcName);
     P_Set_Align(memo, xcAlign);
     memo->setReadOnly(true);
+    // The message's text, read out under its word.
+    memo->setAccessibleName(F_Word(QStringLiteral("WD0938")));
     return memo;
 }
 

@@ -3,6 +3,7 @@
 #include "controls/component_identity.h"
 #include "controls/edit.h"
 #include "core/string_lists.h"
+#include "core/words.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -75,6 +77,7 @@ TvnPanel_IP::TvnPanel_IP(QWidget* xcParent)
     }
     resize(width(), cPanel_Height);
     P_Place_Parts();
+    P_Name_Parts_For_Screen_Readers();
 }
 
 TvnPanel_IP::~TvnPanel_IP()
@@ -91,7 +94,26 @@ void TvnPanel_IP::P_Set_Name(const QString& xcValue)
         if (TvnEdit* edit = fvnEdits[static_cast<size_t>(i)]) {
             edit->P_Set_Name(xcValue + QString::number(i + 1));
             // A name gives an edit its label; the parts keep theirs: the title (or "IP") on part 1, none after.
-            edit->P_Set_Label(i == 0 ? (fTitle.isEmpty() ? QStringLiteral("IP") : fTitle) : QString());
+            edit->P_Set_Label(i == 0 ? F_Caption() : QString());
+        }
+    }
+    P_Name_Parts_For_Screen_Readers();
+}
+
+QString TvnPanel_IP::F_Caption() const
+{
+    return fTitle.isEmpty() ? QStringLiteral("IP") : fTitle;
+}
+
+void TvnPanel_IP::P_Name_Parts_For_Screen_Readers()
+{
+    // Only part 1 shows a label: each part is read out as the caption and its place ("IP, part 2 of 4").
+    const QString form = F_Word(QStringLiteral("WD2780"));
+    for (int i = 0; i < 4; ++i) {
+        if (TvnEdit* edit = fvnEdits[static_cast<size_t>(i)]) {
+            const QString place = QString::number(i + 1);
+            edit->setAccessibleName(form.contains(QLatin1String("%2")) ? form.arg(F_Caption(), place)
+                                                                       : F_Caption() + QLatin1Char(' ') + place);
         }
     }
 }
@@ -116,6 +138,8 @@ void TvnPanel_IP::P_Set_IP(const QString& xcIP)
 {
     fIP = xcIP;
     fIs_First_Part_Left_Unfinished = false;
+    fMoved_On_Part = -1;
+    fIs_Last_Part_Ended = false;
     const QStringList pieces = F_Split_To_sList(xcIP, ".");
     for (int i = 0; i < 4 && i < pieces.size(); ++i) {
         if (TvnEdit* edit = fvnEdits[static_cast<size_t>(i)]) {
@@ -130,6 +154,7 @@ void TvnPanel_IP::P_Set_Title(const QString& xcTitle)
     if (fvnEdits[0]) {
         fvnEdits[0]->P_Set_Label(xcTitle);
     }
+    P_Name_Parts_For_Screen_Readers();
 }
 
 void TvnPanel_IP::F_Set_Focus()
@@ -229,7 +254,20 @@ bool TvnPanel_IP::eventFilter(QObject* xcWatched, QEvent* xcEvent)
         }
         break;
     case QEvent::KeyRelease: P_on_KeyUp_For_Part(edit, static_cast<QKeyEvent*>(xcEvent)); break;
-    case QEvent::FocusOut: P_on_Leave_Part(edit, static_cast<QFocusEvent*>(xcEvent)->reason()); break;
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(xcEvent)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            fIs_Last_Part_Ended = fIs_Last_Part_Ended && edit != fvnEdits[3];
+            fMoved_On_Part = fMoved_On_Part == F_Part_Index(edit) ? -1 : fMoved_On_Part;
+        }
+        P_on_Leave_Part(edit, reason);
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        // A click places the cursor anew: no dot or digits pending before it.
+        fMoved_On_Part = -1;
+        fIs_Last_Part_Ended = false;
+        break;
     case QEvent::ContextMenu:
         P_Popup_Part_Menu(edit, static_cast<QContextMenuEvent*>(xcEvent)->globalPos());
         return true;
@@ -248,20 +286,144 @@ bool TvnPanel_IP::F_on_KeyDown_For_Part(TvnEdit* xcEdit, QKeyEvent* xcEvent)
         xcEdit->selectAll();
         return true;
     }
-    if (xcEvent->text() != QStringLiteral(".")) {
+    const int key = xcEvent->key();
+    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta) {
         return false;
     }
-    // A dot ends the part: after its digits it moves on (and the next part's text is selected, to be typed over);
-    // in an empty part, or in the last one, it does nothing.
     const int part = F_Part_Index(xcEdit);
-    if (!xcEdit->text().isEmpty() && part < 3 && fvnEdits[static_cast<size_t>(part + 1)]) {
-        TvnEdit* next = fvnEdits[static_cast<size_t>(part + 1)];
+    const bool is_Just_Moved_On = std::exchange(fMoved_On_Part, -1) == part;
+    const Qt::KeyboardModifiers modifiers = xcEvent->modifiers() & ~Qt::KeypadModifier;
+    if (xcEvent->text() == QStringLiteral(".")) {
+        return F_on_Dot(part, is_Just_Moved_On);
+    }
+    if (fIs_Last_Part_Ended && part == 3) {
+        const bool is_Digit = xcEvent->text().size() == 1 && xcEvent->text().at(0).isDigit();
+        if (is_Digit || key == Qt::Key_Delete) {
+            QApplication::beep();
+            return true;
+        }
+        // Backspace takes the refused dot back; any other key moves away from it.
+        fIs_Last_Part_Ended = false;
+        if (key == Qt::Key_Backspace && modifiers == Qt::NoModifier) {
+            return true;
+        }
+    }
+    if (modifiers != Qt::NoModifier || xcEdit->hasSelectedText()) {
+        return false;
+    }
+    switch (key) {
+    case Qt::Key_Backspace: return F_on_Delete_Key(part, true, is_Just_Moved_On);
+    case Qt::Key_Delete: return F_on_Delete_Key(part, false, is_Just_Moved_On);
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End: return F_on_Move_Key(part, key);
+    default: return false;
+    }
+}
+
+bool TvnPanel_IP::F_on_Dot(int xcPart, bool xcIs_Just_Moved_On)
+{
+    TvnEdit* edit = fvnEdits[static_cast<size_t>(xcPart)];
+    if (xcIs_Just_Moved_On) {
+        // The dot that ends the three digits which moved on by themselves.
+        return true;
+    }
+    const bool is_Before_Digits = !edit->hasSelectedText() && edit->cursorPosition() < edit->text().size();
+    if (xcPart == 3 || is_Before_Digits) {
+        // Splitting a part's digits, or a dot after the last part, would make a fifth part.
+        fIs_Last_Part_Ended = xcPart == 3 && !is_Before_Digits;
+        QApplication::beep();
+        return true;
+    }
+    // A dot ends the part: the next part's text is selected, to be typed over.
+    TvnEdit* next = fvnEdits[static_cast<size_t>(xcPart + 1)];
+    if (next) {
         fIs_Leaving_By_Dot = true;
         next->setFocus(Qt::TabFocusReason);
         fIs_Leaving_By_Dot = false;
         next->selectAll();
     }
     return true;
+}
+
+bool TvnPanel_IP::F_on_Delete_Key(int xcPart, bool xcIs_Backspace, bool xcIs_Just_Moved_On)
+{
+    TvnEdit* edit = fvnEdits[static_cast<size_t>(xcPart)];
+    if (xcIs_Backspace && xcPart > 0 && (xcIs_Just_Moved_On || edit->cursorPosition() == 0)) {
+        if (xcIs_Just_Moved_On) {
+            // The digits moved on before their dot was typed: Backspace deletes the last of them.
+            P_Enter_Part(xcPart - 1, -1, Qt::BacktabFocusReason);
+            if (TvnEdit* previous = fvnEdits[static_cast<size_t>(xcPart - 1)]) {
+                previous->backspace();
+            }
+            return true;
+        }
+        P_Join_With_Next(xcPart - 1);
+        return true;
+    }
+    if (!xcIs_Backspace && xcPart < 3 && edit->cursorPosition() == edit->text().size()) {
+        P_Join_With_Next(xcPart);
+        return true;
+    }
+    return false;
+}
+
+bool TvnPanel_IP::F_on_Move_Key(int xcPart, int xcKey)
+{
+    TvnEdit* edit = fvnEdits[static_cast<size_t>(xcPart)];
+    const bool is_Back = xcKey == Qt::Key_Left || xcKey == Qt::Key_Home;
+    const Qt::FocusReason reason = is_Back ? Qt::BacktabFocusReason : Qt::TabFocusReason;
+    switch (xcKey) {
+    case Qt::Key_Home: P_Enter_Part(0, 0, reason); return true;
+    case Qt::Key_End: P_Enter_Part(3, -1, reason); return true;
+    case Qt::Key_Left:
+        if (xcPart > 0 && edit->cursorPosition() == 0) {
+            P_Enter_Part(xcPart - 1, -1, reason);
+            return true;
+        }
+        return false;
+    default:
+        if (xcPart < 3 && edit->cursorPosition() == edit->text().size()) {
+            P_Enter_Part(xcPart + 1, 0, reason);
+            return true;
+        }
+        return false;
+    }
+}
+
+void TvnPanel_IP::P_Join_With_Next(int xcPart)
+{
+    TvnEdit* edit = fvnEdits[static_cast<size_t>(xcPart)];
+    if (edit == nullptr || std::any_of(fvnEdits.cbegin(), fvnEdits.cend(), [](const auto& xcEdit) { return !xcEdit; })) {
+        return;
+    }
+    const QString kept = edit->text();
+    const QString joined = kept + fvnEdits[static_cast<size_t>(xcPart + 1)]->text();
+    if (joined.size() > cPart_Length) {
+        QApplication::beep();
+        P_Enter_Part(xcPart, static_cast<int>(kept.size()), Qt::BacktabFocusReason);
+        return;
+    }
+    edit->setText(joined);
+    for (size_t i = static_cast<size_t>(xcPart) + 1; i < fvnEdits.size(); ++i) {
+        fvnEdits[i]->setText(i + 1 < fvnEdits.size() ? fvnEdits[i + 1]->text() : QString());
+    }
+    P_Enter_Part(xcPart, static_cast<int>(kept.size()), Qt::BacktabFocusReason);
+}
+
+void TvnPanel_IP::P_Enter_Part(int xcPart, int xcPosition, Qt::FocusReason xcReason)
+{
+    TvnEdit* edit = fvnEdits[static_cast<size_t>(xcPart)];
+    if (edit == nullptr) {
+        return;
+    }
+    if (!edit->hasFocus()) {
+        // Leaving part 1 by a key counts as ending it, as Tab does.
+        edit->setFocus(xcReason);
+    }
+    edit->deselect();
+    edit->setCursorPosition(xcPosition < 0 ? static_cast<int>(edit->text().size()) : xcPosition);
 }
 
 void TvnPanel_IP::P_on_Leave_Part(TvnEdit* xcEdit, Qt::FocusReason xcReason)
@@ -339,6 +501,7 @@ void TvnPanel_IP::P_on_KeyUp_For_Part(TvnEdit* xcEdit, QKeyEvent* xcEvent)
     if (part < 3) {
         if (TvnEdit* next = fvnEdits[static_cast<size_t>(part + 1)]) {
             next->setFocus();
+            fMoved_On_Part = part + 1;
         }
     } else if (part == 3 && fvnEdits[0] && (fvnEdits[0]->text().isEmpty() || fIs_First_Part_Left_Unfinished)) {
         // Back to a first part that is still to be filled: empty, or left unfinished while typing.

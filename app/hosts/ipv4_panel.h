@@ -1,10 +1,24 @@
 #pragma once
 // TvnPanel_IP: the IPv4 entry of the add/modify dialog: four three-digit number edits that act as one dotted value.
 // The edits sit on the panel's parent over the panel's area, follow its place, size, parent, visibility, enabled
-// state and direction. Typing the third top-row digit of a part, or a dot after its digits, moves on to the next
-// part. A part drops its leading zeros when it is left ("016" becomes "16"), since the system's resolver reads them
-// as octal. A whole address pasted into any part (Ctrl+V, Shift+Insert or the context menu's Paste) fills the four
-// parts; digits that fit go into the part; anything else is refused as a whole. Ctrl+A selects the part's text.
+// state and direction. Typing the third top-row digit of a part moves on to the next part. A part drops its leading
+// zeros when it is left ("016" becomes "16"), since the system's resolver reads them as octal. A whole address
+// pasted into any part (Ctrl+V, Shift+Insert or the context menu's Paste) fills the four parts; digits that fit go
+// into the part; anything else is refused as a whole. Ctrl+A selects the part's text.
+//
+// Keys give the address that the same keys give in one text field holding "a.b.c.d", where the dots stand between
+// the parts:
+// - "." after a part's digits moves on to the next part (its text selected, to be typed over); the dot typed right
+//   after three digits moved on by themselves is the one that ended them and is taken without a move. A dot before
+//   the part's digits (it would split them) and a dot in the last part (it would make a fifth part) are refused with
+//   a beep; after the refused dot at the end of the last part, digits are refused too until Backspace takes it back.
+// - Backspace at the start of a part deletes the dot before it: the part's digits join the previous part's (the
+//   parts after it move one left), refused with a beep when they would make more than three digits. Backspace right
+//   after three digits moved on deletes the last of them, as it would in the text field. Delete at the end of a part
+//   deletes the dot after it in the same way.
+// - Left at the start of a part and Right at its end cross into the neighbouring part; Home and End go to the
+//   start of the address and to its end. With Shift they select within the part.
+// - Enter clicks the part's Enter target (the dialog's Save) as in any edit.
 
 #include "controls/panel.h"
 
@@ -46,10 +60,24 @@ protected:
 
 private:
     void P_Place_Parts();
+    // The first part's caption: the title, or "IP" without one.
+    QString F_Caption() const;
+    // Each part's accessible name: the caption and the part's place among the four.
+    void P_Name_Parts_For_Screen_Readers();
     void P_Follow_Parent();
     void P_on_KeyUp_For_Part(TvnEdit* xcEdit, QKeyEvent* xcEvent);
-    // A dot, a paste or Ctrl+A in a part; true when the key is used up here.
+    // A dot, a paste, Ctrl+A, or a key that crosses a part's edge; true when the key is used up here.
     bool F_on_KeyDown_For_Part(TvnEdit* xcEdit, QKeyEvent* xcEvent);
+    bool F_on_Dot(int xcPart, bool xcIs_Just_Moved_On);
+    // Backspace or Delete at a part's edge; false when the edit's own deletion applies.
+    bool F_on_Delete_Key(int xcPart, bool xcIs_Backspace, bool xcIs_Just_Moved_On);
+    // Left, Right, Home or End without Shift at a part's edge; false when the edit's own move applies.
+    bool F_on_Move_Key(int xcPart, int xcKey);
+    // Deletes the dot between the part and the next one: the next part's digits join its end and the parts after
+    // them move one left; refused with a beep when the joined digits would not fit. The cursor stands at the join.
+    void P_Join_With_Next(int xcPart);
+    // Focuses the part with the cursor at the position (-1: its end); the reason tells a move by the user.
+    void P_Enter_Part(int xcPart, int xcPosition, Qt::FocusReason xcReason);
     void P_on_Leave_Part(TvnEdit* xcEdit, Qt::FocusReason xcReason);
     // The part's context menu, its Paste taking the panel's rule.
     void P_Popup_Part_Menu(TvnEdit* xcEdit, const QPoint& xcGlobal_Pos);
@@ -64,4 +92,8 @@ private:
     bool fIs_First_Part_Left_Unfinished = false;
     // The focus moves on because of a dot typed in the part.
     bool fIs_Leaving_By_Dot = false;
+    // The part (0 to 3) that three digits moved the focus into, while nothing else was typed there; -1 for none.
+    int fMoved_On_Part = -1;
+    // A dot was typed at the end of the last part and refused: the digits after it are refused as well.
+    bool fIs_Last_Part_Ended = false;
 };

@@ -72,6 +72,8 @@ void TForm_Main_Host_Manager::P_Make_Document_Memo()
     }
     vnMemo_Document = new TvnMemo(TabSheet_Document);
     vnMemo_Document->setObjectName(QStringLiteral("vnMemo_Document"));
+    // The hosts file's text, read out under its tab's word.
+    vnMemo_Document->setAccessibleName(F_Word(QStringLiteral("WD0018")));
     vnMemo_Document->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     P_Set_Align(vnMemo_Document, TAlign::alClient);
     // Shown with its page, as a control made before the window was shown is, and reached by the Tab key where it

@@ -91,15 +91,18 @@ TRecord_Result F_Read_Setting(const TParameter_Read& xcParameter)
     TRecord_Result result;
     result._Type = xcParameter._Type;
     QString text;
+    TvnSQLite_INI store;
     try {
-        TvnSQLite_INI store;
         P_Open_Store(store, xcParameter);
         text = store.F_Stored_Value().value_or(QString());
     } catch (const ESQLite_Open_Error&) {
         return result;
     } catch (const ESQLite_Error& error) {
-        // A file that is busy or damaged: the value counts as missing, so the caller takes its default.
-        qWarning().noquote() << "The setting" << xcParameter._Key << "could not be read:" << error.aMessage();
+        // A file that is busy or damaged: the value counts as missing, so the caller takes its default. No table
+        // yet is no fault: the value is simply missing.
+        if (!store.F_Is_Table_Missing()) {
+            qWarning().noquote() << "The setting" << xcParameter._Key << "could not be read:" << error.aMessage();
+        }
         return result;
     }
     result._Is_Exist = !text.isEmpty();

@@ -114,8 +114,21 @@ QString TvnSQLite_INI::F_Read(const QString& xcKey, const QString& xcDefault)
         return QString();
     } catch (const ESQLite_Error& error) {
         // A file that is busy or damaged cannot give the value: the read takes its default.
-        qWarning().noquote() << "The setting" << xcKey << "could not be read:" << error.aMessage();
+        if (!F_Is_Table_Missing()) {
+            qWarning().noquote() << "The setting" << xcKey << "could not be read:" << error.aMessage();
+        }
         return xcDefault;
+    }
+}
+
+bool TvnSQLite_INI::F_Is_Table_Missing()
+{
+    try {
+        return F_Execute_Integer(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = ")
+                                 + F_SQL_Literal(aTable_Name()) + QLatin1Char(';'))
+               == 0;
+    } catch (const ESQLite_Error&) {
+        return false;
     }
 }
 

@@ -55,6 +55,9 @@ public:
     QString F_Insert_Query() const;
     // The current key's value as stored (encoded); none when the key has no row.
     std::optional<QString> F_Stored_Value() { return F_Execute_Row(F_Select_Query()); }
+    // The open file has no table of the type yet (a first start, before the tables are made): its keys read as
+    // their defaults without a word, where a busy or damaged file is reported.
+    bool F_Is_Table_Missing();
 
 private:
     // The WHERE part that finds the current key (and component).

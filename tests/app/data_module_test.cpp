@@ -1,4 +1,5 @@
 #include "app/data_module.h"
+#include "core/program_version.h"
 
 #include "services/auto_terminate.h"
 #include "app/configuration_load.h"
@@ -81,7 +82,8 @@ TEST_F(TData_Module_Test, InitAddsTheTitleTextsEnsuresTheFoldersAndCreatesTheSch
 {
     TvnDM& dm = F_Create_DM();
     dm.P_Init();
-    EXPECT_EQ(gsList_For_Title, QStringList({QStringLiteral("Velnor Host Manager"), QStringLiteral("v. 2013.12.18")}));
+    EXPECT_EQ(gsList_For_Title, QStringList({QStringLiteral("Velnor Host Manager"), "v. " + F_Program_Version()}))
+        << "the title shows the version --version prints";
     EXPECT_TRUE(QDir(gd_Documents_Program_Folder).exists());
     EXPECT_TRUE(QDir(gd_Buddy_Map).exists());
     EXPECT_TRUE(QDir(F_Default_Backup_Folder()).exists());

@@ -1,10 +1,14 @@
-// "--help" and "--version" answer on standard output and end the program before anything starts; every other
+// "--help" ("-h") and "--version" answer on standard output and end the program before anything starts; every other
 // argument is left to the program.
 
 #include "app/information_options.h"
 
+#include "core/program_version.h"
+
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,6 +25,7 @@ struct Option_Case
 const Option_Case cOption_Cases[] = {
     {"--version names the program and its version", {"--version"}, "Velnor Host Manager 2.5\n"},
     {"--help starts with the usage", {"--help"}, "Usage: velnor-host-manager [PARAMETER]\n"},
+    {"-h is --help", {"-h"}, "Usage: velnor-host-manager [PARAMETER]\n"},
     {"no argument starts the program", {}, nullptr},
     {"the family's command-line parameter starts the program", {"{`^`URL`^`:`^`a.example`^`}"}, nullptr},
     {"an option after the parameter is the program's own business", {"DF[$]/tmp/x", "--help"}, nullptr},
@@ -42,33 +47,67 @@ TEST(Information_Options, Follow_The_Case_Table)
     }
 }
 
-// The built program, without any display it could open a window on: a window, the lock or the messenger would
-// end it with a failure or leave their folders behind.
-class Information_Options_Program : public ::testing::TestWithParam<const char*>
+// The built program, without any display it could open a window on (no platform asked for, no DISPLAY, no
+// WAYLAND_DISPLAY): the information options answer; every other start ends with the message and status 1, never
+// with Qt's abort, and leaves no window, lock or folder behind.
+struct Program_Case
 {
+    const char* _Situation;
+    QStringList _Arguments;
+    int _Exit_Code;
+    QString _Output;       // the whole standard output
+    const char* _Error;    // what standard error holds; nullptr: nothing
 };
 
-TEST_P(Information_Options_Program, Answers_On_Standard_Output_Without_A_Window_Lock_Or_Folder)
+TEST(Information_Options_Program, Answers_Or_Ends_With_The_Message_Without_A_Display)
 {
+    const QString usage = *F_Information_Text({cProgram_File, QStringLiteral("--help")}, F_Program_Version());
+    const char* no_display = "Velnor Host Manager: no display answers";
+    const Program_Case cases[] = {
+        {"--help", {"--help"}, 0, usage, nullptr},
+        {"-h", {"-h"}, 0, usage, nullptr},
+        {"--version gives the project's version", {"--version"}, 0,
+         QStringLiteral("Velnor Host Manager ") + F_Program_Version() + QLatin1Char('\n'), nullptr},
+        {"no argument", {}, 1, QString(), no_display},
+        {"an unknown option", {"--frobnicate"}, 1, QString(), no_display},
+        {"the family's parameter", {"{`^`URL`^`:`^`a.example`^`}"}, 1, QString(), no_display},
+        {"an option after the parameter", {"DF[$]/tmp/x", "--help"}, 1, QString(), no_display},
+    };
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(VELNOR_PROGRAM_FILE), {QString::fromLatin1(GetParam())});
-    ASSERT_TRUE(program.waitForFinished(20000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-    const QString output = QString::fromLocal8Bit(program.readAllStandardOutput());
-    EXPECT_TRUE(output.contains(QStringLiteral("velnor-host-manager")) || output.startsWith(QStringLiteral("Velnor Host Manager ")))
-        << output.toStdString();
-    EXPECT_TRUE(program.readAllStandardError().isEmpty());
-    for (const char* folder : {"XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
-        EXPECT_FALSE(QDir(qEnvironmentVariable(folder) + QStringLiteral("/Velnor")).exists()) << folder;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    for (const Program_Case& check : cases) {
+        SCOPED_TRACE(check._Situation);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(VELNOR_PROGRAM_FILE), check._Arguments);
+        ASSERT_TRUE(program.waitForFinished(20000));
+        const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << error.toStdString();
+        EXPECT_EQ(program.exitCode(), check._Exit_Code) << error.toStdString();
+        EXPECT_EQ(QString::fromLocal8Bit(program.readAllStandardOutput()), check._Output);
+        if (check._Error == nullptr) {
+            EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        } else {
+            EXPECT_TRUE(error.startsWith(QString::fromUtf8(check._Error))) << error.toStdString();
+            EXPECT_EQ(error.count(QLatin1Char('\n')), 1) << "the message alone: " << error.toStdString();
+        }
+        for (const char* folder : {"XDG_RUNTIME_DIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+            EXPECT_FALSE(QDir(qEnvironmentVariable(folder) + QStringLiteral("/Velnor")).exists()) << folder;
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Help_And_Version, Information_Options_Program, ::testing::Values("--help", "--version"));
+TEST(Information_Options_Program, The_Version_Is_The_Project_Version)
+{
+    // One version for people, from one place: the project's in the build description, not a build stamp.
+    QFile build_File(QStringLiteral(VELNOR_SOURCE_DIR "/CMakeLists.txt"));
+    ASSERT_TRUE(build_File.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch project = QRegularExpression(QStringLiteral("project\\(\\w+ VERSION ([0-9.]+)"))
+                                                .match(QString::fromUtf8(build_File.readAll()));
+    ASSERT_TRUE(project.hasMatch());
+    EXPECT_EQ(F_Program_Version(), project.captured(1));
+}
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The menu bar answers the keyboard as a desktop's menu bar does: F10 from any control of its window opens its
-// first entry, the arrows and Enter run an entry, and Alt with an underlined letter opens that entry.
+// first entry, the arrows and Enter run an entry, and Alt with an underlined letter opens that entry; Escape gives
+// the keyboard back.
 
 #include "controls/main_menu.h"
 
@@ -10,6 +11,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QVBoxLayout>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,18 +83,47 @@ protected:
     QStringList fRun;
 };
 
-TEST_F(MainMenu_Keyboard, F10_In_A_Field_Opens_The_First_Entry_And_Down_Enter_Runs_Its_First_Action)
+TEST_F(MainMenu_Keyboard, F10_Opens_The_First_Entry_With_Its_First_Action_Selected_So_Enter_Runs_It)
 {
     P_Key(Qt::Key_F10);
     ASSERT_TRUE(QTest::qWaitFor([] { return F_Open_Menu() != nullptr; }));
     EXPECT_EQ(F_Open_Menu(), fFile->menu());
     EXPECT_EQ(fMenu->activeAction(), fFile);
+    EXPECT_EQ(F_Open_Menu()->activeAction(), fFile->menu()->actions().value(0));
 
-    P_Key(Qt::Key_Down);
     P_Key(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !fRun.isEmpty(); }));
     EXPECT_EQ(fRun, QStringList{QStringLiteral("Configuration")});
     EXPECT_EQ(F_Open_Menu(), nullptr);
+
+    P_Key(Qt::Key_D, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return F_Open_Menu() != nullptr; }));
+    P_Key(Qt::Key_Down);
+    P_Key(Qt::Key_Up);
+    P_Key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fRun.size() == 2; }));
+    EXPECT_EQ(fRun.last(), QStringLiteral("Back up")) << "Alt with a letter selects the entry's first action too";
+}
+
+TEST_F(MainMenu_Keyboard, Escape_Twice_Gives_The_Keyboard_Back_To_The_Control_That_Had_It)
+{
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_F10, Qt::NoModifier}, std::pair{Qt::Key_F, Qt::AltModifier}}) {
+        SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+        fField->setText(QStringLiteral("abc"));
+        fField->setFocus();
+        P_Key(key, modifiers);
+        ASSERT_TRUE(QTest::qWaitFor([] { return F_Open_Menu() != nullptr; }));
+        P_Key(Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([] { return F_Open_Menu() == nullptr; }));
+        P_Key(Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), fField);
+        EXPECT_EQ(fMenu->activeAction(), nullptr);
+        // Home and Delete reach the field again.
+        P_Key(Qt::Key_Home);
+        P_Key(Qt::Key_Delete);
+        EXPECT_EQ(fField->text(), QStringLiteral("bc"));
+        EXPECT_TRUE(fRun.isEmpty());
+    }
 }
 
 TEST_F(MainMenu_Keyboard, The_Right_Arrow_Moves_To_The_Next_Entry_And_Escape_Closes)

@@ -147,12 +147,13 @@ shot start "$main"
 start_geometry=$(geometry "$main")
 
 if [ "$mode" = openbox ]; then
-  # ---- The main menu by keyboard alone: F10 opens its first entry, Down and Enter run the configuration ----
+  # ---- The main menu by keyboard alone: F10 opens its first entry with its first action, the configuration,
+  # selected, and Enter runs it ----
   xdotool key F10
   sleep 0.5
   shot menu-opened "$main"
-  xdotool key Down Return
-  wait_for 10 has_dialog || fail "F10, Down, Enter opened no configuration"
+  xdotool key Return
+  wait_for 10 has_dialog || fail "F10, Enter opened no configuration"
   sleep 0.5
   shot configuration-by-keyboard "$(dialogs | head -n1)"
   xdotool key Escape
@@ -185,8 +186,17 @@ table_is "192.168.100.200|http://keys.example|0" || fail "table after Space: $(t
 shot switched-off "$main"
 
 if [ "$mode" = openbox ]; then
+  # The menu bar does not keep the keyboard: after F10 and Escape twice, Home and Delete reach the list again.
+  xdotool key F10
+  sleep 0.5
+  xdotool key Escape
+  sleep 0.3
+  xdotool key Escape
+  sleep 0.3
+  shot menu-left "$main"
+  xdotool key Home
   xdotool key Delete
-  wait_for 5 has_dialog || fail "Delete asked nothing"
+  wait_for 5 has_dialog || fail "Delete asked nothing (after F10 and Escape twice)"
   shot delete-question "$(dialogs | head -n1)"
   # No is the default answer; the user moves to Yes and presses it.
   xdotool key shift+Tab space
@@ -221,27 +231,38 @@ fi
 
 # ---- Addresses as a person types them: each sequence ends in its hosts line or in a refusal ----
 
-# Types the words into whatever has the keyboard: "Tab" and a word with "+" ("ctrl+v") are keys, anything else is
-# typed.
+# Types the words into whatever has the keyboard: "Tab", "BackSpace" and a word with "+" ("ctrl+v") are keys,
+# anything else is typed.
 type_words() {
   local word
   for word in "$@"; do
     case $word in
-      Tab | *+*) xdotool key "$word" ;;
+      Tab | BackSpace | *+*) xdotool key "$word" ;;
       *) xdotool type --delay 60 "$word" ;;
     esac
   done
 }
 
-# Insert, the words, the domain and Enter; the add dialog must close and the hosts file gain the line.
+# Insert, the words, the domain and Enter; the add dialog must close and the hosts file gain the line. With
+# --domain-first the domain is typed first and the words after it, from the first address part: Enter is pressed in
+# the address.
 add_typed() {
+  local domain_first=0
+  [ "$1" = --domain-first ] && { domain_first=1; shift; }
   local expected=$1 domain=$2
   shift 2
   xdotool key Insert
   wait_for 5 has_dialog || { fail "Insert opened no add dialog for $*"; return; }
   sleep 0.3
-  type_words "$@"
-  xdotool type --delay 40 "$domain"
+  if [ $domain_first = 1 ]; then
+    xdotool key Tab Tab Tab Tab
+    xdotool type --delay 40 "$domain"
+    xdotool key shift+Tab shift+Tab shift+Tab shift+Tab
+    type_words "$@"
+  else
+    type_words "$@"
+    xdotool type --delay 40 "$domain"
+  fi
   xdotool key Return
   wait_for 5 no_dialog || { fail "typing '$*' $domain did not save"; shot "not-saved-$domain" "$(dialogs | head -n1)"; xdotool key Escape Escape; wait_for 5 no_dialog; return; }
   wait_for 5 hosts_has "$(line "$expected" "$domain")" || fail "typing '$*' gave no line '$(line "$expected" "$domain")'"
@@ -251,6 +272,10 @@ add_typed 10.0.0.5 dots.example 10.0.0.5 Tab
 add_typed 10.0.0.100 tabs.example 10 Tab 0 Tab 0 Tab 100 Tab
 add_typed 10.20.30.40 zeros.example 010020030040 Tab
 add_typed 10.0.1.7 zeros2.example 010000001007 Tab
+# Backspace goes back over the dots as in a text field: "10.0.0.5" less three characters, then "1.7".
+add_typed 10.0.1.7 backspace.example 10.0.0.5 BackSpace BackSpace BackSpace 1.7 Tab
+add_typed 191.1.1.1 moved-on.example 192 BackSpace 1.1.1.1 Tab
+add_typed --domain-first 10.0.1.7 enter.example 10.0.0.5 BackSpace BackSpace BackSpace 1.7
 # A pasted address: copied from the dialog's own domain field, pasted into the last address part.
 add_typed 10.0.0.5 pasted.example Tab Tab Tab Tab 10.0.0.5 ctrl+a ctrl+c shift+Tab ctrl+v Tab
 shot typed-addresses "$main"

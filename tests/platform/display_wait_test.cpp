@@ -13,16 +13,20 @@ namespace {
 class TEnvironment_Values
 {
 public:
-    TEnvironment_Values(const QByteArray& xcDisplay, const QByteArray& xcPlatform)
-        : fDisplay(qgetenv("DISPLAY")), fPlatform(qgetenv("QT_QPA_PLATFORM"))
+    TEnvironment_Values(const QByteArray& xcDisplay, const QByteArray& xcPlatform,
+                        const QByteArray& xcWayland_Display = QByteArray())
+        : fDisplay(qgetenv("DISPLAY")), fPlatform(qgetenv("QT_QPA_PLATFORM")),
+          fWayland_Display(qgetenv("WAYLAND_DISPLAY"))
     {
         P_Set("DISPLAY", xcDisplay);
         P_Set("QT_QPA_PLATFORM", xcPlatform);
+        P_Set("WAYLAND_DISPLAY", xcWayland_Display);
     }
     ~TEnvironment_Values()
     {
         P_Set("DISPLAY", fDisplay);
         P_Set("QT_QPA_PLATFORM", fPlatform);
+        P_Set("WAYLAND_DISPLAY", fWayland_Display);
     }
 
 private:
@@ -37,6 +41,7 @@ private:
 
     QByteArray fDisplay;
     QByteArray fPlatform;
+    QByteArray fWayland_Display;
 };
 
 TEST(Display_Wait, ADisplayThatNeverAnswersIsWaitedForThenReportedWithoutAnAbort)
@@ -48,18 +53,28 @@ TEST(Display_Wait, ADisplayThatNeverAnswersIsWaitedForThenReportedWithoutAnAbort
     EXPECT_GE(timer.elapsed(), 400) << "the display was asked again for the whole wait";
 }
 
-TEST(Display_Wait, NoWaitWhenTheXPlatformIsNotTheOneInUse)
+TEST(Display_Wait, AnswersAtOnceWhenTheXPlatformIsNotTheOneInUseOrNoDisplayIsNamed)
 {
     const struct
     {
         const char* _Display;
         const char* _Platform;
-    } cases[] = {{":987", "offscreen"}, {"", ""}, {":987", "wayland"}};
+        const char* _Wayland_Display;
+        bool _Is_Started;
+    } cases[] = {
+        {":987", "offscreen", "", true},   // another platform: Qt's own business
+        {":987", "wayland", "", true},
+        {"", "", "wayland-0", true},       // Qt chooses the Wayland display
+        {"", "", "", false},               // no display at all: Qt's X platform would abort
+        {"", "xcb", "", false},
+        {"", "xcb", "wayland-0", false},   // X asked for, but no X display
+    };
     for (const auto& item : cases) {
-        const TEnvironment_Values values(item._Display, item._Platform);
+        const TEnvironment_Values values(item._Display, item._Platform, item._Wayland_Display);
         QElapsedTimer timer;
         timer.start();
-        EXPECT_TRUE(F_Wait_For_Display(2000)) << item._Display << " " << item._Platform;
+        EXPECT_EQ(F_Wait_For_Display(2000), item._Is_Started)
+            << item._Display << " " << item._Platform << " " << item._Wayland_Display;
         EXPECT_LT(timer.elapsed(), 1000);
     }
 }

@@ -1,5 +1,7 @@
 #include "services/about_box.h"
 
+#include "core/program_version.h"
+
 #include "app/data_module.h"
 #include "services/data_module_services.h"
 #include "services/program_info.h"
@@ -10,6 +12,7 @@
 #include "core/storage/create_table.h"
 #include "core/words.h"
 #include "services/program_catalog.h"
+#include "tests/controls/accessible_names.h"
 #include "tests/services/catalog_test_support.h"
 #include "tests/support/test_environment.h"
 #include "windows/form_button_n_statusbar.h"
@@ -22,6 +25,9 @@
 #include <memory>
 
 namespace {
+
+// The version people read, the one --version prints and the title shows.
+const QString cVersion_Line = QStringLiteral("Version : ") + F_Program_Version();
 
 using vntest::F_Fake_Platform;
 
@@ -99,7 +105,7 @@ TEST_F(About_Box, Lines_Name_The_Program_Its_Version_Date_And_Free_Terms_Only)
     };
     for (const auto& c : cases) {
         const TData_Velnor entry = F_Entry(c._License);
-        QStringList expected = {"Program name : Velnor Host Manager", "Version : 2013.12.18", "Code name : Lighthouse"};
+        QStringList expected = {"Program name : Velnor Host Manager", cVersion_Line, "Code name : Lighthouse"};
         if (c._Terms_Line) {
             expected << QString::fromUtf8(c._Terms_Line);
         }
@@ -107,7 +113,7 @@ TEST_F(About_Box, Lines_Name_The_Program_Its_Version_Date_And_Free_Terms_Only)
         EXPECT_EQ(TForm_About::F_Lines_For_Message(&entry), expected) << F_Enum_Name(c._License).toStdString();
     }
     EXPECT_EQ(TForm_About::F_Lines_For_Message(nullptr),
-              (QStringList{"", "Version : 2013.12.18", "", "", "", notice_1, notice_2}))
+              (QStringList{"", cVersion_Line, "", "", "", notice_1, notice_2}))
         << "without a catalog entry its lines stay empty";
 }
 
@@ -131,12 +137,25 @@ TEST_F(About_Box, Opens_Over_The_Mother_With_The_Catalog_Entry_And_Counts_Down_2
     });
     EXPECT_FALSE(is_ok);
     EXPECT_EQ(title, QStringLiteral("About"));
-    EXPECT_TRUE(text.startsWith("Program name : Velnor Host Manager\nVersion : 2013.12.18\nCode name : Harbour\n"
+    EXPECT_TRUE(text.startsWith("Program name : Velnor Host Manager\n" + cVersion_Line + "\nCode name : Harbour\n"
                                 "Distribution : Free for everyone\nCategory : Utility\n"))
         << text.toStdString();
     EXPECT_NE(countdown, nullptr) << "the title bar counts down to the automatic close";
     EXPECT_TRUE(is_Stay_On_Top);
     EXPECT_EQ(gForm_About, nullptr);
+}
+
+TEST_F(About_Box, A_Screen_Reader_Finds_A_Name_On_Every_Control)
+{
+    vntest::P_Load_Program_Words();
+    vntest::P_Write_Catalog({{"Velnor Host Manager", "vpt_Utility", "Harbour", "lt_All_Free", "", "0", "1"}});
+    vntest::TAccessible_Walk walk;
+    F_Show_With([&walk](TForm_About& xvBox) {
+        walk = vntest::F_Walk_Accessible(&xvBox);
+        xvBox.close();
+    });
+    EXPECT_GE(walk._Interactive, 2);
+    EXPECT_EQ(walk._Unnamed, QStringList());
 }
 
 TEST_F(About_Box, Opens_Without_A_Catalog_Showing_Empty_Entry_Lines)
@@ -146,7 +165,7 @@ TEST_F(About_Box, Opens_Without_A_Catalog_Showing_Empty_Entry_Lines)
         text = xvBox.vnMemo_Main->toPlainText();
         xvBox.close();
     });
-    EXPECT_TRUE(text.startsWith("\nVersion : 2013.12.18\n\n\n\n")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith("\n" + cVersion_Line + "\n\n\n\n")) << text.toStdString();
     EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
 }
 

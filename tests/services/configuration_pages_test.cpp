@@ -28,6 +28,7 @@
 #include "services/sound_browse_frame.h"
 #include "services/sound_browse_manage.h"
 #include "services/sound_page.h"
+#include "tests/controls/accessible_names.h"
 #include "tests/services/configuration_dialog_support.h"
 #include "windows/form_button_n_statusbar.h"
 
@@ -37,6 +38,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <map>
 
 namespace {
 
@@ -61,6 +63,27 @@ TEST_F(Configuration_Pages, The_Menu_Opens_The_Dialog_Again_On_The_Page_Last_Sel
     P_Open_n_Choose(QStringLiteral("TabSheet_Sound"));
     EXPECT_EQ(pages.mid(1), (QStringList{"TabSheet_Backup", "TabSheet_Sound"}));
     EXPECT_TRUE(gForm_Configuration.isNull());
+}
+
+TEST_F(Configuration_Pages, A_Screen_Reader_Finds_A_Name_On_Every_Control_Of_Every_Page)
+{
+    std::map<QString, vntest::TAccessible_Walk> walks;
+    P_When_Configuration_Ready([&walks](TForm_Configuration& xvForm) {
+        TvnTreeView* tree = xvForm.avnTreeView_Menu();
+        for (const TConfiguration_Page_Row& row : F_Configuration_Page_Rows()) {
+            tree->P_Select_n_Scroll(tree->F_Search_on_Data(row._TabSheet_Name));
+            QApplication::processEvents();
+            walks[row._TabSheet_Name] = vntest::F_Walk_Accessible(&xvForm);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    P_Show_Configuration_Dialog(&fMother);
+    ASSERT_EQ(walks.size(), F_Configuration_Page_Rows().size());
+    for (const auto& [name, walk] : walks) {
+        // The menu, Save, Cancel and the page's own controls.
+        EXPECT_GE(walk._Interactive, 4) << name.toStdString();
+        EXPECT_EQ(walk._Unnamed, QStringList()) << name.toStdString();
+    }
 }
 
 // ---- Language ----

@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "core/storage/create_table.h"
 #include "core/words.h"
+#include "tests/controls/accessible_names.h"
 #include "tests/support/test_environment.h"
 #include "windows/form_frame.h"
 #include "windows/message_geometry.h"
@@ -160,6 +161,42 @@ TEST(Message_Window, a_list_page_shows_one_row_per_item)
     record._Message_Component_Type = TEnum_Message_Component_Type::mct_ListView;
     record._List = {{"IP", QString(), nullptr}, {"Domain", QString(), nullptr}};
     TForm_Message::F_ShowModal(record);
+}
+
+TEST(Message_Window, a_screen_reader_names_every_control_and_the_answer_that_has_the_keyboard_shows_it)
+{
+    // A list page has the most controls: its list, its tabs and three answers.
+    vntest::P_Use_Temp_Core_Folder();
+    gIs_Need_Table_Update = true;
+    TvnCreate_Table().P_Create_Core_Tables();
+    vntest::P_Load_Program_Words();
+    vntest::TAccessible_Walk walk;
+    QColor focused_Edge;
+    QColor unfocused_Edge;
+    P_When_Shown([&](TForm_Message& xvForm) {
+        walk = vntest::F_Walk_Accessible(&xvForm);
+        TFrame_For_Message* page = xvForm.F_Pages().first();
+        // Return answers the default button: the user sees which one has the keyboard.
+        ASSERT_TRUE(page->vnButton_No->hasFocus());
+        const auto edge = [](QWidget* xcButton) {
+            return xcButton->grab().toImage().pixelColor(0, xcButton->height() / 2);
+        };
+        focused_Edge = edge(page->vnButton_No);
+        unfocused_Edge = edge(page->vnButton_OK);
+        page->vnButton_OK->setFocus();
+        EXPECT_EQ(edge(page->vnButton_OK), focused_Edge) << "the ring moves with the keyboard";
+        EXPECT_EQ(edge(page->vnButton_No), unfocused_Edge);
+        xvForm.close();
+    });
+    TRecord_Message record = F_Message("Delete these?");
+    record._Button_Type = TEnum_Message_Button_Type::bt_YesNoCancel;
+    record._Default_vnButton = TEnum_Default_vnButton::db_No;
+    record._Message_Component_Type = TEnum_Message_Component_Type::mct_ListView;
+    record._List = {{"IP", QString(), nullptr}, {"Domain", QString(), nullptr}};
+    TForm_Message::F_ShowModal(record);
+    EXPECT_GE(walk._Interactive, 4);
+    EXPECT_EQ(walk._Unnamed, QStringList());
+    EXPECT_NE(focused_Edge, unfocused_Edge);
 }
 
 TEST(Message_Window, installed_behind_the_message_functions)

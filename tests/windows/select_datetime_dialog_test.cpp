@@ -9,6 +9,7 @@
 #include "core/storage/create_table.h"
 #include "core/unix_time.h"
 #include "core/words.h"
+#include "tests/controls/accessible_names.h"
 #include "tests/support/test_environment.h"
 #include "windows/form_button_n_statusbar.h"
 #include "windows/form_frame.h"
@@ -175,6 +176,24 @@ TEST_F(Select_DateTime_Dialog, A_Moment_Starts_Now_Today_Jumps_Back_And_Save_Wri
     EXPECT_EQ(button->aUnix_DateTime(), cDialog_Now + 60);
     EXPECT_TRUE(F_Messages().aShown().isEmpty());
     EXPECT_EQ(gForm_Select_DateTime, nullptr);
+}
+
+TEST_F(Select_DateTime_Dialog, A_Screen_Reader_Finds_A_Name_On_Every_Control)
+{
+    vntest::P_Load_Program_Words();
+    for (const TEnum_Type_of_Select_DateTime kind :
+         {tosd_DateTime, tosd_Date_With_Lunar, tosd_Day_Hour_Minute_With_UnSupport_Zero}) {
+        SCOPED_TRACE(F_Enum_Name(kind).toStdString());
+        std::unique_ptr<TvnButton> button(F_New_Button(kind));
+        vntest::TAccessible_Walk walk;
+        F_Pick(*button, kind, 0, {[&walk](TForm_Select_DateTime& xvDialog) {
+                                      walk = vntest::F_Walk_Accessible(&xvDialog);
+                                      P_Press_Escape(xvDialog);
+                                  }});
+        // The spinner, the headers, Today, Save and Cancel at least.
+        EXPECT_GE(walk._Interactive, 4);
+        EXPECT_EQ(walk._Unnamed, QStringList());
+    }
 }
 
 TEST_F(Select_DateTime_Dialog, A_Past_Moment_Asks_And_A_Question_Left_To_Close_Itself_Keeps_The_Picker_Open)

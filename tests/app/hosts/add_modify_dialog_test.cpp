@@ -138,21 +138,28 @@ TEST_F(Add_Modify_Dialog, an_address_that_is_not_four_bytes_is_refused_with_the_
 
 TEST_F(Add_Modify_Dialog, typed_keys_store_the_address_as_typed)
 {
-    // Keys as a person types them into the focused field ("\t" is Tab, "\n" Enter).
+    // Keys as a person types them into the focused field ("\t" is Tab, "\n" Enter, "\b" Backspace), from the
+    // first address part; a domain given beforehand is in its field already.
     struct TCase
     {
         QString _Keys;
         QString _Line;
+        QString _Domain;
     };
     const TCase cases[] = {
-        {"192168100200\tone.example\n", "192.168.100.200             one.example"},
-        {"10.0.0.5\ttwo.example\n", "10.0.0.5             two.example"},
-        {"10\t0\t0\t100\tthree.example\n", "10.0.0.100             three.example"},
-        {"010020030040\tfour.example\n", "10.20.30.40             four.example"},
-        {"010000001007\tfive.example\n", "10.0.1.7             five.example"},
+        {"192168100200\tone.example\n", "192.168.100.200             one.example", QString()},
+        {"10.0.0.5\ttwo.example\n", "10.0.0.5             two.example", QString()},
+        {"10\t0\t0\t100\tthree.example\n", "10.0.0.100             three.example", QString()},
+        {"010020030040\tfour.example\n", "10.20.30.40             four.example", QString()},
+        {"010000001007\tfive.example\n", "10.0.1.7             five.example", QString()},
+        // Enter in an address part saves; Backspace goes back over the dots as in a text field.
+        {"10.0.0.5\b\b\b1.7\n", "10.0.1.7             six.example", "six.example"},
+        {"192\b1.1.1.1\n", "191.1.1.1             seven.example", "seven.example"},
+        {"10.20.30.40\b\b\b\b5.6\n", "10.20.35.6             eight.example", "eight.example"},
     };
     for (const TCase& test : cases) {
-        P_In_Dialog([&test](TForm_Add_o_Modify&) {
+        P_In_Dialog([&test](TForm_Add_o_Modify& xvDialog) {
+            xvDialog.vnEdit_Domain->P_Set_Text(test._Domain);
             for (const QChar key : test._Keys) {
                 QWidget* focus = QApplication::focusWidget();
                 ASSERT_NE(focus, nullptr);
@@ -160,6 +167,8 @@ TEST_F(Add_Modify_Dialog, typed_keys_store_the_address_as_typed)
                     QTest::keyClick(focus, Qt::Key_Tab);
                 } else if (key == '\n') {
                     QTest::keyClick(focus, Qt::Key_Return);
+                } else if (key == '\b') {
+                    QTest::keyClick(focus, Qt::Key_Backspace);
                 } else {
                     QTest::keyClick(focus, key.toLatin1());
                 }

@@ -7,6 +7,7 @@
 #include "controls/button.h"
 #include "controls/edit.h"
 #include "controls/html_label.h"
+#include "controls/main_menu.h"
 #include "controls/memo.h"
 #include "controls/page_control.h"
 #include "controls/tool_bar.h"
@@ -18,6 +19,7 @@
 #include "platform/window_probe.h"
 #include "services/application_protocol.h"
 #include "services/sibling_programs.h"
+#include "tests/controls/accessible_names.h"
 #include "tests/controls/control_fakes.h"
 #include "tests/services/recording_window.h"
 #include "windows/form_button_n_statusbar.h"
@@ -149,6 +151,31 @@ TEST_F(End_To_End, A_Screen_Reader_Names_The_Picture_Only_Tabs_And_The_Add_Butto
     }
     EXPECT_TRUE(buttons.contains(F_Word(QStringLiteral("WD0025")))) << buttons.join(QLatin1Char(',')).toStdString();
     EXPECT_FALSE(buttons.contains(QString())) << "every picture-only button has a name";
+}
+
+TEST_F(End_To_End, A_Screen_Reader_Finds_A_Name_On_Every_Control_Of_The_Main_Window_And_The_Add_Dialog)
+{
+    P_Install_Language_Files();
+    P_Seed_Three();
+    P_Start();
+    const vntest::TAccessible_Walk list_Tab = vntest::F_Walk_Accessible(fForm.get());
+    P_Click_Tab(1);
+    const vntest::TAccessible_Walk file_Tab = vntest::F_Walk_Accessible(fForm.get());
+    P_Click_Tab(0);
+    vntest::TAccessible_Walk dialog;
+    P_In_Dialog([&dialog](TForm_Add_o_Modify& xvDialog) {
+        dialog = vntest::F_Walk_Accessible(&xvDialog);
+        xvDialog.close();
+    });
+    P_Press_Key(Qt::Key_Insert);
+
+    EXPECT_GE(list_Tab._Interactive, 6);
+    EXPECT_EQ(list_Tab._Unnamed, QStringList());
+    EXPECT_GE(file_Tab._Interactive, 6);
+    EXPECT_EQ(file_Tab._Unnamed, QStringList());
+    // Four address parts, the domain, Save and Cancel.
+    EXPECT_GE(dialog._Interactive, 7);
+    EXPECT_EQ(dialog._Unnamed, QStringList());
 }
 
 TEST_F(End_To_End, Insert_Opens_The_Add_Dialog_Whose_Digits_Move_On_And_Ok_Stores_The_Entry_On_Top)
@@ -386,6 +413,35 @@ TEST_F(End_To_End, Delete_Asks_And_Only_A_Yes_Takes_The_Entry_Out_Of_List_Table_
     EXPECT_EQ(F_Table_Rows(), (QStringList{"10.0.0.1|a.example|1", "10.0.0.2|b.example|0"}));
     EXPECT_EQ(F_Section_Lines(), (QStringList{F_Line("10.0.0.2", "b.example", false), F_Line("10.0.0.1", "a.example")}));
     EXPECT_EQ(F_File_Tab_Text(), F_Hosts_Text());
+}
+
+TEST_F(End_To_End, Escape_Twice_After_F10_Gives_The_Keyboard_Back_To_The_List)
+{
+    P_Seed_Three();
+    P_Start();
+    ASSERT_NE(gvnMainMenu, nullptr);
+    // The key goes where a user's key goes: to the open menu when one is open, else to the focused control.
+    const auto press = [this](Qt::Key xcKey) {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            QTest::keyClick(popup, xcKey);
+        } else {
+            P_Press_Key(xcKey);
+        }
+    };
+    F_View().setFocus();
+    press(Qt::Key_F10);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    press(Qt::Key_Escape);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), &F_View());
+    EXPECT_TRUE(fForm->isVisible()) << "the second Escape was the bar's, not the window's";
+    // Home and Delete reach the list: Delete asks about the selected entry.
+    press(Qt::Key_Home);
+    vntest::F_Messages().P_Queue_Answers({mrCancel});
+    press(Qt::Key_Delete);
+    EXPECT_EQ(vntest::F_Messages().aShown().size(), 1);
+    EXPECT_EQ(F_Table_Rows().size(), 3);
 }
 
 TEST_F(End_To_End, Delete_All_Empties_List_Table_And_The_Programs_Section)

@@ -131,8 +131,30 @@ TEST_F(IPv4_Panel, part_4_goes_back_only_to_a_first_part_left_unfinished_while_t
     }
 }
 
-TEST_F(IPv4_Panel, typed_keys_give_the_address_as_typed)
+// Keys as one text: a digit or "." is typed; the other characters stand for keys (see F_Key).
+void P_Press_Keys(const QString& xcKeys)
 {
+    for (const QChar key : xcKeys) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        switch (key.unicode()) {
+        case '\t': QTest::keyClick(focus, Qt::Key_Tab); break;
+        case '\b': QTest::keyClick(focus, Qt::Key_Backspace); break;
+        case 'D': QTest::keyClick(focus, Qt::Key_Delete); break;
+        case '<': QTest::keyClick(focus, Qt::Key_Left); break;
+        case '>': QTest::keyClick(focus, Qt::Key_Right); break;
+        case '^': QTest::keyClick(focus, Qt::Key_Home); break;
+        case '$': QTest::keyClick(focus, Qt::Key_End); break;
+        case 'S': QTest::keyClick(focus, Qt::Key_Left, Qt::ShiftModifier); break;
+        default: QTest::keyClick(focus, key.toLatin1()); break;
+        }
+    }
+}
+
+TEST_F(IPv4_Panel, keys_give_the_address_they_give_in_a_text_field)
+{
+    // \t Tab, \b Backspace, D Delete, < Left, > Right, ^ Home, $ End, S Shift+Left. Each address is what the same
+    // keys leave in one text field, or (where that text is no address of four parts) one that the dialog refuses.
     struct TCase
     {
         QString _Keys;
@@ -144,22 +166,32 @@ TEST_F(IPv4_Panel, typed_keys_give_the_address_as_typed)
         {"10\t0\t0\t100", "10.0.0.100"},
         {"010020030040", "10.20.30.40"},
         {"010000001007", "10.0.1.7"},
-        {"1..2", "1.2.."},  // a dot in an empty part does nothing
-        {"1.2.3.4.5", "1.2.3.45"},  // nor in the last part
+        {"192.168.1.1", "192.168.1.1"},             // the dot after three digits is the one that ended them
+        {"10.0.0.5\b\b\b1.7", "10.0.1.7"},           // Backspace goes back over the dot into the part before
+        {"10.0.0.5\b\b\b\b\b\b1.7", "101.7.."},      // ... and on: "10.0.0.5" less six characters is "10"
+        {"192\b1.1.1.1", "191.1.1.1"},              // Backspace right after three digits deletes the third
+        {"192.\b\b8.1.1.1", "198.1.1.1"},           // the dot first, then the digit
+        {"1.2.3.4<\b", "1.2.34."},                  // Backspace at a part's start joins it to the part before
+        {"1.2.3.4<<D", "1.2.34."},                  // Delete at a part's end joins the next part to it
+        {"100.200.3.4<<<\b", "100.200.3.4"},        // "200" and "3" make no part: refused
+        {"1..2", "1..2."},                          // a dot in an empty part leaves it empty
+        {"1.2.3.4.5", "1.2.3.4"},                   // a fifth part is refused
+        {"1.2.3.4.\b5", "1.2.3.45"},                // ... until Backspace takes the dot back
+        {"12<.", "12..."},                          // a dot that would split a part's digits is refused
+        {"1.2.3.4^9", "91.2.3.4"},                  // Home goes to the start of the address
+        {"1.2.3.4^>>5", "1.52.3.4"},                // Right crosses into the next part at its start
+        {"1.2.3.4<<<7", "1.2.73.4"},                // Left crosses over the dot into the part before
+        {"1.2.3.4^$6", "1.2.3.46"},                 // End goes to the end of the address
+        {"1.2.3.45SS9", "1.2.3.9"},                 // Shift+Left selects within the part
     };
     ASSERT_TRUE(F_Show_Active(fForm));
     for (const TCase& test : cases) {
+        SCOPED_TRACE(test._Keys.toStdString());
         fPanel->P_Set_IP("...");
         fPanel->F_Set_Focus();
-        for (const QChar key : test._Keys) {
-            if (key == '\t') {
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            } else {
-                QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
-            }
-        }
+        P_Press_Keys(test._Keys);
         fForm.setFocus();
-        EXPECT_EQ(fPanel->aIP(), test._IP) << test._Keys.toStdString();
+        EXPECT_EQ(fPanel->aIP(), test._IP);
     }
 }
 

@@ -297,17 +297,55 @@ TEST_F(Settings_Store, A_File_That_Cannot_Be_Opened)
               QStringList{QStringLiteral("SELECT _Value FROM vnConfiguration WHERE `_Key` = '_Name';")});
 }
 
-TEST_F(Settings_Store, A_Missing_Table_Reads_As_The_Default_And_A_Write_Raises_The_Engine_Error)
+// The warnings the program prints while it lives.
+class TWarnings_Kept
 {
+public:
+    TWarnings_Kept() { fPrevious = qInstallMessageHandler(&P_Keep); }
+    ~TWarnings_Kept() { qInstallMessageHandler(fPrevious); }
+    TWarnings_Kept(const TWarnings_Kept&) = delete;
+    TWarnings_Kept& operator=(const TWarnings_Kept&) = delete;
+    static QStringList& aTexts()
+    {
+        static QStringList texts;
+        return texts;
+    }
+
+private:
+    static void P_Keep(QtMsgType xcType, const QMessageLogContext&, const QString& xcText)
+    {
+        if (xcType != QtDebugMsg && xcType != QtInfoMsg) {
+            aTexts().append(xcText);
+        }
+    }
+    QtMessageHandler fPrevious = nullptr;
+};
+
+TEST_F(Settings_Store, A_Missing_Table_Reads_As_The_Default_Silently_And_A_Write_Raises_The_Engine_Error)
+{
+    // A first start reads its settings before it makes their tables: that is no fault to report.
     gd_Program_Database = gd_Database_Folder + QStringLiteral("Empty.wdb");
+    TWarnings_Kept warnings;
+    TWarnings_Kept::aTexts().clear();
     EXPECT_EQ(F_Read_Configuration_String(QStringLiteral("_Name"), QStringLiteral("d")), QStringLiteral("d"));
-    EXPECT_EQ(F_Read_Configuration_Integer(QStringLiteral("_Count"), 3), 3);
+    EXPECT_EQ(F_Read_Configuration_Integer(QStringLiteral("_Last_Modified_Version"), 3), 3);
     TvnSQLite_INI store;
     store.P_Set_DB_Type(dt_Configuration);
     EXPECT_EQ(store.F_Read(QStringLiteral("_Name"), QStringLiteral("d")), QStringLiteral("d"));
+    EXPECT_EQ(store.F_Read(QStringLiteral("_Count"), 4), 4);
+    EXPECT_EQ(TWarnings_Kept::aTexts(), QStringList()) << "no table yet is the default, without a word";
     EXPECT_THROW(store.P_Write(QStringLiteral("_Name"), QStringLiteral("e")), ESQLite_Error);
     EXPECT_THROW(P_Write_Configuration_String(QStringLiteral("_Name"), QStringLiteral("e")), ESQLite_Error);
     EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
+
+    // A table that is there but cannot be read (here: one without the value column) is still reported.
+    TvnSQLite raw;
+    raw.P_Set_d_Database(gd_Program_Database);
+    raw.P_Execute(QStringLiteral("CREATE TABLE vnConfiguration (_Other TEXT);"));
+    EXPECT_EQ(F_Read_Configuration_Integer(QStringLiteral("_Count"), 5), 5);
+    ASSERT_EQ(TWarnings_Kept::aTexts().size(), 1);
+    EXPECT_TRUE(TWarnings_Kept::aTexts().first().contains(QStringLiteral("_Count")))
+        << TWarnings_Kept::aTexts().first().toStdString();
 }
 
 }  // namespace

@@ -1,0 +1,6 @@
+#include "core/program_version.h"
+
+QString F_Program_Version()
+{
+    return QStringLiteral(VELNOR_VERSION);
+}
