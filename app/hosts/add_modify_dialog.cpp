@@ -64,9 +64,11 @@ std::optional<TRecord_Host_Entry_Values> TForm_Add_o_Modify::F_ShowModal(QWidget
     if (auto* row = dialog->mvnForm_Button_n_StatusBar.get()) {
         row->aList_Of_WinControl().append(dialog->vnEdit_Domain);
         // Enter in an address part saves, as it does in the domain.
-        for (int part = 1; part <= 4; ++part) {
-            dialog->vnPanel_IP_1->avnEdit(part)->P_Assign_Enter_Event(row->avnButton_Save());
-        }
+        dialog->vnPanel_IP_1->P_Set_On_Enter([save = QPointer<TvnButton>(row->avnButton_Save())] {
+            if (save) {
+                save->click();
+            }
+        });
     }
 
     std::optional<TRecord_Host_Entry_Values> values;

@@ -290,6 +290,10 @@ bool TvnPanel_IP::F_on_KeyDown_For_Part(TvnEdit* xcEdit, QKeyEvent* xcEvent)
     if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta) {
         return false;
     }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && fOn_Enter) {
+        fOn_Enter();
+        return true;
+    }
     const int part = F_Part_Index(xcEdit);
     const bool is_Just_Moved_On = std::exchange(fMoved_On_Part, -1) == part;
     const Qt::KeyboardModifiers modifiers = xcEvent->modifiers() & ~Qt::KeypadModifier;

@@ -18,12 +18,14 @@
 //   deletes the dot after it in the same way.
 // - Left at the start of a part and Right at its end cross into the neighbouring part; Home and End go to the
 //   start of the address and to its end. With Shift they select within the part.
-// - Enter clicks the part's Enter target (the dialog's Save) as in any edit.
+// - Enter runs the panel's Enter handler (the dialog's Save); the form keeps its own keys (Escape) meanwhile.
 
 #include "controls/panel.h"
 
 #include <QPointer>
 #include <array>
+#include <functional>
+#include <utility>
 
 class TvnEdit;
 
@@ -53,6 +55,8 @@ public:
     void F_Set_Focus();
     // The first part that does not hold a number of 0 to 255 (an empty part included); nullptr when all four do.
     TvnEdit* F_Invalid_Part() const;
+    // What Enter (Return or the keypad's Enter) in a part runs; nothing set: the part's own handling.
+    void P_Set_On_Enter(std::function<void()> xcOn_Enter) { fOn_Enter = std::move(xcOn_Enter); }
 
 protected:
     bool event(QEvent* xcEvent) override;
@@ -96,4 +100,5 @@ private:
     int fMoved_On_Part = -1;
     // A dot was typed at the end of the last part and refused: the digits after it are refused as well.
     bool fIs_Last_Part_Ended = false;
+    std::function<void()> fOn_Enter;
 };

@@ -183,6 +183,29 @@ TEST_F(Add_Modify_Dialog, typed_keys_store_the_address_as_typed)
     EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
 }
 
+TEST_F(Add_Modify_Dialog, escape_in_an_address_part_closes_the_dialog_as_in_any_field)
+{
+    for (int part = 1; part <= 4; ++part) {
+        SCOPED_TRACE(part);
+        P_In_Dialog([part](TForm_Add_o_Modify& xvDialog) {
+            TvnEdit* edit = xvDialog.vnPanel_IP_1->avnEdit(part);
+            edit->setFocus();
+            QTest::keyClick(edit, '1');
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            // A dialog that kept Escape from its form would stay open: it is closed here, and that is the fault.
+            QTimer::singleShot(3000, [] {
+                if (gForm_Add_o_Modify) {
+                    ADD_FAILURE() << "Escape did not close the dialog";
+                    gForm_Add_o_Modify->close();
+                }
+            });
+        });
+        fList->P_on_Action_Add(nullptr);
+        EXPECT_EQ(fList->F_Count(), 0);
+    }
+    EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
+}
+
 TEST_F(Add_Modify_Dialog, an_ip_is_stored_and_written_without_leading_zeros)
 {
     P_In_Dialog([](TForm_Add_o_Modify& xvDialog) { P_Fill_n_Save(xvDialog, "172.016.001.001", "site.example"); });
