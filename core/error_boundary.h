@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
-// Runs the work; an error it raises is shown, with the context (the handler's name) on its first line when given.
+// Runs the work; an error it raises is shown, with the context (the handler's name) on its first line when given;
+// a database error in the user's words (core/storage/database_error_text.h).
 // Returns whether the work ran to its end.
 bool P_Guard(const std::function<void()>& xcWork, const QString& xcContext = QString());

@@ -44,6 +44,21 @@ std::optional<QByteArrayView> F_Take_Line(QByteArrayView& xvText)
     return line;
 }
 
+TEnum_Hosts_Entry_Fault F_Host_Name_Fault(QByteArrayView xcHost)
+{
+    if (xcHost.isEmpty()) {
+        return TEnum_Hosts_Entry_Fault::hef_Empty_Name;
+    }
+    if (xcHost.size() > cMax_Host_Name_Length) {
+        return TEnum_Hosts_Entry_Fault::hef_Long_Name;
+    }
+    const bool is_Allowed = std::all_of(xcHost.begin(), xcHost.end(), [](char xcCharacter) {
+        return (xcCharacter >= 'a' && xcCharacter <= 'z') || (xcCharacter >= 'A' && xcCharacter <= 'Z')
+               || F_Is_Digit(xcCharacter) || xcCharacter == '-' || xcCharacter == '.' || xcCharacter == '_';
+    });
+    return is_Allowed ? TEnum_Hosts_Entry_Fault::hef_None : TEnum_Hosts_Entry_Fault::hef_Name_Character;
+}
+
 THosts_Request_Reading F_Refused(const QString& xcReason)
 {
     return {std::nullopt, xcReason};
@@ -77,11 +92,12 @@ bool F_Is_Strict_IPv4(QByteArrayView xcText)
 
 bool F_Is_Allowed_Host_Name(QByteArrayView xcText)
 {
-    return !xcText.isEmpty() && xcText.size() <= cMax_Host_Name_Length
-           && std::all_of(xcText.begin(), xcText.end(), [](char xcCharacter) {
-                  return (xcCharacter >= 'a' && xcCharacter <= 'z') || (xcCharacter >= 'A' && xcCharacter <= 'Z')
-                         || F_Is_Digit(xcCharacter) || xcCharacter == '-' || xcCharacter == '.' || xcCharacter == '_';
-              });
+    return F_Host_Name_Fault(xcText) == TEnum_Hosts_Entry_Fault::hef_None;
+}
+
+TEnum_Hosts_Entry_Fault F_Hosts_Entry_Fault(QByteArrayView xcIP, QByteArrayView xcHost)
+{
+    return F_Is_Strict_IPv4(xcIP) ? F_Host_Name_Fault(xcHost) : TEnum_Hosts_Entry_Fault::hef_Address;
 }
 
 bool F_Is_Allowed_Now_Text(QByteArrayView xcText)
@@ -99,13 +115,17 @@ bool F_Is_Allowed_Now_Text(QByteArrayView xcText)
 
 QString F_Hosts_Entry_Refusal(const THosts_Request_Entry& xcEntry)
 {
-    if (!F_Is_Strict_IPv4(xcEntry._IP)) {
+    switch (F_Hosts_Entry_Fault(xcEntry._IP, xcEntry._Host)) {
+    case TEnum_Hosts_Entry_Fault::hef_None:
+        return {};
+    case TEnum_Hosts_Entry_Fault::hef_Address:
         return QStringLiteral("not a dotted IPv4 address: \"%1\"").arg(QString::fromUtf8(xcEntry._IP.left(40)));
+    case TEnum_Hosts_Entry_Fault::hef_Empty_Name:
+    case TEnum_Hosts_Entry_Fault::hef_Long_Name:
+    case TEnum_Hosts_Entry_Fault::hef_Name_Character:
+        break;
     }
-    if (!F_Is_Allowed_Host_Name(xcEntry._Host)) {
-        return QStringLiteral("not an allowed host name: \"%1\"").arg(QString::fromUtf8(xcEntry._Host.left(60)));
-    }
-    return {};
+    return QStringLiteral("not an allowed host name: \"%1\"").arg(QString::fromUtf8(xcEntry._Host.left(60)));
 }
 
 QByteArray F_Hosts_Request_Text(const THosts_Write_Request& xcRequest)

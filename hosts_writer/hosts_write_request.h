@@ -39,10 +39,23 @@ qsizetype F_Max_Hosts_Request_Size();
 bool F_Is_Strict_IPv4(QByteArrayView xcText);
 // A host name of 1 to 253 letters, digits, "-", "." and "_" (ASCII; no blank, "#" or control character).
 bool F_Is_Allowed_Host_Name(QByteArrayView xcText);
+
+// What keeps an entry out of the hosts file; hef_None when it may stand there.
+enum class TEnum_Hosts_Entry_Fault
+{
+    hef_None,
+    hef_Address,         // not a strict dotted IPv4 address
+    hef_Empty_Name,      // no host name
+    hef_Long_Name,       // a host name of more than 253 bytes
+    hef_Name_Character,  // a byte of the host name that is no letter, digit, "-", "." or "_"
+};
+// The one rule for what may become a line of the hosts file, kept by the program (its dialog and its own writer)
+// and by the privileged writer alike: the address and the host name as the file would hold them.
+TEnum_Hosts_Entry_Fault F_Hosts_Entry_Fault(QByteArrayView xcIP, QByteArrayView xcHost);
 // A time text of at most 64 bytes on one line: valid UTF-8 without any control character.
 bool F_Is_Allowed_Now_Text(QByteArrayView xcText);
 
-// Why the entry or the time text is refused; empty when they are allowed.
+// Why the entry is refused (F_Hosts_Entry_Fault), for the log; empty when it is allowed.
 QString F_Hosts_Entry_Refusal(const THosts_Request_Entry& xcEntry);
 
 QByteArray F_Hosts_Request_Text(const THosts_Write_Request& xcRequest);

@@ -75,6 +75,9 @@ void TvnObjectList::P_Change_Table(const QString& xcStatement) const
     query.P_Set_d_Database(fd_Database);
     try {
         query.P_Execute(xcStatement);
+    } catch (const ESQLite_Error& xcError) {
+        // The engine's result code stays with the error, so its cause is told in words.
+        throw ESQLite_Error(xcError.aMessage() + QStringLiteral("\r\n") + xcStatement, xcError.aCode());
     } catch (const EvnError& xcError) {
         throw EvnError(xcError.aMessage() + QStringLiteral("\r\n") + xcStatement);
     }

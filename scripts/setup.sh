@@ -13,7 +13,7 @@ packages=(
   fonts-dejavu-core fonts-nanum adwaita-icon-theme
   dbus
   pkexec polkitd libxml2-utils
-  xvfb openbox xdotool x11-utils imagemagick p7zip-full
+  xvfb openbox xdotool xclip x11-utils imagemagick p7zip-full
   qt6-translations-l10n
   desktop-file-utils appstream man-db file dpkg-dev
 )

@@ -1,5 +1,6 @@
 #include "app/hosts/add_modify_dialog.h"
 
+#include "app/hosts/hosts_entry_rule.h"
 #include "app/hosts/ipv4_panel.h"
 #include "controls/button.h"
 #include "controls/control_align.h"
@@ -102,7 +103,7 @@ void TForm_Add_o_Modify::PP_on_Click_Save()
     if (row && row->avnButton_Save()) {
         row->avnButton_Save()->setFocus();
     }
-    if (!F_Is_IP_Whole() || (row && !row->F_Is_Ready())) {
+    if (!F_Is_IP_Whole() || (row && !row->F_Is_Ready()) || !F_Is_Domain_Allowed()) {
         return;
     }
     TForm_Mother_GroupBox::PP_on_Click_Save();
@@ -115,16 +116,35 @@ bool TForm_Add_o_Modify::F_Is_IP_Whole()
         return true;
     }
     // Shown as the input check shows a field to check, under the IP's own name.
+    P_Show_Invalid(part, F_Invalid_Control_Title(vnPanel_IP_1->avnEdit(1)) + QStringLiteral(" (0 ~ 255)"));
+    return false;
+}
+
+bool TForm_Add_o_Modify::F_Is_Domain_Allowed()
+{
+    const TEnum_Hosts_Entry_Fault fault = F_Listed_Entry_Fault(vnPanel_IP_1->aIP(), vnEdit_Domain->aText());
+    if (fault == TEnum_Hosts_Entry_Fault::hef_None) {
+        return true;
+    }
+    // The reason is a sentence: it stands below the check's own line, where the whole of it is read.
+    P_Show_Invalid(vnEdit_Domain, F_Invalid_Control_Title(vnEdit_Domain), F_Hosts_Entry_Fault_Words(fault));
+    return false;
+}
+
+void TForm_Add_o_Modify::P_Show_Invalid(QWidget* xcControl, const QString& xcCaption, const QString& xcReason)
+{
     TRecord_ListItem item;
-    item._CaptionText = F_Invalid_Control_Title(vnPanel_IP_1->avnEdit(1)) + QStringLiteral(" (0 ~ 255)");
-    item._WinControl = part;
+    item._CaptionText = xcCaption;
+    item._WinControl = xcControl;
     TRecord_Message record;
     record._Mother_Form = this;
     record._Text = F_Word(QStringLiteral("WD0818"));
+    if (!xcReason.isEmpty()) {
+        record._Text += cLine_Break + xcReason;
+    }
     record._Message_Type = TEnum_Message_Type::mt_Information;
     record._Message_Component_Type = TEnum_Message_Component_Type::mct_ListView;
     record._List = {item};
     F_Show_Message_Record(record);
-    F_Focus_Control_On_Page(part);
-    return false;
+    F_Focus_Control_On_Page(xcControl);
 }

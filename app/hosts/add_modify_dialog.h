@@ -31,7 +31,8 @@ public:
                                                                 const TRecord_Host_Entry_Values& xcShown = {});
 
     // Focuses Save (so that the domain edit and the IP parts finish their input), then accepts only when each of
-    // the four IP parts holds a number of 0 to 255 and the input check passes.
+    // the four IP parts holds a number of 0 to 255, the input check passes and the entry may become a line of the
+    // hosts file (hosts_entry_rule.h).
     void PP_on_Click_Save() override;
 
 protected:
@@ -42,6 +43,13 @@ private:
     // False, with the check's message naming the IP and the focus on the part, when a part is empty or is not a
     // number of 0 to 255: only a whole address reaches the hosts file.
     bool F_Is_IP_Whole();
+    // False, with a message saying in words why and the focus on the domain edit, when the domain as the hosts file
+    // would hold it fails the hosts file's rule (a blank, "#", a tab or a line break would make the resolver map
+    // names that the list does not show).
+    bool F_Is_Domain_Allowed();
+    // Shows the input check's message for the control, listed under the caption, with the reason (when given) below
+    // its first line, and focuses the control.
+    void P_Show_Invalid(QWidget* xcControl, const QString& xcCaption, const QString& xcReason = QString());
 
     // The entry's values shown in em_Modify.
     TRecord_Host_Entry_Values fShown;

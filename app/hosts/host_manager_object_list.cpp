@@ -406,8 +406,12 @@ std::optional<THosts_Line_Splice> TvnHost_Manager_ObjectList::F_Splice_Of(const 
         if (place < 0) {
             return std::nullopt;
         }
+        // An entry that the hosts file's rule leaves out has no line there.
+        QByteArray newer_Line;
         for (std::size_t newer = 0; newer < static_cast<std::size_t>(place); ++newer) {
-            if (F_As_Host_Entry(F_Shown_Record_From_Newest(newer)) != nullptr) {
+            const TData_Host_Manager* entry = F_As_Host_Entry(F_Shown_Record_From_Newest(newer));
+            newer_Line.truncate(0);
+            if (entry != nullptr && P_Append_Hosts_Entry_Line_Bytes(newer_Line, *entry)) {
                 ++splice._Lines_Above;
             }
         }

@@ -28,10 +28,11 @@ void TvnHosts_File_Pieces::P_Add_Bytes(QByteArrayView xcBytes)
     }
 }
 
-void TvnHosts_File_Pieces::P_Add_Entry_Line(const TData_Host_Manager& xcEntry)
+bool TvnHosts_File_Pieces::P_Add_Entry_Line(const TData_Host_Manager& xcEntry)
 {
-    P_Append_Hosts_Entry_Line_Bytes(fPiece, xcEntry);
+    const bool has_Line = P_Append_Hosts_Entry_Line_Bytes(fPiece, xcEntry);
     P_Write_When_Full();
+    return has_Line;
 }
 
 void TvnHosts_File_Pieces::P_Flush()

@@ -19,8 +19,9 @@ public:
     explicit TvnHosts_File_Pieces(QIODevice& xvFile);
 
     void P_Add_Bytes(QByteArrayView xcBytes);
-    // The entry's line in the hosts file (hosts_file_text.h).
-    void P_Add_Entry_Line(const TData_Host_Manager& xcEntry);
+    // The entry's line in the hosts file (hosts_file_text.h); whether it has one (False: it fails the hosts file's
+    // rule and is left out).
+    bool P_Add_Entry_Line(const TData_Host_Manager& xcEntry);
     // Writes what is gathered. Raises EFile_Error when the file takes less.
     void P_Flush();
 

@@ -1,5 +1,6 @@
 #include "app/hosts/hosts_file_text.h"
 
+#include "app/hosts/hosts_entry_rule.h"
 #include "core/url_functions.h"
 
 #include <QUrl>
@@ -7,7 +8,6 @@
 #include <algorithm>
 
 namespace {
-const QString cEntry_Gap = QString::fromLatin1(cHosts_Entry_Gap);
 constexpr QChar cLine_End = QLatin1Char('\n');
 
 // Writes the text at xvOut when it is printable ASCII alone, and tells whether it was; the place after it.
@@ -23,17 +23,17 @@ bool F_Put_If_Printable_Ascii(char*& xvOut, QStringView xcText)
     return true;
 }
 
-// Appends one entry's line, without its line end.
-void P_Append_Entry_Line(QString& xvText, const TData_Host_Manager& xcEntry)
+// Appends one entry's line, without its line end, when the entry passes the hosts file's rule (hosts_entry_rule.h);
+// whether it did.
+bool F_Append_Entry_Line(QString& xvText, const TData_Host_Manager& xcEntry)
 {
-    const qsizetype start = xvText.size();
-    if (!xcEntry._Is_Use) {
-        xvText += QLatin1String("# ");
+    QByteArray line;
+    if (!P_Append_Hosts_Entry_Line_Bytes(line, xcEntry)) {
+        return false;
     }
-    xvText += xcEntry._IP;
-    xvText += cEntry_Gap;
-    xvText += F_Hosts_Written_Domain(xcEntry._Domain);
-    P_Blank_Control_Characters(xvText, start);
+    line.chop(1);
+    xvText += QLatin1String(line);
+    return true;
 }
 
 // The entries of one piece of the section: about 100 KB of text.
@@ -59,14 +59,14 @@ QString F_Hosts_Written_Domain(const QString& xcDomain)
 QString F_Hosts_Entry_Line(const TData_Host_Manager& xcEntry)
 {
     QString line;
-    P_Append_Entry_Line(line, xcEntry);
+    F_Append_Entry_Line(line, xcEntry);
     return line;
 }
 
-void P_Append_Hosts_Entry_Line_Bytes(QByteArray& xvBytes, const TData_Host_Manager& xcEntry)
+bool P_Append_Hosts_Entry_Line_Bytes(QByteArray& xvBytes, const TData_Host_Manager& xcEntry)
 {
-    // Printable ASCII, as nearly every entry is, has no control characters to blank and is its own UTF-8: the bytes
-    // are made at once, and taken back for the full way when a character is not.
+    // Printable ASCII, as nearly every entry is, is its own written form and its own UTF-8: the bytes are made at
+    // once and the rule is applied to them as they stand; anything else takes the full way to its written form.
     // The view of the domain may lie in its text: the text is held here as long as the view is read.
     const QString ip = xcEntry._IP;
     const QString domain_Text = xcEntry._Domain;
@@ -75,25 +75,35 @@ void P_Append_Hosts_Entry_Line_Bytes(QByteArray& xvBytes, const TData_Host_Manag
     const qsizetype start = xvBytes.size();
     const QByteArrayView prefix = xcEntry._Is_Use ? QByteArrayView() : QByteArrayView("# ");
     xvBytes.resize(start + prefix.size() + ip.size() + cHosts_Entry_Gap.size() + domain.size() + 1);
-    char* out = std::copy(prefix.begin(), prefix.end(), xvBytes.data() + start);
+    char* const ip_Start = std::copy(prefix.begin(), prefix.end(), xvBytes.data() + start);
+    char* out = ip_Start;
     if (F_Put_If_Printable_Ascii(out, ip)) {
+        const QByteArrayView written_IP(ip_Start, out - ip_Start);
         out = std::copy(cHosts_Entry_Gap.begin(), cHosts_Entry_Gap.end(), out);
+        char* const domain_Start = out;
         if (F_Put_If_Printable_Ascii(out, domain)) {
             *out = '\n';
-            return;
+            if (F_Hosts_Entry_Fault(written_IP, QByteArrayView(domain_Start, out - domain_Start))
+                == TEnum_Hosts_Entry_Fault::hef_None) {
+                return true;
+            }
+            xvBytes.truncate(start);
+            return false;
         }
     }
     xvBytes.truncate(start);
-    QString line;
-    P_Append_Entry_Line(line, xcEntry);
-    line += cLine_End;
-    xvBytes += line.toUtf8();
+    const THosts_Request_Entry written = F_Hosts_Request_Entry(xcEntry);
+    if (F_Hosts_Entry_Fault(written._IP, written._Host) != TEnum_Hosts_Entry_Fault::hef_None) {
+        return false;
+    }
+    P_Append_Hosts_Line(xvBytes, written._Is_Use, written._IP, written._Host);
+    return true;
 }
 
 QByteArray F_Hosts_Entry_Line_Bytes(const TData_Host_Manager& xcEntry)
 {
     QByteArray bytes;
-    bytes.reserve(2 + xcEntry._IP.size() + cEntry_Gap.size() + xcEntry._Domain.size() + 1);
+    bytes.reserve(2 + xcEntry._IP.size() + cHosts_Entry_Gap.size() + xcEntry._Domain.size() + 1);
     P_Append_Hosts_Entry_Line_Bytes(bytes, xcEntry);
     return bytes;
 }
@@ -104,8 +114,9 @@ void P_Generate_Hosts_Section(const QList<const TData_Host_Manager*>& xcEntries,
     QString piece = F_Hosts_Section_Head(xcNow_Text);
     qsizetype in_piece = 0;
     for (auto entry = xcEntries.crbegin(); entry != xcEntries.crend(); ++entry) {
-        P_Append_Entry_Line(piece, **entry);
-        piece += cLine_End;
+        if (F_Append_Entry_Line(piece, **entry)) {
+            piece += cLine_End;
+        }
         if (++in_piece == cEntries_Per_Piece) {
             xcSink(piece);
             piece.truncate(0);  // keeps its room for the next piece

@@ -18,18 +18,18 @@
 // the table keep what the user typed.
 QString F_Hosts_Written_Domain(const QString& xcDomain);
 
-// One entry's line: "# " when it is switched off, the IP, 13 blanks, the written host name. Control characters in
-// the IP are written as blanks.
+// One entry's line: "# " when it is switched off, the IP, 13 blanks, the written host name. An entry that fails the
+// hosts file's rule (hosts_entry_rule.h) has no line: an empty text.
 QString F_Hosts_Entry_Line(const TData_Host_Manager& xcEntry);
 
-// The entry's line with its line end, in the file's encoding (UTF-8).
+// The entry's line with its line end, in the file's encoding (UTF-8); nothing for an entry that fails the rule.
 QByteArray F_Hosts_Entry_Line_Bytes(const TData_Host_Manager& xcEntry);
-// The same bytes, appended.
-void P_Append_Hosts_Entry_Line_Bytes(QByteArray& xvBytes, const TData_Host_Manager& xcEntry);
+// The same bytes, appended; whether there were any (False: the entry fails the rule and nothing is appended).
+bool P_Append_Hosts_Entry_Line_Bytes(QByteArray& xvBytes, const TData_Host_Manager& xcEntry);
 
 // Hands the program's section for the entries in list order (written last to first), stamped with the time text
 // and ended by the closing line, to the sink piece by piece, so that a large list never needs the whole text at
-// once.
+// once. An entry that fails the rule is left out.
 void P_Generate_Hosts_Section(const QList<const TData_Host_Manager*>& xcEntries, const QString& xcNow_Text,
                               const std::function<void(const QString& xcPiece)>& xcSink);
 

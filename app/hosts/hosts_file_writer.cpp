@@ -1,5 +1,6 @@
 #include "app/hosts/hosts_file_writer.h"
 
+#include "app/hosts/hosts_entry_rule.h"
 #include "app/hosts/hosts_file_path.h"
 #include "app/hosts/hosts_file_pieces.h"
 #include "app/hosts/hosts_file_text.h"
@@ -34,10 +35,16 @@ QString F_Copy_Of(const QString& xcd_File)
     return gd_Program_Data_Folder + QFileInfo(xcd_File).fileName() + QStringLiteral(".bak");
 }
 
-// The entry as the privileged writer takes it: its switch, address and written host name.
-THosts_Request_Entry F_Request_Entry(const TData_Host_Manager& xcEntry)
+// Adds the entry to the request when it passes the hosts file's rule, else to the left-out ones.
+void P_Add_Request_Entry(THosts_Write_Request& xvRequest, TvnHosts_Left_Out& xvLeft_Out,
+                         const TData_Host_Manager& xcEntry)
 {
-    return {xcEntry._Is_Use, xcEntry._IP.F_Text().toUtf8(), F_Hosts_Written_Domain(xcEntry._Domain).toUtf8()};
+    THosts_Request_Entry written = F_Hosts_Request_Entry(xcEntry);
+    if (F_Hosts_Entry_Fault(written._IP, written._Host) == TEnum_Hosts_Entry_Fault::hef_None) {
+        xvRequest._Entries.push_back(std::move(written));
+    } else {
+        xvLeft_Out.push_back(F_Left_Out_Record(xcEntry));
+    }
 }
 
 // The refusal's errno means that this user may not write the file.
@@ -88,16 +95,18 @@ bool TvnHosts_File_Writer::P_Write_Hosts_Text(const QString& xcText, const QStri
 bool TvnHosts_File_Writer::P_Save_Entries(const QList<const TData_Host_Manager*>& xcEntries)
 {
     return F_Save(
-        [&](TvnHosts_File_Pieces& xvPieces) {
+        [&](TvnHosts_File_Pieces& xvPieces, TvnHosts_Left_Out& xvLeft_Out) {
             for (auto entry = xcEntries.crbegin(); entry != xcEntries.crend(); ++entry) {
-                xvPieces.P_Add_Entry_Line(**entry);
+                if (!xvPieces.P_Add_Entry_Line(**entry)) {
+                    xvLeft_Out.push_back(F_Left_Out_Record(**entry));
+                }
             }
         },
-        [&] {
+        [&](TvnHosts_Left_Out& xvLeft_Out) {
             THosts_Write_Request request{gNow_Text.toUtf8(), {}};
             request._Entries.reserve(static_cast<std::size_t>(xcEntries.size()));
             for (auto entry = xcEntries.crbegin(); entry != xcEntries.crend(); ++entry) {
-                request._Entries.push_back(F_Request_Entry(**entry));
+                P_Add_Request_Entry(request, xvLeft_Out, **entry);
             }
             return request;
         });
@@ -106,25 +115,29 @@ bool TvnHosts_File_Writer::P_Save_Entries(const QList<const TData_Host_Manager*>
 bool TvnHosts_File_Writer::P_Save_Kept_Records(TvnRecords_View xcRecords)
 {
     return F_Save(
-        [&](TvnHosts_File_Pieces& xvPieces) {
+        [&](TvnHosts_File_Pieces& xvPieces, TvnHosts_Left_Out& xvLeft_Out) {
             xvPieces.P_Add_Bytes(fSection_Lines.F_Lines(xcRecords));
+            xvLeft_Out = fSection_Lines.F_Left_Out();
         },
-        [&] {
+        [&](TvnHosts_Left_Out& xvLeft_Out) {
             THosts_Write_Request request{gNow_Text.toUtf8(), {}};
             request._Entries.reserve(xcRecords.size());
             for (std::size_t index = xcRecords.size(); index-- > 0;) {
                 if (const TData_Host_Manager* entry = F_As_Host_Entry(xcRecords[index])) {
-                    request._Entries.push_back(F_Request_Entry(*entry));
+                    P_Add_Request_Entry(request, xvLeft_Out, *entry);
                 }
             }
             return request;
         });
 }
 
-bool TvnHosts_File_Writer::F_Save(const std::function<void(TvnHosts_File_Pieces& xvPieces)>& xcWrite_Entries,
-                                  const std::function<THosts_Write_Request()>& xcMake_Request)
+bool TvnHosts_File_Writer::F_Save(
+    const std::function<void(TvnHosts_File_Pieces& xvPieces, TvnHosts_Left_Out& xvLeft_Out)>& xcWrite_Entries,
+    const std::function<THosts_Write_Request(TvnHosts_Left_Out& xvLeft_Out)>& xcMake_Request)
 {
     bool is_written = false;
+    // The entries left out, once the entries were gone through (by the write or for the request).
+    std::optional<TvnHosts_Left_Out> left_Out;
     try {
         P_Remove_Stale_Temporary_Files_Of(fd_Host_File);
         std::optional<TvnHosts_File_Sides::TSides> sides = fSides.F_Unchanged_Sides(fd_Host_File);
@@ -142,7 +155,7 @@ bool TvnHosts_File_Writer::F_Save(const std::function<void(TvnHosts_File_Pieces&
                 TvnHosts_File_Pieces pieces(xvFile);
                 pieces.P_Add_Bytes(sides->_Above);
                 pieces.P_Add_Bytes(F_Hosts_Section_Head(gNow_Text).toUtf8());
-                xcWrite_Entries(pieces);
+                xcWrite_Entries(pieces, left_Out.emplace());
                 pieces.P_Add_Bytes(F_Hosts_Section_Closing().toUtf8());
                 pieces.P_Add_Bytes(sides->_Below);
                 pieces.P_Flush();
@@ -154,7 +167,7 @@ bool TvnHosts_File_Writer::F_Save(const std::function<void(TvnHosts_File_Pieces&
         }
     } catch (const EvnError& error) {
         if (F_Is_Refused_Rights(error)) {
-            is_written = F_Save_As_Administrator(xcMake_Request());
+            is_written = F_Save_As_Administrator(xcMake_Request(left_Out.emplace()));
         } else {
             P_Show_Failure(error);
         }
@@ -165,6 +178,9 @@ bool TvnHosts_File_Writer::F_Save(const std::function<void(TvnHosts_File_Pieces&
         fSection_Lines.P_Forget();
     }
     fBehind_Notice.P_Set_Is_Behind(!is_written);
+    if (left_Out) {
+        fLeft_Out_Notice.P_Tell(std::move(*left_Out));
+    }
     return is_written;
 }
 

@@ -15,6 +15,7 @@
 #include "app/hosts/hosts_file_mark.h"
 #include "app/hosts/hosts_file_sides.h"
 #include "app/hosts/hosts_file_text.h"
+#include "app/hosts/hosts_left_out_notice.h"
 #include "app/hosts/hosts_section_lines.h"
 #include "core/host_types.h"
 #include "hosts_writer/hosts_write_request.h"
@@ -52,7 +53,9 @@ public:
     bool P_Write_Hosts_Text(const QString& xcText, const QString& xcd_File = QString()) const;
 
     // Rewrites the hosts file from the entries in list order (written newest, that is last, first), keeping the
-    // text above and below the program's section. Whether it was written.
+    // text above and below the program's section. An entry that fails the hosts file's rule (hosts_entry_rule.h)
+    // is left out, by the privileged writer's request as by the program's own write, and told once
+    // (hosts_left_out_notice.h). Whether it was written.
     bool P_Save_Entries(const QList<const TData_Host_Manager*>& xcEntries);
     // The same for the records of the hosts list, with the lines the writer keeps from its last rewrite
     // (hosts_section_lines.h): only the lines of records that are not where they were then are made; a record that
@@ -97,8 +100,9 @@ public:
 private:
     // Rewrites the file with the section's entries' lines that the writer gives; when this user may not write the
     // file, hands the request that the maker gives to the privileged writer.
-    bool F_Save(const std::function<void(TvnHosts_File_Pieces& xvPieces)>& xcWrite_Entries,
-                const std::function<THosts_Write_Request()>& xcMake_Request);
+    // Each notes the entries it leaves out. The left-out entries of the one that ran are told.
+    bool F_Save(const std::function<void(TvnHosts_File_Pieces& xvPieces, TvnHosts_Left_Out& xvLeft_Out)>& xcWrite_Entries,
+                const std::function<THosts_Write_Request(TvnHosts_Left_Out& xvLeft_Out)>& xcMake_Request);
     // Hands the request to the privileged writer (platform/privileged_hosts_write.h), unless the file holds its
     // entries already; a write it did not make is shown with its cause. Whether the file holds the entries.
     bool F_Save_As_Administrator(THosts_Write_Request xvRequest);
@@ -121,6 +125,7 @@ private:
     TvnHosts_File_Sides fSides;
     // The kept lines joined, made again only where the entries differ from the last rewrite's.
     TvnHosts_Section_Lines fSection_Lines;
+    TvnHosts_Left_Out_Notice fLeft_Out_Notice;
     // The file as last written from every entry.
     TvnHosts_File_Mark fMark;
 };

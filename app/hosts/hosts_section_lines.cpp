@@ -4,6 +4,8 @@
 #include "core/errors.h"
 #include "core/record_number.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cstring>
 
@@ -72,6 +74,7 @@ QByteArray TvnHosts_Section_Lines::F_Lines(TvnRecords_View xcRecords)
         const size_t middle_Count = new_Count - bottom - top;
         const auto at_Top = static_cast<std::ptrdiff_t>(top);
         const auto old_Bottom = static_cast<std::ptrdiff_t>(old_Count - bottom);
+        P_Drop_Left_Out(top, old_Count - bottom - top);
         fStarts.erase(fStarts.begin() + at_Top, fStarts.begin() + old_Bottom);
         P_Make_Room(fStarts, new_Count + 1);
         fStarts.insert(fStarts.begin() + at_Top, middle_Count, 0);
@@ -87,8 +90,11 @@ QByteArray TvnHosts_Section_Lines::F_Lines(TvnRecords_View xcRecords)
             fStarts[place] = static_cast<std::uint32_t>(start);
             fNumbers[place] = record->_Record_Number.aValue();
             if (const TData_Host_Manager* entry = F_As_Host_Entry(record)) {
-                P_Append_Hosts_Entry_Line_Bytes(middle, *entry);
-                ++fLines_Made;
+                if (P_Append_Hosts_Entry_Line_Bytes(middle, *entry)) {
+                    ++fLines_Made;
+                } else {
+                    fLeft_Out.emplace_back(fNumbers[place], F_Left_Out_Record(*entry));
+                }
             }
         }
         const qsizetype middle_Size = middle.size() - lead;
@@ -158,6 +164,35 @@ QByteArrayView TvnHosts_Section_Lines::F_Line(qsizetype xcPlace) const
     return QByteArrayView(fBuffer.constData() + fFront + fStarts[place], fStarts[place + 1] - fStarts[place]);
 }
 
+void TvnHosts_Section_Lines::P_Drop_Left_Out(size_t xcFrom, size_t xcCount)
+{
+    if (fLeft_Out.empty()) {
+        return;
+    }
+    // The few left-out numbers are looked up for each record dropped: no table of a whole load's numbers is made.
+    QSet<quint32> numbers;
+    for (const auto& [number, left_Out] : fLeft_Out) {
+        numbers.insert(number);
+    }
+    QSet<quint32> dropped;
+    for (size_t place = xcFrom; place < xcFrom + xcCount && dropped.size() < numbers.size(); ++place) {
+        if (numbers.contains(fNumbers[place])) {
+            dropped.insert(fNumbers[place]);
+        }
+    }
+    std::erase_if(fLeft_Out, [&dropped](const auto& xcLeft_Out) { return dropped.contains(xcLeft_Out.first); });
+}
+
+TvnHosts_Left_Out TvnHosts_Section_Lines::F_Left_Out() const
+{
+    TvnHosts_Left_Out left_Out;
+    left_Out.reserve(fLeft_Out.size());
+    for (const auto& [number, entry] : fLeft_Out) {
+        left_Out.push_back(entry);
+    }
+    return left_Out;
+}
+
 void TvnHosts_Section_Lines::P_Refuse(qsizetype xcSize)
 {
     P_Forget();
@@ -170,6 +205,7 @@ void TvnHosts_Section_Lines::P_Refuse(qsizetype xcSize)
 void TvnHosts_Section_Lines::P_Forget()
 {
     fLines_Made = 0;
+    fLeft_Out.clear();
     fNumbers.clear();
     fStarts.assign(1, 0);
     fBuffer = QByteArray();

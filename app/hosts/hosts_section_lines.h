@@ -10,10 +10,14 @@
 // made where a freed one lay, has another number and gets its line made again. Once the run has made so many records
 // that numbers repeat, every join makes every line.
 //
+// An entry that fails the hosts file's rule (hosts_entry_rule.h) gives no line; it is kept among the left-out
+// entries, as long as its record stands where it stood, for the writer to tell.
+//
 // The lines' places are kept as 32-bit offsets (4 bytes a line, not 8): the lines of a section may take at most
 // cLargest_Section bytes, 4 GiB less one. A join that would take more raises EFile_Error and forgets every kept line,
 // so the hosts file is not written and the next join starts afresh.
 
+#include "app/hosts/hosts_left_out_notice.h"
 #include "core/host_types.h"
 #include "core/records_view.h"
 
@@ -22,6 +26,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 class TvnHosts_Section_Lines
@@ -47,12 +52,16 @@ public:
     bool aIs_Kept() const { return fStarts.size() > 1 || fSize > 0; }
     // How many lines the last call of F_Lines made.
     qsizetype aLines_Made() const { return fLines_Made; }
+    // The entries of the last join that failed the rule and gave no line.
+    TvnHosts_Left_Out F_Left_Out() const;
 
 private:
     // Puts the bytes in place of the given length of the lines at the offset.
     void P_Splice(qsizetype xcAt, qsizetype xcOld_Length, const QByteArray& xcBytes);
     // Forgets every kept line and raises EFile_Error: the lines would take that many bytes, past the bound.
     [[noreturn]] void P_Refuse(qsizetype xcSize);
+    // Drops the left-out entries of the records whose lines lie from the place on, as many as the count.
+    void P_Drop_Left_Out(size_t xcFrom, size_t xcCount);
 
     // The numbers of the records of the joined lines in the file's order, and where each line starts (one more: the
     // end).
@@ -64,4 +73,6 @@ private:
     qsizetype fFront = 0;
     qsizetype fSize = 0;
     qsizetype fLines_Made = 0;
+    // The left-out entries, each with its record's number.
+    std::vector<std::pair<quint32, TRecord_Hosts_Left_Out>> fLeft_Out;
 };

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/errors.h"
 #include "core/message_functions.h"
+#include "core/storage/database_error_text.h"
 #include "core/storage/sqlite_engine.h"
 
 #include <QFile>
@@ -66,7 +67,7 @@ TRecord_Database_Check F_Check_Database(const QString& xcd_Database, TEnum_Datab
         return {TEnum_Database_State::ds_Damaged, findings.join(cLine_Break)};
     } catch (const ESQLite_Error& error) {
         return {F_Is_Damage(error.aCode()) ? TEnum_Database_State::ds_Damaged : TEnum_Database_State::ds_Unusable,
-                error.aMessage()};
+                error.aMessage(), error.aCode()};
     }
 }
 
@@ -129,8 +130,8 @@ TRecord_Database_Check F_Check_Database_At_Start(const QString& xcd_Database)
         break;
     }
     case TEnum_Database_State::ds_Unusable:
-        F_Show_Message(
-            F_Message(QStringLiteral("데이터베이스 파일을 지금 사용할 수 없습니다."), xcd_Database, check._Reason));
+        F_Show_Message(F_Message(QStringLiteral("데이터베이스 파일을 지금 사용할 수 없습니다."), xcd_Database,
+                                 F_Database_Error_Text(check._Code, check._Reason)));
         break;
     }
     return check;

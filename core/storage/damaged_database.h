@@ -2,7 +2,8 @@
 // The check of a database file at start. A file that the engine finds damaged (a garbage header, a truncated or
 // malformed image) is kept beside it under a name with the time, together with its journal, so that the program
 // starts on a fresh file; a file that cannot be used now (another program holds it past the busy wait) stays as
-// it is. Either is told to the user, naming the file and the engine's reason.
+// it is. Either is told to the user, naming the file and the reason (a cause that has words of its own in them,
+// core/storage/database_error_text.h).
 
 #include <QString>
 
@@ -16,8 +17,10 @@ enum class TEnum_Database_State
 struct TRecord_Database_Check
 {
     TEnum_Database_State _State = TEnum_Database_State::ds_Sound;
-    // The engine's own words for a damaged or unusable file.
+    // The engine's own words for a damaged or unusable file, and its result code (0 for a damage that a check of
+    // the pages found).
     QString _Reason;
+    int _Code = 0;
 };
 
 // How much of a file a check reads.

@@ -7,6 +7,7 @@
 #include "core/configuration_records.h"
 #include "core/database_types.h"
 #include "core/language.h"
+#include "core/language_files.h"
 #include "core/message_functions.h"
 #include "core/words.h"
 #include "core/storage/settings_functions.h"
@@ -78,10 +79,11 @@ const TStart_Case cStart_Cases[] = {
      QStringLiteral("database disk image is malformed")},
     {"a family database with a garbage header", TFile::Family, TFault::Garbage_Header,
      QStringLiteral("file is not a database")},
+    // A held file is told in the words of the language file (the engine's "database is locked" goes to the log).
     {"a program database that another program holds locked", TFile::Program, TFault::Held_By_Another_Program,
-     QStringLiteral("database is locked")},
+     QStringLiteral("WD2715")},
     {"a family database that another program holds locked", TFile::Family, TFault::Held_By_Another_Program,
-     QStringLiteral("database is locked")},
+     QStringLiteral("WD2715")},
 };
 
 TEST_F(Data_Module_Start_Faults, The_Start_Tells_The_File_And_The_Reason_And_Goes_On)
@@ -102,7 +104,12 @@ TEST_F(Data_Module_Start_Faults, The_Start_Tells_The_File_And_The_Reason_And_Goe
 
         ASSERT_FALSE(vntest::F_Messages().aShown().isEmpty());
         const QString first = vntest::F_Messages().F_Texts().first();
-        EXPECT_TRUE(first.contains(path + QStringLiteral("\r\n") + each.reason)) << first.toStdString();
+        // The start's message took the shipped words, which the language of the start (none installed here) then
+        // replaced.
+        P_Load_Shipped_Words(QStringLiteral("Korean"));
+        const QString reason = lock ? F_Word(each.reason) : each.reason;
+        ASSERT_FALSE(reason.isEmpty());
+        EXPECT_TRUE(first.contains(path + QStringLiteral("\r\n") + reason)) << first.toStdString();
         EXPECT_NE(gvnLanguage, nullptr);
         EXPECT_NE(gvnProgram_Terminate, nullptr);
         if (lock) {
@@ -169,6 +176,8 @@ TEST_F(Data_Module_Start_Faults, A_Time_Setting_Holding_abc_Loads_As_Its_Default
 TEST_F(Data_Module_Start_Faults, A_Switch_Of_A_Setting_That_Cannot_Be_Stored_Shows_Why_And_Keeps_The_Setting)
 {
     P_Seed();
+    // The language file in place, as a start finds it: the refusal is told in its words.
+    P_Install_Language_Files();
     TvnDM& dm = F_Create_DM();
     const bool before = gBasic_Configuration._Is_Auto_Execute_on_Program_Start;
     {
@@ -178,7 +187,9 @@ TEST_F(Data_Module_Start_Faults, A_Switch_Of_A_Setting_That_Cannot_Be_Stored_Sho
     EXPECT_EQ(gBasic_Configuration._Is_Auto_Execute_on_Program_Start, before);
     EXPECT_EQ(dm.Auto_Execute_on_Program_Start->aIs_Checked(), before);
     ASSERT_EQ(vntest::F_Messages().aShown().size(), 1);
-    EXPECT_TRUE(vntest::F_Messages().F_Texts().first().endsWith(QStringLiteral("database is locked")));
+    ASSERT_FALSE(F_Word(QStringLiteral("WD2715")).isEmpty());
+    EXPECT_TRUE(vntest::F_Messages().F_Texts().first().endsWith(F_Word(QStringLiteral("WD2715"))));
+    EXPECT_FALSE(vntest::F_Messages().F_Texts().first().contains(QStringLiteral("database is locked")));
 }
 
 }  // namespace

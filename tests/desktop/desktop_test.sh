@@ -10,49 +10,15 @@ set -uo pipefail
 
 program=$1
 mode=$2
-shots=$3
-rm -rf "$shots"
-mkdir -p "$shots"
-
-work=$(mktemp -d)
-failures=0
-step=0
-xvfb_pid=""
-wm_pid=""
-program_pid=""
-
-finish() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap finish EXIT
 
 source "$(dirname "$0")/../support/x_test_session.sh"
+begin_session "$3"
 
 # ---- The X server, the desktop and the user's folders ----
 
 start_xvfb
-
-if [ "$mode" = openbox ]; then
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  wm_pid=$!
-  wait_for 10 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window' || { echo "openbox did not start"; exit 1; }
-fi
-
-export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" XDG_CACHE_HOME="$work/cache"
-export XDG_RUNTIME_DIR="$work/run" Comspec="$work/system/cmd.exe"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$work/system/drivers/etc"
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-# In the sanitizer build: the X keyboard library reads its keymap names with strndup beyond their end, which the
-# address sanitizer's own strndup reports; that check is left to the program's own code, which calls no strndup.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}intercept_strndup=0"
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/../sanitize/desktop_leaks.txt"
-hosts="$work/system/drivers/etc/hosts"
-database="$XDG_DATA_HOME/Velnor/Database/Velnor Host Manager.wdb"
+[ "$mode" = openbox ] && start_openbox
+use_own_folders
 
 # ---- What the screen shows ----
 

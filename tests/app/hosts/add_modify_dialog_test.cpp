@@ -10,6 +10,8 @@
 #include "controls/views/list_view.h"
 #include "core/globals.h"
 #include "core/host_types.h"
+#include "core/language_files.h"
+#include "core/words.h"
 #include "core/storage/create_table.h"
 #include "lists/object_list_panel_view.h"
 #include "lists/panel_view.h"
@@ -17,6 +19,7 @@
 #include "windows/form_button_n_statusbar.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QTabWidget>
@@ -258,6 +261,89 @@ TEST_F(Add_Modify_Dialog, modify_updates_the_entry_by_its_id_and_refuses_missing
     const QStringList rows = F_Table_Rows();
     ASSERT_EQ(rows.size(), 1);
     EXPECT_TRUE(rows.first().startsWith("10.0.2.3|site.example")) << rows.first().toStdString();
+}
+
+TEST_F(Add_Modify_Dialog, a_domain_that_would_map_names_the_list_does_not_show_is_refused_in_words)
+{
+    P_Load_Shipped_Words(QStringLiteral("Korean"));
+    const QString name_Words = F_Word(QStringLiteral("WD2714"));
+    ASSERT_FALSE(name_Words.isEmpty());
+    // How the domain reaches the field: typed key by key, or pasted from the clipboard (a tab or a line break
+    // cannot be typed into a one-line field).
+    enum class TInput { Typed, Pasted };
+    struct TCase
+    {
+        const char* _Name;
+        TInput _Input;
+        QString _Domain;
+        QString _Reason;  // empty: saved
+        QString _Written;  // the host name the file holds once saved
+    };
+    const QString long_Name = QString(250, QLatin1Char('a')) + QStringLiteral(".com");
+    const TCase cases[] = {
+        {"blanks and a comment", TInput::Typed, "a.example bank.example #x", name_Words, {}},
+        {"a comment sign", TInput::Typed, "a.example#bank.example", name_Words, {}},
+        {"a path", TInput::Typed, "a.example/bank.example", name_Words, {}},
+        {"another sign", TInput::Typed, "a!bank.example", name_Words, {}},
+        {"a pasted tab", TInput::Pasted, "a.example\tbank.example", name_Words, {}},
+        {"a pasted line break with a line of its own", TInput::Pasted, "z.example\n10.9.9.9 bank.example",
+         name_Words, {}},
+        {"a name of 254 characters", TInput::Typed, long_Name, F_Word(QStringLiteral("WD2713")), {}},
+        {"a Korean name, written in its ASCII form", TInput::Pasted, QStringLiteral("한국.example"), {},
+         "xn--3e0b707e.example"},
+        {"a plain name with a scheme", TInput::Typed, "https://plain.example/", {}, "plain.example"},
+    };
+    int saved = 0;
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test._Name);
+        vntest::F_Messages().P_Reset();
+        bool is_Open_After_Save = false;
+        bool is_Domain_Focused = false;
+        bool is_Domain_Listed = false;
+        P_In_Dialog([&](TForm_Add_o_Modify& xvDialog) {
+            xvDialog.vnPanel_IP_1->P_Set_IP(QStringLiteral("10.9.9.9"));
+            xvDialog.vnEdit_Domain->setFocus();
+            QWidget* field = QApplication::focusWidget();
+            ASSERT_NE(field, nullptr);
+            if (test._Input == TInput::Typed) {
+                QTest::keyClicks(field, test._Domain);
+            } else {
+                QGuiApplication::clipboard()->setText(test._Domain);
+                QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+            }
+            xvDialog.mvnForm_Button_n_StatusBar->avnButton_Save()->click();
+            is_Open_After_Save = xvDialog.isVisible();
+            is_Domain_Focused = xvDialog.vnEdit_Domain->hasFocus();
+            const QList<TRecord_Message>& shown = vntest::F_Messages().aShown();
+            is_Domain_Listed = shown.size() == 1 && shown.first()._List.size() == 1
+                               && shown.first()._List.first()._WinControl == xvDialog.vnEdit_Domain;
+            if (is_Open_After_Save) {
+                xvDialog.close();
+            }
+        });
+        fList->P_on_Action_Add(nullptr);
+        if (test._Reason.isEmpty()) {
+            ++saved;
+            EXPECT_FALSE(is_Open_After_Save);
+            EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
+            EXPECT_TRUE(F_Hosts_Text().contains("\n10.9.9.9             " + test._Written + "\n"));
+        } else {
+            EXPECT_TRUE(is_Open_After_Save);
+            EXPECT_TRUE(is_Domain_Focused);
+            EXPECT_TRUE(is_Domain_Listed);
+            ASSERT_EQ(vntest::F_Messages().aShown().size(), 1);
+            const TRecord_Message& message = vntest::F_Messages().aShown().first();
+            EXPECT_EQ(message._Text, F_Word(QStringLiteral("WD0818")) + "\r\n" + test._Reason);
+            ASSERT_EQ(message._List.size(), 1);
+            EXPECT_EQ(message._List.first()._CaptionText, "도메인");
+        }
+        EXPECT_EQ(fList->F_Count(), saved);
+        EXPECT_EQ(F_Table_Rows().size(), saved);
+    }
+    // Nothing the user did not enter as a name of its own reached the file.
+    const QString hosts = F_Hosts_Text();
+    EXPECT_FALSE(hosts.contains("bank.example"));
+    EXPECT_FALSE(hosts.contains(long_Name));
 }
 
 }  // namespace

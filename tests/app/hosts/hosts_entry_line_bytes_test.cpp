@@ -1,5 +1,5 @@
 // An entry's encoded line is exactly the UTF-8 of its text line and its line end, for plain entries and for those
-// with schemes, slashes, control characters or text beyond ASCII.
+// with schemes, slashes or text beyond ASCII; an entry with control characters or blanks has none.
 
 #include "app/hosts/hosts_file_text.h"
 
@@ -25,18 +25,19 @@ TEST(Hosts_Entry_Line_Bytes, Are_The_Encoded_Text_Line_With_Its_Line_End)
          "# 10.0.0.1             a.example\n"},
         {"a scheme and a trailing slash", QStringLiteral("10.0.0.1"), QStringLiteral("https://a.example/"), true,
          "10.0.0.1             a.example\n"},
-        {"a tab and a line break become blanks", QStringLiteral("10.0.0.1\t"), QStringLiteral("a.exa\nmple"), true,
-         "10.0.0.1              a.exa mple\n"},
-        {"a delete character becomes a blank", QStringLiteral("10.0.0.1"), QStringLiteral("a\x7F"), true,
-         "10.0.0.1             a \n"},
+        // An entry that the hosts file's rule refuses has no line at all.
+        {"a tab in the IP", QStringLiteral("10.0.0.1\t"), QStringLiteral("a.example"), true, ""},
+        {"a line break in the domain", QStringLiteral("10.0.0.1"), QStringLiteral("a.exa\nmple"), true, ""},
+        {"a delete character", QStringLiteral("10.0.0.1"), QStringLiteral("a\x7F"), true, ""},
         {"a Korean domain, in the ASCII form that resolvers look up", QStringLiteral("10.0.0.1"),
          QStringLiteral("http://한국.example/"), true, "10.0.0.1             xn--3e0b707e.example\n"},
-        {"a line separator becomes a blank", QStringLiteral("10.0.0.1"), QStringLiteral("a\u2028b"), true,
-         "10.0.0.1             a b\n"},
+        {"a line separator", QStringLiteral("10.0.0.1"), QStringLiteral("a\u2028b"), true, ""},
         {"a switched-off entry with a tab in the domain", QStringLiteral("10.0.0.1"), QStringLiteral("http://a\tb/"),
-         false, "# 10.0.0.1             a b\n"},
-        {"a switched-off entry with a Korean IP", QStringLiteral("한"), QStringLiteral("a.example"), false,
-         QByteArray("# ") + QStringLiteral("한").toUtf8() + "             a.example\n"},
+         false, ""},
+        {"a switched-off entry with a Korean IP", QStringLiteral("한"), QStringLiteral("a.example"), false, ""},
+        {"a blank and a comment sign", QStringLiteral("10.9.9.9"), QStringLiteral("a.example bank.example #x"), true,
+         ""},
+        {"a Korean name with a blank", QStringLiteral("10.0.0.1"), QStringLiteral("한국 bank.example"), true, ""},
         {"a scheme inside the domain", QStringLiteral("10.0.0.1"), QStringLiteral("xhttp://a/"), true,
          "10.0.0.1             xa\n"},
     };
@@ -46,7 +47,9 @@ TEST(Hosts_Entry_Line_Bytes, Are_The_Encoded_Text_Line_With_Its_Line_End)
         entry._Domain = c._Domain;
         entry._Is_Use = c._Is_Use;
         EXPECT_EQ(F_Hosts_Entry_Line_Bytes(entry), c._Bytes) << c._Name;
-        EXPECT_EQ(F_Hosts_Entry_Line_Bytes(entry), (F_Hosts_Entry_Line(entry) + QLatin1Char('\n')).toUtf8()) << c._Name;
+        const QString line = F_Hosts_Entry_Line(entry);
+        EXPECT_EQ(F_Hosts_Entry_Line_Bytes(entry), line.isEmpty() ? QByteArray() : (line + QLatin1Char('\n')).toUtf8())
+            << c._Name;
     }
 }
 

@@ -3,8 +3,11 @@
 
 #include "app/hosts/hosts_file_text.h"
 #include "app/hosts/hosts_file_writer.h"
+#include "app/hosts/hosts_left_out_notice.h"
 #include "core/globals.h"
+#include "core/language_files.h"
 #include "core/words.h"
+#include "tests/app/hosts/hosts_test_texts.h"
 #include "tests/support/fake_platform.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/test_environment.h"
@@ -12,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <deque>
 #include <gtest/gtest.h>
 
 namespace {
@@ -166,15 +170,16 @@ TEST_F(Hosts_File_Administrator, No_Password_Is_Asked_When_The_File_Holds_The_En
     EXPECT_FALSE(writer.aIs_File_Behind());
 }
 
-TEST_F(Hosts_File_Administrator, An_Entry_The_Writer_Would_Refuse_Is_Named_Without_Asking)
+TEST_F(Hosts_File_Administrator, An_Entry_The_Writer_Would_Refuse_Is_Left_Out_Of_The_Request_And_Told)
 {
     fOther._Domain = QStringLiteral("two words.example");
     TvnHosts_File_Writer writer;
-    EXPECT_FALSE(F_Save(writer, {&fEntry, &fOther}));
-    EXPECT_TRUE(F_Platform_Fake().aHosts_Requests.isEmpty());
-    ASSERT_EQ(vntest::F_Messages().F_Texts().size(), 1);
-    EXPECT_TRUE(vntest::F_Messages().F_Texts().first().contains(QStringLiteral("refused: entry 1")));
-    EXPECT_EQ(vntest::F_Read_File(F_Hosts()), cAdministrator_Above);
+    F_Platform_Fake().aHosts_Write_Answers = {{hwr_Written, QString()}};
+    EXPECT_TRUE(F_Save(writer, {&fEntry, &fOther}));
+    ASSERT_EQ(F_Platform_Fake().aHosts_Requests.size(), 1);
+    EXPECT_TRUE(F_Platform_Fake().aHosts_Requests.first().endsWith("count 1\n1 10.0.0.1 site.example\n"));
+    EXPECT_EQ(vntest::F_Read_File(F_Hosts()), F_File_For({&fEntry}));
+    EXPECT_EQ(vntest::F_Messages().F_Texts(), QStringList{TvnHosts_Left_Out_Notice::F_Text({F_Left_Out_Record(fOther)})});
 }
 
 TEST_F(Hosts_File_Administrator, A_Writable_File_Loses_The_Temporary_Files_Of_A_Killed_Writer)
@@ -185,6 +190,101 @@ TEST_F(Hosts_File_Administrator, A_Writable_File_Loses_The_Temporary_Files_Of_A_
     TvnHosts_File_Writer writer;
     ASSERT_TRUE(writer.P_Save_Entries({&fEntry}));
     EXPECT_EQ(QDir(fd_Etc).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("hosts")});
+}
+
+TEST_F(Hosts_File_Administrator, Both_Writers_Leave_Old_Bad_Rows_Out_Alike_Write_The_Rest_And_Tell_Once)
+{
+    // The language file's words, not the fixture's few.
+    P_Set_Word_Table({});
+    vntest::P_Use_Temp_Core_Folder();
+    P_Load_Shipped_Words(QStringLiteral("Korean"));
+    std::deque<TData_Host_Manager> made;
+    const auto entry = [&made](const QString& xcUnique_ID, const QString& xcIP, const QString& xcDomain) {
+        TData_Host_Manager& made_Entry = made.emplace_back();
+        made_Entry._Unique_ID = xcUnique_ID;
+        made_Entry._IP = xcIP;
+        made_Entry._Domain = xcDomain;
+        made_Entry._Is_Use = true;
+        return &made_Entry;
+    };
+    struct TWriter_Case
+    {
+        const char* _Name;
+        bool _Is_Privileged;  // the file refuses this user: the request goes to the privileged writer
+    };
+    const TWriter_Case writers[] = {{"the program's own write", false}, {"the privileged writer", true}};
+    QList<QByteArray> files;
+    for (const TWriter_Case& writer_Case : writers) {
+        SCOPED_TRACE(writer_Case._Name);
+        made.clear();
+        vntest::F_Messages().P_Reset();
+        F_Platform_Fake().P_Reset();
+        ASSERT_TRUE(QFile::setPermissions(fd_Etc, cOpen));
+        QFile::remove(F_Hosts());
+        ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), cAdministrator_Above));
+        if (writer_Case._Is_Privileged) {
+            ASSERT_TRUE(QFile::setPermissions(F_Hosts(), QFile::ReadOwner | QFile::ReadOther));
+            ASSERT_TRUE(QFile::setPermissions(fd_Etc, cRead_Only));
+            F_Platform_Fake().aHosts_Write_Answers = {
+                {hwr_Written, QString()}, {hwr_Written, QString()}, {hwr_Written, QString()}};
+        }
+        // The list in its order (the newest last); three rows that a resolver would read otherwise than the list
+        // shows, one valid row between them.
+        TData_Host_Manager* blanks = entry("1001", "10.9.9.9", "http://a.example bank.example #x");
+        TData_Host_Manager* line_Break = entry("1002", "10.9.9.9", "z.example\n10.9.9.9 bank.example");
+        const TData_Host_Manager* valid = entry("1003", "10.0.0.1", "http://good.example/");
+        const TData_Host_Manager* address = entry("1004", "10.0.0.010", "zeros.example");
+        QList<const TData_Work_Mother*> records{blanks, line_Break, valid, address};
+        TvnHosts_File_Writer writer;
+        const auto save = [&] {
+            if (!writer_Case._Is_Privileged) {
+                return writer.P_Save_Kept_Records(records);
+            }
+            bool is_Written = false;
+            vntest::P_Run_Without_Root_Rights([&] { is_Written = writer.P_Save_Kept_Records(records); });
+            return is_Written;
+        };
+
+        ASSERT_TRUE(save());
+        EXPECT_EQ(vntest::F_Resolved_Names(QString::fromUtf8(vntest::F_Read_File(F_Hosts()))),
+                  (QStringList{"localhost=127.0.0.1", "good.example=10.0.0.1"}));
+        ASSERT_EQ(vntest::F_Messages().F_Texts().size(), 1);
+        const QString told = vntest::F_Messages().F_Texts().first();
+        EXPECT_EQ(told, TvnHosts_Left_Out_Notice::F_Text({F_Left_Out_Record(*blanks), F_Left_Out_Record(*line_Break),
+                                                          F_Left_Out_Record(*address)}));
+        EXPECT_TRUE(told.startsWith(F_Word("WD2710")));
+        EXPECT_TRUE(told.contains("\"http://a.example bank.example #x\" (10.9.9.9) : " + F_Word("WD2714")));
+        EXPECT_TRUE(told.contains("\"z.example 10.9.9.9 bank.example\" (10.9.9.9) : " + F_Word("WD2714")));
+        EXPECT_TRUE(told.contains("\"zeros.example\" (10.0.0.010) : " + F_Word("WD2711")));
+
+        // A valid entry added after them is written; the same left-out entries are not told again.
+        records.append(entry("1005", "10.0.0.2", "added.example"));
+        ASSERT_TRUE(save());
+        EXPECT_EQ(vntest::F_Resolved_Names(QString::fromUtf8(vntest::F_Read_File(F_Hosts()))),
+                  (QStringList{"localhost=127.0.0.1", "added.example=10.0.0.2", "good.example=10.0.0.1"}));
+        EXPECT_EQ(vntest::F_Messages().F_Texts().size(), 1);
+        files.append(vntest::F_Read_File(F_Hosts()));
+
+        // One of them mended (a changed copy, as the list makes it): the rest are told again, once.
+        TData_Host_Manager* mended = entry("1001", "10.9.9.9", "mended.example");
+        records[0] = mended;
+        ASSERT_TRUE(save());
+        EXPECT_TRUE(vntest::F_Resolved_Names(QString::fromUtf8(vntest::F_Read_File(F_Hosts()))).contains("mended.example=10.9.9.9"));
+        ASSERT_EQ(vntest::F_Messages().F_Texts().size(), 2);
+        EXPECT_EQ(vntest::F_Messages().F_Texts().last(),
+                  TvnHosts_Left_Out_Notice::F_Text({F_Left_Out_Record(*line_Break), F_Left_Out_Record(*address)}));
+
+        if (writer_Case._Is_Privileged) {
+            // Every request held only the entries the rule allows: the writer had nothing to refuse.
+            ASSERT_EQ(F_Platform_Fake().aHosts_Requests.size(), 3);
+            EXPECT_TRUE(F_Platform_Fake().aHosts_Requests.at(1).endsWith(
+                "count 2\n1 10.0.0.2 added.example\n1 10.0.0.1 good.example\n"));
+        } else {
+            EXPECT_TRUE(F_Platform_Fake().aHosts_Requests.isEmpty());
+        }
+    }
+    ASSERT_EQ(files.size(), 2);
+    EXPECT_EQ(files.first(), files.last()) << "both writers give the same bytes";
 }
 
 }  // namespace

@@ -74,9 +74,11 @@ TEST(Hosts_File_Text, Section_Golden_Texts)
     cases.push_back({"switched off",
                      THost_Entries().P_Add(QStringLiteral("127.0.0.1"), QStringLiteral("http://example.com/"), false),
                      QStringLiteral("# 127.0.0.1") + gap + QStringLiteral("example.com\n")});
-    cases.push_back({"only the last of two slashes goes",
-                     THost_Entries().P_Add(QStringLiteral("10.0.0.1"), QStringLiteral("HTTPS://a.example//")),
-                     QStringLiteral("10.0.0.1") + gap + QStringLiteral("a.example/\n")});
+    cases.push_back({"only the last of two slashes goes, and the one left keeps the entry out",
+                     THost_Entries()
+                         .P_Add(QStringLiteral("10.0.0.1"), QStringLiteral("HTTPS://a.example//"))
+                         .P_Add(QStringLiteral("10.0.0.2"), QStringLiteral("HTTPS://b.example/")),
+                     QStringLiteral("10.0.0.2") + gap + QStringLiteral("b.example\n")});
     cases.push_back({"newest (last) entry first",
                      THost_Entries()
                          .P_Add(QStringLiteral("1.1.1.1"), QStringLiteral("a"))
@@ -84,11 +86,19 @@ TEST(Hosts_File_Text, Section_Golden_Texts)
                          .P_Add(QStringLiteral("3.3.3.3"), QStringLiteral("c")),
                      QStringLiteral("3.3.3.3") + gap + QStringLiteral("c\n# 2.2.2.2") + gap
                          + QStringLiteral("b\n1.1.1.1") + gap + QStringLiteral("a\n")});
-    cases.push_back({"empty IP starts with the gap", THost_Entries().P_Add(QString(), QStringLiteral("x")),
-                     gap + QStringLiteral("x\n")});
-    cases.push_back({"control characters become blanks",
-                     THost_Entries().P_Add(QStringLiteral("1.2.3.4\n"), QStringLiteral("evil.example\r\n9.9.9.9 bank")),
-                     QStringLiteral("1.2.3.4 ") + gap + QStringLiteral("evil.example  9.9.9.9 bank\n")});
+    // What a resolver would read otherwise than the list shows never becomes a line; the other entries stay.
+    cases.push_back({"an empty IP is left out", THost_Entries().P_Add(QString(), QStringLiteral("x")), QString()});
+    cases.push_back({"control characters keep the entry out",
+                     THost_Entries()
+                         .P_Add(QStringLiteral("1.2.3.4\n"), QStringLiteral("evil.example"))
+                         .P_Add(QStringLiteral("1.2.3.4"), QStringLiteral("evil.example\r\n9.9.9.9 bank"))
+                         .P_Add(QStringLiteral("1.2.3.5"), QStringLiteral("good.example")),
+                     QStringLiteral("1.2.3.5") + gap + QStringLiteral("good.example\n")});
+    cases.push_back({"blanks and a comment sign keep the entry out",
+                     THost_Entries()
+                         .P_Add(QStringLiteral("10.9.9.9"), QStringLiteral("a.example bank.example #x"))
+                         .P_Add(QStringLiteral("10.9.9.9"), QStringLiteral("a.example#x")),
+                     QString()});
     for (const TCase& c : cases) {
         EXPECT_EQ(F_Hosts_Section(c.entries.F_List(), cText_Now), cHeader + c.lines + cText_Closing_Line) << c.name;
     }

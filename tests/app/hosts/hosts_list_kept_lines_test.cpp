@@ -113,7 +113,8 @@ TEST_F(Hosts_List_Kept_Lines, A_Load_Keeps_Every_Line_As_The_Entry_Makes_It_One_
         << "the rows were painted, and the lines were not made";
     const QList<const TData_Host_Manager*> entries = F_Entries();
     ASSERT_EQ(entries.size(), 7);
-    EXPECT_EQ(F_Section().aLines_Made(), 7) << "each line made once after the load";
+    // "c/d" (the schemes taken off) is no host name the file may hold: that entry has no line.
+    EXPECT_EQ(F_Section().aLines_Made(), 6) << "each line made once after the load";
     for (qsizetype index = 0; index < entries.size(); ++index) {
         const TData_Host_Manager& entry = *entries.at(index);
         EXPECT_EQ(F_Kept_Line(entry._Unique_ID), F_Hosts_Entry_Line_Bytes(entry)) << entry._Unique_ID.F_Text().toStdString();

@@ -42,4 +42,20 @@ inline QString F_Hosts_Line(const QString& xcIP, const QString& xcDomain, bool x
     return (xcIs_Use ? QString() : QStringLiteral("# ")) + xcIP + QString(13, QLatin1Char(' ')) + xcDomain;
 }
 
+// What a resolver reads from a hosts file: each line without what follows a "#", split on blanks and tabs, its
+// first word the address and each further word a name it maps; "name=address" for each name, in file order.
+inline QStringList F_Resolved_Names(const QString& xcText)
+{
+    QStringList names;
+    for (const QString& line : xcText.split(QLatin1Char('\n'))) {
+        const QStringList words =
+            line.left(line.indexOf(QLatin1Char('#'))).split(QRegularExpression(QStringLiteral("[ \t\r]+")),
+                                                             Qt::SkipEmptyParts);
+        for (qsizetype index = 1; index < words.size(); ++index) {
+            names.append(words.at(index) + QLatin1Char('=') + words.first());
+        }
+    }
+    return names;
+}
+
 }  // namespace vntest
