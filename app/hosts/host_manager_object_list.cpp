@@ -285,6 +285,12 @@ void TvnHost_Manager_ObjectList::P_Prepare_For_Changes()
         P_Rewrite_Entries();
         return;
     }
+    // A file that holds exactly the entries' lines takes each change as a splice: no line is kept. Any other (a
+    // table changed behind the file, a file changed outside) has every line made now, for the first change's rewrite.
+    if (fIs_File_As_Entries && fHosts_File_Writer.F_Is_Section_Of(aRecords())) {
+        return;
+    }
+    fIs_File_As_Entries = false;
     fHosts_File_Writer.P_Prepare_Rewrite(aRecords());
 }
 
@@ -357,7 +363,9 @@ void TvnHost_Manager_ObjectList::PP_Before_Table_Change()
 {
     fRewrite_Pending.P_Note();
     fSplice.reset();
-    if (fIs_File_As_Entries && aIs_Filling()) {
+    // While lines of the entries are kept (the file stood otherwise when the list was loaded), they make the
+    // section; else the change is spliced into it.
+    if (fIs_File_As_Entries && (aIs_Filling() || !fHosts_File_Writer.aSection_Lines().aIs_Kept())) {
         fSplice = F_Splice_Of(aChange_In_Hand());
     }
     // Until the file follows this change, it no longer holds the table's entries.

@@ -1,5 +1,6 @@
 // A change made while the rows of a large table still come in slices does not wait for them when the hosts file
-// holds the section as last written from every entry: the change is spliced into the file. The file must then be
+// holds the section as last written from every entry: the change is spliced into the file, and so are the changes
+// once every entry is loaded and the file's section was found to hold exactly their lines. The file must then be
 // exactly the one the same change writes after a whole load, for each kind of change; a change of an entry still to
 // come, or of a file changed by another program since, ends the fill and rewrites the file from every entry.
 
@@ -92,7 +93,7 @@ struct TSplice_Case
     bool _Is_Shown;
 };
 
-TEST_F(Hosts_List_Splice, A_Change_During_The_Fill_Writes_The_File_The_Same_Change_Writes_After_A_Whole_Load)
+TEST_F(Hosts_List_Splice, A_Change_Spliced_Or_Not_Writes_The_File_The_Same_Change_Writes_After_A_Whole_Load)
 {
     const TSplice_Case cases[] = {
         {"an add",
@@ -123,10 +124,12 @@ TEST_F(Hosts_List_Splice, A_Change_During_The_Fill_Writes_The_File_The_Same_Chan
         {"a delete of an entry still to come",
          [](TvnHost_Manager_ObjectList& xvList) { return xvList.F_Delete_Data(cOld_ID); }, false},
     };
+    for (const bool is_After_Fill : {false, true}) {
     for (const bool is_Changed_Outside : {false, true}) {
         for (const TSplice_Case& c : cases) {
-            const std::string name =
-                std::string(c._Name) + (is_Changed_Outside ? ", the file changed outside" : ", the file as written");
+            const std::string name = std::string(c._Name) +
+                                     (is_Changed_Outside ? ", the file changed outside" : ", the file as written") +
+                                     (is_After_Fill ? ", every entry loaded" : ", during the fill");
             // The same change after a whole load.
             P_Seed_n_Write();
             if (is_Changed_Outside) {
@@ -140,19 +143,30 @@ TEST_F(Hosts_List_Splice, A_Change_During_The_Fill_Writes_The_File_The_Same_Chan
             fList->P_Set_Slice_Sizes(cFirst_Rows, cSlice_Rows);
             fList->PP_First_Load();
             P_Run_Fill_Partly();
+            if (is_After_Fill) {
+                P_Run_Fill_To_Its_End();
+                fList->P_Prepare_For_Changes();
+                EXPECT_FALSE(fList->aHosts_File_Writer().aSection_Lines().aIs_Kept())
+                    << name << ": the file holds every line, none is kept";
+            }
             if (is_Changed_Outside) {
                 P_Change_Outside();
             }
             ASSERT_TRUE(c._Change(*fList)) << name;
-            const bool is_Spliced = c._Is_Shown && !is_Changed_Outside;
+            const bool is_Spliced = c._Is_Shown && !is_Changed_Outside && !is_After_Fill;
             EXPECT_EQ(fList->aIs_Filling(), is_Spliced)
                 << name << (is_Spliced ? ": the change waited for the fill" : ": the fill was not ended");
             EXPECT_EQ(vntest::F_Read_File(F_Hosts()), whole_File) << name;
             EXPECT_FALSE(fList->aRewrite_Pending().aIs_Noted()) << name;
+            if (is_After_Fill && !is_Changed_Outside) {
+                EXPECT_FALSE(fList->aHosts_File_Writer().aSection_Lines().aIs_Kept())
+                    << name << ": spliced, with no line made for every entry";
+            }
             P_Run_Fill_To_Its_End();
             EXPECT_EQ(F_Records(), whole_Records) << name;
             EXPECT_EQ(vntest::F_Read_File(F_Hosts()), whole_File) << name << ", after the fill";
         }
+    }
     }
 }
 
@@ -209,6 +223,26 @@ TEST_F(Hosts_List_Splice, A_Change_Is_Not_Spliced_Into_A_File_That_Is_Behind_The
         EXPECT_FALSE(fList->aIs_Filling()) << c._Name << ": the file was rewritten from every entry";
         EXPECT_TRUE(vntest::F_Read_File(F_Hosts()).contains("behind.example")) << c._Name;
     }
+}
+
+TEST_F(Hosts_List_Splice, A_Table_Changed_Behind_The_File_Is_Found_Once_Every_Entry_Is_Loaded)
+{
+    P_Seed_n_Write();
+    // Another program changed the table and nothing noted it: the file stands as written, not as the table.
+    TvnSQLite query;
+    query.P_Set_d_Database(gd_Program_Database);
+    query.P_Execute(QStringLiteral("UPDATE vnHost_Manager SET _Domain = 'behind.example' WHERE _Unique_ID = %1;")
+                        .arg(cOld_ID));
+    P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
+    fList->P_Set_Slice_Sizes(cFirst_Rows, cSlice_Rows);
+    fList->PP_First_Load();
+    P_Run_Fill_To_Its_End();
+    fList->P_Prepare_For_Changes();
+    EXPECT_TRUE(fList->aHosts_File_Writer().aSection_Lines().aIs_Kept()) << "every line made for the first change";
+    ASSERT_TRUE(fList->F_Switch_Data(cNewest_ID, false));
+    const QByteArray file = vntest::F_Read_File(F_Hosts());
+    EXPECT_TRUE(file.contains("behind.example")) << "the file was written from every entry";
+    EXPECT_TRUE(file.contains("# 10.0.0.91             h91.example\n"));
 }
 
 }  // namespace hosts_list_splice_test
