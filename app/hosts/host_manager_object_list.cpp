@@ -421,6 +421,10 @@ std::optional<THosts_Line_Splice> TvnHost_Manager_ObjectList::F_Splice_Of(const 
         splice._Old_Line = line_Of(xcChange._Old);
     }
     splice._New_Line = line_Of(xcChange._New);
+    if (splice._New_Line.isEmpty() && F_As_Host_Entry(xcChange._New) != nullptr) {
+        // An entry that the rule leaves out: the rewrite from every entry leaves it out and says so.
+        return std::nullopt;
+    }
     return splice;
 }
 

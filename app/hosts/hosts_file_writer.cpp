@@ -364,7 +364,10 @@ bool TvnHosts_File_Writer::F_Is_Section_Of(TvnRecords_View xcRecords) const
                 continue;
             }
             line.truncate(0);
-            P_Append_Hosts_Entry_Line_Bytes(line, *entry);
+            if (!P_Append_Hosts_Entry_Line_Bytes(line, *entry)) {
+                // An entry the rule leaves out: the next rewrite is one from every entry, which tells the user.
+                return false;
+            }
             if (lines->_End - at < line.size() || bytes.sliced(at, line.size()) != QByteArrayView(line)) {
                 return false;
             }

@@ -84,7 +84,8 @@ public:
     // Whether the file stands as this writer, or one before it, last wrote it from every entry.
     bool F_Is_File_As_Written() const { return fMark.F_Is_As_Written(fd_Host_File); }
     // Whether the file stands so and its section holds exactly the records' lines, the last record's first (the
-    // lines around it noted first, P_Note_File_Sides).
+    // lines around it noted first, P_Note_File_Sides), and no record is an entry that the rule leaves out (those are
+    // told by a rewrite from every entry).
     bool F_Is_Section_Of(TvnRecords_View xcRecords) const;
 
     // The entries' records were all made anew (a load): the lines joined for the old ones are dropped, since a new
