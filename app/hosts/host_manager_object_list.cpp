@@ -213,8 +213,9 @@ void TvnHost_Manager_ObjectList::P_Prepare_File_Tab()
 bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
 {
     fHosts_File_Writer.P_Forget_Joined_Lines();
-    // The file is read whole for its lines around the section before the entries are loaded, while the room that
-    // takes is not yet needed for anything that stays.
+    // The file's lines around the section are noted before the entries are loaded: only those lines of a file that
+    // stands as last written, else the whole file, while the room that takes is not yet needed for anything that
+    // stays.
     fHosts_File_Writer.P_Note_File_Sides();
     // A change during the fill is spliced into the file only when it holds every entry's line as the table stands:
     // written from every entry, and no change of the table since waits for its rewrite.
