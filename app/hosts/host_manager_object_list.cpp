@@ -45,7 +45,8 @@ constexpr int cSub_Item_IP = 1;
 constexpr int cSub_Item_Domain = 2;
 
 // The entries older than those a load read first, read from the table when the list asks, newest first: each
-// slice in a query of its own, so that no read stays open on the database between slices.
+// slice in a query of its own, read to its end, so that no read stays open on the database between slices. The
+// connection is opened once, for the first slice.
 class TvnOlder_Host_Entries : public TvnObjectList::IOlder_Records
 {
 public:
@@ -57,9 +58,11 @@ public:
     std::vector<std::unique_ptr<TData_Work_Mother>> F_Next(int xcCount) override
     {
         std::vector<std::unique_ptr<TData_Work_Mother>> entries;
-        TvnSQLite query;
-        query.P_Set_d_Database(fd_Database);
-        P_Load_Host_Entries_Newest_First(query, fBelow_Unique_ID, xcCount,
+        if (!fIs_Open) {
+            fQuery.P_Set_d_Database(fd_Database);
+            fIs_Open = true;
+        }
+        P_Load_Host_Entries_Newest_First(fQuery, fBelow_Unique_ID, xcCount,
                                          [&](std::unique_ptr<TData_Host_Manager> xvEntry) {
                                              entries.push_back(std::move(xvEntry));
                                          });
@@ -72,6 +75,8 @@ public:
 private:
     QString fd_Database;
     QString fBelow_Unique_ID;
+    TvnSQLite fQuery;
+    bool fIs_Open = false;
 };
 
 }  // namespace
