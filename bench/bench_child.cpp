@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QScreen>
+#include <QWidget>
 #include <algorithm>
 #include <time.h>
 #include <utility>
@@ -63,6 +65,16 @@ void TGap_Watch::timerEvent(QTimerEvent* /*xvEvent*/)
 double TGap_Watch::F_Longest_ms() const
 {
     return static_cast<double>(std::max(fLongest_ns, F_Monotonic_ns() - fLast_ns)) / 1e6;
+}
+
+void P_Require_Whole_On_Screen(const QWidget& xcWindow)
+{
+    const QRect frame = xcWindow.frameGeometry();
+    const QRect screen = xcWindow.screen()->geometry();
+    if (!screen.contains(frame)) {
+        qFatal("the window (%d,%d %dx%d) is not whole on its screen (%d,%d %dx%d)", frame.x(), frame.y(),
+               frame.width(), frame.height(), screen.x(), screen.y(), screen.width(), screen.height());
+    }
 }
 
 void P_Process_Events_For_ms(int xcDuration_ms)

@@ -1,12 +1,14 @@
 #pragma once
 // What every measured child process of the floor bench shares: the system's monotonic clock (the driver reads the
-// same clock before it starts the child, so a child's times are "since its start"), waiting for a paint, and the
-// figures handed back to the driver in a file of "name value" lines.
+// same clock before it starts the child, so a child's times are "since its start"), waiting for a paint, the
+// window whole on its screen, and the figures handed back to the driver in a file of "name value" lines.
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+class QWidget;
 
 // The monotonic clock, in nanoseconds: the same reading in every process of the machine.
 qint64 F_Monotonic_ns();
@@ -45,6 +47,10 @@ private:
     qint64 fLast_ns = 0;
     qint64 fLongest_ns = 0;
 };
+
+// Ends the child unless the window, its frame included, lies whole on its screen: a window partly off the screen
+// would be measured painting less than a user sees.
+void P_Require_Whole_On_Screen(const QWidget& xcWindow);
 
 // Spins the event loop until the condition holds.
 void P_Process_Events_Until(const std::function<bool()>& xcCondition);

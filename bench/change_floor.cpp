@@ -6,11 +6,12 @@
 // replaces was: a write of the same file just before the timed one would hand the timed one the pages it had just
 // freed, which the program's first change never finds.
 //
-// With --delete-all, the floor of delete all instead: every row deleted with one DELETE, then the file made small
-// again with VACUUM.
+// With --delete-all, the floor of delete all instead: every row deleted with one DELETE, the file made small again
+// with VACUUM, then the program's atomic write of the hosts file's bytes as the program's delete all wrote them
+// (--emptied), over the hosts file with every entry, as the program's delete all replaces it.
 //
 //   change_floor --database <file> --hosts <file> --results <file>
-//   change_floor --delete-all --database <file> --results <file>
+//   change_floor --delete-all --database <file> --hosts <file> --emptied <file> --results <file>
 //
 // The results: the add and the switch, or delete all, in milliseconds.
 
@@ -73,18 +74,27 @@ double F_Since_ms(qint64 xcStart_ns)
     return static_cast<double>(F_Monotonic_ns() - xcStart_ns) / 1e6;
 }
 
-// Every row deleted, then the file made small again, timed.
-int F_Delete_All(const QStringList& xcArguments)
+// The database opened for writing, synced fully as the program's connection is.
+sqlite3* F_Open_As_Program(const QString& xcd_Database)
 {
     sqlite3* handle = nullptr;
-    if (sqlite3_open(QFile::encodeName(F_Argument(xcArguments, QStringLiteral("--database"))).constData(), &handle) !=
-        SQLITE_OK) {
-        qFatal("cannot open the database");
+    if (sqlite3_open(QFile::encodeName(xcd_Database).constData(), &handle) != SQLITE_OK) {
+        qFatal("cannot open %s", qPrintable(xcd_Database));
     }
     P_Execute(handle, "PRAGMA synchronous=FULL;");
+    return handle;
+}
+
+// Every row deleted, the file made small again and the hosts file without entries written, timed.
+int F_Delete_All(const QStringList& xcArguments)
+{
+    const QString d_hosts = F_Argument(xcArguments, QStringLiteral("--hosts"));
+    const QByteArray emptied = F_Read_File_If_Exists(F_Argument(xcArguments, QStringLiteral("--emptied"))).value_or(QByteArray());
+    sqlite3* handle = F_Open_As_Program(F_Argument(xcArguments, QStringLiteral("--database")));
     const qint64 start = F_Monotonic_ns();
     P_Execute(handle, "DELETE FROM vnHost_Manager;");
     P_Execute(handle, "VACUUM;");
+    P_Atomic_Write(d_hosts, emptied);
     const double deleted = F_Since_ms(start);
     sqlite3_close(handle);
     P_Write_Results(F_Argument(xcArguments, QStringLiteral("--results")),
@@ -108,12 +118,7 @@ int main(int argc, char** argv)
         qFatal("the driver makes %s before the first run", qPrintable(d_copy));
     }
 
-    sqlite3* handle = nullptr;
-    if (sqlite3_open(QFile::encodeName(F_Argument(arguments, QStringLiteral("--database"))).constData(), &handle) !=
-        SQLITE_OK) {
-        qFatal("cannot open the database");
-    }
-    P_Execute(handle, "PRAGMA synchronous=FULL;");
+    sqlite3* handle = F_Open_As_Program(F_Argument(arguments, QStringLiteral("--database")));
     P_Execute(handle, "PRAGMA count_changes=off;");
     P_Execute(handle, "PRAGMA legacy_file_format=off;");
     // An id of this process's own, after every seeded one.

@@ -1,8 +1,7 @@
 // The floors of the program's memory and of its header sorts, in a fresh process, plain Qt and SQLite, offscreen:
 // - memory: every row of the hosts table read into one arena of UTF-8 texts (id, IP, domain) with their offsets,
-//   the switches in a column of their own (about 100 bytes an entry with the offsets), a table model over it
-//   (serial number, check state and IP, domain) and a tree view in a main window, painted; the process's peak
-//   memory then;
+//   the switches in a column of their own (about 100 bytes an entry with the offsets), a table model over it and a
+//   tree view in the program's kind of main window (floor_window.h), painted; the process's peak memory then;
 // - the header sorts, one after the other as the program's bench clicks them (the number, the IP, the domain
 //   column, each descending as a first click sorts): each row's key made once (the serial number as a number,
 //   the texts folded in case), the rows' indexes sorted stably over the keys, the model's rows put in that order
@@ -16,9 +15,6 @@
 #include "bench/floor_window.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QMainWindow>
-#include <QTreeView>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -46,15 +42,8 @@ struct TArena
 
 TArena F_Read(const QString& xcd_Database)
 {
-    sqlite3* handle = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(xcd_Database).constData(), &handle, SQLITE_OPEN_READONLY, nullptr) !=
-        SQLITE_OK) {
-        qFatal("cannot open the database");
-    }
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(handle,
-                       "SELECT _Unique_ID, _IP, _Domain, _Is_Use FROM vnHost_Manager ORDER BY _Unique_ID DESC", -1,
-                       &statement, nullptr);
+    sqlite3* handle = F_Open_Read_Only(xcd_Database);
+    sqlite3_stmt* statement = F_Select_Newest_First(handle);
     TArena arena;
     while (sqlite3_step(statement) == SQLITE_ROW) {
         for (int column = 0; column < 3; ++column) {
@@ -69,30 +58,25 @@ TArena F_Read(const QString& xcd_Database)
     return arena;
 }
 
-class TArena_Model : public TCheck_Row_Model
+// The arena's rows in the order of the last sort.
+class TArena_Model : public THosts_Row_Model
 {
 public:
-    explicit TArena_Model(const TArena& xcArena)
-        : TCheck_Row_Model(3), fArena(xcArena), fOrder(static_cast<size_t>(xcArena.F_Count()))
+    explicit TArena_Model(const TArena& xcArena) : fArena(xcArena), fOrder(static_cast<size_t>(xcArena.F_Count()))
     {
         std::iota(fOrder.begin(), fOrder.end(), 0);
     }
     int F_Row_Count() const override { return fArena.F_Count(); }
     // The serial number a row shows: counted down from the top in the table's order.
-    int F_Serial(int xcRow) const { return fArena.F_Count() - xcRow; }
-    QVariant data(const QModelIndex& xcIndex, int xcRole) const override
+    int F_Serial(int xcArena_Row) const { return fArena.F_Count() - xcArena_Row; }
+    int F_Number(int xcRow) const override { return F_Serial(fOrder[static_cast<size_t>(xcRow)]); }
+    bool F_Is_Use(int xcRow) const override { return fArena._Is_Use[static_cast<size_t>(fOrder[static_cast<size_t>(xcRow)])] != 0; }
+    QString F_Text(int xcRow, int xcColumn) const override
     {
-        const int row = fOrder[static_cast<size_t>(xcIndex.row())];
-        if (xcRole == Qt::CheckStateRole && xcIndex.column() == 0) {
-            return fArena._Is_Use[static_cast<size_t>(row)] != 0 ? Qt::Checked : Qt::Unchecked;
-        }
-        if (xcRole == Qt::DisplayRole) {
-            return xcIndex.column() == 0 ? QVariant(F_Serial(row)) : QVariant(fArena.F_Text(row, xcIndex.column()));
-        }
-        return {};
+        return fArena.F_Text(fOrder[static_cast<size_t>(xcRow)], xcColumn);
     }
     // The rows sorted descending by the column, stably: each row's key made once, then compared.
-    template <typename TKey> void P_Sort(const std::function<TKey(int xcRow)>& xcKey)
+    template <typename TKey> void P_Sort(const std::function<TKey(int xcArena_Row)>& xcKey)
     {
         std::vector<TKey> keys;
         keys.reserve(fOrder.size());
@@ -123,13 +107,10 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    QTreeView* view = nullptr;
-    TPaint_Watch paints([&](const QObject* xcWidget) { return view != nullptr && xcWidget == view->viewport(); });
     const TArena arena = F_Read(F_Argument(arguments, QStringLiteral("--database")));
     TArena_Model model(arena);
-    QMainWindow window;
-    view = F_Show_Rows(window, model);
-    paints.F_Wait_For_Paint();
+    TFloor_Window window(model);
+    window.F_Show_Rows();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     QStringList results{QStringLiteral("peak_kib %1").arg(usage.ru_maxrss),
@@ -138,8 +119,7 @@ int main(int argc, char** argv)
     const auto sort = [&](const char* xcName, const std::function<void()>& xcSort) {
         const qint64 start = F_Monotonic_ns();
         xcSort();
-        view->viewport()->update();
-        const qint64 painted = paints.F_Wait_For_Paint();
+        const qint64 painted = window.F_Repaint_Rows();
         results << QStringLiteral("%1 %2").arg(QLatin1String(xcName)).arg(static_cast<double>(painted - start) / 1e6, 0, 'f', 3);
     };
     sort("sort_number_ms", [&] { model.P_Sort<int>([&](int xcRow) { return model.F_Serial(xcRow); }); });

@@ -7,7 +7,7 @@
 //                        the program's font), to its first paint
 // start to rows painted  (200,000) from starting the process to the hosts list's rows painted after its first load;
 //                        floor: the vector-model window's process (a SELECT into a vector, a table model over it,
-//                        a tree view in a main window), to its rows painted
+//                        a tree view in the program's kind of main window), to its rows painted
 // start to ready for changes  from starting the process to the program ready for its first change: what it makes
 //                        once the rows stand (each entry's hosts line), made; the same floors as the start
 // first load             from creating the data module to the hosts list's panel painted after its first load (its
@@ -23,24 +23,28 @@
 //                        vector-model window's process
 //
 // With entries, besides (the same-work, same-design and compact floors are plain Qt and SQLite, slice_model_floor.cpp
-// and compact_floor.cpp; program_work.h tells what the program's children do):
-// start to rows, same work  the same start to rows painted; floor: the same-work window (the table's two counts, the
-//                        newest 128 rows in a plain store, model and view, painted)
+// and compact_floor.cpp, each in the program's kind of main window, floor_window.h; program_work.h tells what the
+// program's children do):
+// start to rows, same work  the same start to rows painted; floor: the same-work window (the table's two counts in
+//                        its status bar, the newest 128 rows in a plain store, model and view, painted)
 // start to every row     from starting the process to every entry loaded; floor: the same-design fill (the older
-//                        rows in slices of 2048 into the plain store, one a turn of the event loop)
-// fill per entry         (every row loaded - rows painted) / entries, the same floor
+//                        rows in slices of 2048 into the plain store, one a turn of the event loop); target 1.3
+// fill per entry         (every row loaded - rows painted) / entries, the same floor; below the tables, the cost an
+//                        entry at the largest count against the smallest (target 1.1)
 // longest gap, idle      the event loop's longest gap from the rows painted to 8 s after them (the fill and what
 //                        the program does once it stands included); floor: the same-design window's; target 50 ms
 // first add, switch, edit, delete   made at once when the rows are painted, each timed to the hosts file showing
-//                        it; floor: the same change once the program is ready for changes (another process)
+//                        it; floor: the same change once the program is ready for changes (another process); target
+//                        1.5
 // sort number, IP, domain  a header click on the column, to the rows painted; floor: an index sort over keys made
 //                        once in the compact window
 // add while sorted       one add with the rows sorted by domain, to the file; floor: the same add before the sorts
 // backup                 this program's data backup; floor: `zip -6` of the same files; and the event loop's
-//                        longest gap during the backup (target 50 ms)
-// delete all             to the hosts file without entries; floor: DELETE, then VACUUM, of a copy of the same table
+//                        longest gap during the backup (no floor; target 50 ms)
+// delete all             to the hosts file without entries; floor: DELETE, then VACUUM, of a copy of the same table,
+//                        then the same hosts file written over the one with every entry
 // peak memory, compact   the program's peak; floor: the compact window's peak with every row loaded (texts in one
-//                        arena with offsets, switches in a column)
+//                        arena with offsets, switches in a column); target 1.5 from 1,000,000 entries
 //
 //   build/bench/floor_bench [--only groups] [runs [counts...]]
 //       runs: 5 unless given, never fewer; counts: 0 200000 1000000 unless given; 2000000 for the largest lists;
@@ -261,7 +265,16 @@ const QStringList cGroups{QStringLiteral("start"),  QStringLiteral("fill"),   QS
                           QStringLiteral("sort"),   QStringLiteral("backup"), QStringLiteral("delete"),
                           QStringLiteral("memory"), QStringLiteral("idle")};
 
-void P_Measure_Count(QTextStream& xvOut, int xcCount, int xcRuns, const QStringList& xcGroups)
+// The fill's cost an entry at one count: the program's median and its floor's, in microseconds.
+struct TFill_Cost
+{
+    int _Count = 0;
+    double _Program_us = 0;
+    double _Floor_us = 0;
+};
+
+// Measures the groups' figures at that count and prints their table; the fill's cost an entry where it was measured.
+std::optional<TFill_Cost> F_Measure_Count(QTextStream& xvOut, int xcCount, int xcRuns, const QStringList& xcGroups)
 {
     const QString load_At_Start = F_Load_Average();
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/velnor-floor-bench-XXXXXX"));
@@ -477,17 +490,23 @@ void P_Measure_Count(QTextStream& xvOut, int xcCount, int xcRuns, const QStringL
         }
 
         if (is_Delete) {
-            // Delete all empties the table: the program and its floor each start from a copy of it as it stands.
+            // Delete all empties the table: the program and its floor each start from a copy of it as it stands,
+            // and the floor writes the hosts file the program's delete all wrote over the one with every entry.
             const QString d_kept = root + QStringLiteral("/kept.database");
             const QString d_kept_Hosts = root + QStringLiteral("/kept.hosts");
+            const QString d_emptied_Hosts = root + QStringLiteral("/emptied.hosts");
             P_Copy_Over(d_database, d_kept);
             P_Copy_Over(F_Hosts_File(root), d_kept_Hosts);
             const TChild_Run deleted = F_Run_Child(QStringLiteral("program_run_bench"),
                                                    at_Root + QStringList{QStringLiteral("--delete-all")}, d_results);
+            P_Copy_Over(F_Hosts_File(root), d_emptied_Hosts);
             P_Copy_Over(d_kept, d_database);
+            P_Copy_Over(d_kept_Hosts, F_Hosts_File(root));
             const TChild_Run delete_Floor = F_Run_Child(
                 QStringLiteral("change_floor"),
-                {QStringLiteral("--delete-all"), QStringLiteral("--database"), d_database}, d_results);
+                {QStringLiteral("--delete-all"), QStringLiteral("--database"), d_database, QStringLiteral("--hosts"),
+                 F_Hosts_File(root), QStringLiteral("--emptied"), d_emptied_Hosts},
+                d_results);
             P_Copy_Over(d_kept, d_database);
             P_Copy_Over(d_kept_Hosts, F_Hosts_File(root));
             delete_All._Program.push_back(deleted.F_Number(QStringLiteral("delete_all_ms")));
@@ -498,6 +517,27 @@ void P_Measure_Count(QTextStream& xvOut, int xcCount, int xcRuns, const QStringL
             {&start, &start_Same, &ready, &every_Row, &per_Entry, &first_Load, &idle, &add, &switched, &file_Tab,
              &early_Add, &early_Switch, &early_Edit, &early_Delete, &sort_Number, &sort_IP, &sort_Domain,
              &add_Sorted, &backup, &backup_Gap, &delete_All, &memory, &memory_Compact});
+    if (per_Entry._Program.empty()) {
+        return std::nullopt;
+    }
+    return TFill_Cost{xcCount, F_Median(per_Entry._Program), F_Median(per_Entry._Floor_Samples)};
+}
+
+// The fill's cost an entry at the largest count against the smallest: it should not grow with the list.
+void P_Print_Fill_Growth(QTextStream& xvOut, const std::vector<TFill_Cost>& xcCosts)
+{
+    if (xcCosts.size() < 2) {
+        return;
+    }
+    constexpr double cLargest_Growth = 1.1;
+    const auto [smallest, largest] = std::minmax_element(
+        xcCosts.begin(), xcCosts.end(), [](const TFill_Cost& xcA, const TFill_Cost& xcB) { return xcA._Count < xcB._Count; });
+    const double growth = largest->_Program_us / smallest->_Program_us;
+    const QLocale english(QLocale::English);
+    xvOut << "fill per entry at " << english.toString(largest->_Count) << " against "
+          << english.toString(smallest->_Count) << ": program " << QString::number(growth, 'f', 2) << " (target <= "
+          << cLargest_Growth << ", " << (growth <= cLargest_Growth ? "PASS" : "FAIL") << "), floor "
+          << QString::number(largest->_Floor_us / smallest->_Floor_us, 'f', 2) << "\n\n";
 }
 
 }  // namespace
@@ -534,9 +574,13 @@ int main(int argc, char** argv)
     out << "hosts manager against its floors (" << groups.join(QLatin1Char(',')) << "); load average at the start: "
         << F_Load_Average() << "\n\n";
     out.flush();
+    std::vector<TFill_Cost> fill_Costs;
     for (const int count : counts) {
-        P_Measure_Count(out, count, runs, groups);
+        if (const std::optional<TFill_Cost> cost = F_Measure_Count(out, count, runs, groups)) {
+            fill_Costs.push_back(*cost);
+        }
     }
+    P_Print_Fill_Growth(out, fill_Costs);
     out << "load average at the end: " << F_Load_Average() << '\n';
     return 0;
 }

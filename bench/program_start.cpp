@@ -45,6 +45,7 @@ TProgram_Start::TProgram_Start()
     fForm->show();
     fFirst_Paint_ns = window_Paints.F_Wait_For_Paint();
     fRows_Painted_ns = row_Paints.aPaints() > 0 ? fFirst_Paint_ns : row_Paints.F_Wait_For_Paint();
+    P_Require_Whole_On_Screen(*fForm);
 }
 
 TProgram_Start::~TProgram_Start()

@@ -18,8 +18,8 @@ QStringList F_Changes_To_File(TProgram_Start& xvProgram, const QString& xcPrefix
 // sort_domain_ms, add_sorted_ms.
 QStringList F_Sorts(TProgram_Start& xvProgram);
 
-// Once ready: this program's data backup into the folder, as the scheduled backup runs it, timed, with the event
-// loop's longest gap meanwhile. Names: backup_ms, backup_gap_ms, backup_archive, backup_files (tab-separated).
+// Once ready: this program's data backup into the folder, as the scheduled backup runs it, timed to its archive
+// written, with the event loop's longest gap meanwhile. Names: backup_ms, backup_gap_ms, backup_archive, backup_files (tab-separated).
 QStringList F_Backup(TProgram_Start& xvProgram, const QString& xcd_Folder);
 
 // Once ready: delete all as the panel runs it after its question, timed to the hosts file without entries. Names:
