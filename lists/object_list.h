@@ -279,8 +279,9 @@ private:
     void P_Search_Shown_Row(const std::function<void()>& xcSearch);
 
     std::vector<std::unique_ptr<TData_Work_Mother>> foList;
-    // Each id held by a record, to the first record in list order that holds it.
-    TvnRecords_By_Unique_ID foBy_Unique_ID;
+    // Each id held by a record, to the first record in list order that holds it: found in the list itself while
+    // the ids grow along it.
+    TvnRecords_By_Unique_ID foBy_Unique_ID{foList};
     // How many records were appended while another record held their id (a table without unique ids); while
     // none were, the record of an id is the last one of the id too, so a delete finds it through the hash.
     int fShared_Unique_ID_Count = 0;
