@@ -193,17 +193,13 @@ QStringList F_Backup(TProgram_Start& /*xvProgram*/, const QString& xcd_Folder)
     }
     const TGap_Watch gaps;
     const qint64 start = F_Monotonic_ns();
-    gvnData_Backup->P_Make_Backup(request);
-    // The archive appears whole under its name once written (libzip writes a temporary file and renames it), on
-    // this thread or on another while the event loop goes on.
-    constexpr qint64 cLongest_Backup_ns = 600LL * 1000000000;
-    P_Process_Events_Until([&] {
-        if (F_Monotonic_ns() - start > cLongest_Backup_ns) {
-            qFatal("the backup wrote no archive %s", qPrintable(d_archive));
-        }
-        return QFileInfo::exists(d_archive);
-    });
+    gvnData_Backup->P_Make_Backup(request, [](std::exception_ptr) { qFatal("the backup failed"); });
+    // The backup runs on its own thread: the window's messages run until its end is taken.
+    P_Process_Events_Until([] { return !gvnData_Backup->aIs_Working(); });
     const double backup = F_Since_ms(start);
+    if (!QFileInfo::exists(d_archive)) {
+        qFatal("the backup wrote no archive %s", qPrintable(d_archive));
+    }
     return {F_Result(QStringLiteral("backup_ms"), backup), F_Result(QStringLiteral("backup_gap_ms"), gaps.F_Longest_ms()),
             QStringLiteral("backup_archive %1").arg(d_archive),
             QStringLiteral("backup_files %1").arg(files.join(QLatin1Char('\t')))};
