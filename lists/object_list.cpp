@@ -54,6 +54,7 @@ TvnObjectList::TvnObjectList() = default;
 
 TvnObjectList::~TvnObjectList()
 {
+    foBy_Unique_ID.P_Set_Read(nullptr);
     fFill.reset();
     fFill_Timer.reset();
     IObjectList_Panel_View* view = avnPV();

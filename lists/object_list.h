@@ -259,7 +259,7 @@ private:
     std::vector<std::unique_ptr<TData_Work_Mother>>::iterator F_Slot_Of(const TData_Work_Mother* xcData);
     // The hash follows a record that leaves the list.
     void P_Forget_Record(const TData_Work_Mother* xcData);
-    // The next slice of a fill, run by its timer: records read, and rows shown when as many wait as the view holds.
+    // The next slice of a fill, run by its timer: records read, and their rows shown.
     void P_Fill_Next_Slice();
     // The records of the fill read so far become the view's rows, below those it holds.
     void P_Show_Filled_Rows();
@@ -280,8 +280,9 @@ private:
     void P_Search_Shown_Row(const std::function<void()>& xcSearch);
 
     std::vector<std::unique_ptr<TData_Work_Mother>> foList;
-    // Each id held by a record, to the first record in list order that holds it.
-    TvnRecords_By_Unique_ID foBy_Unique_ID;
+    // Each id held by a record, to the first record in list order that holds it: found in the list itself while
+    // the ids grow along it.
+    TvnRecords_By_Unique_ID foBy_Unique_ID{foList};
     // How many records were appended while another record held their id (a table without unique ids); while
     // none were, the record of an id is the last one of the id too, so a delete finds it through the hash.
     int fShared_Unique_ID_Count = 0;

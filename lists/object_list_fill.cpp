@@ -30,10 +30,11 @@ void TvnObjectList::P_Fill_Rest_In_Slices(std::unique_ptr<IOlder_Records> xcOlde
     }
     fFill = std::make_unique<TFill_In_Slices>();
     fFill->_Older = std::move(xcOlder);
+    foBy_Unique_ID.P_Set_Read(&fFill->_Read);
     // The records read become the list's, those it holds now joined below them: room for all of them at once, and
-    // in the id table, so that neither holds its records twice while it moves to larger room. The list has room for
-    // some adds beyond, which costs nothing until an add uses it; the id table's room is cleared when taken, and so
-    // is sized to the count alone.
+    // in the id table when it names them (ids out of order), so that neither holds its records twice while it moves
+    // to larger room. The list has room for some adds beyond, which costs nothing until an add uses it; the id
+    // table's room is cleared when taken, and so is sized to the count alone.
     const auto count = static_cast<std::size_t>(xcCount);
     fFill->_Read.reserve(count + count / 16);
     foBy_Unique_ID.P_Reserve(count);
@@ -65,21 +66,18 @@ void TvnObjectList::P_Fill_Next_Slice()
         std::vector<std::unique_ptr<TData_Work_Mother>> slice = fill._Older->F_Next(fSlice_Rows);
         fill._Is_All_Read = static_cast<int>(slice.size()) < fSlice_Rows;
         for (auto& data : slice) {
+            TData_Work_Mother* record = data.get();
+            fill._Read.push_back(std::move(data));
             // An older record stands before the newer ones in list order: the id table names it for its id.
-            if (!foBy_Unique_ID.F_Add_If_New(data.get())) {
-                foBy_Unique_ID.P_Set(data.get());
+            if (!foBy_Unique_ID.F_Add_If_New(record)) {
+                foBy_Unique_ID.P_Set(record);
                 ++fShared_Unique_ID_Count;
             }
-            P_Note_Unique_ID(data->_Unique_ID);
-            fill._Read.push_back(std::move(data));
+            P_Note_Unique_ID(record->_Unique_ID);
         }
-        // The rows go in when as many wait as the view holds: each insertion below moves every row the store
-        // holds (it keeps them newest last), so there are few of them, while the first slices still come soon
-        // below the newest rows.
-        const std::size_t waiting = fill._Read.size() - fill._Shown;
-        if (fill._Is_All_Read || waiting >= static_cast<std::size_t>(F_PV().avnListView()->F_Count())) {
-            P_Show_Filled_Rows();
-        }
+        // Each slice's rows go in at once, below those the view holds: its store took room there for every row to
+        // come, so no row moves, and a turn of the event loop costs a slice's work whatever the list's size.
+        P_Show_Filled_Rows();
     } catch (...) {
         fill._Is_Busy = false;
         throw;
@@ -158,6 +156,7 @@ void TvnObjectList::P_Stop_Fill()
     }
     std::unique_ptr<TFill_In_Slices> fill = std::move(fFill);
     fFill_Timer->stop();
+    foBy_Unique_ID.P_Set_Read(nullptr);
     // The records read, newest first, stand oldest first before those the list held; in the room of the read ones
     // when it holds them all.
     std::vector<std::unique_ptr<TData_Work_Mother>>& read = fill->_Read;

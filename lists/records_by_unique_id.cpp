@@ -3,12 +3,17 @@
 #include "core/data_classes.h"
 
 #include <QHashFunctions>
+#include <algorithm>
 #include <bit>
 
 namespace {
 // A fixed seed: the ids come from the program's own table, and a fixed order keeps runs alike.
 constexpr std::size_t cSeed = 0x9e3779b97f4a7c15ULL;
 constexpr std::size_t cLeast_Slots = 16;
+// Digits of the largest id found in order: every such number fits a qint64.
+constexpr qsizetype cMost_Digits = 18;
+// Guesses of a place from the numbers before the rest is halved: ids that grew unevenly still cost few reads.
+constexpr int cMost_Guesses = 4;
 
 // A view and a record's id of the same text hash alike.
 template <class TUnique_ID>
@@ -22,11 +27,153 @@ unsigned char F_Tag(std::size_t xcHash)
 {
     return static_cast<unsigned char>((xcHash >> (8 * sizeof(std::size_t) - 7)) + 1);
 }
+
+// The number a text of decimal digits writes, without a sign or a leading zero (so that one number has one text);
+// -1 for any other text.
+template <class TChar>
+qint64 F_Number_Of(const TChar* xcCharacters, qsizetype xcSize)
+{
+    if (xcSize < 1 || xcSize > cMost_Digits || (xcSize > 1 && xcCharacters[0] == TChar('0'))) {
+        return -1;
+    }
+    qint64 number = 0;
+    for (qsizetype index = 0; index < xcSize; ++index) {
+        const auto digit = static_cast<unsigned>(xcCharacters[index]) - unsigned('0');
+        if (digit > 9) {
+            return -1;
+        }
+        number = number * 10 + static_cast<qint64>(digit);
+    }
+    return number;
+}
+
+qint64 F_Number_Of(QStringView xcUnique_ID)
+{
+    return F_Number_Of(xcUnique_ID.utf16(), xcUnique_ID.size());
+}
+
+// A text kept as UTF-16 holds a character beyond Latin-1: no digits only.
+qint64 F_Number_Of(const TvnCompact_Text& xcUnique_ID)
+{
+    if (!xcUnique_ID.F_Is_Latin1()) {
+        return -1;
+    }
+    const QLatin1StringView latin1 = xcUnique_ID.F_Latin1();
+    return F_Number_Of(latin1.data(), latin1.size());
+}
+
+qint64 F_Number_Of(const TData_Work_Mother* xcData)
+{
+    return F_Number_Of(xcData->_Unique_ID);
+}
+
+// The record of the number among records in increasing order of it (in decreasing order when xcIs_Newest_First);
+// nullptr for none. Its place is guessed from the numbers at the ends of the part left, a few times, then halved.
+TData_Work_Mother* F_Find_By_Number(const TvnRecords_By_Unique_ID::TRecords& xcRecords, bool xcIs_Newest_First,
+                                    qint64 xcNumber)
+{
+    const std::size_t count = xcRecords.size();
+    // The record at the rank, counted from the smallest number.
+    const auto at = [&](std::size_t xcRank) {
+        return xcRecords[xcIs_Newest_First ? count - 1 - xcRank : xcRank].get();
+    };
+    std::size_t low = 0;
+    std::size_t high = count;
+    int guesses = 0;
+    while (low < high) {
+        std::size_t probe = low + (high - low) / 2;
+        if (guesses < cMost_Guesses && high - low > 2) {
+            ++guesses;
+            const qint64 least = F_Number_Of(at(low));
+            const qint64 most = F_Number_Of(at(high - 1));
+            if (xcNumber < least || xcNumber > most) {
+                return nullptr;
+            }
+            if (most > least) {
+                const double share = static_cast<double>(xcNumber - least) / static_cast<double>(most - least);
+                probe = low + static_cast<std::size_t>(share * static_cast<double>(high - 1 - low));
+                probe = std::min(probe, high - 1);
+            }
+        }
+        TData_Work_Mother* data = at(probe);
+        const qint64 number = F_Number_Of(data);
+        if (number == xcNumber) {
+            return data;
+        }
+        if (number < xcNumber) {
+            low = probe + 1;
+        } else {
+            high = probe;
+        }
+    }
+    return nullptr;
+}
 }  // namespace
+
+std::size_t TvnRecords_By_Unique_ID::F_Count() const
+{
+    if (!fIs_In_Order) {
+        return fCount;
+    }
+    return fList->size() + (fRead != nullptr ? fRead->size() : 0);
+}
+
+bool TvnRecords_By_Unique_ID::F_Is_Added_In_Order(const TData_Work_Mother* xcData) const
+{
+    const qint64 number = F_Number_Of(xcData);
+    if (number < 0) {
+        return false;
+    }
+    // In list order the fill's read records (newest last) stand before the list's.
+    const bool has_Read = fRead != nullptr && !fRead->empty();
+    if (!fList->empty() && fList->back().get() == xcData) {
+        const TData_Work_Mother* before = fList->size() > 1 ? (*fList)[fList->size() - 2].get()
+                                          : has_Read        ? fRead->front().get()
+                                                            : nullptr;
+        return before == nullptr || F_Number_Of(before) < number;
+    }
+    if (has_Read && fRead->back().get() == xcData) {
+        const TData_Work_Mother* after = fRead->size() > 1 ? (*fRead)[fRead->size() - 2].get()
+                                         : !fList->empty() ? fList->front().get()
+                                                           : nullptr;
+        return after == nullptr || number < F_Number_Of(after);
+    }
+    return false;
+}
+
+TData_Work_Mother* TvnRecords_By_Unique_ID::F_Find_In_Order(qint64 xcNumber) const
+{
+    if (TData_Work_Mother* data = F_Find_By_Number(*fList, false, xcNumber)) {
+        return data;
+    }
+    return fRead != nullptr ? F_Find_By_Number(*fRead, true, xcNumber) : nullptr;
+}
+
+void TvnRecords_By_Unique_ID::P_Name_Every_Record_But(const TData_Work_Mother* xcData)
+{
+    const std::size_t count = F_Count();
+    fIs_In_Order = false;
+    P_Grow_For(count);
+    // Records in order share no id.
+    if (fRead != nullptr) {
+        for (auto read = fRead->rbegin(); read != fRead->rend(); ++read) {
+            if (read->get() != xcData) {
+                F_Table_Add_If_New(read->get());
+            }
+        }
+    }
+    for (const auto& data : *fList) {
+        if (data.get() != xcData) {
+            F_Table_Add_If_New(data.get());
+        }
+    }
+}
 
 void TvnRecords_By_Unique_ID::P_Reserve(std::size_t xcCount)
 {
-    P_Grow_For(xcCount);
+    if (!fIs_In_Order) {
+        P_Grow_For(xcCount);
+    }
 }
 
 void TvnRecords_By_Unique_ID::P_Clear()
@@ -34,14 +181,31 @@ void TvnRecords_By_Unique_ID::P_Clear()
     std::vector<TData_Work_Mother*>().swap(fSlots);
     std::vector<unsigned char>().swap(fTags);
     fCount = 0;
+    fRead = nullptr;
+    fIs_In_Order = fList != nullptr;
 }
 
 TData_Work_Mother* TvnRecords_By_Unique_ID::F_Find(QStringView xcUnique_ID) const
 {
+    if (fIs_In_Order) {
+        const qint64 number = F_Number_Of(xcUnique_ID);
+        return number < 0 ? nullptr : F_Find_In_Order(number);
+    }
     return fSlots.empty() ? nullptr : fSlots[F_Slot_Of(xcUnique_ID)];
 }
 
 bool TvnRecords_By_Unique_ID::F_Add_If_New(TData_Work_Mother* xcData)
+{
+    if (fIs_In_Order) {
+        if (F_Is_Added_In_Order(xcData)) {
+            return true;
+        }
+        P_Name_Every_Record_But(xcData);
+    }
+    return F_Table_Add_If_New(xcData);
+}
+
+bool TvnRecords_By_Unique_ID::F_Table_Add_If_New(TData_Work_Mother* xcData)
 {
     P_Grow_For(fCount + 1);
     const std::size_t slot = F_Slot_Of(xcData->_Unique_ID);
@@ -55,14 +219,17 @@ bool TvnRecords_By_Unique_ID::F_Add_If_New(TData_Work_Mother* xcData)
 
 void TvnRecords_By_Unique_ID::P_Set(TData_Work_Mother* xcData)
 {
-    if (!F_Add_If_New(xcData)) {
+    if (fIs_In_Order) {
+        return;
+    }
+    if (!F_Table_Add_If_New(xcData)) {
         fSlots[F_Slot_Of(xcData->_Unique_ID)] = xcData;
     }
 }
 
 void TvnRecords_By_Unique_ID::P_Remove(const TData_Work_Mother* xcData)
 {
-    if (fSlots.empty()) {
+    if (fIs_In_Order || fSlots.empty()) {
         return;
     }
     std::size_t hole = F_Slot_Of(xcData->_Unique_ID);

@@ -45,7 +45,8 @@ constexpr int cSub_Item_IP = 1;
 constexpr int cSub_Item_Domain = 2;
 
 // The entries older than those a load read first, read from the table when the list asks, newest first: each
-// slice in a query of its own, so that no read stays open on the database between slices.
+// slice in a query of its own, read to its end, so that no read stays open on the database between slices. The
+// connection is opened once, for the first slice.
 class TvnOlder_Host_Entries : public TvnObjectList::IOlder_Records
 {
 public:
@@ -57,9 +58,11 @@ public:
     std::vector<std::unique_ptr<TData_Work_Mother>> F_Next(int xcCount) override
     {
         std::vector<std::unique_ptr<TData_Work_Mother>> entries;
-        TvnSQLite query;
-        query.P_Set_d_Database(fd_Database);
-        P_Load_Host_Entries_Newest_First(query, fBelow_Unique_ID, xcCount,
+        if (!fIs_Open) {
+            fQuery.P_Set_d_Database(fd_Database);
+            fIs_Open = true;
+        }
+        P_Load_Host_Entries_Newest_First(fQuery, fBelow_Unique_ID, xcCount,
                                          [&](std::unique_ptr<TData_Host_Manager> xvEntry) {
                                              entries.push_back(std::move(xvEntry));
                                          });
@@ -72,6 +75,8 @@ public:
 private:
     QString fd_Database;
     QString fBelow_Unique_ID;
+    TvnSQLite fQuery;
+    bool fIs_Open = false;
 };
 
 }  // namespace
@@ -215,8 +220,9 @@ void TvnHost_Manager_ObjectList::P_Prepare_File_Tab()
 bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
 {
     fHosts_File_Writer.P_Forget_Joined_Lines();
-    // The file is read whole for its lines around the section before the entries are loaded, while the room that
-    // takes is not yet needed for anything that stays.
+    // The file's lines around the section are noted before the entries are loaded: only those lines of a file that
+    // stands as last written, else the whole file, while the room that takes is not yet needed for anything that
+    // stays.
     fHosts_File_Writer.P_Note_File_Sides();
     // A change during the fill is spliced into the file only when it holds every entry's line as the table stands:
     // written from every entry, and no change of the table since waits for its rewrite.
@@ -287,6 +293,12 @@ void TvnHost_Manager_ObjectList::P_Prepare_For_Changes()
         P_Rewrite_Entries();
         return;
     }
+    // A file that holds exactly the entries' lines takes each change as a splice: no line is kept. Any other (a
+    // table changed behind the file, a file changed outside) has every line made now, for the first change's rewrite.
+    if (fIs_File_As_Entries && fHosts_File_Writer.F_Is_Section_Of(aRecords())) {
+        return;
+    }
+    fIs_File_As_Entries = false;
     fHosts_File_Writer.P_Prepare_Rewrite(aRecords());
 }
 
@@ -374,7 +386,9 @@ void TvnHost_Manager_ObjectList::PP_Before_Table_Change()
 {
     fRewrite_Pending.P_Note();
     fSplice.reset();
-    if (fIs_File_As_Entries && aIs_Filling()) {
+    // While lines of the entries are kept (the file stood otherwise when the list was loaded), they make the
+    // section; else the change is spliced into it.
+    if (fIs_File_As_Entries && (aIs_Filling() || !fHosts_File_Writer.aSection_Lines().aIs_Kept())) {
         fSplice = F_Splice_Of(aChange_In_Hand());
     }
     // Until the file follows this change, it no longer holds the table's entries.
@@ -430,6 +444,10 @@ std::optional<THosts_Line_Splice> TvnHost_Manager_ObjectList::F_Splice_Of(const 
         splice._Old_Line = line_Of(xcChange._Old);
     }
     splice._New_Line = line_Of(xcChange._New);
+    if (splice._New_Line.isEmpty() && F_As_Host_Entry(xcChange._New) != nullptr) {
+        // An entry that the rule leaves out: the rewrite from every entry leaves it out and says so.
+        return std::nullopt;
+    }
     return splice;
 }
 

@@ -49,9 +49,10 @@ public:
     }
     const TvnHosts_File_Writer& aHosts_File_Writer() const { return fHosts_File_Writer; }
     const TvnHosts_Rewrite_Pending& aRewrite_Pending() const { return fRewrite_Pending; }
-    // Gets the writer's first rewrite after a load ready (each entry's line made, the file's lines around the
-    // section noted): run once the list's rows are painted and every entry is loaded, or now (a fill in slices
-    // ended first). Nothing when it is ready. When a rewrite is
+    // Gets the writer's first rewrite after a load ready: run once the list's rows are painted and every entry is
+    // loaded, or now (a fill in slices ended first). A hosts file as last written from every entry whose section
+    // holds exactly the entries' lines takes the changes as splices; for any other, each entry's line is made and
+    // the file's lines around the section noted. Nothing when it is ready. When a rewrite is
     // still noted as pending (a run that ended between a table change and its rewrite), the file is rewritten now
     // instead; a file that cannot be written is then shown as behind again.
     void P_Prepare_For_Changes();

@@ -10,9 +10,10 @@
 namespace {
 
 // The note's form: a note of another form is never taken as this one.
-constexpr QLatin1StringView cForm("hosts-written 1");
+constexpr QLatin1StringView cForm("hosts-written 2");
 
-// The note of the file's status: one line of numbers after the form, then the path.
+// The note of the file's status: one line of numbers after the form, then the path; the sizes around the section
+// follow on a line of their own.
 QByteArray F_Note_Of(const QString& xcd_File)
 {
     struct stat status{};
@@ -41,13 +42,14 @@ TvnHosts_File_Mark::TvnHosts_File_Mark(const QString& xcd_Note)
 {
 }
 
-void TvnHosts_File_Mark::P_Note_Written(const QString& xcd_File) const
+void TvnHosts_File_Mark::P_Note_Written(const QString& xcd_File, TSides_Size xcSides) const
 {
-    const QByteArray note = F_Note_Of(xcd_File);
+    QByteArray note = F_Note_Of(xcd_File);
     if (note.isEmpty()) {
         P_Forget();
         return;
     }
+    note += QByteArray::number(xcSides._Above) + ' ' + QByteArray::number(xcSides._Below) + '\n';
     QDir().mkpath(QFileInfo(fd_Note).absolutePath());
     QFile file(fd_Note);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(note) != note.size()) {
@@ -56,14 +58,25 @@ void TvnHosts_File_Mark::P_Note_Written(const QString& xcd_File) const
     }
 }
 
-bool TvnHosts_File_Mark::F_Is_As_Written(const QString& xcd_File) const
+std::optional<TvnHosts_File_Mark::TSides_Size> TvnHosts_File_Mark::F_Sides_If_As_Written(const QString& xcd_File) const
 {
     QFile file(fd_Note);
     if (!file.open(QIODevice::ReadOnly)) {
-        return false;
+        return std::nullopt;
     }
+    const QByteArray stored = file.readAll();
     const QByteArray note = F_Note_Of(xcd_File);
-    return !note.isEmpty() && file.readAll() == note;
+    if (note.isEmpty() || !stored.startsWith(note)) {
+        return std::nullopt;
+    }
+    const QList<QByteArray> sizes = stored.sliced(note.size()).trimmed().split(' ');
+    bool is_Above = false;
+    bool is_Below = false;
+    const TSides_Size sides{sizes.value(0).toLongLong(&is_Above), sizes.value(1).toLongLong(&is_Below)};
+    if (sizes.size() != 2 || !is_Above || !is_Below || sides._Above < 0 || sides._Below < 0) {
+        return std::nullopt;
+    }
+    return sides;
 }
 
 void TvnHosts_File_Mark::P_Forget() const

@@ -108,3 +108,26 @@ void TvnHosts_File_Sides::P_Note_Read(const QString& xcd_File)
     fWritten = TWritten{xcd_File, after->_Status, std::move(after->_Head), std::move(after->_Tail),
                         {F_Hosts_Bytes_Above_Section(*bytes), F_Hosts_Bytes_Below_Section(*bytes)}};
 }
+
+bool TvnHosts_File_Sides::F_Note_Sides_Of_Size(const QString& xcd_File, qint64 xcAbove_Size, qint64 xcBelow_Size)
+{
+    fWritten.reset();
+    const std::optional<TLook> before = F_Look_At(xcd_File);
+    if (!before || xcAbove_Size + xcBelow_Size > before->_Status.st_size) {
+        return false;
+    }
+    const int descriptor = ::open(QFile::encodeName(xcd_File).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return false;
+    }
+    TSides sides{F_Read_At(descriptor, 0, xcAbove_Size),
+                 F_Read_At(descriptor, before->_Status.st_size - xcBelow_Size, xcBelow_Size)};
+    ::close(descriptor);
+    std::optional<TLook> after = F_Look_At(xcd_File);
+    if (!after || !F_Is_Same_Status(before->_Status, after->_Status) || before->_Head != after->_Head ||
+        before->_Tail != after->_Tail || sides._Above.size() != xcAbove_Size || sides._Below.size() != xcBelow_Size) {
+        return false;
+    }
+    fWritten = TWritten{xcd_File, after->_Status, std::move(after->_Head), std::move(after->_Tail), std::move(sides)};
+    return true;
+}

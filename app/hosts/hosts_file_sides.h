@@ -28,6 +28,9 @@ public:
     // (the same status, size and ends before and after); else notes nothing. Raises EFile_Error when an existing
     // file cannot be read.
     void P_Note_Read(const QString& xcd_File);
+    // Notes the file at the path with the bytes of the given sizes at its start and at its end as the lines above
+    // and below the section, read alone, when it stood still while they were read. Whether it was noted.
+    bool F_Note_Sides_Of_Size(const QString& xcd_File, qint64 xcAbove_Size, qint64 xcBelow_Size);
     void P_Forget() { fWritten.reset(); }
 
 private:

@@ -168,7 +168,7 @@ bool TvnHosts_File_Writer::F_Save(
             F_Copy_Of(fd_Host_File));
         if (is_written) {
             fSides.P_Note_Written(fd_Host_File, sides->_Above, sides->_Below);
-            fMark.P_Note_Written(fd_Host_File);
+            fMark.P_Note_Written(fd_Host_File, {sides->_Above.size(), sides->_Below.size()});
         }
     } catch (const EvnError& error) {
         if (F_Is_Refused(F_Error_Code(error)) && !F_Is_Write_Protected_File(fd_Host_File)) {
@@ -242,6 +242,26 @@ void TvnHosts_File_Writer::P_on_Administrator_Write_End(const TRecord_Hosts_Writ
         QStringLiteral("TvnHosts_File_Writer.P_on_Administrator_Write_End"));
 }
 
+std::unique_ptr<TvnHosts_File_Writer::TWritten_Section> TvnHosts_File_Writer::F_Written_Section() const
+{
+    auto written = std::make_unique<TWritten_Section>();
+    written->_Sides = fSides.F_Unchanged_Sides(fd_Host_File);
+    if (!written->_Sides || !fMark.F_Is_As_Written(fd_Host_File)) {
+        return nullptr;
+    }
+    // The file is read where it lies: a copy goes from the system's pages to the new file's.
+    written->_File.setFileName(fd_Host_File);
+    const uchar* mapped = written->_File.open(QIODevice::ReadOnly) && written->_File.size() > 0
+                              ? written->_File.map(0, written->_File.size())
+                              : nullptr;
+    if (mapped == nullptr) {
+        return nullptr;
+    }
+    written->_Bytes = QByteArrayView(reinterpret_cast<const char*>(mapped), written->_File.size());
+    written->_Lines = F_Hosts_Section_Lines_Place(written->_Bytes, written->_Sides->_Above, written->_Sides->_Below);
+    return written->_Lines ? std::move(written) : nullptr;
+}
+
 bool TvnHosts_File_Writer::F_Save_Spliced(const THosts_Line_Splice& xcSplice)
 {
     if (fAdministrator_Run) {
@@ -249,25 +269,13 @@ bool TvnHosts_File_Writer::F_Save_Spliced(const THosts_Line_Splice& xcSplice)
         return false;
     }
     try {
-        const std::optional<TvnHosts_File_Sides::TSides> sides = fSides.F_Unchanged_Sides(fd_Host_File);
-        if (!sides || !fMark.F_Is_As_Written(fd_Host_File)) {
+        const std::unique_ptr<TWritten_Section> written = F_Written_Section();
+        if (!written) {
             return false;
         }
-        // The file is read where it lies: the copy goes from the system's pages to the new file's.
-        QFile file(fd_Host_File);
-        if (!file.open(QIODevice::ReadOnly) || file.size() == 0) {
-            return false;
-        }
-        const uchar* mapped = file.map(0, file.size());
-        if (mapped == nullptr) {
-            return false;
-        }
-        const QByteArrayView bytes(reinterpret_cast<const char*>(mapped), file.size());
-        const std::optional<THosts_Section_Lines_Place> lines = F_Hosts_Section_Lines_Place(bytes, sides->_Above,
-                                                                                           sides->_Below);
-        if (!lines) {
-            return false;
-        }
+        const std::optional<TvnHosts_File_Sides::TSides>& sides = written->_Sides;
+        const QByteArrayView bytes = written->_Bytes;
+        const std::optional<THosts_Section_Lines_Place>& lines = written->_Lines;
         // The changed entry's place: below the lines above it, where its old line stands as made from it.
         qsizetype at = lines->_Begin;
         for (qsizetype line = 0; line < xcSplice._Lines_Above; ++line) {
@@ -300,7 +308,7 @@ bool TvnHosts_File_Writer::F_Save_Spliced(const THosts_Line_Splice& xcSplice)
             return false;
         }
         fSides.P_Note_Written(fd_Host_File, sides->_Above, sides->_Below);
-        fMark.P_Note_Written(fd_Host_File);
+        fMark.P_Note_Written(fd_Host_File, {sides->_Above.size(), sides->_Below.size()});
     } catch (const EvnError&) {
         // The rewrite from every entry tries again, and tells the user what fails.
         fMark.P_Forget();
@@ -323,11 +331,51 @@ void TvnHosts_File_Writer::P_Prepare_Rewrite(TvnRecords_View xcRecords)
 void TvnHosts_File_Writer::P_Note_File_Sides()
 {
     try {
-        if (!fSides.F_Unchanged_Sides(fd_Host_File)) {
-            fSides.P_Note_Read(fd_Host_File);
+        if (fSides.F_Unchanged_Sides(fd_Host_File)) {
+            return;
         }
+        // A file as last written from every entry: the lines around the section alone are read, at the sizes noted.
+        if (const std::optional<TvnHosts_File_Mark::TSides_Size> size = fMark.F_Sides_If_As_Written(fd_Host_File);
+            size && fSides.F_Note_Sides_Of_Size(fd_Host_File, size->_Above, size->_Below) &&
+            fMark.F_Is_As_Written(fd_Host_File)) {
+            return;
+        }
+        fSides.P_Note_Read(fd_Host_File);
     } catch (const EvnError&) {
         fSides.P_Forget();
+    }
+}
+
+bool TvnHosts_File_Writer::F_Is_Section_Of(TvnRecords_View xcRecords) const
+{
+    try {
+        const std::unique_ptr<TWritten_Section> written = F_Written_Section();
+        if (!written) {
+            return false;
+        }
+        const QByteArrayView bytes = written->_Bytes;
+        const std::optional<THosts_Section_Lines_Place>& lines = written->_Lines;
+        // Each record's line, the last record's first, made in one buffer and compared where it stands.
+        qsizetype at = lines->_Begin;
+        QByteArray line;
+        for (std::size_t index = xcRecords.size(); index-- > 0;) {
+            const TData_Host_Manager* entry = F_As_Host_Entry(xcRecords[index]);
+            if (entry == nullptr) {
+                continue;
+            }
+            line.truncate(0);
+            if (!P_Append_Hosts_Entry_Line_Bytes(line, *entry)) {
+                // An entry the rule leaves out: the next rewrite is one from every entry, which tells the user.
+                return false;
+            }
+            if (lines->_End - at < line.size() || bytes.sliced(at, line.size()) != QByteArrayView(line)) {
+                return false;
+            }
+            at += line.size();
+        }
+        return at == lines->_End;
+    } catch (const EvnError&) {
+        return false;
     }
 }
 

@@ -18,6 +18,7 @@
 #include "app/hosts/hosts_file_behind_notice.h"
 #include "app/hosts/hosts_file_mark.h"
 #include "app/hosts/hosts_file_sides.h"
+#include "app/hosts/hosts_file_text.h"
 #include "app/hosts/hosts_left_out_notice.h"
 #include "app/hosts/hosts_section_lines.h"
 #include "core/host_types.h"
@@ -26,10 +27,12 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class TvnHosts_File_Pieces;
@@ -80,11 +83,16 @@ public:
     bool F_Save_Spliced(const THosts_Line_Splice& xcSplice);
     // Whether the file stands as this writer, or one before it, last wrote it from every entry.
     bool F_Is_File_As_Written() const { return fMark.F_Is_As_Written(fd_Host_File); }
+    // Whether the file stands so and its section holds exactly the records' lines, the last record's first (the
+    // lines around it noted first, P_Note_File_Sides), and no record is an entry that the rule leaves out (those are
+    // told by a rewrite from every entry).
+    bool F_Is_Section_Of(TvnRecords_View xcRecords) const;
 
     // The entries' records were all made anew (a load): the lines joined for the old ones are dropped, since a new
     // record may stand where an old one stood.
     void P_Forget_Joined_Lines() { fSection_Lines.P_Forget(); }
-    // Notes the lines around the section of the file as it stands, unless they are known. A file that cannot be
+    // Notes the lines around the section of the file as it stands, unless they are known: a file that stands as
+    // last written from every entry has only those lines read, any other is read whole. A file that cannot be
     // read is left to the next rewrite, which reports it.
     void P_Note_File_Sides();
     // Gets the first rewrite ready while nothing waits for it (after a load): joins the records' lines and notes the
@@ -125,6 +133,16 @@ private:
     // The privileged writer's end, told from the event loop.
     void P_on_Administrator_Write_End(const TRecord_Hosts_Write& xcWrite);
     void P_Show_Failure(const EvnError& xcError, const QString& xcd_File = QString()) const;
+    // The file as last written from every entry, mapped, with the lines around its section and where the entries'
+    // lines stand; nullptr when it does not stand so.
+    struct TWritten_Section
+    {
+        QFile _File;
+        QByteArrayView _Bytes;
+        std::optional<TvnHosts_File_Sides::TSides> _Sides;
+        std::optional<THosts_Section_Lines_Place> _Lines;
+    };
+    std::unique_ptr<TWritten_Section> F_Written_Section() const;
     static void P_Show_Text(const QString& xcText);
     // A refusal of rights: the rights sentence, the cause, the path. Any other cause: its words, then the path.
     QString F_Rights_Text(const QString& xcCause) const;

@@ -48,6 +48,8 @@ public:
 
     // The line kept at the place in the file's order (0: the last record's); valid until the next call of F_Lines.
     QByteArrayView F_Line(qsizetype xcPlace) const;
+    // Whether lines are kept (none before the first join, or after P_Forget).
+    bool aIs_Kept() const { return fStarts.size() > 1 || fSize > 0; }
     // How many lines the last call of F_Lines made.
     qsizetype aLines_Made() const { return fLines_Made; }
     // The entries of the last join that failed the rule and gave no line.

@@ -7,6 +7,7 @@
 #include "core/storage/sqlite_query.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 // The columns after _Unique_ID, in their order: a loaded row is read by these positions.
@@ -53,12 +54,11 @@ int F_Count_Host_Entries(TvnSQLite& xvQuery)
 
 int F_Count_Host_Entries_In_Use(TvnSQLite& xvQuery)
 {
-    // In use as a loaded entry reads it (TvnSQLite::F_Boolean): the integer 1, or a value whose text is "1".
+    // In use as a loaded entry reads it (TvnSQLite::F_Boolean): the integer 1, or a value whose text is "1". The
+    // column's numeric affinity stores every number or text that reads as 1 as the integer 1, so beside it only
+    // the blob of the one byte "1" is in use: two plain comparisons, with no function called on each row.
     return xvQuery.F_Execute_Integer(QStringLiteral("SELECT COUNT(*) FROM ") + cHost_Manager_Table +
-                                     QStringLiteral(" WHERE CASE WHEN typeof(") + cColumn_Is_Use +
-                                     QStringLiteral(") = 'integer' THEN ") + cColumn_Is_Use +
-                                     QStringLiteral(" = 1 ELSE CAST(") + cColumn_Is_Use +
-                                     QStringLiteral(" AS TEXT) = '1' END"));
+                                     QStringLiteral(" WHERE ") + cColumn_Is_Use + QStringLiteral(" IN (1, x'31')"));
 }
 
 namespace {
@@ -67,7 +67,8 @@ void P_Read_Host_Entries(TvnSQLite& xvQuery,
                          const std::function<void(std::unique_ptr<TData_Host_Manager> xvEntry)>& xcTake)
 {
     while (xvQuery.F_Next()) {
-        auto entry = std::make_unique<TData_Host_Manager>();
+        // Every field has its initial value from the class itself: the entry's room is not zeroed first as well.
+        auto entry = std::make_unique_for_overwrite<TData_Host_Manager>();
         entry->_Unique_ID = xvQuery.F_Compact_Text(cPosition_Unique_ID);
         entry->_IP = xvQuery.F_Compact_Text(cPosition_IP);
         entry->_Domain = xvQuery.F_Compact_Text(cPosition_Domain);

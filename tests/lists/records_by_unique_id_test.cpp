@@ -1,12 +1,15 @@
 // The id table of an object list: every named record stays found through growth and removals (a removal moves the
 // records of its run back, so none is lost behind the hole), a second record of an id is refused or replaces the
-// first only when asked, and a record that is not the named one removes nothing.
+// first only when asked, and a record that is not the named one removes nothing. A list whose ids grow along it is
+// searched in place, whatever the steps between its ids, with a fill's records before it; the first record out of
+// that order has every record named in the table, found as before.
 
 #include "lists/records_by_unique_id.h"
 
 #include "core/data_classes.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <random>
@@ -89,6 +92,131 @@ TEST(Records_By_Unique_ID, An_Empty_Or_Cleared_Table_Finds_Nothing)
     EXPECT_EQ(table.F_Find(u"1"), nullptr);
     EXPECT_EQ(table.F_Count(), 0U);
     EXPECT_TRUE(table.F_Add_If_New(record.get()));
+}
+
+// A list of the ids, each added as a list adds it: the oldest of them read by a fill (newest first), the rest
+// appended.
+struct TList_With_Fill
+{
+    TvnRecords_By_Unique_ID::TRecords _List;
+    TvnRecords_By_Unique_ID::TRecords _Read;
+    TvnRecords_By_Unique_ID _Table{_List};
+
+    TList_With_Fill(const std::vector<QString>& xcIDs, std::size_t xcRead)
+    {
+        _Table.P_Set_Read(&_Read);
+        for (std::size_t index = xcIDs.size() - xcRead; index < xcIDs.size(); ++index) {
+            P_Append(xcIDs[index]);
+        }
+        for (std::size_t index = xcIDs.size() - xcRead; index-- > 0;) {
+            P_Read(xcIDs[index]);
+        }
+    }
+    bool P_Append(const QString& xcID)
+    {
+        _List.push_back(F_Record(xcID));
+        return _Table.F_Add_If_New(_List.back().get());
+    }
+    bool P_Read(const QString& xcID)
+    {
+        _Read.push_back(F_Record(xcID));
+        return _Table.F_Add_If_New(_Read.back().get());
+    }
+};
+
+std::vector<QString> F_IDs(const std::vector<qint64>& xcNumbers)
+{
+    std::vector<QString> ids;
+    for (const qint64 number : xcNumbers) {
+        ids.push_back(QString::number(number));
+    }
+    return ids;
+}
+
+TEST(Records_By_Unique_ID, Growing_Ids_Are_Found_In_The_List_And_The_Fill_Whatever_Their_Steps)
+{
+    std::vector<qint64> even;
+    std::vector<qint64> doubling;
+    std::vector<qint64> clustered;
+    for (qint64 index = 0; index < 500; ++index) {
+        even.push_back(1387463400 + index);
+        doubling.push_back((qint64{1} << (index % 59)) + index);
+        clustered.push_back(index < 490 ? 1000 + index : 999999999999999999 - 500 + index);
+    }
+    std::sort(doubling.begin(), doubling.end());
+    doubling.erase(std::unique(doubling.begin(), doubling.end()), doubling.end());
+    const std::vector<std::vector<qint64>> cases{even, doubling, clustered, {0}, {0, 1}, {5, 9, 10, 11, 300}};
+    for (const auto& numbers : cases) {
+        for (const std::size_t read : {std::size_t{0}, numbers.size() / 2, numbers.size() - 1}) {
+            TList_With_Fill list(F_IDs(numbers), read);
+            ASSERT_TRUE(list._Table.F_Is_In_Order());
+            EXPECT_EQ(list._Table.F_Count(), numbers.size());
+            for (const auto* records : {&list._List, &list._Read}) {
+                for (const auto& record : *records) {
+                    EXPECT_EQ(list._Table.F_Find(record->_Unique_ID.F_Text()), record.get())
+                        << qPrintable(record->_Unique_ID.F_Text()) << " of " << numbers.size() << ", read " << read;
+                }
+            }
+            for (const qint64 number : numbers) {
+                if (!std::binary_search(numbers.begin(), numbers.end(), number + 1)) {
+                    EXPECT_EQ(list._Table.F_Find(QString::number(number + 1)), nullptr) << number + 1;
+                }
+            }
+        }
+    }
+}
+
+TEST(Records_By_Unique_ID, Texts_That_Only_Read_As_A_Number_Find_Nothing)
+{
+    TList_With_Fill list(F_IDs({7, 10, 123}), 1);
+    for (const char16_t* text : {u"0123", u"+123", u"123 ", u" 123", u"12a", u"", u"-7", u"1230", u"0007"}) {
+        EXPECT_EQ(list._Table.F_Find(text), nullptr) << QString::fromUtf16(text).toStdString();
+    }
+    EXPECT_NE(list._Table.F_Find(u"123"), nullptr);
+    EXPECT_NE(list._Table.F_Find(u"7"), nullptr);
+}
+
+TEST(Records_By_Unique_ID, The_First_Id_Out_Of_Order_Names_Every_Record_In_The_Table)
+{
+    struct TCase
+    {
+        const char* _Name;
+        bool _Is_Read;  // the record comes with the fill, else it is appended
+        QString _ID;
+        bool _Is_New;
+    };
+    const std::vector<TCase> cases{
+        {"not above the last", false, QStringLiteral("15"), true},
+        {"the last's id again", false, QStringLiteral("40"), false},
+        {"a leading zero", false, QStringLiteral("041"), true},
+        {"no number", false, QStringLiteral("host"), true},
+        {"Korean", false, QStringLiteral("호스트"), true},
+        {"read, not below the oldest", true, QStringLiteral("25"), true},
+        {"read, the oldest's id again", true, QStringLiteral("10"), false},
+        {"read, no number", true, QStringLiteral("x9"), true},
+    };
+    for (const TCase& xcCase : cases) {
+        TList_With_Fill list(F_IDs({10, 20, 30, 40}), 2);
+        const bool is_New = xcCase._Is_Read ? list.P_Read(xcCase._ID) : list.P_Append(xcCase._ID);
+        EXPECT_EQ(is_New, xcCase._Is_New) << xcCase._Name;
+        EXPECT_FALSE(list._Table.F_Is_In_Order()) << xcCase._Name;
+        // A second record of an id is not named: the id finds the first.
+        const TData_Work_Mother* added = (xcCase._Is_Read ? list._Read : list._List).back().get();
+        for (const auto* records : {&list._List, &list._Read}) {
+            for (const auto& record : *records) {
+                const TData_Work_Mother* found = list._Table.F_Find(record->_Unique_ID.F_Text());
+                if (record.get() == added && !xcCase._Is_New) {
+                    ASSERT_NE(found, nullptr) << xcCase._Name;
+                    EXPECT_NE(found, added) << xcCase._Name;
+                } else {
+                    EXPECT_EQ(found, record.get()) << xcCase._Name << " " << qPrintable(record->_Unique_ID.F_Text());
+                }
+            }
+        }
+        EXPECT_EQ(list._Table.F_Count(), xcCase._Is_New ? 5U : 4U) << xcCase._Name;
+        list._Table.P_Clear();
+        EXPECT_TRUE(list._Table.F_Is_In_Order()) << xcCase._Name;
+    }
 }
 
 }  // namespace

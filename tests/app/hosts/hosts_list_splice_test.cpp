@@ -1,7 +1,9 @@
 // A change made while the rows of a large table still come in slices does not wait for them when the hosts file
-// holds the section as last written from every entry: the change is spliced into the file. The file must then be
+// holds the section as last written from every entry: the change is spliced into the file, and so are the changes
+// once every entry is loaded and the file's section was found to hold exactly their lines. The file must then be
 // exactly the one the same change writes after a whole load, for each kind of change; a change of an entry still to
-// come, or of a file changed by another program since, ends the fill and rewrites the file from every entry.
+// come, or of a file changed by another program since, ends the fill and rewrites the file from every entry; so does
+// a change that gives an entry the hosts file's rule leaves out, since that rewrite tells the user.
 
 #include "tests/app/hosts/hosts_list_fixture.h"
 
@@ -90,9 +92,12 @@ struct TSplice_Case
     std::function<bool(TvnHost_Manager_ObjectList&)> _Change;
     // Whether the entry changed has its row shown when the change comes (an add: yes).
     bool _Is_Shown;
+    // Whether the changed entry has a line in the file: one the rule leaves out is written by a rewrite from every
+    // entry, which tells the user.
+    bool _Has_Line = true;
 };
 
-TEST_F(Hosts_List_Splice, A_Change_During_The_Fill_Writes_The_File_The_Same_Change_Writes_After_A_Whole_Load)
+TEST_F(Hosts_List_Splice, A_Change_Spliced_Or_Not_Writes_The_File_The_Same_Change_Writes_After_A_Whole_Load)
 {
     const TSplice_Case cases[] = {
         {"an add",
@@ -122,11 +127,23 @@ TEST_F(Hosts_List_Splice, A_Change_During_The_Fill_Writes_The_File_The_Same_Chan
          false},
         {"a delete of an entry still to come",
          [](TvnHost_Manager_ObjectList& xvList) { return xvList.F_Delete_Data(cOld_ID); }, false},
+        {"an add of an entry the rule leaves out",
+         [](TvnHost_Manager_ObjectList& xvList) {
+             return xvList.F_Add_Entry({QStringLiteral("10.1.1.1"), QStringLiteral("http://a.example bank.example")});
+         },
+         true, false},
+        {"an edit of a row shown from a slice to a name the rule leaves out",
+         [](TvnHost_Manager_ObjectList& xvList) {
+             return xvList.F_Change_Entry(cShown_ID, {QStringLiteral("10.2.2.2"), QStringLiteral("a.example #x")});
+         },
+         true, false},
     };
+    for (const bool is_After_Fill : {false, true}) {
     for (const bool is_Changed_Outside : {false, true}) {
         for (const TSplice_Case& c : cases) {
-            const std::string name =
-                std::string(c._Name) + (is_Changed_Outside ? ", the file changed outside" : ", the file as written");
+            const std::string name = std::string(c._Name) +
+                                     (is_Changed_Outside ? ", the file changed outside" : ", the file as written") +
+                                     (is_After_Fill ? ", every entry loaded" : ", during the fill");
             // The same change after a whole load.
             P_Seed_n_Write();
             if (is_Changed_Outside) {
@@ -140,19 +157,33 @@ TEST_F(Hosts_List_Splice, A_Change_During_The_Fill_Writes_The_File_The_Same_Chan
             fList->P_Set_Slice_Sizes(cFirst_Rows, cSlice_Rows);
             fList->PP_First_Load();
             P_Run_Fill_Partly();
+            if (is_After_Fill) {
+                P_Run_Fill_To_Its_End();
+                fList->P_Prepare_For_Changes();
+                EXPECT_FALSE(fList->aHosts_File_Writer().aSection_Lines().aIs_Kept())
+                    << name << ": the file holds every line, none is kept";
+            }
             if (is_Changed_Outside) {
                 P_Change_Outside();
             }
+            const qsizetype messages = vntest::F_Messages().F_Texts().size();
             ASSERT_TRUE(c._Change(*fList)) << name;
-            const bool is_Spliced = c._Is_Shown && !is_Changed_Outside;
+            EXPECT_EQ(vntest::F_Messages().F_Texts().size() - messages, c._Has_Line ? 0 : 1)
+                << name << ": a left-out entry is told once";
+            const bool is_Spliced = c._Is_Shown && c._Has_Line && !is_Changed_Outside && !is_After_Fill;
             EXPECT_EQ(fList->aIs_Filling(), is_Spliced)
                 << name << (is_Spliced ? ": the change waited for the fill" : ": the fill was not ended");
             EXPECT_EQ(vntest::F_Read_File(F_Hosts()), whole_File) << name;
             EXPECT_FALSE(fList->aRewrite_Pending().aIs_Noted()) << name;
+            if (is_After_Fill && !is_Changed_Outside && c._Has_Line) {
+                EXPECT_FALSE(fList->aHosts_File_Writer().aSection_Lines().aIs_Kept())
+                    << name << ": spliced, with no line made for every entry";
+            }
             P_Run_Fill_To_Its_End();
             EXPECT_EQ(F_Records(), whole_Records) << name;
             EXPECT_EQ(vntest::F_Read_File(F_Hosts()), whole_File) << name << ", after the fill";
         }
+    }
     }
 }
 
@@ -208,6 +239,48 @@ TEST_F(Hosts_List_Splice, A_Change_Is_Not_Spliced_Into_A_File_That_Is_Behind_The
         ASSERT_TRUE(fList->F_Switch_Data(cNewest_ID, false)) << c._Name;
         EXPECT_FALSE(fList->aIs_Filling()) << c._Name << ": the file was rewritten from every entry";
         EXPECT_TRUE(vntest::F_Read_File(F_Hosts()).contains("behind.example")) << c._Name;
+    }
+}
+
+TEST_F(Hosts_List_Splice, A_Table_Changed_Behind_The_File_Is_Found_Once_Every_Entry_Is_Loaded)
+{
+    struct TBehind_Case
+    {
+        const char* _Name;
+        const char* _Statement;
+        // The changed row's line in the file after the first change (none: left out).
+        QByteArray _Line;
+        // Whether the user is told of an entry left out.
+        bool _Is_Told;
+    };
+    const TBehind_Case cases[] = {
+        {"a domain changed", "UPDATE vnHost_Manager SET _Domain = 'behind.example' WHERE _Unique_ID = 1005;",
+         " behind.example\n", false},
+        // The file's section still holds the line of every entry that has one.
+        {"an entry the rule leaves out added",
+         "INSERT INTO vnHost_Manager VALUES (999, '10.9.9.9', 'http://a.example bank.example', 1);", QByteArray(),
+         true},
+    };
+    for (const TBehind_Case& c : cases) {
+        P_Seed_n_Write();
+        // Another program changed the table and nothing noted it: the file stands as written, not as the table.
+        TvnSQLite query;
+        query.P_Set_d_Database(gd_Program_Database);
+        query.P_Execute(QString::fromLatin1(c._Statement));
+        P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
+        fList->P_Set_Slice_Sizes(cFirst_Rows, cSlice_Rows);
+        fList->PP_First_Load();
+        P_Run_Fill_To_Its_End();
+        fList->P_Prepare_For_Changes();
+        EXPECT_TRUE(fList->aHosts_File_Writer().aSection_Lines().aIs_Kept())
+            << c._Name << ": every line made for the first change";
+        const qsizetype messages = vntest::F_Messages().F_Texts().size();
+        ASSERT_TRUE(fList->F_Switch_Data(cNewest_ID, false)) << c._Name;
+        EXPECT_EQ(vntest::F_Messages().F_Texts().size() - messages, c._Is_Told ? 1 : 0) << c._Name;
+        const QByteArray file = vntest::F_Read_File(F_Hosts());
+        EXPECT_TRUE(c._Line.isEmpty() || file.contains(c._Line)) << c._Name << ": written from every entry";
+        EXPECT_FALSE(file.contains("bank.example")) << c._Name;
+        EXPECT_TRUE(file.contains("# 10.0.0.91             h91.example\n")) << c._Name;
     }
 }
 

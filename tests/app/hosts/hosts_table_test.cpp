@@ -5,6 +5,7 @@
 #include "tests/support/test_environment.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace {
 
@@ -85,6 +86,29 @@ TEST_F(Hosts_Table, Insert_Update_And_Load_In_Unique_ID_Order)
     EXPECT_TRUE(entries[0]->_Is_Use);
     EXPECT_EQ(entries[1]->_Unique_ID, QStringLiteral("1387463415"));
     EXPECT_EQ(entries[1]->_Domain, QStringLiteral("b.example"));
+}
+
+TEST_F(Hosts_Table, The_Count_In_Use_Is_That_Of_The_Loaded_Entries_In_Use_Whatever_Value_Is_Stored)
+{
+    // Values another program may have stored: the column's numeric affinity keeps some as the integer 1, others as
+    // they came.
+    const QStringList stored{QStringLiteral("1"),     QStringLiteral("0"),      QStringLiteral("'1'"),
+                             QStringLiteral("1.0"),   QStringLiteral("'1.0'"),  QStringLiteral("' 1'"),
+                             QStringLiteral("'01'"),  QStringLiteral("'abc'"),  QStringLiteral("x'31'"),
+                             QStringLiteral("x'3100'"), QStringLiteral("2"),    QStringLiteral("-1"),
+                             QStringLiteral("1.5"),   QStringLiteral("'true'"), QStringLiteral("''"),
+                             QStringLiteral("x''")};
+    for (qsizetype index = 0; index < stored.size(); ++index) {
+        fQuery.P_Execute(QStringLiteral("INSERT INTO vnHost_Manager VALUES (%1, '10.0.0.1', 'a.example', %2)")
+                             .arg(index + 1)
+                             .arg(stored.at(index)));
+    }
+    const auto entries = F_Load_Host_Entries(fQuery);
+    ASSERT_EQ(entries.size(), static_cast<std::size_t>(stored.size()));
+    const auto loaded_In_Use =
+        std::count_if(entries.begin(), entries.end(), [](const auto& xcEntry) { return xcEntry->_Is_Use; });
+    EXPECT_EQ(loaded_In_Use, 7);
+    EXPECT_EQ(F_Count_Host_Entries_In_Use(fQuery), loaded_In_Use);
 }
 
 TEST_F(Hosts_Table, A_Double_Quote_Is_Stored_As_A_Backquote_And_Read_Back)
