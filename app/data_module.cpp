@@ -12,6 +12,7 @@
 #include "controls/basic_action.h"
 #include "controls/image_list.h"
 #include "core/configuration_records.h"
+#include "core/configuration_rows.h"
 #include "core/enum_names.h"
 #include "core/database_types.h"
 #include "core/error_boundary.h"
@@ -77,7 +78,6 @@ TvnDM::TvnDM(QObject* xcOwner)
       fMediaPlayer(gvnMediaPlayer)
 {
     P_Set_Clock_Globals();
-    P_Install_Configuration_Records_Service(this);
     gIs_Terminating = false;
     gIs_Close_Allowed = true;
     gd_Developer_Folder = QDir::homePath() + QStringLiteral("/Develop/Velnor/");
@@ -134,7 +134,6 @@ TvnDM::~TvnDM()
     gOn_Send_Text_To_Speech = nullptr;
     gOn_First_Load = nullptr;
     gOn_Show_o_Hide_Form_Main = nullptr;
-    P_Install_Configuration_Records_Service(nullptr);
     P_Install_Configuration_Dialog_Service(nullptr);
     P_Install_Data_Backup_Service(nullptr);
     if (fBalloon_Hint.get()) {
@@ -160,10 +159,17 @@ TvnDM::~TvnDM()
     P_Close_Kept_Settings_Connections();
 }
 
-void TvnDM::P_Save_Configuration_Records()
+void TvnDM::P_Load_Basic_Configuration()
 {
-    P_Save_Common_Configuration();
-    P_Save_Basic_Configuration();
+    P_Load_Basic_Configuration_Record();
+    const TRecord_Basic_Configuration& record = gBasic_Configuration;
+    if (Auto_Execute_on_Program_Start) {
+        Auto_Execute_on_Program_Start->P_Set_Checked(record._Is_Auto_Execute_on_Program_Start);
+    }
+    // The main window enters the band at its first activation; its menu entry shows the setting from the start.
+    P_Show_Stay_on_The_Top_Action(record._Is_Stay_on_The_Top);
+    P_Show_DateTime_Choices();
+    P_Add_Data_File_o_Folder(gd_Program_Database);
 }
 
 QStringList TvnDM::F_Database_Files()

@@ -2,7 +2,7 @@
 // TvnDM: the program-wide data module (gvnDM). The program entry creates it before any window exists; the main
 // window's creation prepares it (P_Prepare) and the main window's close frees it. It sets the clock globals,
 // decides whether the tables must be created or migrated, holds the long-lived services, loads the configuration
-// records (app/configuration_load.cpp), runs the one-second tick (app/one_second_tick.cpp) and offers the small
+// records (core/configuration_rows.h), runs the one-second tick (app/one_second_tick.cpp) and offers the small
 // services of services/data_module_services.h.
 
 #include "app/owned_service.h"
@@ -54,7 +54,7 @@ inline std::function<void(bool xcIs_Show)> gOn_Show_o_Hide_Form_Main;
 // data module's preparation, emptied when it goes. Nothing in this program reads it.
 inline std::vector<TData_Board_Column> goList_For_Board_Column;
 
-class TvnDM : public QObject, public IConfiguration_Records_Service
+class TvnDM : public QObject
 {
 public:
     // Sets the clock globals and the flags, checks the database files and the build stamp, creates the settings
@@ -86,13 +86,9 @@ public:
     // Puts the main window into the stay-on-top band or takes it out, and checks the stay-on-top action to match.
     void P_Set_Stay_on_The_Top(bool xcIs_On_Top);
 
-    // The configuration records (app/configuration_load.cpp).
+    // Loads the basic configuration record (core/configuration_rows.h) and shows it on the actions: the automatic
+    // start, the stay-on-top entry and the date/time choices; registers the program database for the backup.
     void P_Load_Basic_Configuration();
-    void P_Load_Common_Configuration();
-    void P_Save_Basic_Configuration();
-    void P_Save_Common_Configuration();
-    // The common record, then the basic one (installed as the services' configuration-records seam).
-    void P_Save_Configuration_Records() override;
 
     // The tick (app/one_second_tick.cpp).
     void P_on_Timer_Each_Second();

@@ -16,9 +16,9 @@ int main(int argc, char** argv)
         return *exit_Code;
     }
     P_Prefer_X11_In_Wayland_Session(arguments);
-    // Without a display Qt's platform ends the program with an abort as the application is made: it is asked for
-    // first (a platform named on the command line is left to Qt).
-    if (!F_Is_Platform_Argument(arguments) && !F_Wait_For_Display()) {
+    // Without a display Qt's platform ends the program with an abort as the application is made: the display that
+    // the platform asked for (or Qt's choice) needs is asked for first.
+    if (!F_Wait_For_Display(arguments, QProcessEnvironment::systemEnvironment())) {
         std::fputs("Velnor Host Manager: no display answers; the program needs a desktop session "
                    "(DISPLAY or WAYLAND_DISPLAY).\n",
                    stderr);

@@ -1,9 +1,14 @@
 #include "app/platform_choice.h"
 
+#include "platform/display_wait.h"
+
+namespace {
+// The arguments ask for a platform themselves ("-platform NAME").
 bool F_Is_Platform_Argument(const QStringList& xcArguments)
 {
-    return xcArguments.contains(QLatin1String("-platform")) || xcArguments.contains(QLatin1String("--platform"));
+    return !F_Qt_Option_Value(xcArguments, QStringLiteral("platform")).isNull();
 }
+}  // namespace
 
 QString F_Preferred_Platform(const QStringList& xcArguments, const QProcessEnvironment& xcEnvironment)
 {

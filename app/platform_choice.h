@@ -8,9 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-// The arguments ask for a platform themselves ("-platform NAME").
-bool F_Is_Platform_Argument(const QStringList& xcArguments);
-
 // "xcb" when the program should ask for the X11 platform; empty when it leaves the choice to Qt.
 QString F_Preferred_Platform(const QStringList& xcArguments, const QProcessEnvironment& xcEnvironment);
 

@@ -258,7 +258,7 @@ private:
     std::vector<std::unique_ptr<TData_Work_Mother>>::iterator F_Slot_Of(const TData_Work_Mother* xcData);
     // The hash follows a record that leaves the list.
     void P_Forget_Record(const TData_Work_Mother* xcData);
-    // The next slice of a fill, run by its timer: records read, and rows shown when as many wait as the view holds.
+    // The next slice of a fill, run by its timer: records read, and their rows shown.
     void P_Fill_Next_Slice();
     // The records of the fill read so far become the view's rows, below those it holds.
     void P_Show_Filled_Rows();

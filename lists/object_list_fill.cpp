@@ -75,13 +75,9 @@ void TvnObjectList::P_Fill_Next_Slice()
             }
             P_Note_Unique_ID(record->_Unique_ID);
         }
-        // The rows go in when as many wait as the view holds: each insertion below moves every row the store
-        // holds (it keeps them newest last), so there are few of them, while the first slices still come soon
-        // below the newest rows.
-        const std::size_t waiting = fill._Read.size() - fill._Shown;
-        if (fill._Is_All_Read || waiting >= static_cast<std::size_t>(F_PV().avnListView()->F_Count())) {
-            P_Show_Filled_Rows();
-        }
+        // Each slice's rows go in at once, below those the view holds: its store took room there for every row to
+        // come, so no row moves, and a turn of the event loop costs a slice's work whatever the list's size.
+        P_Show_Filled_Rows();
     } catch (...) {
         fill._Is_Busy = false;
         throw;

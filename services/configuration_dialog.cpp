@@ -3,6 +3,7 @@
 #include "controls/button.h"
 #include "controls/image_list.h"
 #include "controls/page_control.h"
+#include "core/configuration_rows.h"
 #include "core/globals.h"
 #include "core/storage/settings_store.h"
 #include "core/timer.h"

@@ -5,7 +5,6 @@
 namespace {
 IData_Backup_Service* gInstalled_Data_Backup = nullptr;
 IConfiguration_Dialog_Service* gInstalled_Configuration_Dialog = nullptr;
-IConfiguration_Records_Service* gInstalled_Configuration_Records = nullptr;
 ISound_Table_Service* gInstalled_Sound_Table = nullptr;
 IShell_Actions_Service* gInstalled_Shell_Actions = nullptr;
 }  // namespace
@@ -50,18 +49,6 @@ void P_Open_Configuration_Dialog(QWidget* xcMother_Form, const QString& xcTabShe
 {
     if (gInstalled_Configuration_Dialog) {
         gInstalled_Configuration_Dialog->P_Show_Configuration(xcMother_Form, xcTabSheet_Name);
-    }
-}
-
-void P_Install_Configuration_Records_Service(IConfiguration_Records_Service* xcService)
-{
-    gInstalled_Configuration_Records = xcService;
-}
-
-void P_Save_Configuration_Records()
-{
-    if (gInstalled_Configuration_Records) {
-        gInstalled_Configuration_Records->P_Save_Configuration_Records();
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The services of the application shell that the data module reaches but that are built elsewhere: the data
-// backup, the configuration dialog, the sound table and the shell actions with the main menu; and the one the
-// services reach above them, the configuration records' save of the data module. Each is an abstract
+// backup, the configuration dialog, the sound table and the shell actions with the main menu. Each is an abstract
 // class (or, for opening the configuration dialog, a function) that its service installs; until one is installed,
 // its free functions do nothing (and its questions answer False).
 
@@ -32,14 +31,6 @@ public:
     // Opens the configuration dialog over the mother form on the named tab sheet (empty: the page last selected)
     // and returns once it has closed.
     virtual void P_Show_Configuration(QWidget* xcMother_Form, const QString& xcTabSheet_Name) = 0;
-};
-
-class IConfiguration_Records_Service
-{
-public:
-    virtual ~IConfiguration_Records_Service() = default;
-    // Writes the common and then the basic configuration record back to their settings tables.
-    virtual void P_Save_Configuration_Records() = 0;
 };
 
 class ISound_Table_Service
@@ -78,10 +69,6 @@ bool F_Is_Configuration_Open();
 // Opens the installed configuration dialog over the mother form, on the named tab sheet when one is given
 // (nothing without a dialog).
 void P_Open_Configuration_Dialog(QWidget* xcMother_Form, const QString& xcTabSheet_Name = QString());
-
-void P_Install_Configuration_Records_Service(IConfiguration_Records_Service* xcService);
-// Saves the configuration records through the installed data module (nothing without one).
-void P_Save_Configuration_Records();
 
 void P_Install_Sound_Table_Service(ISound_Table_Service* xcService);
 void P_Load_Sound_Datas();

@@ -12,7 +12,7 @@ namespace {
 constexpr int cNear_Places = 4;
 
 // The numbered places from xcFirst to xcEnd keep the numbers they show now.
-void P_Keep_Serials(const TvnRow_Model& xcModel, std::vector<TvnRow_Place>& xvPlaces, int xcFirst, int xcEnd)
+void P_Keep_Serials(const TvnRow_Model& xcModel, TvnRow_Places& xvPlaces, int xcFirst, int xcEnd)
 {
     for (int place = std::max(xcFirst, 0); place < xcEnd; ++place) {
         TvnRow_Place& held = xvPlaces[static_cast<size_t>(place)];
@@ -138,10 +138,10 @@ void TvnRow_Model::P_Insert(int xcIndex, const QList<TvnListItem*>& xcRows)
 void TvnRow_Model::P_Set_Rows_To_Come(int xcCount)
 {
     fRows_To_Come = std::max(0, xcCount);
-    // With room for some adds beyond: the first add after a large load then moves no place to new room. Room no
-    // place has used yet takes no memory of the machine's.
+    // Below the places, room for the rows to come; above them, for some adds: the first add after a large load then
+    // moves no place to new room. Room no place has used yet takes no memory of the machine's.
     const auto count = fRows.size() + static_cast<size_t>(fRows_To_Come);
-    fRows.reserve(count + count / 16);
+    fRows.P_Reserve(static_cast<size_t>(fRows_To_Come), count / 16);
 }
 
 void TvnRow_Model::P_Settle(std::vector<TvnRow_Place>& xvPlaces)
@@ -181,12 +181,7 @@ void TvnRow_Model::P_Insert_Places(int xcIndex, std::vector<TvnRow_Place> xvPlac
         }
         fUnnumbered += place.F_Is_Serial_Caption() ? 0 : 1;
     }
-    if (fRows.empty() && fRows.capacity() < xvPlaces.size()) {
-        fRows = std::move(xvPlaces);
-    } else {
-        fRows.insert(fRows.begin() + first_Place, std::make_move_iterator(xvPlaces.begin()),
-                     std::make_move_iterator(xvPlaces.end()));
-    }
+    fRows.P_Insert(static_cast<size_t>(first_Place), std::move(xvPlaces));
     // The rows below the entering ones moved to other places.
     if (first_Place < count) {
         fFirst_Stale = std::min(fFirst_Stale, first_Place + entering);
@@ -210,7 +205,7 @@ TvnListItem* TvnRow_Model::F_Take(int xcIndex)
         --fUnnumbered;
     }
     TvnRow_Place place = std::move(taken);
-    fRows.erase(fRows.begin() + at);
+    fRows.P_Erase(static_cast<size_t>(at));
     fFirst_Stale = std::min(fFirst_Stale, at);
     if (fFirst_Moved != cNone_Moved && fFirst_Moved > at) {
         --fFirst_Moved;
@@ -223,7 +218,7 @@ TvnListItem* TvnRow_Model::F_Take(int xcIndex)
 void TvnRow_Model::P_Clear()
 {
     beginResetModel();
-    std::vector<TvnRow_Place> places = std::exchange(fRows, {});
+    TvnRow_Places places = std::exchange(fRows, {});
     fFirst_Stale = 0;
     fIs_Serial_Kept = false;
     fUnnumbered = 0;
@@ -256,7 +251,7 @@ void TvnRow_Model::P_Set_Order(const std::vector<int>& xcOrder)
         new_Index_Of[static_cast<size_t>(from)] = index;
         rows[static_cast<size_t>(F_Mirrored(index))] = std::move(F_Place_At(from));
     }
-    fRows = std::move(rows);
+    fRows = TvnRow_Places(std::move(rows));
     fFirst_Stale = 0;
     fFirst_Moved = 0;
     const QModelIndexList before = persistentIndexList();

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "controls/views/list_item.h"
+#include "controls/views/row_places.h"
 #include "core/enums.h"
 
 class TvnRow_View;
@@ -85,8 +86,8 @@ public:
     // changed are announced: with the count going down from the top, none but those added or moved.
     void P_Number_Rows(TEnum_Serial_Type xcSerial_Type);
     // Rows a fill in slices has still to insert below the last: the numbers count them already, so that no number
-    // moves while they come. Rows inserted at the bottom come from them. The store takes room for all of them (and
-    // some adds) at once, so that no insertion of theirs holds the store twice while it moves to larger room.
+    // moves while they come. Rows inserted at the bottom come from them. The store takes room for all of them below
+    // its places (and for some adds above) at once, so that no place moves while they come.
     void P_Set_Rows_To_Come(int xcCount);
     int aRows_To_Come() const { return fRows_To_Come; }
     // Sets or clears the serial caption of a place of the model or of a row in none.
@@ -130,7 +131,7 @@ private:
 
     TvnRow_View& fView;
     TvnListItem fHeader;
-    mutable std::vector<TvnRow_Place> fRows;
+    mutable TvnRow_Places fRows;
     int fColumn_Count = 0;
     // Made rows of places from here on may carry a place that is no longer theirs.
     mutable int fFirst_Stale = 0;

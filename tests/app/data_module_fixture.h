@@ -6,17 +6,12 @@
 #include "core/globals.h"
 #include "core/unix_time.h"
 #include "tests/support/test_environment.h"
+#include "tests/support/unix_time_at.h"
 
 #include <gtest/gtest.h>
 #include <utility>
 
 namespace vntest {
-
-// The Unix second of today (the date of gNow) at that hour and minute.
-inline qint64 F_Today_At(int xcHour, int xcMinute)
-{
-    return F_UnixTime_From_DateTime(QDateTime(gNow.date(), QTime(xcHour, xcMinute)));
-}
 
 class TData_Module_Test : public ::testing::Test
 {

@@ -47,9 +47,10 @@ TEST(Information_Options, Follow_The_Case_Table)
     }
 }
 
-// The built program, without any display it could open a window on (no platform asked for, no DISPLAY, no
-// WAYLAND_DISPLAY): the information options answer; every other start ends with the message and status 1, never
-// with Qt's abort, and leaves no window, lock or folder behind.
+// The built program, without any display it could open a window on (no DISPLAY, no WAYLAND_DISPLAY, or a display
+// that never answers), whether Qt chooses the platform or the command line names it: the information options
+// answer; every other start ends with the message and status 1, never with Qt's abort, and leaves no window, lock
+// or folder behind.
 struct Program_Case
 {
     const char* _Situation;
@@ -72,6 +73,11 @@ TEST(Information_Options_Program, Answers_Or_Ends_With_The_Message_Without_A_Dis
         {"an unknown option", {"--frobnicate"}, 1, QString(), no_display},
         {"the family's parameter", {"{`^`URL`^`:`^`a.example`^`}"}, 1, QString(), no_display},
         {"an option after the parameter", {"DF[$]/tmp/x", "--help"}, 1, QString(), no_display},
+        {"the X platform asked for", {"-platform", "xcb"}, 1, QString(), no_display},
+        {"the X platform asked for with two dashes", {"--platform", "xcb"}, 1, QString(), no_display},
+        {"the Wayland platform asked for", {"-platform", "wayland"}, 1, QString(), no_display},
+        {"the X platform on a display that never answers", {"-platform", "xcb", "-display", ":987"}, 1, QString(),
+         no_display},
     };
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {

@@ -1,7 +1,7 @@
 // The user's data is the user's alone: the core folder and the folders of databases, kept copies and archives are
 // 0700, the files in them 0600, whether the start makes them or finds them wider.
 
-#include "app/configuration_load.h"
+#include "core/folder_globals.h"
 #include "services/program_info.h"
 #include "core/globals.h"
 #include "core/private_modes.h"

@@ -1,6 +1,6 @@
 #include "services/backup_service.h"
 
-#include "app/configuration_load.h"
+#include "core/folder_globals.h"
 #include "app/data_module.h"
 #include "controls/basic_action.h"
 #include "core/configuration_records.h"

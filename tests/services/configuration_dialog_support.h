@@ -6,6 +6,7 @@
 #include "controls/menu_item.h"
 #include "controls/page_control.h"
 #include "controls/popup_menu.h"
+#include "core/configuration_rows.h"
 #include "core/language_files.h"
 #include "services/configuration_dialog.h"
 #include "services/sound_browse_manage.h"
@@ -30,7 +31,7 @@ protected:
         P_Install_Language_Files();
         F_Create_DM();
         gvnDM->P_Load_Basic_Configuration();
-        gvnDM->P_Load_Common_Configuration();
+        P_Load_Common_Configuration();
         gvnSound_Browse_Manage->P_Load_Datas();
         F_Messages().P_Reset();
         fMother.resize(640, 480);

@@ -75,7 +75,6 @@ void P_Reset_Upper_Globals()
     P_Install_Panel_View_Factory(nullptr);
     P_Install_Data_Backup_Service(nullptr);
     P_Install_Configuration_Dialog_Service(nullptr);
-    P_Install_Configuration_Records_Service(nullptr);
     P_Install_Sound_Table_Service(nullptr);
     P_Install_Shell_Actions_Service(nullptr);
     P_Install_Zip_Extractor_Maker(nullptr);

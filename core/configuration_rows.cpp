@@ -1,17 +1,13 @@
-#include "app/configuration_load.h"
+#include "core/configuration_rows.h"
 
-#include "app/data_module.h"
-#include "app/setting_rows.h"
-#include "services/shell_service_seams.h"
-#include "controls/basic_action.h"
 #include "core/configuration_records.h"
 #include "core/file_functions.h"
+#include "core/folder_globals.h"
 #include "core/globals.h"
 #include "core/language.h"
+#include "core/setting_rows.h"
 #include "core/storage/settings_functions.h"
 #include "core/unix_time.h"
-
-#include <QDir>
 
 namespace {
 
@@ -142,51 +138,26 @@ void P_Settle_Loaded_Schedules(TBasic& xvRecord)
 
 }  // namespace
 
-QStringList F_Basic_Configuration_Keys()
-{
-    QStringList keys;
-    for (const TSetting_Row<TBasic>& row : F_Basic_Rows()) {
-        keys.append(row._Key);
-    }
-    return keys;
-}
-
-QStringList F_Common_Configuration_Keys()
-{
-    QStringList keys;
-    for (const TSetting_Row<TCommon>& row : F_Common_Rows()) {
-        keys.append(row._Key);
-    }
-    return keys;
-}
-
-void TvnDM::P_Load_Basic_Configuration()
+void P_Load_Basic_Configuration_Record()
 {
     TBasic& record = gBasic_Configuration;
     P_Load_Setting_Rows(F_Basic_Rows(), TEnum_DB_Type::dt_Configuration, record);
     P_Settle_Loaded_Schedules(record);
     P_Ensure_Folder(record._Backup_Folder);
-    if (Auto_Execute_on_Program_Start) {
-        Auto_Execute_on_Program_Start->P_Set_Checked(record._Is_Auto_Execute_on_Program_Start);
-    }
-    // The main window enters the band at its first activation; its menu entry shows the setting from the start.
-    P_Show_Stay_on_The_Top_Action(record._Is_Stay_on_The_Top);
-    P_Show_DateTime_Choices();
-    P_Add_Data_File_o_Folder(gd_Program_Database);
 }
 
-void TvnDM::P_Load_Common_Configuration()
+void P_Load_Common_Configuration()
 {
     P_Load_Setting_Rows(F_Common_Rows(), TEnum_DB_Type::dt_Common_Configuration, gCommon_Configuration);
 }
 
-void TvnDM::P_Save_Basic_Configuration()
+void P_Save_Basic_Configuration()
 {
     P_Save_Setting_Rows(F_Basic_Rows(), TEnum_DB_Type::dt_Configuration, gBasic_Configuration);
     P_Ensure_Folder(gBasic_Configuration._Backup_Folder);
 }
 
-void TvnDM::P_Save_Common_Configuration()
+void P_Save_Common_Configuration()
 {
     // Nothing reads the language through the store, so its row may not exist yet: it is written with its row, or
     // the language chosen in the configuration would be lost at the next start.
@@ -194,4 +165,10 @@ void TvnDM::P_Save_Common_Configuration()
         P_Write_Common_Configuration_String(QStringLiteral("_Default_Language"), gvnLanguage->aLanguage());
     }
     P_Save_Setting_Rows(F_Common_Rows(), TEnum_DB_Type::dt_Common_Configuration, gCommon_Configuration);
+}
+
+void P_Save_Configuration_Records()
+{
+    P_Save_Common_Configuration();
+    P_Save_Basic_Configuration();
 }
