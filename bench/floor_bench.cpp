@@ -42,8 +42,21 @@
 // peak memory, compact   the program's peak; floor: the compact window's peak with every row loaded (texts in one
 //                        arena with offsets, switches in a column)
 //
-//   build/bench/floor_bench [runs [counts...]]   (runs: 5 unless given, never fewer; counts: 0 200000 1000000
-//                                                unless given; 2000000 for the largest lists)
+//   build/bench/floor_bench [--only groups] [runs [counts...]]
+//       runs: 5 unless given, never fewer; counts: 0 200000 1000000 unless given; 2000000 for the largest lists;
+//       groups: some of start,fill,changes,sort,backup,delete,memory,idle separated by commas (every group unless
+//       given), the groups of figures above, each run with only the children its figures need:
+//         start    start to first paint or rows painted, the same-work start, ready for changes, first load
+//         fill     start to every row, fill per entry
+//         changes  one add, one switch, file tab shown, the first add, switch, edit and delete at the rows
+//         sort     the sorts of the three columns and the add while sorted
+//         backup   backup and the longest gap during it
+//         delete   delete all
+//         memory   peak memory against the vector-model and the compact window
+//         idle     the longest gap, idle
+//
+// Each table gives every figure's program and floor medians, their ratio, the target and PASS or FAIL against it,
+// with the load average at its start and at its end.
 //
 // The children's stderr carries the offscreen platform's notes ("This plugin does not support raise()"); the table
 // goes to stdout.
@@ -64,6 +77,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -161,7 +175,8 @@ double F_Median(std::vector<double> xvSamples)
     return xvSamples.size() % 2 == 1 ? xvSamples[middle] : (xvSamples[middle - 1] + xvSamples[middle]) / 2;
 }
 
-// A figure's samples, the program's and its floor's, one of each a run.
+// A figure's samples, the program's and its floor's, one of each a run. A figure without a floor is judged by its
+// target value alone.
 struct TFigure
 {
     const char* _Name;
@@ -174,24 +189,49 @@ struct TFigure
     double _Target_Value = 0;
 };
 
-void P_Print(QTextStream& xvOut, int xcCount, int xcRuns, const std::vector<TFigure>& xcFigures)
+QString F_Figure_Text(double xcValue, const char* xcUnit)
+{
+    return QString::number(xcValue, 'f', xcValue < 10 ? 2 : 1) + QLatin1Char(' ') + QLatin1String(xcUnit);
+}
+
+QString F_Load_Average()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2)
+                                          : QStringLiteral("unknown");
+}
+
+// The figures that were measured, one a row: program, floor, ratio, target, PASS or FAIL, what the floor is.
+void P_Print(QTextStream& xvOut, int xcCount, int xcRuns, const QString& xcLoad_At_Start,
+             const std::vector<const TFigure*>& xcFigures)
 {
     xvOut << QLocale(QLocale::English).toString(xcCount) << " entries, medians of " << xcRuns
-          << " fresh processes each\n";
+          << " fresh processes each; load average at the start " << xcLoad_At_Start << ", at the end "
+          << F_Load_Average() << '\n';
     xvOut << qSetFieldWidth(28) << Qt::left << "figure" << qSetFieldWidth(12) << Qt::right << "program"
-          << "floor" << "ratio" << "target" << qSetFieldWidth(0) << "   floor\n";
-    for (const TFigure& figure : xcFigures) {
-        const double program = F_Median(figure._Program);
-        const double floor = F_Median(figure._Floor_Samples);
-        const QString unit = QLatin1Char(' ') + QLatin1String(figure._Unit);
-        xvOut << qSetFieldWidth(28) << Qt::left << figure._Name << qSetFieldWidth(12) << Qt::right
-              << QString::number(program, 'f', program < 10 ? 2 : 1) + unit
-              << QString::number(floor, 'f', floor < 10 ? 2 : 1) + unit
-              << QString::number(program / floor, 'f', 2)
-              << (figure._Target_Ratio > 0   ? QStringLiteral("<= %1").arg(figure._Target_Ratio)
-                  : figure._Target_Value > 0 ? QStringLiteral("<= %1 %2").arg(figure._Target_Value).arg(QLatin1String(figure._Unit))
-                                             : QStringLiteral("-"))
-              << qSetFieldWidth(0) << "   " << figure._Floor << '\n';
+          << "floor" << "ratio" << "target" << qSetFieldWidth(7) << "" << qSetFieldWidth(0) << "   floor\n";
+    for (const TFigure* figure : xcFigures) {
+        if (figure->_Program.empty()) {
+            continue;
+        }
+        const double program = F_Median(figure->_Program);
+        const bool is_Floor = !figure->_Floor_Samples.empty();
+        const double floor = is_Floor ? F_Median(figure->_Floor_Samples) : 0;
+        const double ratio = is_Floor ? program / floor : 0;
+        QString target = QStringLiteral("-");
+        QString verdict = QStringLiteral("-");
+        if (figure->_Target_Ratio > 0 && is_Floor) {
+            target = QStringLiteral("<= %1").arg(figure->_Target_Ratio);
+            verdict = ratio <= figure->_Target_Ratio ? QStringLiteral("PASS") : QStringLiteral("FAIL");
+        } else if (figure->_Target_Value > 0) {
+            target = QStringLiteral("<= %1 %2").arg(figure->_Target_Value).arg(QLatin1String(figure->_Unit));
+            verdict = program <= figure->_Target_Value ? QStringLiteral("PASS") : QStringLiteral("FAIL");
+        }
+        xvOut << qSetFieldWidth(28) << Qt::left << figure->_Name << qSetFieldWidth(12) << Qt::right
+              << F_Figure_Text(program, figure->_Unit)
+              << (is_Floor ? F_Figure_Text(floor, figure->_Unit) : QStringLiteral("-"))
+              << (is_Floor ? QString::number(ratio, 'f', 2) : QStringLiteral("-")) << target << qSetFieldWidth(7)
+              << verdict << qSetFieldWidth(0) << "   " << figure->_Floor << '\n';
     }
     xvOut << '\n';
     xvOut.flush();
@@ -216,8 +256,14 @@ constexpr double cLongest_Gap_ms = 50;
 // How long after the rows painted the idle window is watched.
 constexpr int cIdle_ms = 8000;
 
-void P_Measure_Count(QTextStream& xvOut, int xcCount, int xcRuns)
+// The groups of figures, as --only names them.
+const QStringList cGroups{QStringLiteral("start"),  QStringLiteral("fill"),   QStringLiteral("changes"),
+                          QStringLiteral("sort"),   QStringLiteral("backup"), QStringLiteral("delete"),
+                          QStringLiteral("memory"), QStringLiteral("idle")};
+
+void P_Measure_Count(QTextStream& xvOut, int xcCount, int xcRuns, const QStringList& xcGroups)
 {
+    const QString load_At_Start = F_Load_Average();
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/velnor-floor-bench-XXXXXX"));
     if (!folder.isValid()) {
         qFatal("no temporary folder");
@@ -225,178 +271,233 @@ void P_Measure_Count(QTextStream& xvOut, int xcCount, int xcRuns)
     const QString root = folder.path();
     // The children inherit this environment: the temporary home, never the user's.
     P_Set_Temporary_Environment(root);
-    F_Run_Child(QStringLiteral("host_manager_bench"),
-                {QStringLiteral("--seed"), QString::number(xcCount), QStringLiteral("--folder"), root}, QString());
+    const QString d_results = root + QStringLiteral("/results.txt");
+    // The database, as the seeding child names it.
+    const QString d_database =
+        F_Run_Child(QStringLiteral("host_manager_bench"),
+                    {QStringLiteral("--seed"), QString::number(xcCount), QStringLiteral("--folder"), root}, d_results)
+            ._Values.value(QStringLiteral("database"));
     // The change floor's copy of the hosts file, written here and not by the floor's own process (change_floor.cpp).
     if (!QFile::copy(F_Hosts_File(root), F_Hosts_File(root) + QStringLiteral(".floor"))) {
         qFatal("no copy of the hosts file for the change floor");
     }
-    const QString d_results = root + QStringLiteral("/results.txt");
     const bool is_Empty = xcCount == 0;
+    // With no entries there is nothing to fill, sort, back up or delete, and no fill to watch.
+    const auto is_Wanted = [&](const char* xcGroup, bool xcWith_No_Entries) {
+        return (xcWith_No_Entries || !is_Empty) && xcGroups.contains(QLatin1String(xcGroup));
+    };
+    const bool is_Start = is_Wanted("start", true);
+    const bool is_Fill = is_Wanted("fill", false);
+    const bool is_Changes = is_Wanted("changes", true);
+    const bool is_Sort = is_Wanted("sort", false);
+    const bool is_Backup = is_Wanted("backup", false);
+    const bool is_Delete = is_Wanted("delete", false);
+    const bool is_Memory = is_Wanted("memory", true);
+    const bool is_Idle = is_Wanted("idle", false);
 
     TFigure start{is_Empty ? "start to first paint" : "start to rows painted", "ms",
                   is_Empty ? "main-window floor" : "vector-model window", is_Empty ? 1.3 : 1.0, {}, {}};
     TFigure start_Same{"start to rows, same work", "ms", "counts + newest 128 rows, plain store, painted", 1.0, {}, {}};
     TFigure ready{"start to ready for changes", "ms", is_Empty ? "main-window floor" : "vector-model window", 0, {},
                   {}};
-    TFigure every_Row{"start to every row loaded", "ms", "the same in slices of 2048 into a plain store", 0, {}, {}};
+    TFigure every_Row{"start to every row loaded", "ms", "the same in slices of 2048 into a plain store", 1.3, {}, {}};
     TFigure per_Entry{"fill per entry", "us", "the same-design fill", 0, {}, {}};
     TFigure first_Load{"first load", "ms", "SELECT into a vector, model, painted", 0, {}, {}};
     TFigure idle{"longest gap, idle 8 s", "ms", "the same-design window's", 0, {}, {}, cLongest_Gap_ms};
     TFigure add{"one add", "ms", "INSERT + atomic write of the same bytes", is_Empty ? 0.0 : 1.5, {}, {}};
     TFigure switched{"one switch", "ms", "UPDATE + atomic write of the same bytes", is_Empty ? 0.0 : 1.3, {}, {}};
     TFigure file_Tab{"file tab shown", "ms", "plain-text editor given the file, painted", 0, {}, {}};
-    TFigure early_Add{"first add at rows, to file", "ms", "the same add once ready", 0, {}, {}};
-    TFigure early_Switch{"first switch at rows", "ms", "the same switch once ready", 0, {}, {}};
-    TFigure early_Edit{"first edit at rows", "ms", "the same edit once ready", 0, {}, {}};
-    TFigure early_Delete{"first delete at rows", "ms", "the same delete once ready", 0, {}, {}};
+    TFigure early_Add{"first add at rows, to file", "ms", "the same add once ready", 1.5, {}, {}};
+    TFigure early_Switch{"first switch at rows", "ms", "the same switch once ready", 1.5, {}, {}};
+    TFigure early_Edit{"first edit at rows", "ms", "the same edit once ready", 1.5, {}, {}};
+    TFigure early_Delete{"first delete at rows", "ms", "the same delete once ready", 1.5, {}, {}};
     TFigure sort_Number{"sort by number", "ms", "index sort over keys made once", 2.0, {}, {}};
     TFigure sort_IP{"sort by IP", "ms", "index sort over keys made once", 2.0, {}, {}};
     TFigure sort_Domain{"sort by domain", "ms", "index sort over keys made once", 2.0, {}, {}};
     TFigure add_Sorted{"add while sorted", "ms", "the same add unsorted", 1.5, {}, {}};
     TFigure backup{"backup", "ms", "zip -6 of the same files", 1.5, {}, {}};
-    TFigure backup_Gap{"longest gap, backup", "ms", "the same-design window's idle gap", 0, {}, {}, cLongest_Gap_ms};
+    TFigure backup_Gap{"longest gap, backup", "ms", "none: the window must answer", 0, {}, {}, cLongest_Gap_ms};
     TFigure delete_All{"delete all", "ms", "DELETE + VACUUM of the same table", 1.5, {}, {}};
     TFigure memory{"peak memory", "MiB", "vector-model window", is_Empty ? 0.0 : 1.0, {}, {}};
-    TFigure memory_Compact{"peak memory, compact", "MiB", "arena + offsets + switch column, painted", 0, {}, {}};
+    // The compact store's target holds for the largest lists, where the entries outweigh what every start makes.
+    TFigure memory_Compact{"peak memory, compact", "MiB", "arena + offsets + switch column, painted",
+                           xcCount >= 1000000 ? 1.5 : 0.0, {}, {}};
+    const QStringList at_Root{QStringLiteral("--folder"), root};
     for (int run = 0; run < xcRuns; ++run) {
-        const QStringList at_Root{QStringLiteral("--folder"), root};
-        const TChild_Run program = F_Run_Child(
-            QStringLiteral("program_run_bench"),
-            at_Root + QStringList{QStringLiteral("--idle-ms"), QString::number(is_Empty ? 0 : cIdle_ms)}, d_results);
-        if (static_cast<int>(program.F_Number(QStringLiteral("entries"))) < xcCount) {
-            qFatal("the program loaded fewer entries than were seeded");
-        }
-        const QString d_database = program._Values.value(QStringLiteral("database"));
-        const TChild_Run vector_Model = F_Run_Child(QStringLiteral("vector_model_floor"),
-                                                    {QStringLiteral("--database"), d_database}, d_results);
-        if (is_Empty) {
-            const TChild_Run window_Floor = F_Run_Child(QStringLiteral("main_window_floor"), {}, d_results);
-            start._Program.push_back(program.F_Since_Start_ms(QStringLiteral("first_paint_ns")));
-            start._Floor_Samples.push_back(window_Floor.F_Since_Start_ms(QStringLiteral("first_paint_ns")));
-            ready._Floor_Samples.push_back(window_Floor.F_Since_Start_ms(QStringLiteral("first_paint_ns")));
-        } else {
-            start._Program.push_back(program.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
-            start._Floor_Samples.push_back(vector_Model.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
-            ready._Floor_Samples.push_back(vector_Model.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
-
-            const TChild_Run slices = F_Run_Child(
-                QStringLiteral("slice_model_floor"),
-                {QStringLiteral("--database"), d_database, QStringLiteral("--idle-ms"), QString::number(cIdle_ms)},
-                d_results);
-            start_Same._Program.push_back(program.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
-            start_Same._Floor_Samples.push_back(slices.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
-            every_Row._Program.push_back(program.F_Since_Start_ms(QStringLiteral("all_loaded_ns")));
-            every_Row._Floor_Samples.push_back(slices.F_Since_Start_ms(QStringLiteral("all_loaded_ns")));
-            per_Entry._Program.push_back(
-                program.F_Between_ms(QStringLiteral("rows_painted_ns"), QStringLiteral("all_loaded_ns")) * 1000 /
-                xcCount);
-            per_Entry._Floor_Samples.push_back(
-                slices.F_Between_ms(QStringLiteral("rows_painted_ns"), QStringLiteral("all_loaded_ns")) * 1000 /
-                xcCount);
-            idle._Program.push_back(program.F_Number(QStringLiteral("idle_gap_ms")));
-            idle._Floor_Samples.push_back(slices.F_Number(QStringLiteral("idle_gap_ms")));
-
+        // The compact window: the floor of the peak memory and of the sorts.
+        const auto run_Compact = [&] {
             const TChild_Run compact = F_Run_Child(QStringLiteral("compact_floor"),
                                                    {QStringLiteral("--database"), d_database}, d_results);
-            memory_Compact._Program.push_back(program._Peak_MiB);
-            memory_Compact._Floor_Samples.push_back(compact.F_Number(QStringLiteral("peak_kib")) / 1024.0);
-            sort_Number._Floor_Samples.push_back(compact.F_Number(QStringLiteral("sort_number_ms")));
-            sort_IP._Floor_Samples.push_back(compact.F_Number(QStringLiteral("sort_ip_ms")));
-            sort_Domain._Floor_Samples.push_back(compact.F_Number(QStringLiteral("sort_domain_ms")));
-        }
-        ready._Program.push_back(program.F_Since_Start_ms(QStringLiteral("ready_ns")));
-        first_Load._Program.push_back(program.F_Number(QStringLiteral("first_load_ms")));
-        first_Load._Floor_Samples.push_back(vector_Model.F_Number(QStringLiteral("first_load_ms")));
-        memory._Program.push_back(program._Peak_MiB);
-        memory._Floor_Samples.push_back(vector_Model._Peak_MiB);
+            if (is_Memory) {
+                memory_Compact._Floor_Samples.push_back(compact.F_Number(QStringLiteral("peak_kib")) / 1024.0);
+            }
+            if (is_Sort) {
+                sort_Number._Floor_Samples.push_back(compact.F_Number(QStringLiteral("sort_number_ms")));
+                sort_IP._Floor_Samples.push_back(compact.F_Number(QStringLiteral("sort_ip_ms")));
+                sort_Domain._Floor_Samples.push_back(compact.F_Number(QStringLiteral("sort_domain_ms")));
+            }
+        };
 
-        const TChild_Run changed = F_Run_Child(
-            QStringLiteral("program_run_bench"),
-            at_Root + QStringList{QStringLiteral("--change"), QStringLiteral("--file-tab")}, d_results);
-        const TChild_Run change_Floor = F_Run_Child(
-            QStringLiteral("change_floor"),
-            {QStringLiteral("--database"), d_database, QStringLiteral("--hosts"), changed._Values.value(QStringLiteral("hosts"))},
-            d_results);
-        add._Program.push_back(changed.F_Number(QStringLiteral("add_ms")));
-        add._Floor_Samples.push_back(change_Floor.F_Number(QStringLiteral("add_ms")));
-        switched._Program.push_back(changed.F_Number(QStringLiteral("switch_ms")));
-        switched._Floor_Samples.push_back(change_Floor.F_Number(QStringLiteral("switch_ms")));
-        const TChild_Run memo_Floor = F_Run_Child(
-            QStringLiteral("memo_floor"), {QStringLiteral("--hosts"), changed._Values.value(QStringLiteral("hosts"))},
-            d_results);
-        if (memo_Floor.F_Number(QStringLiteral("memo_lines")) != changed.F_Number(QStringLiteral("memo_lines"))) {
-            qFatal("the file tab and its floor show different lines");
-        }
-        file_Tab._Program.push_back(changed.F_Number(QStringLiteral("file_tab_ms")));
-        file_Tab._Floor_Samples.push_back(memo_Floor.F_Number(QStringLiteral("file_tab_ms")));
-        if (is_Empty) {
-            continue;
+        if (is_Start || is_Fill || is_Memory || is_Idle) {
+            const TChild_Run program = F_Run_Child(
+                QStringLiteral("program_run_bench"),
+                at_Root + QStringList{QStringLiteral("--idle-ms"), QString::number(is_Empty ? 0 : cIdle_ms)},
+                d_results);
+            if (static_cast<int>(program.F_Number(QStringLiteral("entries"))) < xcCount) {
+                qFatal("the program loaded fewer entries than were seeded");
+            }
+            if (is_Start || is_Memory) {
+                const TChild_Run vector_Model = F_Run_Child(QStringLiteral("vector_model_floor"),
+                                                            {QStringLiteral("--database"), d_database}, d_results);
+                if (is_Memory) {
+                    memory._Program.push_back(program._Peak_MiB);
+                    memory._Floor_Samples.push_back(vector_Model._Peak_MiB);
+                }
+                if (is_Start) {
+                    ready._Program.push_back(program.F_Since_Start_ms(QStringLiteral("ready_ns")));
+                    first_Load._Program.push_back(program.F_Number(QStringLiteral("first_load_ms")));
+                    first_Load._Floor_Samples.push_back(vector_Model.F_Number(QStringLiteral("first_load_ms")));
+                }
+                if (is_Start && !is_Empty) {
+                    start._Program.push_back(program.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
+                    start._Floor_Samples.push_back(vector_Model.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
+                    ready._Floor_Samples.push_back(vector_Model.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
+                }
+            }
+            if (is_Start && is_Empty) {
+                const TChild_Run window_Floor = F_Run_Child(QStringLiteral("main_window_floor"), {}, d_results);
+                start._Program.push_back(program.F_Since_Start_ms(QStringLiteral("first_paint_ns")));
+                start._Floor_Samples.push_back(window_Floor.F_Since_Start_ms(QStringLiteral("first_paint_ns")));
+                ready._Floor_Samples.push_back(window_Floor.F_Since_Start_ms(QStringLiteral("first_paint_ns")));
+            }
+            if (!is_Empty && (is_Start || is_Fill || is_Idle)) {
+                const TChild_Run slices = F_Run_Child(
+                    QStringLiteral("slice_model_floor"),
+                    {QStringLiteral("--database"), d_database, QStringLiteral("--idle-ms"), QString::number(cIdle_ms)},
+                    d_results);
+                if (is_Start) {
+                    start_Same._Program.push_back(program.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
+                    start_Same._Floor_Samples.push_back(slices.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
+                }
+                if (is_Fill) {
+                    every_Row._Program.push_back(program.F_Since_Start_ms(QStringLiteral("all_loaded_ns")));
+                    every_Row._Floor_Samples.push_back(slices.F_Since_Start_ms(QStringLiteral("all_loaded_ns")));
+                    per_Entry._Program.push_back(
+                        program.F_Between_ms(QStringLiteral("rows_painted_ns"), QStringLiteral("all_loaded_ns")) *
+                        1000 / xcCount);
+                    per_Entry._Floor_Samples.push_back(
+                        slices.F_Between_ms(QStringLiteral("rows_painted_ns"), QStringLiteral("all_loaded_ns")) *
+                        1000 / xcCount);
+                }
+                if (is_Idle) {
+                    idle._Program.push_back(program.F_Number(QStringLiteral("idle_gap_ms")));
+                    idle._Floor_Samples.push_back(slices.F_Number(QStringLiteral("idle_gap_ms")));
+                }
+            }
+            if (is_Memory && !is_Empty) {
+                memory_Compact._Program.push_back(program._Peak_MiB);
+                // With the sorts, the compact window runs once after them, for both.
+                if (!is_Sort) {
+                    run_Compact();
+                }
+            }
         }
 
-        const TChild_Run early = F_Run_Child(QStringLiteral("program_run_bench"),
-                                             at_Root + QStringList{QStringLiteral("--early-changes")}, d_results);
-        const TChild_Run late = F_Run_Child(
-            QStringLiteral("program_run_bench"),
-            at_Root + QStringList{QStringLiteral("--late-changes"), QStringLiteral("--sort")}, d_results);
-        for (const auto& [figure, name] :
-             {std::pair{&early_Add, "add"}, std::pair{&early_Switch, "switch"}, std::pair{&early_Edit, "edit"},
-              std::pair{&early_Delete, "delete"}}) {
-            figure->_Program.push_back(early.F_Number(QStringLiteral("early_%1_ms").arg(QLatin1String(name))));
-            figure->_Floor_Samples.push_back(late.F_Number(QStringLiteral("late_%1_ms").arg(QLatin1String(name))));
+        if (is_Changes) {
+            const TChild_Run changed = F_Run_Child(
+                QStringLiteral("program_run_bench"),
+                at_Root + QStringList{QStringLiteral("--change"), QStringLiteral("--file-tab")}, d_results);
+            const TChild_Run change_Floor = F_Run_Child(
+                QStringLiteral("change_floor"),
+                {QStringLiteral("--database"), d_database, QStringLiteral("--hosts"),
+                 changed._Values.value(QStringLiteral("hosts"))},
+                d_results);
+            add._Program.push_back(changed.F_Number(QStringLiteral("add_ms")));
+            add._Floor_Samples.push_back(change_Floor.F_Number(QStringLiteral("add_ms")));
+            switched._Program.push_back(changed.F_Number(QStringLiteral("switch_ms")));
+            switched._Floor_Samples.push_back(change_Floor.F_Number(QStringLiteral("switch_ms")));
+            const TChild_Run memo_Floor = F_Run_Child(
+                QStringLiteral("memo_floor"), {QStringLiteral("--hosts"), changed._Values.value(QStringLiteral("hosts"))},
+                d_results);
+            if (memo_Floor.F_Number(QStringLiteral("memo_lines")) != changed.F_Number(QStringLiteral("memo_lines"))) {
+                qFatal("the file tab and its floor show different lines");
+            }
+            file_Tab._Program.push_back(changed.F_Number(QStringLiteral("file_tab_ms")));
+            file_Tab._Floor_Samples.push_back(memo_Floor.F_Number(QStringLiteral("file_tab_ms")));
         }
-        sort_Number._Program.push_back(late.F_Number(QStringLiteral("sort_number_ms")));
-        sort_IP._Program.push_back(late.F_Number(QStringLiteral("sort_ip_ms")));
-        sort_Domain._Program.push_back(late.F_Number(QStringLiteral("sort_domain_ms")));
-        add_Sorted._Program.push_back(late.F_Number(QStringLiteral("add_sorted_ms")));
-        add_Sorted._Floor_Samples.push_back(late.F_Number(QStringLiteral("add_unsorted_ms")));
 
-        const QString d_backups = root + QStringLiteral("/backups");
-        QDir(d_backups).removeRecursively();
-        QDir().mkpath(d_backups);
-        const TChild_Run backed_Up = F_Run_Child(QStringLiteral("program_run_bench"),
-                                                 at_Root + QStringList{QStringLiteral("--backup"), d_backups}, d_results);
-        QStringList zip_Arguments{QStringLiteral("-6"), QStringLiteral("-q"), QStringLiteral("-r"),
-                                  d_backups + QStringLiteral("/floor.zip")};
-        zip_Arguments += backed_Up._Values.value(QStringLiteral("backup_files")).split(QLatin1Char('\t'));
-        const TChild_Run zipped = F_Run_Child(QStringLiteral("/usr/bin/zip"), zip_Arguments, QString());
-        backup._Program.push_back(backed_Up.F_Number(QStringLiteral("backup_ms")));
-        backup._Floor_Samples.push_back(F_Run_ms(zipped));
-        backup_Gap._Program.push_back(backed_Up.F_Number(QStringLiteral("backup_gap_ms")));
-        backup_Gap._Floor_Samples.push_back(idle._Floor_Samples.back());
-        QDir(d_backups).removeRecursively();
+        // The early changes, then the same changes late, their floor; the sorts follow the late changes in the same
+        // process, so that the add unsorted and the add sorted are neither of them the process's first change.
+        if ((is_Changes && !is_Empty) || is_Sort) {
+            std::optional<TChild_Run> early;
+            if (is_Changes) {
+                early = F_Run_Child(QStringLiteral("program_run_bench"),
+                                    at_Root + QStringList{QStringLiteral("--early-changes")}, d_results);
+            }
+            QStringList late_Arguments = at_Root + QStringList{QStringLiteral("--late-changes")};
+            if (is_Sort) {
+                late_Arguments << QStringLiteral("--sort");
+            }
+            const TChild_Run late = F_Run_Child(QStringLiteral("program_run_bench"), late_Arguments, d_results);
+            if (early) {
+                for (const auto& [figure, name] :
+                     {std::pair{&early_Add, "add"}, std::pair{&early_Switch, "switch"}, std::pair{&early_Edit, "edit"},
+                      std::pair{&early_Delete, "delete"}}) {
+                    figure->_Program.push_back(
+                        early->F_Number(QStringLiteral("early_%1_ms").arg(QLatin1String(name))));
+                    figure->_Floor_Samples.push_back(
+                        late.F_Number(QStringLiteral("late_%1_ms").arg(QLatin1String(name))));
+                }
+            }
+            if (is_Sort) {
+                sort_Number._Program.push_back(late.F_Number(QStringLiteral("sort_number_ms")));
+                sort_IP._Program.push_back(late.F_Number(QStringLiteral("sort_ip_ms")));
+                sort_Domain._Program.push_back(late.F_Number(QStringLiteral("sort_domain_ms")));
+                add_Sorted._Program.push_back(late.F_Number(QStringLiteral("add_sorted_ms")));
+                add_Sorted._Floor_Samples.push_back(late.F_Number(QStringLiteral("add_unsorted_ms")));
+                run_Compact();
+            }
+        }
 
-        // Delete all empties the table: the program and its floor each start from a copy of it as it stands.
-        const QString d_kept = root + QStringLiteral("/kept.database");
-        const QString d_kept_Hosts = root + QStringLiteral("/kept.hosts");
-        P_Copy_Over(d_database, d_kept);
-        P_Copy_Over(F_Hosts_File(root), d_kept_Hosts);
-        const TChild_Run deleted = F_Run_Child(QStringLiteral("program_run_bench"),
-                                               at_Root + QStringList{QStringLiteral("--delete-all")}, d_results);
-        P_Copy_Over(d_kept, d_database);
-        const TChild_Run delete_Floor = F_Run_Child(
-            QStringLiteral("change_floor"), {QStringLiteral("--delete-all"), QStringLiteral("--database"), d_database},
-            d_results);
-        P_Copy_Over(d_kept, d_database);
-        P_Copy_Over(d_kept_Hosts, F_Hosts_File(root));
-        delete_All._Program.push_back(deleted.F_Number(QStringLiteral("delete_all_ms")));
-        delete_All._Floor_Samples.push_back(delete_Floor.F_Number(QStringLiteral("delete_all_ms")));
+        if (is_Backup) {
+            const QString d_backups = root + QStringLiteral("/backups");
+            QDir(d_backups).removeRecursively();
+            QDir().mkpath(d_backups);
+            const TChild_Run backed_Up = F_Run_Child(
+                QStringLiteral("program_run_bench"), at_Root + QStringList{QStringLiteral("--backup"), d_backups},
+                d_results);
+            QStringList zip_Arguments{QStringLiteral("-6"), QStringLiteral("-q"), QStringLiteral("-r"),
+                                      d_backups + QStringLiteral("/floor.zip")};
+            zip_Arguments += backed_Up._Values.value(QStringLiteral("backup_files")).split(QLatin1Char('\t'));
+            const TChild_Run zipped = F_Run_Child(QStringLiteral("/usr/bin/zip"), zip_Arguments, QString());
+            backup._Program.push_back(backed_Up.F_Number(QStringLiteral("backup_ms")));
+            backup._Floor_Samples.push_back(F_Run_ms(zipped));
+            backup_Gap._Program.push_back(backed_Up.F_Number(QStringLiteral("backup_gap_ms")));
+            QDir(d_backups).removeRecursively();
+        }
+
+        if (is_Delete) {
+            // Delete all empties the table: the program and its floor each start from a copy of it as it stands.
+            const QString d_kept = root + QStringLiteral("/kept.database");
+            const QString d_kept_Hosts = root + QStringLiteral("/kept.hosts");
+            P_Copy_Over(d_database, d_kept);
+            P_Copy_Over(F_Hosts_File(root), d_kept_Hosts);
+            const TChild_Run deleted = F_Run_Child(QStringLiteral("program_run_bench"),
+                                                   at_Root + QStringList{QStringLiteral("--delete-all")}, d_results);
+            P_Copy_Over(d_kept, d_database);
+            const TChild_Run delete_Floor = F_Run_Child(
+                QStringLiteral("change_floor"),
+                {QStringLiteral("--delete-all"), QStringLiteral("--database"), d_database}, d_results);
+            P_Copy_Over(d_kept, d_database);
+            P_Copy_Over(d_kept_Hosts, F_Hosts_File(root));
+            delete_All._Program.push_back(deleted.F_Number(QStringLiteral("delete_all_ms")));
+            delete_All._Floor_Samples.push_back(delete_Floor.F_Number(QStringLiteral("delete_all_ms")));
+        }
     }
-    if (is_Empty) {
-        P_Print(xvOut, xcCount, xcRuns, {start, ready, first_Load, add, switched, file_Tab, memory});
-        return;
-    }
-    P_Print(xvOut, xcCount, xcRuns,
-            {start, start_Same, ready, every_Row, per_Entry, first_Load, idle, add, switched, file_Tab, early_Add,
-             early_Switch, early_Edit, early_Delete, sort_Number, sort_IP, sort_Domain, add_Sorted, backup,
-             backup_Gap, delete_All, memory, memory_Compact});
-}
-
-QString F_Load_Average()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2)
-                                          : QStringLiteral("unknown");
+    P_Print(xvOut, xcCount, xcRuns, load_At_Start,
+            {&start, &start_Same, &ready, &every_Row, &per_Entry, &first_Load, &idle, &add, &switched, &file_Tab,
+             &early_Add, &early_Switch, &early_Edit, &early_Delete, &sort_Number, &sort_IP, &sort_Domain,
+             &add_Sorted, &backup, &backup_Gap, &delete_All, &memory, &memory_Compact});
 }
 
 }  // namespace
@@ -407,19 +508,34 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    const int runs = std::max(cLeast_Runs, argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : cLeast_Runs);
-    QTextStream out(stdout);
-    out << "hosts manager against its floors; load average at the start: " << F_Load_Average() << "\n\n";
-    out.flush();
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    QStringList groups = cGroups;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--only")); at >= 0) {
+        if (at + 1 >= arguments.size()) {
+            qFatal("--only names some of: %s", qPrintable(cGroups.join(QLatin1Char(','))));
+        }
+        groups = arguments.at(at + 1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString& group : groups) {
+            if (!cGroups.contains(group)) {
+                qFatal("no group %s; the groups: %s", qPrintable(group), qPrintable(cGroups.join(QLatin1Char(','))));
+            }
+        }
+        arguments.remove(at, 2);
+    }
+    const int runs = std::max(cLeast_Runs, arguments.isEmpty() ? cLeast_Runs : arguments.first().toInt());
     std::vector<int> counts;
-    for (int argument = 2; argument < argc; ++argument) {
-        counts.push_back(QString::fromLocal8Bit(argv[argument]).toInt());
+    for (qsizetype argument = 1; argument < arguments.size(); ++argument) {
+        counts.push_back(arguments.at(argument).toInt());
     }
     if (counts.empty()) {
         counts = {0, 200000, 1000000};
     }
+    QTextStream out(stdout);
+    out << "hosts manager against its floors (" << groups.join(QLatin1Char(',')) << "); load average at the start: "
+        << F_Load_Average() << "\n\n";
+    out.flush();
     for (const int count : counts) {
-        P_Measure_Count(out, count, runs);
+        P_Measure_Count(out, count, runs, groups);
     }
     out << "load average at the end: " << F_Load_Average() << '\n';
     return 0;

@@ -25,6 +25,7 @@
 #include "app/hosts/dm_main.h"
 #include "app/hosts/host_manager_object_list.h"
 #include "app/hosts/main_window.h"
+#include "bench/bench_child.h"
 #include "bench/bench_program.h"
 #include "bench/bench_support.h"
 #include "lists/object_list_panel_view.h"
@@ -52,6 +53,7 @@ const QString cFolder_Option = QStringLiteral("--folder");
 const QString cSeed_Option = QStringLiteral("--seed");
 const QString cEntries_Option = QStringLiteral("--entries");
 const QString cRuns_Option = QStringLiteral("--runs");
+const QString cResults_Option = QStringLiteral("--results");
 constexpr int cTarget_First_Load_ms = 1000;
 constexpr int cTarget_Change_ms = 150;
 constexpr int cTarget_Entries = 200000;
@@ -198,7 +200,13 @@ int main(int argc, char** argv)
         P_Set_Temporary_Environment(root);
         QApplication application(argc, argv);
         if (const std::optional<int> count = F_Option_Value(arguments, cSeed_Option)) {
-            return F_Seed(root, *count);
+            const int seeded = F_Seed(root, *count);
+            // The floor bench's driver asks where the seeded database lies.
+            if (arguments.contains(cResults_Option)) {
+                P_Write_Results(F_Argument(arguments, cResults_Option),
+                                {QStringLiteral("database %1").arg(gd_Program_Database)});
+            }
+            return seeded;
         }
         return F_Run_Count(root, F_Option_Value(arguments, cEntries_Option).value_or(0),
                            std::max(1, F_Option_Value(arguments, cRuns_Option).value_or(1)));

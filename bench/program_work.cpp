@@ -193,7 +193,9 @@ QStringList F_Backup(TProgram_Start& /*xvProgram*/, const QString& xcd_Folder)
     }
     const TGap_Watch gaps;
     const qint64 start = F_Monotonic_ns();
-    gvnData_Backup->P_Make_Backup(request);
+    gvnData_Backup->P_Make_Backup(request, [](std::exception_ptr) { qFatal("the backup failed"); });
+    // The backup runs on its own thread: the window's messages run until its end is taken.
+    P_Process_Events_Until([] { return !gvnData_Backup->aIs_Working(); });
     const double backup = F_Since_ms(start);
     if (!QFileInfo::exists(d_archive)) {
         qFatal("the backup wrote no archive %s", qPrintable(d_archive));

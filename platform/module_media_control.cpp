@@ -53,3 +53,8 @@ bool TModule_Media_Control::F_Is_Ended() const
 {
     return fPlayer && fPlayer->F_Is_Ended();
 }
+
+void P_Load_Media_Module()
+{
+    F_Program_Module_Function(QStringLiteral("velnor_media"), cNew_Media_Control_Function);
+}

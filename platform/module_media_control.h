@@ -27,3 +27,7 @@ private:
     // The module's player, made at the first opening; nullptr while there is none.
     std::unique_ptr<IMedia_Control> fPlayer;
 };
+
+// Loads the media module now, also from a work thread: the first sound played after it does not wait for the
+// module's libraries on the window's thread.
+void P_Load_Media_Module();

@@ -5,6 +5,7 @@
 #include <QLibrary>
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace {
 QStringList gd_Set_Folders;
@@ -13,6 +14,8 @@ QStringList gd_Set_Folders;
 // (only QLibrary::unload does), because objects it made may live until the program ends.
 std::map<QString, std::unique_ptr<QLibrary>> gModules;
 std::function<void(const QString&)> gLoad_Observer;
+// The modules are looked up from the window's thread and from work threads (an archive written on its own thread).
+std::mutex gModules_Mutex;
 
 std::unique_ptr<QLibrary> F_Load_Module(const QString& xcModule)
 {
@@ -23,6 +26,10 @@ std::unique_ptr<QLibrary> F_Load_Module(const QString& xcModule)
             continue;
         }
         auto library = std::make_unique<QLibrary>(d_File);
+        // A module loaded on a work thread belongs to the program's main thread, as every other one.
+        if (const QCoreApplication* application = QCoreApplication::instance()) {
+            library->moveToThread(application->thread());
+        }
         if (library->load()) {
             if (gLoad_Observer) {
                 gLoad_Observer(d_File);
@@ -58,6 +65,7 @@ QStringList F_Program_Module_Folders()
 
 void P_Set_Program_Module_Folders(const QStringList& xcd_Folders)
 {
+    const std::lock_guard lock(gModules_Mutex);
     gd_Set_Folders = xcd_Folders;
     gModules.clear();  // the QLibrary objects only; the libraries themselves stay loaded
 }
@@ -69,6 +77,7 @@ void P_Set_Program_Module_Load_Observer(std::function<void(const QString& xcd_Fi
 
 QFunctionPointer F_Program_Module_Function(const QString& xcModule, const char* xcFunction)
 {
+    const std::lock_guard lock(gModules_Mutex);
     auto found = gModules.find(xcModule);
     if (found == gModules.end()) {
         found = gModules.emplace(xcModule, F_Load_Module(xcModule)).first;

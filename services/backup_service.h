@@ -2,13 +2,17 @@
 // TvnData_Backup (gvnData_Backup): the backup service. It keeps the list of this program's data files and folders
 // (gsList_For_Data_Backup), offers the backup actions of the main menu, and runs the scheduled backup that the
 // one-second tick asks for. Archives are only written (there is no restore), by a TvnSimple_Zip, each database
-// through a consistent copy of it. The data module creates it and installs it behind the backup seam.
+// through a consistent copy of it; the copies and the archive are made on a thread of their own, so the window goes
+// on answering, and the backup's end is taken on the window's thread. One backup runs at a time. The data module
+// creates it and installs it behind the backup seam; freeing it stops a running backup (no archive is left of it).
 
 #include "services/shell_service_seams.h"
 #include "core/enums.h"
 
 #include <QString>
 #include <QStringList>
+#include <exception>
+#include <functional>
 #include <memory>
 
 class TvnBasic_Action;
@@ -48,14 +52,19 @@ public:
     // Adds the path to the data list unless it is there (exact text) and then creates its folder.
     void P_Add_Data_File_o_Folder(const QString& xcFile_o_Folder) override;
     // The scheduled check of a tick: when a second after the last tick up to this one is the schedule's target
-    // (services/backup_schedule.h) and the file style is not bfs_Several_Files, one backup runs into the backup
-    // folder (the default folder when none is set). A failure is logged and shown in the user's words
-    // (services/backup_failure.h), and the tick goes on.
+    // (services/backup_schedule.h) and the file style is not bfs_Several_Files, one backup starts into the backup
+    // folder (the default folder when none is set). A failure, at its start or at its end, is logged and shown in
+    // the user's words (services/backup_failure.h), and the tick goes on.
     void P_Data_Backup_In_Each_Second(qint64 xcLast_Tick_UnixTime, qint64 xcUnixTime) override;
-    // Runs one request; a request that comes while another runs is passed over. What a killed backup left behind
-    // is removed first (services/backup_leftovers.h); the Save dialog proposes the request's folder; this program's
-    // own backup archives among the data are not packed. An error of the archiver rises.
-    void P_Make_Backup(const TRecord_Simple_Zip& xcRequest);
+    // What a backup does with an error that ended it, on the window's thread.
+    using TOn_Failure = std::function<void(std::exception_ptr xcError)>;
+    // Starts one request; a request that comes while another runs (its Save dialog included) is passed over. What
+    // a killed backup left behind is removed first (services/backup_leftovers.h); the Save dialog proposes the
+    // request's folder; this program's own backup archives among the data are not packed. An error before the
+    // work starts rises; one that ends the work goes to xcOn_Failure, after the backup cleaned up.
+    void P_Make_Backup(const TRecord_Simple_Zip& xcRequest, TOn_Failure xcOn_Failure);
+    // Whether a backup started and has not ended yet.
+    bool aIs_Working() const { return fRunning != nullptr; }
     // The archive a request writes when no Save dialog names another.
     static QString F_Request_Archive_Name(const TRecord_Simple_Zip& xcRequest);
     // Whether an entry of the data list exists; when none does, the message WD0819 lists them all.
@@ -67,9 +76,11 @@ public:
 
 private:
     // The manual backup of the main menu: into the core folder after a Save dialog, no password, no file manager.
-    void P_Compress_On_Demand(bool xcIs_All_Velnor);
+    // Its failure is shown as the action's own error.
+    void P_Compress_On_Demand(const TvnBasic_Action& xcAction, bool xcIs_All_Velnor);
 
-    bool fIs_Working = false;
+    struct TRunning;
+    std::unique_ptr<TRunning> fRunning;
 };
 
 // The backup service while the data module holds it; nullptr otherwise.

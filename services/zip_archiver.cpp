@@ -121,6 +121,7 @@ void TvnZip::P_Open(TEnum_Open_Type xcOpen_Type)
     P_Discard();
     fOpen_Type = xcOpen_Type;
     fAdded_Count = 0;
+    fShown_Overall_Percent = -1;
     int flags = ZIP_RDONLY;
     if (xcOpen_Type == TEnum_Open_Type::ot_Compress) {
         flags = ZIP_CREATE | ZIP_TRUNCATE;
@@ -252,12 +253,39 @@ void TvnZip::P_Finish()
 
 bool TvnZip::F_Go_On()
 {
-    QCoreApplication::processEvents();
+    if (!fShow_Through) {
+        QCoreApplication::processEvents();
+    }
     if (fIs_Cancel) {
         fWork_Result = TEnum_Work_Result::wr_User_Cancel;
         return false;
     }
     return true;
+}
+
+void TvnZip::P_Show(std::function<void()> xcShow)
+{
+    if (fShow_Through) {
+        fShow_Through(std::move(xcShow));
+    } else {
+        xcShow();
+    }
+}
+
+void TvnZip::P_Show_Position(const QPointer<TvnProgressBar>& xcBar, int& xvShown_Percent, double xcPercent)
+{
+    // Each position once: the events come far more often than the rounded position changes.
+    const int percent = qRound(xcPercent);
+    if (percent == xvShown_Percent) {
+        return;
+    }
+    xvShown_Percent = percent;
+    // The bar is read where it is shown, on the window's thread.
+    P_Show([&xcBar, percent] {
+        if (xcBar) {
+            xcBar->P_Set_Position(percent);
+        }
+    });
 }
 
 void TvnZip::P_on_File_Progress(const QString& xcFile_Name, double xcPercent, TEnum_Progress_Phase xcPhase)
@@ -267,20 +295,23 @@ void TvnZip::P_on_File_Progress(const QString& xcFile_Name, double xcPercent, TE
     }
     switch (xcPhase) {
     case TEnum_Progress_Phase::pp_Start:
-        if (fvnHTMLabel_For_Info) {
-            fvnHTMLabel_For_Info->P_Set_HTML_Text(xcFile_Name);
-        }
+        fShown_File_Percent = -1;
+        P_Show([this, xcFile_Name] {
+            if (fvnHTMLabel_For_Info) {
+                fvnHTMLabel_For_Info->P_Set_HTML_Text(xcFile_Name);
+            }
+        });
         break;
     case TEnum_Progress_Phase::pp_Process:
-        if (fvnProgressBar_For_File) {
-            fvnProgressBar_For_File->P_Set_Position(qRound(xcPercent));
-        }
+        P_Show_Position(fvnProgressBar_For_File, fShown_File_Percent, xcPercent);
         break;
     case TEnum_Progress_Phase::pp_End:
         fWork_Result = TEnum_Work_Result::wr_Work_Done;
-        if (fvnProgressBar_For_File) {
-            fvnProgressBar_For_File->P_Set_Position(100);
-        }
+        P_Show([this] {
+            if (fvnProgressBar_For_File) {
+                fvnProgressBar_For_File->P_Set_Position(100);
+            }
+        });
         break;
     }
 }
@@ -292,8 +323,8 @@ void TvnZip::P_on_Overall_Progress(double xcPercent, TEnum_Progress_Phase xcPhas
     }
     if (xcPhase == TEnum_Progress_Phase::pp_End) {
         fWork_Result = TEnum_Work_Result::wr_Work_Done;
-    } else if (xcPhase == TEnum_Progress_Phase::pp_Process && fvnProgressBar_For_Overall) {
-        fvnProgressBar_For_Overall->P_Set_Position(qRound(xcPercent));
+    } else if (xcPhase == TEnum_Progress_Phase::pp_Process) {
+        P_Show_Position(fvnProgressBar_For_Overall, fShown_Overall_Percent, xcPercent);
     }
 }
 

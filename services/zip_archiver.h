@@ -9,6 +9,10 @@
 // Compression happens when the archive is closed: libzip reads each added file then, which raises the per-file
 // events. libzip writes a new archive beside the old one and renames it only when everything succeeded, so a
 // cancelled or failed job leaves no partial archive (and an archive it was to replace stays as it was).
+//
+// An archiver may work on a thread of its own (P_Set_Show_Through): it then lets no window messages run and shows
+// the file and the bars through the queued calls given, on the window's thread; the cancel request may come from
+// there at any time.
 
 #include "controls/html_label.h"
 #include "controls/progress_bar.h"
@@ -23,6 +27,8 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <atomic>
+#include <functional>
 
 // An archive that cannot be opened, written or read; the text names the archive or the entry and libzip's cause.
 // aSystem_Error is the system's error number (errno) behind it, 0 when the cause was no system call.
@@ -141,14 +147,23 @@ public:
     void P_Set_Max_Unpacked_Size(qint64 xcBytes) { fMax_Unpacked_Size = xcBytes; }
     QStringList aSkipped_Entries() const override { return fsSkipped_Entries; }
 
+    // The archiver works on another thread than its window's: what it shows goes through xcShow, which runs the
+    // call on the window's thread later (TvnWork_Thread::P_Post). Set before the work starts.
+    void P_Set_Show_Through(std::function<void(std::function<void()>)> xcShow) { fShow_Through = std::move(xcShow); }
+
     // IZip_Extractor, for the import of lists.
     void P_Extract_All(const QString& xcd_Zip, const QString& xcd_Folder, TvnHTMLabel* xcvnHTMLabel_For_Info,
                        TvnProgressBar* xcvnProgressBar_For_Overall) override;
     void P_Cancel() override { P_Set_Is_Cancel(true); }
 
 private:
-    // Lets the window messages run; false (and the result wr_User_Cancel) once cancelled.
+    // Lets the window messages run (not on a thread of its own); false (and the result wr_User_Cancel) once
+    // cancelled.
     bool F_Go_On();
+    // Runs the showing on the window's thread: at once, or through fShow_Through.
+    void P_Show(std::function<void()> xcShow);
+    // Moves the bar (one of this archiver's) to the rounded percent when that is not what was shown last.
+    void P_Show_Position(const QPointer<TvnProgressBar>& xcBar, int& xvShown_Percent, double xcPercent);
     void P_Discard();
     QString F_Error_Text(const QString& xcWhat) const;
     void P_Extract_Entry(qint64 xcIndex, const QString& xcd_Target, qint64& xvDone_Bytes, qint64 xcTotal_Bytes);
@@ -160,7 +175,7 @@ private:
     QPointer<QWidget> fForm;
     QString fd_Zip_File;
     QString fPassword;
-    bool fIs_Cancel = false;
+    std::atomic<bool> fIs_Cancel{false};
     bool fIs_Create_Folder = true;
     bool fIs_Overwrite = false;
     QPointer<TvnHTMLabel> fvnHTMLabel_For_Info;
@@ -168,7 +183,11 @@ private:
     QPointer<TvnProgressBar> fvnProgressBar_For_Overall;
     TEnum_Store_Path_Type fStore_Path_Type = TEnum_Store_Path_Type::spt_Relative_Path;
     QString fDefault_Folder;
-    TEnum_Work_Result fWork_Result = TEnum_Work_Result::wr_Not_Start;
+    std::atomic<TEnum_Work_Result> fWork_Result{TEnum_Work_Result::wr_Not_Start};
+    std::function<void(std::function<void()>)> fShow_Through;
+    // The file bar's and the overall bar's positions last shown (-1: none yet).
+    int fShown_File_Percent = -1;
+    int fShown_Overall_Percent = -1;
     QStringList fsList_For_File_n_Folder;
     QHash<QString, QString> fRead_From;
     bool fIn_Use_Memory = false;

@@ -155,6 +155,8 @@ void TvnSQLite_Database::P_Copy_To(const QString& xcd_Target)
     QFile::remove(xcd_Target);
     TvnSQLite_Database target;
     target.P_Create(xcd_Target);
+    // A scratch copy: it keeps no journal and is not synced to the disk (a copy cut short is thrown away).
+    target.P_Execute(QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF;"));
     sqlite3* target_Handle = target.F_Open_Handle();
     sqlite3_backup* backup = sqlite3_backup_init(target_Handle, "main", F_Open_Handle(), "main");
     if (!backup) {

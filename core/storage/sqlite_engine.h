@@ -79,7 +79,8 @@ public:
     qint64 F_Last_Insert_RowID() const;
 
     // Writes a consistent copy of the open database into the file (created or replaced) through SQLite's online
-    // backup, also while other connections write to it.
+    // backup, also while other connections write to it. The copy is a scratch file: written without a journal and
+    // not synced to the disk, it is meant to be read soon and removed.
     void P_Copy_To(const QString& xcd_Target);
 
 private:

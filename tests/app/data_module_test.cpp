@@ -23,6 +23,8 @@
 #include "tests/app/data_module_fixture.h"
 #include "tests/support/storage_test_support.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -138,6 +140,11 @@ TEST_F(TData_Module_Test, PrepareInstallsTheBackupServiceThatTheConfigurationLoa
     gBasic_Configuration._Auto_Backup_Target = TEnum_Auto_Backup_Target::abt_This_Program;
     vntest::F_Clock().P_Advance_Seconds(3600);
     dm.P_on_Timer_Each_Second();
+    // The backup runs beside the window: the window's messages take its end.
+    const QDeadlineTimer deadline(30000);
+    while (gvnData_Backup->aIs_Working() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     const QString d_Zip = gBasic_Configuration._Backup_Folder + QStringLiteral("/Velnor Host Manager-Backup ")
                           + QString(gNow_Text).replace(QLatin1Char(':'), QLatin1Char('-')) + QStringLiteral(".zip");
     EXPECT_TRUE(QFileInfo(d_Zip).isFile()) << d_Zip.toStdString();

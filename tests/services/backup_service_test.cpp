@@ -22,6 +22,8 @@
 #include "tests/support/file_helpers.h"
 #include "tests/support/test_environment.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -77,11 +79,26 @@ protected:
     }
     void TearDown() override { gsList_For_Data_Backup.clear(); }
 
-    // A tick that reaches 15:30:00 of the test day.
-    void P_Tick_At_Half_Past()
+    // A tick that reaches 15:30:00 of the test day; the backup it starts runs on.
+    void P_Tick()
     {
         const qint64 half_Past = F_UnixTime_From_DateTime(QDateTime(QDate(2013, 12, 19), QTime(15, 30)));
         fService->P_Data_Backup_In_Each_Second(half_Past - 1, half_Past);
+    }
+    // The window's messages run until the backup has ended.
+    void P_Wait_For_Backup()
+    {
+        QDeadlineTimer deadline(30000);
+        while (fService->aIs_Working() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        ASSERT_FALSE(fService->aIs_Working()) << "the backup did not end";
+    }
+    // The tick at 15:30:00 and the end of the backup it starts.
+    void P_Tick_At_Half_Past()
+    {
+        P_Tick();
+        P_Wait_For_Backup();
     }
 
     QString F_Archive(const QString& xcFolder, const QString& xcWord = cBackup_Program) const
@@ -256,7 +273,10 @@ TEST_F(Data_Backup, AFailedScheduledBackupTellsTheUserWhichBackupWhichFileAndWhy
 {
     // A file stands where the backup folder should be.
     ASSERT_TRUE(vntest::F_Write_File(fd_Backup, "a file"));
-    EXPECT_NO_THROW(P_Tick_At_Half_Past());
+    EXPECT_NO_THROW(P_Tick());
+    // The archive fails on the backup's thread: the user is told when its end is taken.
+    EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
+    P_Wait_For_Backup();
     ASSERT_EQ(vntest::F_Messages().aShown().size(), 1);
     const TRecord_Message& shown = vntest::F_Messages().aShown().at(0);
     EXPECT_EQ(shown._Text, QStringLiteral("The scheduled backup could not be made.\r\nBackup: this program's data\r\n"
@@ -327,6 +347,7 @@ TEST_F(Data_Backup, TheCompressActionsAskForTheArchiveAndRememberItsFolderWithou
     fDialogs.aAnswer = d_Zip;
 
     fService->Action_Compress_Just_This_Data->trigger();
+    P_Wait_For_Backup();
     gForm_Mother_Main = nullptr;
 
     ASSERT_EQ(fDialogs.aFile_Dialogs.size(), 1);
@@ -349,7 +370,7 @@ TEST_F(Data_Backup, TheCompressActionsAskForTheArchiveAndRememberItsFolderWithou
 TEST_F(Data_Backup, ABackupAskedForWhileOneRunsIsPassedOver)
 {
     // The scheduled backup's tick comes while the Save dialog of a manual backup is open.
-    fDialogs.aWhile_Open = [this] { P_Tick_At_Half_Past(); };
+    fDialogs.aWhile_Open = [this] { P_Tick(); };
     fService->Action_Compress_Just_This_Data->trigger();
     EXPECT_EQ(fDialogs.aFile_Dialogs.size(), 1);
     EXPECT_FALSE(QFileInfo::exists(F_Archive(fd_Backup)));
@@ -358,11 +379,68 @@ TEST_F(Data_Backup, ABackupAskedForWhileOneRunsIsPassedOver)
     EXPECT_TRUE(QFileInfo::exists(F_Archive(fd_Backup)));
 }
 
+TEST_F(Data_Backup, ABackupRunsBesideTheWindowAndARequestWhileItRunsIsPassedOver)
+{
+    P_Tick();
+    // The tick has returned and the backup goes on: its end is taken by the window's messages.
+    ASSERT_TRUE(fService->aIs_Working());
+    EXPECT_TRUE(fSounds.aPlayed.isEmpty());
+    const QString d_First = F_Archive(fd_Backup);
+    gNow_Text = QStringLiteral("2013-12-19 오후 3:31:00");
+    fService->Action_Compress_Just_This_Data->trigger();
+    P_Tick();
+    EXPECT_TRUE(fDialogs.aFile_Dialogs.isEmpty());
+    P_Wait_For_Backup();
+
+    EXPECT_EQ(vntest::F_Zip_Entry_Names(d_First), QStringList{QStringLiteral("Velnor Host Manager.wdb")});
+    EXPECT_FALSE(QFileInfo::exists(F_Archive(fd_Backup)));
+    EXPECT_EQ(fSounds.aPlayed, QList<TEnum_Sound_Type>{TEnum_Sound_Type::st_Work_Done});
+    EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
+    // The next request runs.
+    P_Tick_At_Half_Past();
+    EXPECT_EQ(vntest::F_Zip_Entry_Names(F_Archive(fd_Backup)), QStringList{QStringLiteral("Velnor Host Manager.wdb")});
+}
+
+TEST_F(Data_Backup, ClosingWhileABackupRunsStopsItAndLeavesNeitherCopiesNorAPartialArchive)
+{
+    // Enough data that the backup is still at work when the program closes: incompressible bytes.
+    const QString d_Data = gd_Data_Folder + QStringLiteral("big/blob.bin");
+    fService->P_Add_Data_File_o_Folder(d_Data);
+    QByteArray bytes(24 * 1024 * 1024, Qt::Uninitialized);
+    quint32 seed = 12345;
+    for (char& byte : bytes) {
+        seed = seed * 1664525U + 1013904223U;
+        byte = static_cast<char>(seed >> 24);
+    }
+    ASSERT_TRUE(vntest::F_Write_File(d_Data, bytes));
+    const auto copy_Folders = [] {
+        return QDir(QDir::tempPath()).entryList({QStringLiteral("velnor-backup-copies-*")}, QDir::Dirs);
+    };
+    const QStringList copies_Before = copy_Folders();
+
+    P_Tick();
+    ASSERT_TRUE(fService->aIs_Working());
+    fService.reset();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(copy_Folders(), copies_Before);
+    EXPECT_TRUE(QDir(gd_Core_Folder + QStringLiteral("Backup/")).entryList(QDir::Files).isEmpty());
+    // Nothing but a whole archive (one that was done before the close) stands in the backup folder.
+    const QStringList left = QDir(fd_Backup).entryList(QDir::Files);
+    EXPECT_TRUE(left.isEmpty() || left == QStringList{QFileInfo(F_Archive(fd_Backup)).fileName()}) << left.join(' ').toStdString();
+    if (!left.isEmpty()) {
+        EXPECT_EQ(vntest::F_Zip_Entry_Names(F_Archive(fd_Backup)).size(), 2);
+    }
+    EXPECT_TRUE(vntest::F_Messages().aShown().isEmpty());
+    EXPECT_TRUE(fSounds.aPlayed.isEmpty());
+}
+
 TEST_F(Data_Backup, AnActionThatFailsShowsTheErrorAndTheFolderActionOpensTheDatabaseFolder)
 {
     ASSERT_TRUE(vntest::F_Write_File(vntest::F_Temp_Folder() + QStringLiteral("blocked"), "a file"));
     fDialogs.aAnswer = vntest::F_Temp_Folder() + QStringLiteral("blocked/mine.zip");
     fService->Action_Compress_Just_This_Data->trigger();
+    P_Wait_For_Backup();
     EXPECT_EQ(vntest::F_Messages().aShown().size(), 1);
 
     fService->Action_Open_This_Program_Data_Folder->trigger();

@@ -2,6 +2,7 @@
 
 #include "controls/basic_action.h"
 #include "controls/progress_bar.h"
+#include "core/errors.h"
 #include "core/globals.h"
 #include "core/storage/create_table.h"
 #include "core/storage/settings_functions.h"
@@ -15,9 +16,15 @@
 #include "windows/form_frame.h"
 #include "windows/statusbar/main_status_bar.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 using enum TEnum_Work_Result;
@@ -84,16 +91,56 @@ TEST_F(Simple_Zip, AJobBorrowsTheStatusBarWithItsCancelButtonAndGivesItBack)
 
 TEST_F(Simple_Zip, TheCancelButtonStopsTheJobWithoutAPartialArchiveAndSaysSo)
 {
-    QObject::connect(fBar->avnProgressBar_Total_T(), &QProgressBar::valueChanged,
-                     [&] { fJob.Action_Cancel->trigger(); });
+    // The Cancel button is clicked while the job's thread has not read the files yet.
+    std::atomic<bool> is_Clicked{false};
+    QTimer::singleShot(0, [&] {
+        fJob.Action_Cancel->trigger();
+        is_Clicked = true;
+    });
+    fJob.P_Set_Before_Work([&](TvnZip&) {
+        const QDeadlineTimer deadline(10000);
+        while (!is_Clicked && !deadline.hasExpired()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
 
     EXPECT_EQ(fJob.F_Save_File_To_Zip(fd_Zip), wr_User_Cancel);
+    EXPECT_TRUE(is_Clicked);
     EXPECT_FALSE(QFileInfo::exists(fd_Zip));
     EXPECT_EQ(fBar->aStatusBar_Type(), sbt_This_Program);
     ASSERT_EQ(vntest::F_Messages().aShown().size(), 1);
     EXPECT_EQ(vntest::F_Messages().aShown().at(0)._Text, QStringLiteral("The work was cancelled."));
     EXPECT_TRUE(vntest::F_Messages().aShown().at(0)._Is_Auto_Terminate);
     EXPECT_EQ(vntest::F_Messages().aShown().at(0)._Mother_Form, &fForm);
+}
+
+TEST_F(Simple_Zip, TheFilesAreReadOnAThreadOfTheirOwnAndTheEndIsTakenOnTheWindowsThread)
+{
+    const std::thread::id window_Thread = std::this_thread::get_id();
+    std::thread::id work_Thread = window_Thread;
+    fJob.P_Set_Before_Work([&](TvnZip&) { work_Thread = std::this_thread::get_id(); });
+    std::thread::id end_Thread;
+    TEnum_Work_Result result = wr_Not_Start;
+    fJob.P_Start_Save_File_To_Zip(fd_Zip, [&](TEnum_Work_Result xcResult, std::exception_ptr xcError) {
+        end_Thread = std::this_thread::get_id();
+        result = xcResult;
+        EXPECT_FALSE(xcError);
+    });
+    // The start returns at once; a second start while the job runs is refused.
+    EXPECT_TRUE(fJob.aIs_Working());
+    EXPECT_EQ(fBar->aStatusBar_Type(), sbt_Cancel_n_Progress);
+    EXPECT_THROW(fJob.P_Start_Save_File_To_Zip(fd_Zip, nullptr), EvnError);
+    const QDeadlineTimer deadline(30000);
+    while (fJob.aIs_Working() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+    EXPECT_EQ(result, wr_Work_Done);
+    EXPECT_NE(work_Thread, window_Thread);
+    EXPECT_EQ(end_Thread, window_Thread);
+    EXPECT_EQ(fBar->aStatusBar_Type(), sbt_This_Program);
+    EXPECT_EQ(vntest::F_Zip_Entry_Names(fd_Zip), QStringList{QStringLiteral("a.wdb")});
+    EXPECT_EQ(fSounds.aPlayed, QList<TEnum_Sound_Type>{TEnum_Sound_Type::st_Work_Done});
 }
 
 TEST_F(Simple_Zip, ADataBackupShowsItsProgressInTheTitleBarAndOpensTheFileManagerAfterwards)
