@@ -11,6 +11,7 @@
 #include "lists/panel_view.h"
 #include "services/backup_service.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <functional>
@@ -194,8 +195,11 @@ QStringList F_Backup(TProgram_Start& /*xvProgram*/, const QString& xcd_Folder)
     const TGap_Watch gaps;
     const qint64 start = F_Monotonic_ns();
     gvnData_Backup->P_Make_Backup(request, [](std::exception_ptr) { qFatal("the backup failed"); });
-    // The backup runs on its own thread: the window's messages run until its end is taken.
-    P_Process_Events_Until([] { return !gvnData_Backup->aIs_Working(); });
+    // The backup runs on its own thread: the window's messages run until its end is taken, waiting for them as
+    // the program's event loop does (a loop that spun would take a core from the backup).
+    while (gvnData_Backup->aIs_Working()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     const double backup = F_Since_ms(start);
     if (!QFileInfo::exists(d_archive)) {
         qFatal("the backup wrote no archive %s", qPrintable(d_archive));

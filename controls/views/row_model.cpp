@@ -245,13 +245,16 @@ void TvnRow_Model::P_Set_Order(const std::vector<int>& xcOrder)
         fIs_Serial_Kept = true;
     }
     std::vector<int> new_Index_Of(fRows.size());
-    std::vector<TvnRow_Place> rows(fRows.size());
-    for (int index = 0; index < F_Count(); ++index) {
+    // The new store is filled in its own order, bottom row first: no place is made twice.
+    TvnRow_Places rows;
+    rows.P_Reserve(0, fRows.size());
+    for (int place = 0; place < F_Count(); ++place) {
+        const int index = F_Mirrored(place);
         const int from = xcOrder[static_cast<size_t>(index)];
         new_Index_Of[static_cast<size_t>(from)] = index;
-        rows[static_cast<size_t>(F_Mirrored(index))] = std::move(F_Place_At(from));
+        rows.P_Append(std::move(F_Place_At(from)));
     }
-    fRows = TvnRow_Places(std::move(rows));
+    fRows = std::move(rows);
     fFirst_Stale = 0;
     fFirst_Moved = 0;
     const QModelIndexList before = persistentIndexList();

@@ -64,6 +64,15 @@ void TvnRow_Places::P_Reserve(std::size_t xcBefore, std::size_t xcAfter)
     }
 }
 
+void TvnRow_Places::P_Append(TvnRow_Place&& xvPlace)
+{
+    if (F_Room_After() == 0) {
+        P_Move_To_New_Block(fFront, std::max<std::size_t>(fSize, 1), fSize, 0);
+    }
+    ::new (static_cast<void*>(end())) TvnRow_Place(std::move(xvPlace));
+    ++fSize;
+}
+
 void TvnRow_Places::P_Insert(std::size_t xcIndex, std::vector<TvnRow_Place>&& xvPlaces)
 {
     const std::size_t count = xvPlaces.size();

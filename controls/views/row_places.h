@@ -37,6 +37,8 @@ public:
 
     // Room for at least that many places before the first and after the last.
     void P_Reserve(std::size_t xcBefore, std::size_t xcAfter);
+    // The place enters after the last.
+    void P_Append(TvnRow_Place&& xvPlace);
     // The places enter before the one at the index (after the last at size()), in their order.
     void P_Insert(std::size_t xcIndex, std::vector<TvnRow_Place>&& xvPlaces);
     void P_Erase(std::size_t xcIndex);

@@ -1,6 +1,6 @@
-// The store of a row model's places: whatever the inserts and erases, at either end or between, with or without
-// room taken first, it holds the places a vector would, in the same order; places entering below the first, into
-// room taken for them, and places erased near either end move no place that stays.
+// The store of a row model's places: whatever the inserts, appends and erases, at either end or between, with or
+// without room taken first, it holds the places a vector would, in the same order; places entering below the first,
+// into room taken for them, and places erased near either end move no place that stays.
 
 #include "controls/views/row_places.h"
 
@@ -55,7 +55,12 @@ TEST(Row_Places, Hold_What_A_Vector_Holds_Through_Any_Inserts_And_Erases)
         int next = 0;
         for (int step = 0; step < 400; ++step) {
             const auto size = expected.size();
-            const int kind = static_cast<int>(random() % 5);
+            const int kind = static_cast<int>(random() % 6);
+            if (kind == 5) {
+                places.P_Append(F_Place(next));
+                expected.push_back(next++);
+                continue;
+            }
             if (kind == 0 && size > 0) {
                 const std::size_t at = random() % size;
                 places.P_Erase(at);
