@@ -118,6 +118,11 @@ TData_Work_Mother* TvnObjectList::F_Append(std::unique_ptr<TData_Work_Mother> xc
 
 TData_Work_Mother* TvnObjectList::FF_Data_By_Unique_ID(const QString& xcUnique_ID) const
 {
+    return FF_Data_By_Unique_ID(QStringView(xcUnique_ID));
+}
+
+TData_Work_Mother* TvnObjectList::FF_Data_By_Unique_ID(QStringView xcUnique_ID) const
+{
     return foBy_Unique_ID.F_Find(xcUnique_ID);
 }
 

@@ -98,6 +98,7 @@ public:
     void P_Reserve(int xcCount);
     // The first record whose _Unique_ID is exactly the text; nullptr when none.
     TData_Work_Mother* FF_Data_By_Unique_ID(const QString& xcUnique_ID) const;
+    TData_Work_Mother* FF_Data_By_Unique_ID(QStringView xcUnique_ID) const;
 
     // ---- Operations ----
     // Makes the panel view (through the installed factory), points its event hook at PP_on_ObjectList_Event and

@@ -182,6 +182,8 @@ void TvnHost_Manager_ObjectList::P_Prepare_ListView()
     list_View.P_Create_Column();
     list_View.P_Set_Row_Texts(
         [this](const QString& xcUnique_ID, int xcColumn) { return F_Row_Text(xcUnique_ID, xcColumn); });
+    list_View.P_Set_Sort_Texts(
+        [this](QStringView xcUnique_ID, int xcColumn) { return F_Row_Sort_Text(xcUnique_ID, xcColumn); });
     list_View.P_Set_On_Item_Checked([this](QObject* xcSender, TvnListItem* xcListItem, bool xcIs_Checked) {
         P_on_Item_Checked(xcSender, xcListItem, xcIs_Checked);
     });
@@ -403,17 +405,32 @@ void TvnHost_Manager_ObjectList::PP_Fill_ListItem(TData_Work_Mother* xcData, Tvn
 
 QString TvnHost_Manager_ObjectList::F_Row_Text(const QString& xcUnique_ID, int xcColumn) const
 {
+    const TvnCompact_Text* field = F_Row_Field(xcUnique_ID, xcColumn);
+    return field != nullptr ? field->F_Text() : QString();
+}
+
+QAnyStringView TvnHost_Manager_ObjectList::F_Row_Sort_Text(QStringView xcUnique_ID, int xcColumn) const
+{
+    const TvnCompact_Text* field = F_Row_Field(xcUnique_ID, xcColumn);
+    if (field == nullptr) {
+        return {};
+    }
+    return field->F_Is_Latin1() ? QAnyStringView(field->F_Latin1()) : QAnyStringView(field->F_Utf16());
+}
+
+const TvnCompact_Text* TvnHost_Manager_ObjectList::F_Row_Field(QStringView xcUnique_ID, int xcColumn) const
+{
     const TData_Host_Manager* entry = F_As_Host_Entry(FF_Data_By_Unique_ID(xcUnique_ID));
     if (entry == nullptr) {
-        return {};
+        return nullptr;
     }
     switch (xcColumn) {
     case cSub_Item_IP:
-        return entry->_IP;
+        return &entry->_IP;
     case cSub_Item_Domain:
-        return entry->_Domain;
+        return &entry->_Domain;
     default:
-        return {};
+        return nullptr;
     }
 }
 

@@ -92,6 +92,10 @@ public:
     // The text of the column of the row of the entry with the id: sub-item 0 the IP, sub-item 1 the domain; none
     // for the caption.
     QString F_Row_Text(const QString& xcUnique_ID, int xcColumn) const;
+    // The same text as the entry holds it, for a header sort's key: no text is made.
+    QAnyStringView F_Row_Sort_Text(QStringView xcUnique_ID, int xcColumn) const;
+    // The entry's field shown in the column; nullptr for none.
+    const TvnCompact_Text* F_Row_Field(QStringView xcUnique_ID, int xcColumn) const;
     // Ignores every event.
     void PP_on_ObjectList_Event(const TRecord_Event& xcRecord_Event, TData_Work_Mother* xcData) override;
     // A copy of the entry with _Is_Use set.

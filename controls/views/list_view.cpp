@@ -135,12 +135,13 @@ TvnListItem* TvnListView::F_Item(int xcIndex) const
     return topLevelItem(xcIndex);
 }
 
-TvnListItem* TvnListView::F_New_Row(int xcIndex)
+TvnListItem* TvnListView::F_New_Row(int xcIndex, const QString& xcUnique_ID)
 {
     // The row is made complete before it enters the view: a change of a row in the view is announced to the view.
-    // Its columns' alignments are the header's (TvnListItem::data).
+    // Its columns' alignments are the header's (TvnListItem::data). Its record's id comes with it, so that a header
+    // sort places it by its record's texts at once.
     auto* row = new TvnListItem;
-    row->P_Set_Data_To_Come(QString());
+    row->P_Set_Data_To_Come(xcUnique_ID);
     if (fIs_Checkboxes) {
         row->setCheckState(0, Qt::Unchecked);
         row->P_Set_Known_Check_State(Qt::Unchecked);
@@ -175,9 +176,7 @@ QList<TvnListItem*> TvnListView::F_Rows() const
 
 TvnListItem* TvnListView::F_Add(const QString& xcUnique_ID, int xcIndex)
 {
-    TvnListItem* row = F_New_Row(xcIndex);
-    row->P_Set_Unique_ID(xcUnique_ID);
-    return row;
+    return F_New_Row(xcIndex, xcUnique_ID);
 }
 
 TvnListItem* TvnListView::F_Add(const TParameter_ListItem& xcParameter, int xcIndex)

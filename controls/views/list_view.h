@@ -511,7 +511,7 @@ private:
     QString F_Settings_Section();
     // The rows in their present order.
     QList<TvnListItem*> F_Rows() const;
-    TvnListItem* F_New_Row(int xcIndex);
+    TvnListItem* F_New_Row(int xcIndex, const QString& xcUnique_ID = QString());
     // A gathered row at the index among the gathered ones, as F_Add places it.
     void P_Gather(TvnRow_Place xvPlace, int xcIndex);
     void P_Insert_Gathered_Rows(TEnum_Serial_Type xcShow_Serial);
@@ -531,8 +531,8 @@ private:
     TvnListItem* F_Move_To(TvnListItem* xcListItem, int xcIndex, bool xcIs_Select);
     // Orders the rows by their texts in the column.
     void P_Sort_Rows(int xcColumn, const std::function<bool(const QString&, const QString&)>& xcIs_Less);
-    // The key of a text of the sorted column in the order of the last header click.
-    std::function<TvnSort_Key(const QString& xcText)> F_Header_Key_Of() const;
+    // The kind of key of the column of the last header click.
+    TvnSort_Keys::TKind F_Header_Key_Kind() const;
     // The rows in the order of the last header click: each row's key made once.
     void P_Sort_Rows_By_Header();
     // A row whose sorted text changed (or that was added) moves to its place while the header sort holds.

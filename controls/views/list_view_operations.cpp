@@ -15,16 +15,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace {
-
-// A number column's text: thousands separators removed; an empty or unreadable text counts 0.
-qint64 F_Column_Number(const QString& xcText)
-{
-    return QString(xcText).remove(QLatin1Char(',')).trimmed().toLongLong();
-}
-
-}  // namespace
-
 // ---- Gestures ----
 
 // Ctrl and Ctrl+Shift presses act on the clicked row: it becomes the only selected row (Qt would toggle it off),
@@ -469,18 +459,16 @@ void TvnListView::P_on_Column_Click(QObject* Sender, int Column)
     }
 }
 
-// The number column compares the values (thousands separators aside), the others the texts without case.
-std::function<TvnSort_Key(const QString& xcText)> TvnListView::F_Header_Key_Of() const
+// The number column compares the values, the others the texts without case.
+TvnSort_Keys::TKind TvnListView::F_Header_Key_Kind() const
 {
-    if (F_Column_Tag(fSorted_Column) == cNumber_Column_Tag) {
-        return [](const QString& xcText) { return TvnSort_Key::F_Number(F_Column_Number(xcText)); };
-    }
-    return &TvnSort_Key::F_Text_Without_Case;
+    return F_Column_Tag(fSorted_Column) == cNumber_Column_Tag ? TvnSort_Keys::TKind::Number
+                                                               : TvnSort_Keys::TKind::Text;
 }
 
 void TvnListView::P_Sort_Rows_By_Header()
 {
-    P_With_Change_Parked(*this, [this] { P_Sort_Items_By_Key(fSorted_Column, F_Header_Key_Of(), fIs_Descending); });
+    P_With_Change_Parked(*this, [this] { P_Sort_Items_By_Key(fSorted_Column, F_Header_Key_Kind(), fIs_Descending); });
 }
 
 void TvnListView::P_Place_By_Sort(TvnListItem* xcListItem)
@@ -492,35 +480,34 @@ void TvnListView::P_Place_By_Sort(TvnListItem* xcListItem)
     if (from < 0) {
         return;
     }
-    const auto key_Of = F_Header_Key_Of();
-    const TvnSort_Key key = key_Of(xcListItem->text(fSorted_Column));
-    // Whether the row at the index comes after the placed row in the header's order.
-    const auto is_After = [&](int xcIndex) {
-        const int compared = key.F_Compare(key_Of(aRow_Model().F_Text(xcIndex, fSorted_Column)));
-        return fIs_Descending ? compared > 0 : compared < 0;
+    const TvnRow_Model& rows = aRow_Model();
+    TvnSort_Keys placed(F_Header_Key_Kind());
+    rows.P_Add_Sort_Key(placed, from, fSorted_Column);
+    // Below 0, 0 or above 0 as the placed row comes before, with or after the row at the index in the header's
+    // order.
+    const auto compared_With = [&](int xcIndex) {
+        TvnSort_Keys other(placed.aKind());
+        rows.P_Add_Sort_Key(other, xcIndex, fSorted_Column);
+        const int compared = placed.F_Compare(0, other, 0);
+        return fIs_Descending ? -compared : compared;
     };
-    const auto is_Before = [&](int xcIndex) {
-        const int compared = key_Of(aRow_Model().F_Text(xcIndex, fSorted_Column)).F_Compare(key);
-        return fIs_Descending ? compared > 0 : compared < 0;
-    };
-    const bool is_Above_In_Order = from == 0 || !is_After(from - 1);
-    const bool is_Below_In_Order = from + 1 >= F_Count() || !is_Before(from + 1);
+    const bool is_Above_In_Order = from == 0 || compared_With(from - 1) >= 0;
+    const bool is_Below_In_Order = from + 1 >= F_Count() || compared_With(from + 1) <= 0;
     if (is_Above_In_Order && is_Below_In_Order) {
         return;
     }
     fIs_Placing = true;
     const bool is_current = currentItem() == xcListItem;
     const bool is_selected = xcListItem->isSelected();
-    // The text was read while the row was in the view, which may be what makes it.
     P_With_Change_Parked(*this, [&] {
         takeTopLevelItem(from);
         // The other rows stand in the header's order: the row goes below every row it does not come before, found
-        // by halving, each step making one row's text.
+        // by halving, each step making one row's key.
         int low = 0;
         int high = F_Count();
         while (low < high) {
             const int middle = low + (high - low) / 2;
-            if (is_After(middle)) {
+            if (compared_With(middle) < 0) {
                 high = middle;
             } else {
                 low = middle + 1;

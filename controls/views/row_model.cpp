@@ -3,10 +3,24 @@
 #include "controls/views/row_view.h"
 #include "core/number_functions.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <functional>
 
 namespace {
+
+// The id a place keeps while its row's data is to come, as a view into the place, or into the buffer for an id kept
+// in Latin-1.
+QStringView F_Kept_Unique_ID(const TvnCompact_Text& xcUnique_ID, QVarLengthArray<char16_t, 32>& xvBuffer)
+{
+    if (!xcUnique_ID.F_Is_Latin1()) {
+        return xcUnique_ID.F_Utf16();
+    }
+    const QLatin1StringView latin1 = xcUnique_ID.F_Latin1();
+    xvBuffer.resize(latin1.size());
+    std::copy(latin1.begin(), latin1.end(), xvBuffer.begin());
+    return QStringView(xvBuffer.constData(), xvBuffer.size());
+}
 
 // How far from where it was last counted a row is looked for before the rows are counted again.
 constexpr int cNear_Places = 4;
@@ -20,6 +34,19 @@ void P_Keep_Serials(const TvnRow_Model& xcModel, TvnRow_Places& xvPlaces, int xc
             held._Kept_Serial = xcModel.F_Serial_Of(held);
         }
     }
+}
+
+// Whether the indexes name each of 0 to their count - 1 once.
+bool F_Is_Permutation(const std::vector<int>& xcOrder)
+{
+    std::vector<bool> is_Named(xcOrder.size());
+    for (const int index : xcOrder) {
+        if (index < 0 || static_cast<size_t>(index) >= xcOrder.size() || is_Named[static_cast<size_t>(index)]) {
+            return false;
+        }
+        is_Named[static_cast<size_t>(index)] = true;
+    }
+    return true;
 }
 
 }  // namespace
@@ -231,10 +258,13 @@ void TvnRow_Model::P_Clear()
 
 void TvnRow_Model::P_Set_Order(const std::vector<int>& xcOrder)
 {
-    if (xcOrder.size() != fRows.size() || fRows.size() < 2) {
+    if (xcOrder.size() != fRows.size() || fRows.size() < 2 || !F_Is_Permutation(xcOrder)) {
         return;
     }
+    // Rows already in the order stay where they are, as they would after the moves.
+    const bool is_Unmoved = std::ranges::is_sorted(xcOrder);
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
     // The rows take their numbers with them into the new order.
     if (!fIs_Serial_Kept) {
         for (TvnRow_Place& place : fRows) {
@@ -244,24 +274,50 @@ void TvnRow_Model::P_Set_Order(const std::vector<int>& xcOrder)
         }
         fIs_Serial_Kept = true;
     }
-    std::vector<int> new_Index_Of(fRows.size());
-    // The new store is filled in its own order, bottom row first: no place is made twice.
-    TvnRow_Places rows;
-    rows.P_Reserve(0, fRows.size());
-    for (int place = 0; place < F_Count(); ++place) {
-        const int index = F_Mirrored(place);
-        const int from = xcOrder[static_cast<size_t>(index)];
-        new_Index_Of[static_cast<size_t>(from)] = index;
-        rows.P_Append(std::move(F_Place_At(from)));
+    // Each place moves once, along the cycles of the order, within the store: a second store of every place would
+    // be as large as the first, and the fresh memory's page faults would cost more than the moves.
+    const int count = F_Count();
+    const auto from_Place = [&](int xcPlace) {
+        return F_Mirrored(xcOrder[static_cast<size_t>(F_Mirrored(xcPlace))]);
+    };
+    std::vector<bool> is_Placed(is_Unmoved ? 0 : fRows.size());
+    for (int start = 0; start < count && !is_Unmoved; ++start) {
+        if (is_Placed[static_cast<size_t>(start)]) {
+            continue;
+        }
+        TvnRow_Place held = std::move(fRows[static_cast<size_t>(start)]);
+        for (int place = start;;) {
+            is_Placed[static_cast<size_t>(place)] = true;
+            const int from = from_Place(place);
+            if (from == start) {
+                fRows[static_cast<size_t>(place)] = std::move(held);
+                break;
+            }
+            fRows[static_cast<size_t>(place)] = std::move(fRows[static_cast<size_t>(from)]);
+            place = from;
+        }
     }
-    fRows = std::move(rows);
     fFirst_Stale = 0;
     fFirst_Moved = 0;
-    const QModelIndexList before = persistentIndexList();
+    // A few persistent indexes (the current row, a selection) find their rows in the order; many, through its
+    // inverse.
+    constexpr qsizetype cFew_Indexes = 32;
+    std::vector<int> new_Index_Of;
+    if (before.size() > cFew_Indexes) {
+        new_Index_Of.resize(fRows.size());
+        for (int index = 0; index < count; ++index) {
+            new_Index_Of[static_cast<size_t>(xcOrder[static_cast<size_t>(index)])] = index;
+        }
+    }
+    const auto new_Index = [&](int xcRow) {
+        return new_Index_Of.empty()
+                   ? static_cast<int>(std::find(xcOrder.begin(), xcOrder.end(), xcRow) - xcOrder.begin())
+                   : new_Index_Of[static_cast<size_t>(xcRow)];
+    };
     QModelIndexList after;
     after.reserve(before.size());
     for (const QModelIndex& index : before) {
-        after << this->index(new_Index_Of[static_cast<size_t>(index.row())], index.column());
+        after << this->index(new_Index(index.row()), index.column());
     }
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -372,6 +428,57 @@ bool TvnRow_Model::F_Is_Counted_Checked(int xcIndex) const
 void TvnRow_Model::P_Set_Is_Counted_Checked(int xcIndex, bool xcValue) const
 {
     F_Place_At(xcIndex).P_Set_Is_Counted_Checked(xcValue);
+}
+
+
+// ---- Keys of a header sort ----
+
+void TvnRow_Model::P_Add_Sort_Key(TvnSort_Keys& xvKeys, int xcIndex, int xcColumn) const
+{
+    const TvnRow_Place& place = F_Place_At(xcIndex);
+    // The order of TvnListItem::F_Text_Of: a given text, the serial caption, the record's text.
+    if (place._Item != nullptr) {
+        if (const QString given = place._Item->F_Given_Text(xcColumn); !given.isNull()) {
+            xvKeys.P_Add_Number_Text(given);
+            return;
+        }
+    }
+    if (xcColumn == 0 && place.F_Is_Serial_Caption()) {
+        const int serial = F_Serial_Of(place);
+        if (xvKeys.aKind() == TvnSort_Keys::TKind::Number) {
+            xvKeys.P_Add_Number(serial);
+        } else {
+            xvKeys.P_Add_Text(F_Number_With_Comma(serial, true));
+        }
+        return;
+    }
+    if (xcColumn < 0 || xcColumn >= fColumn_Count) {
+        xvKeys.P_Add_Text(QStringView());
+        return;
+    }
+    QVarLengthArray<char16_t, 32> buffer;
+    QString made_ID;
+    if (!place.F_Is_Data_To_Come()) {
+        made_ID = TvnListItem::F_Unique_ID_Of(place);
+    }
+    const QStringView unique_ID = place.F_Is_Data_To_Come() ? F_Kept_Unique_ID(place._Unique_ID, buffer) : made_ID;
+    if (fView.aIs_Giving_Sort_Texts()) {
+        xvKeys.P_Add_Text(fView.F_Sort_Text(unique_ID, xcColumn));
+    } else {
+        xvKeys.P_Add_Number_Text(fView.F_Made_Text(unique_ID.toString(), xcColumn));
+    }
+}
+
+TvnSort_Keys TvnRow_Model::F_Sort_Keys(int xcColumn, TvnSort_Keys::TKind xcKind) const
+{
+    // Room for keys of texts as long as most domains, so that few keys move to a larger block.
+    constexpr int cUnits_Each = 24;
+    TvnSort_Keys keys(xcKind);
+    keys.P_Reserve(F_Count(), cUnits_Each);
+    for (int index = 0; index < F_Count(); ++index) {
+        P_Add_Sort_Key(keys, index, xcColumn);
+    }
+    return keys;
 }
 
 

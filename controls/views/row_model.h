@@ -22,6 +22,7 @@
 
 #include "controls/views/list_item.h"
 #include "controls/views/row_places.h"
+#include "controls/views/sort_key.h"
 #include "core/enums.h"
 
 class TvnRow_View;
@@ -75,6 +76,15 @@ public:
     // Bookkeeping of the view's checked count, kept with the row.
     bool F_Is_Counted_Checked(int xcIndex) const;
     void P_Set_Is_Counted_Checked(int xcIndex, bool xcValue) const;
+
+    // ---- Keys of a header sort ----
+    // The row's key in the column, appended to the keys: in a number column the number its text shows (a serial
+    // caption's number itself), in a text column its text folded in case. A text the row was given is read from
+    // the row; a record's text from the record as the view's sort texts give it (TvnRow_View::P_Set_Sort_Texts),
+    // so that no text is made for it; a view without them makes the row's text.
+    void P_Add_Sort_Key(TvnSort_Keys& xvKeys, int xcIndex, int xcColumn) const;
+    // Every row's key in the column, in row order.
+    TvnSort_Keys F_Sort_Keys(int xcColumn, TvnSort_Keys::TKind xcKind) const;
 
     // ---- Serial numbers as captions ----
     // The row's serial number: 1 on top (st_Ascending) or the row count on top.

@@ -3,7 +3,6 @@
 #include "controls/views/list_item.h"
 #include "controls/views/row_model.h"
 #include "controls/views/row_view_accessible.h"
-#include "controls/views/sort_key.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -216,25 +215,14 @@ void TvnRow_View::P_Sort_Items_By_Text(int xcColumn,
     fModel->P_Set_Order(order);
 }
 
-void TvnRow_View::P_Sort_Items_By_Key(int xcColumn, const std::function<TvnSort_Key(const QString& xcText)>& xcKey_Of,
-                                      bool xcIs_Descending)
+void TvnRow_View::P_Sort_Items_By_Key(int xcColumn, TvnSort_Keys::TKind xcKind, bool xcIs_Descending)
 {
-    const int count = fModel->F_Count();
-    std::vector<TvnSort_Key> keys;
-    keys.reserve(static_cast<size_t>(count));
-    for (int index = 0; index < count; ++index) {
-        keys.push_back(xcKey_Of(fModel->F_Text(index, xcColumn)));
+    std::vector<int> order;
+    // The keys go before the rows move: the sort's peak holds them or the new order's places, not both.
+    {
+        const TvnSort_Keys keys = fModel->F_Sort_Keys(xcColumn, xcKind);
+        order = keys.F_Order(xcIs_Descending);
     }
-    std::vector<int> order(static_cast<size_t>(count));
-    for (int index = 0; index < count; ++index) {
-        order[static_cast<size_t>(index)] = index;
-    }
-    std::stable_sort(order.begin(), order.end(), [&keys, xcIs_Descending](int xcA, int xcB) {
-        const int compared = keys[static_cast<size_t>(xcA)].F_Compare(keys[static_cast<size_t>(xcB)]);
-        return xcIs_Descending ? compared > 0 : compared < 0;
-    });
-    // The keys go before the rows move: the sort's peak holds them or the new order, not both.
-    std::vector<TvnSort_Key>().swap(keys);
     fModel->P_Set_Order(order);
 }
 

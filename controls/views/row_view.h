@@ -12,14 +12,16 @@
 // itemChanged is raised for each change of a row's role in a column (not for a value set again unchanged);
 // itemSelectionChanged for each change of the selection.
 
-#include <QList>
 #include <QAbstractItemView>
+#include <QAnyStringView>
+#include <QList>
 #include <functional>
+
+#include "controls/views/sort_key.h"
 
 class QHeaderView;
 class TvnListItem;
 class TvnRow_Model;
-class TvnSort_Key;
 
 class TvnRow_View : public QAbstractItemView
 {
@@ -28,6 +30,9 @@ class TvnRow_View : public QAbstractItemView
 public:
     // The text a view makes for the column of the row of a record (by its id); a null text when it has none.
     using TRow_Texts = std::function<QString(const QString& xcUnique_ID, int xcColumn)>;
+    // The same text as the record holds it, for a header sort's key: a view into the record, read before the next
+    // call or change of the record; empty when it has none.
+    using TSort_Texts = std::function<QAnyStringView(QStringView xcUnique_ID, int xcColumn)>;
 
     explicit TvnRow_View(QWidget* xcParent = nullptr);
     ~TvnRow_View() override;
@@ -71,10 +76,9 @@ public:
     // Orders the rows by their texts in the column, each text made once (equal rows keep their order); the selection
     // and the current row stay with their rows.
     void P_Sort_Items_By_Text(int xcColumn, const std::function<bool(const QString&, const QString&)>& xcIs_Less);
-    // Orders the rows by keys made once from their texts in the column (xcKey_Of), ascending or descending; equal
-    // rows keep their order, and the selection and the current row stay with their rows.
-    void P_Sort_Items_By_Key(int xcColumn, const std::function<TvnSort_Key(const QString& xcText)>& xcKey_Of,
-                             bool xcIs_Descending);
+    // Orders the rows by their keys in the column, each made once (TvnRow_Model::P_Add_Sort_Key), ascending or
+    // descending; equal rows keep their order, and the selection and the current row stay with their rows.
+    void P_Sort_Items_By_Key(int xcColumn, TvnSort_Keys::TKind xcKind, bool xcIs_Descending);
 
     // ---- The columns' header and the rows' geometry ----
     QHeaderView* header() const { return fHeader; }
@@ -102,6 +106,9 @@ public:
     void P_Set_Row_Texts(TRow_Texts xcRow_Texts) { fRow_Texts = std::move(xcRow_Texts); }
     bool aIs_Making_Row_Texts() const { return static_cast<bool>(fRow_Texts); }
     QString F_Made_Text(const QString& xcUnique_ID, int xcColumn) const;
+    void P_Set_Sort_Texts(TSort_Texts xcSort_Texts) { fSort_Texts = std::move(xcSort_Texts); }
+    bool aIs_Giving_Sort_Texts() const { return static_cast<bool>(fSort_Texts); }
+    QAnyStringView F_Sort_Text(QStringView xcUnique_ID, int xcColumn) const { return fSort_Texts(xcUnique_ID, xcColumn); }
 
 signals:
     void itemChanged(TvnListItem* xcRow, int xcColumn);
@@ -142,4 +149,5 @@ private:
     // The delegate's height of the first row, measured once while fRow_Height is 0 (-1: not yet measured).
     mutable int fMeasured_Row_Height = -1;
     TRow_Texts fRow_Texts;
+    TSort_Texts fSort_Texts;
 };

@@ -10,11 +10,13 @@
 
 #include <QAbstractItemModelTester>
 #include <QHash>
+#include <QLocale>
 #include <QHeaderView>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QSignalSpy>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -195,14 +197,15 @@ TEST_F(List_View_Made_Texts, Order_Serial_Numbers_And_Counts_Stay_Right_Through_
          {"3|a|1", "2|c|0", "1|e|1"}},
         {"sorted by domain again", [](TvnListView& xvView) { xvView.P_on_Column_Click(&xvView, 1); }, st_None,
          {"1|e|1", "2|c|0", "3|a|1"}},
+        // A row added while sorted takes its place in the order (golf before echo, descending).
         {"added at the bottom while sorted", [](TvnListView& xvView) { xvView.P_Add_Record_Row(QStringLiteral("g"), false, -1); },
-         st_Decending, {"4|e|1", "3|c|0", "2|a|1", "1|g|0"}},
-        {"counted up", [](TvnListView&) {}, st_Ascending, {"1|e|1", "2|c|0", "3|a|1", "4|g|0"}},
+         st_Decending, {"4|g|0", "3|e|1", "2|c|0", "1|a|1"}},
+        {"counted up", [](TvnListView&) {}, st_Ascending, {"1|g|0", "2|e|1", "3|c|0", "4|a|1"}},
         {"added on top counting up", [](TvnListView& xvView) { xvView.P_Add_Record_Row(QStringLiteral("h"), true, 0); },
-         st_Ascending, {"1|h|1", "2|e|1", "3|c|0", "4|a|1", "5|g|0"}},
+         st_Ascending, {"1|h|1", "2|g|0", "3|e|1", "4|c|0", "5|a|1"}},
         {"bottom deleted counting up", [](TvnListView& xvView) { delete xvView.F_Item(4); }, st_Ascending,
-         {"1|h|1", "2|e|1", "3|c|0", "4|a|1"}},
-        {"counted down", [](TvnListView&) {}, st_Decending, {"4|h|1", "3|e|1", "2|c|0", "1|a|1"}},
+         {"1|h|1", "2|g|0", "3|e|1", "4|c|0"}},
+        {"counted down", [](TvnListView&) {}, st_Decending, {"4|h|1", "3|g|0", "2|e|1", "1|c|0"}},
         {"cleared", [](TvnListView& xvView) { xvView.P_Free_Data_with_No_Warning(); }, st_Decending, {}},
         {"added after the clear", [](TvnListView& xvView) { xvView.P_Add_Record_Row(QStringLiteral("b"), true, -1); },
          st_Decending, {"1|b|1"}},
@@ -361,6 +364,90 @@ TEST_F(List_View_Made_Texts, A_Click_On_The_Check_Box_Of_A_Row_Not_Made_Yet_Is_T
     EXPECT_EQ(switched, QStringList{"b+"});
     EXPECT_EQ(fView->aTotal_of_Checked(), 2);
     EXPECT_EQ(fView->F_sList_of_Checked_Unique_ID(), (QStringList{"b", "a"}));
+}
+
+// A header sort reads a record's text as the record holds it, when the view is given such texts, and orders the
+// rows as a stable sort of those texts without case: the first click descending, the next ascending.
+TEST_F(List_View_Made_Texts, Records_Texts_Given_For_Sorting_Order_The_Rows_As_Their_Texts_Without_Case)
+{
+    fDomains = {{"a", "Beta.test"}, {"b", "alpha.TEST"}, {"c", "beta.test"}, {"d", "Ärger.test"},
+                {"e", "ärger.test"}, {"f", "호스트.test"}, {"g", "\U00010400x.test"}, {"h", "µ.test"}};
+    const QStringList ids{"a", "b", "c", "d", "e", "f", "g", "h"};
+    for (const bool is_Giving_Sort_Texts : {false, true}) {
+        SCOPED_TRACE(is_Giving_Sort_Texts ? "texts given for sorting" : "made texts");
+        int asked = 0;
+        fView->P_Set_Sort_Texts(is_Giving_Sort_Texts ? TvnRow_View::TSort_Texts([&](QStringView xcUnique_ID, int xcColumn) {
+            ++asked;
+            const auto found = fDomains.constFind(xcUnique_ID.toString());
+            return xcColumn == 1 && found != fDomains.constEnd() ? QAnyStringView(*found) : QAnyStringView();
+        })
+                                                     : TvnRow_View::TSort_Texts());
+        P_Fill(ids);
+        QStringList shown_IDs;
+        for (int index = 0; index < fView->F_Count(); ++index) {
+            shown_IDs << fView->aRow_Model().F_Unique_ID(index);
+        }
+        for (const bool is_Descending : {true, false}) {
+            std::stable_sort(shown_IDs.begin(), shown_IDs.end(), [&](const QString& xcA, const QString& xcB) {
+                const int compared = fDomains.value(xcA).compare(fDomains.value(xcB), Qt::CaseInsensitive);
+                return is_Descending ? compared > 0 : compared < 0;
+            });
+            fView->P_on_Column_Click(fView.get(), 1);
+            QStringList sorted_IDs;
+            for (int index = 0; index < fView->F_Count(); ++index) {
+                sorted_IDs << fView->aRow_Model().F_Unique_ID(index);
+            }
+            EXPECT_EQ(sorted_IDs, shown_IDs) << (is_Descending ? "descending" : "ascending");
+        }
+        EXPECT_EQ(asked > 0, is_Giving_Sort_Texts);
+        EXPECT_EQ(F_Made_Rows(), 0) << "a sort makes no row";
+    }
+}
+
+// The number column orders the rows by their serial numbers in every locale, also where the numbers are written
+// with another group separator than a comma.
+TEST_F(List_View_Made_Texts, The_Number_Column_Sorts_By_The_Serial_Numbers_In_A_Locale_Grouping_With_Dots)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QStringList ids;
+    for (int index = 0; index < 1200; ++index) {
+        ids << QStringLiteral("r%1").arg(index);
+    }
+    P_Fill(ids);
+    ASSERT_EQ(F_Shown(0).first(), QStringLiteral("1.200"));
+    fView->P_on_Column_Click(fView.get(), 0);
+    fView->P_on_Column_Click(fView.get(), 0);
+    const QStringList shown = F_Shown(0);
+    QLocale::setDefault(before);
+    EXPECT_EQ(shown.mid(0, 3), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(shown.mid(998, 3), (QStringList{"999", "1.000", "1.001"}));
+    EXPECT_EQ(shown.last(), QStringLiteral("1.200"));
+}
+
+// A row added while the rows are sorted by a column takes its place in that order at once, from its record's text.
+TEST_F(List_View_Made_Texts, A_Row_Added_While_Sorted_Takes_Its_Place_From_Its_Records_Text)
+{
+    P_Fill({"a", "c", "e"});
+    fView->P_on_Column_Click(fView.get(), 1);
+    fView->P_on_Column_Click(fView.get(), 1);
+    ASSERT_EQ(F_Shown(1), (QStringList{"alpha.test", "charlie.test", "echo.test"}));
+    fDomains[QStringLiteral("n")] = QStringLiteral("delta2.test");
+    QSignalSpy removed(fView->model(), &QAbstractItemModel::rowsRemoved);
+    fView->F_Add(QStringLiteral("n"), 0);
+    EXPECT_EQ(F_Shown(1), (QStringList{"alpha.test", "charlie.test", "delta2.test", "echo.test"}));
+    EXPECT_EQ(removed.count(), 1) << "the row moves once, from where it was added to its place";
+}
+
+// An order that does not name every row once changes nothing.
+TEST_F(List_View_Made_Texts, An_Order_Naming_A_Row_Twice_Leaves_The_Rows_As_They_Stand)
+{
+    P_Fill({"a", "b", "c"});
+    fView->aRow_Model().P_Set_Order({0, 0, 1});
+    fView->aRow_Model().P_Set_Order({2, 1, 3});
+    EXPECT_EQ(F_Shown(1), (QStringList{"charlie.test", "bravo.test", "alpha.test"}));
+    fView->aRow_Model().P_Set_Order({2, 0, 1});
+    EXPECT_EQ(F_Shown(1), (QStringList{"alpha.test", "charlie.test", "bravo.test"})) << "a whole order still moves them";
 }
 
 TEST(List_View_Row_Model, A_View_Without_Columns_Still_Selects_Its_Rows)

@@ -4,6 +4,9 @@
 #include "controls/views/sort_key.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <numeric>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,8 +54,10 @@ TEST(Sort_Key, Texts_Compare_As_The_Comparison_Without_Case)
     for (const QString& a : texts) {
         for (const QString& b : texts) {
             SCOPED_TRACE(qPrintable(a + QStringLiteral(" | ") + b));
-            EXPECT_EQ(F_Sign(TvnSort_Key::F_Text_Without_Case(a).F_Compare(TvnSort_Key::F_Text_Without_Case(b))),
-                      F_Sign(a.compare(b, Qt::CaseInsensitive)));
+            TvnSort_Keys keys(TvnSort_Keys::TKind::Text);
+            keys.P_Add_Text(a);
+            keys.P_Add_Text(b);
+            EXPECT_EQ(F_Sign(keys.F_Compare(0, 1)), F_Sign(a.compare(b, Qt::CaseInsensitive)));
         }
     }
 }
@@ -62,9 +67,51 @@ TEST(Sort_Key, Numbers_Compare_As_Numbers)
     const qint64 numbers[] = {-5, 0, 9, 10, 1000, 1000000, 4000000000LL};
     for (const qint64 a : numbers) {
         for (const qint64 b : numbers) {
-            EXPECT_EQ(F_Sign(TvnSort_Key::F_Number(a).F_Compare(TvnSort_Key::F_Number(b))), a < b ? -1 : (a > b ? 1 : 0));
+            TvnSort_Keys keys(TvnSort_Keys::TKind::Number);
+            keys.P_Add_Number(a);
+            keys.P_Add_Number(b);
+            EXPECT_EQ(F_Sign(keys.F_Compare(0, 1)), a < b ? -1 : (a > b ? 1 : 0));
         }
     }
 }
 
 }  // namespace
+
+// The order of a column of keys, as a stable sort by the comparison without case orders the texts, ascending and
+// descending, equal texts keeping their order: a column of Latin-1 texts alone (kept a byte a unit), one widened by
+// a later text (µ folds outside Latin-1), and one with letters outside the basic plane.
+TEST(Sort_Keys, A_Columns_Order_Is_The_Stable_Order_Of_Its_Texts_Without_Case)
+{
+    const QList<QStringList> columns{
+        {"b.test", "A.test", "a.TEST", "", "10.0.0.10", "10.0.0.2", "ÿ", "Ä", "ä", "b.TEST", "z"},
+        {"b.test", "A.test", "a.TEST", "Ä", "µ", "Μ", "ä", "호스트", "b.TEST", "ß", "SS"},
+        {"x\U00010400", "X\U00010428", "b", "\U0001D400", "B", "x", "\uFF21", "\uFF41"}};
+    for (const QStringList& texts : columns) {
+        TvnSort_Keys keys(TvnSort_Keys::TKind::Text);
+        for (const QString& text : texts) {
+            keys.P_Add_Text(text);
+        }
+        for (const bool is_Descending : {false, true}) {
+            SCOPED_TRACE(qPrintable(texts.join(QLatin1Char(' ')) + (is_Descending ? " descending" : " ascending")));
+            std::vector<int> expected(static_cast<size_t>(texts.size()));
+            std::iota(expected.begin(), expected.end(), 0);
+            std::stable_sort(expected.begin(), expected.end(), [&](int xcA, int xcB) {
+                const int compared = texts[xcA].compare(texts[xcB], Qt::CaseInsensitive);
+                return is_Descending ? compared > 0 : compared < 0;
+            });
+            EXPECT_EQ(keys.F_Order(is_Descending), expected);
+        }
+    }
+}
+
+TEST(Sort_Keys, Numbers_Beyond_32_Bits_Keep_Their_Order_With_The_Smaller_Ones)
+{
+    const std::vector<qint64> numbers{7, -3, 4000000000LL, 7, 0, -5000000000LL, 12};
+    TvnSort_Keys keys(TvnSort_Keys::TKind::Number);
+    for (const qint64 number : numbers) {
+        keys.P_Add_Number(number);
+    }
+    keys.P_Add_Number_Text(QStringLiteral(" 1,234 "));
+    EXPECT_EQ(keys.F_Order(false), (std::vector<int>{5, 1, 4, 0, 3, 6, 7, 2}));
+    EXPECT_EQ(keys.F_Order(true), (std::vector<int>{2, 7, 6, 0, 3, 4, 1, 5})) << "equal numbers keep their order";
+}
