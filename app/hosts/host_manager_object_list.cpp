@@ -29,6 +29,7 @@
 #include "windows/window_globals.h"
 
 #include <QFileInfo>
+#include <QTimer>
 #include <optional>
 #include <vector>
 #include <utility>
@@ -219,6 +220,7 @@ void TvnHost_Manager_ObjectList::P_Prepare_File_Tab()
 
 bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
 {
+    P_Stop_Section_Check();
     fHosts_File_Writer.P_Forget_Joined_Lines();
     // The file's lines around the section are noted before the entries are loaded: only those lines of a file that
     // stands as last written, else the whole file, while the room that takes is not yet needed for anything that
@@ -263,7 +265,7 @@ bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
     fPrepare_After_Paint = std::make_unique<TvnAfter_Paint>(panel, [this] {
         fIs_Painted_After_Load = true;
         if (!aIs_Filling()) {
-            P_Prepare_For_Changes();
+            P_Prepare_For_Changes_In_Parts();
         }
     });
     return is_Read;
@@ -272,13 +274,21 @@ bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
 void TvnHost_Manager_ObjectList::PP_After_Fill_In_Slices()
 {
     if (fIs_Painted_After_Load) {
-        P_Prepare_For_Changes();
+        P_Prepare_For_Changes_In_Parts();
     }
 }
 
 void TvnHost_Manager_ObjectList::P_Prepare_For_Changes()
 {
-    if (!fIs_Waiting_To_Prepare) {
+    P_Prepare_For_Changes_In_Parts();
+    if (fSection_Check) {
+        P_Check_Section_Part(TvnHosts_Section_Check::TClock::time_point::max());
+    }
+}
+
+void TvnHost_Manager_ObjectList::P_Prepare_For_Changes_In_Parts()
+{
+    if (!fIs_Waiting_To_Prepare || fSection_Check) {
         return;
     }
     // Every entry is loaded first (the fill's end prepares, through PP_After_Fill_In_Slices).
@@ -287,19 +297,74 @@ void TvnHost_Manager_ObjectList::P_Prepare_For_Changes()
     if (!fIs_Waiting_To_Prepare) {
         return;
     }
-    fIs_Waiting_To_Prepare = false;
     if (fRewrite_Pending.aIs_Noted()) {
+        fIs_Waiting_To_Prepare = false;
         // Run by the waiter of the paint itself, which therefore stays until the next load or rewrite frees it.
         P_Rewrite_Entries();
         return;
     }
-    // A file that holds exactly the entries' lines takes each change as a splice: no line is kept. Any other (a
-    // table changed behind the file, a file changed outside) has every line made now, for the first change's rewrite.
-    if (fIs_File_As_Entries && fHosts_File_Writer.F_Is_Section_Of(aRecords())) {
+    // A file that holds exactly the entries' lines takes each change as a splice: no line is kept. Whether it does
+    // is checked in parts; meanwhile a change is spliced, as during the fill, and the check starts over.
+    if (fIs_File_As_Entries) {
+        P_Start_Section_Check();
+    } else {
+        P_End_Section_Check(false);
+    }
+}
+
+void TvnHost_Manager_ObjectList::P_Start_Section_Check()
+{
+    fSection_Check = fHosts_File_Writer.F_Start_Section_Check();
+    if (!fSection_Check) {
+        P_End_Section_Check(false);
         return;
     }
+    if (!fSection_Check_Timer) {
+        fSection_Check_Timer = std::make_unique<QTimer>();
+        // Single shot, started again after each part: a part that shows a message never runs into the next one.
+        fSection_Check_Timer->setSingleShot(true);
+        fSection_Check_Timer->setInterval(0);
+        fSection_Check_Timer->callOnTimeout([this] {
+            P_Guard([this] { P_Check_Section_Part(TvnHosts_Section_Check::TClock::now() + fSection_Check_Part); },
+                    QStringLiteral("TvnHost_Manager_ObjectList.P_Check_Section_Part"));
+        });
+    }
+    fSection_Check_Timer->start();
+}
+
+void TvnHost_Manager_ObjectList::P_Check_Section_Part(TvnHosts_Section_Check::TClock::time_point xcUntil)
+{
+    if (!fSection_Check) {
+        return;
+    }
+    const std::optional<bool> is_Section_Of = fSection_Check->F_Check_Part(aRecords(), xcUntil);
+    if (!is_Section_Of) {
+        fSection_Check_Timer->start();
+        return;
+    }
+    // The file read must be the one that still stands as written.
+    P_End_Section_Check(*is_Section_Of && fHosts_File_Writer.F_Is_File_As_Written());
+}
+
+void TvnHost_Manager_ObjectList::P_End_Section_Check(bool xcIs_Section_Of)
+{
+    P_Stop_Section_Check();
+    fIs_Waiting_To_Prepare = false;
+    if (xcIs_Section_Of) {
+        return;
+    }
+    // Any other file (a table changed behind the file, a file changed outside, an entry the rule leaves out) has
+    // every line made now, for the first change's rewrite.
     fIs_File_As_Entries = false;
     fHosts_File_Writer.P_Prepare_Rewrite(aRecords());
+}
+
+void TvnHost_Manager_ObjectList::P_Stop_Section_Check()
+{
+    fSection_Check.reset();
+    if (fSection_Check_Timer) {
+        fSection_Check_Timer->stop();
+    }
 }
 
 void TvnHost_Manager_ObjectList::PP_Query(const TData_Work_Mother* xcData, TvnSQLite& xvSQLite,
@@ -401,6 +466,10 @@ void TvnHost_Manager_ObjectList::PP_After_Change()
     if (splice && fHosts_File_Writer.F_Save_Spliced(*splice)) {
         fRewrite_Pending.P_Clear();
         fIs_File_As_Entries = true;
+        if (fSection_Check) {
+            // The file and the records changed under the check.
+            P_Start_Section_Check();
+        }
         fHosts_File_Memo.P_Reload();
         return;
     }
@@ -522,6 +591,8 @@ void TvnHost_Manager_ObjectList::P_Save_To_d_Hosts()
 
 void TvnHost_Manager_ObjectList::P_Rewrite_Entries()
 {
+    // The rewrite makes every line: no check of the file waits any more.
+    P_Stop_Section_Check();
     // The file is never written from a part of the entries.
     P_Finish_Fill();
     if (fHosts_File_Writer.P_Save_Kept_Records(aRecords())) {

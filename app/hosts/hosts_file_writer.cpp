@@ -346,36 +346,20 @@ void TvnHosts_File_Writer::P_Note_File_Sides()
     }
 }
 
-bool TvnHosts_File_Writer::F_Is_Section_Of(TvnRecords_View xcRecords) const
+std::unique_ptr<TvnHosts_Section_Check> TvnHosts_File_Writer::F_Start_Section_Check() const
 {
     try {
         const std::unique_ptr<TWritten_Section> written = F_Written_Section();
         if (!written) {
-            return false;
+            return nullptr;
         }
-        const QByteArrayView bytes = written->_Bytes;
-        const std::optional<THosts_Section_Lines_Place>& lines = written->_Lines;
-        // Each record's line, the last record's first, made in one buffer and compared where it stands.
-        qsizetype at = lines->_Begin;
-        QByteArray line;
-        for (std::size_t index = xcRecords.size(); index-- > 0;) {
-            const TData_Host_Manager* entry = F_As_Host_Entry(xcRecords[index]);
-            if (entry == nullptr) {
-                continue;
-            }
-            line.truncate(0);
-            if (!P_Append_Hosts_Entry_Line_Bytes(line, *entry)) {
-                // An entry the rule leaves out: the next rewrite is one from every entry, which tells the user.
-                return false;
-            }
-            if (lines->_End - at < line.size() || bytes.sliced(at, line.size()) != QByteArrayView(line)) {
-                return false;
-            }
-            at += line.size();
+        auto file = std::make_unique<QFile>(fd_Host_File);
+        if (!file->open(QIODevice::ReadOnly)) {
+            return nullptr;
         }
-        return at == lines->_End;
+        return std::make_unique<TvnHosts_Section_Check>(std::move(file), *written->_Lines);
     } catch (const EvnError&) {
-        return false;
+        return nullptr;
     }
 }
 

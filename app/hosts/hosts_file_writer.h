@@ -20,6 +20,7 @@
 #include "app/hosts/hosts_file_sides.h"
 #include "app/hosts/hosts_file_text.h"
 #include "app/hosts/hosts_left_out_notice.h"
+#include "app/hosts/hosts_section_check.h"
 #include "app/hosts/hosts_section_lines.h"
 #include "core/host_types.h"
 #include "hosts_writer/hosts_write_request.h"
@@ -83,10 +84,10 @@ public:
     bool F_Save_Spliced(const THosts_Line_Splice& xcSplice);
     // Whether the file stands as this writer, or one before it, last wrote it from every entry.
     bool F_Is_File_As_Written() const { return fMark.F_Is_As_Written(fd_Host_File); }
-    // Whether the file stands so and its section holds exactly the records' lines, the last record's first (the
-    // lines around it noted first, P_Note_File_Sides), and no record is an entry that the rule leaves out (those are
-    // told by a rewrite from every entry).
-    bool F_Is_Section_Of(TvnRecords_View xcRecords) const;
+    // A check, in parts, that the file's section holds exactly the records' lines (hosts_section_check.h), begun
+    // when the file stands so (the lines around it noted first, P_Note_File_Sides); none when it does not. The file
+    // must still stand so when the check ends.
+    std::unique_ptr<TvnHosts_Section_Check> F_Start_Section_Check() const;
 
     // The entries' records were all made anew (a load): the lines joined for the old ones are dropped, since a new
     // record may stand where an old one stood.

@@ -3,7 +3,9 @@
 // once every entry is loaded and the file's section was found to hold exactly their lines. The file must then be
 // exactly the one the same change writes after a whole load, for each kind of change; a change of an entry still to
 // come, or of a file changed by another program since, ends the fill and rewrites the file from every entry; so does
-// a change that gives an entry the hosts file's rule leaves out, since that rewrite tells the user.
+// a change that gives an entry the hosts file's rule leaves out, since that rewrite tells the user. Once every entry
+// is loaded, the check that the section holds exactly the entries' lines runs in parts on the event loop's turns; a
+// change meanwhile is spliced too, and the check starts over.
 
 #include "tests/app/hosts/hosts_list_fixture.h"
 
@@ -34,7 +36,7 @@ class Hosts_List_Splice : public Hosts_List_Fixture
 protected:
     // Entries 1 to cCount, ids 1001 on, every third switched off; the hosts file written from them after a whole
     // load, so that it holds their section as written.
-    void P_Seed_n_Write()
+    void P_Seed_n_Write(int xcCount = cCount)
     {
         TvnSQLite query;
         query.P_Set_d_Database(gd_Program_Database);
@@ -42,7 +44,7 @@ protected:
         query.P_Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                                        "INSERT INTO vnHost_Manager SELECT 1000 + i, '10.0.' || (i / 250) || '.' || "
                                        "(i % 250), 'h' || i || '.example', i % 3 <> 0 FROM n;")
-                            .arg(cCount));
+                            .arg(xcCount));
         ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), cSystem_Lines));
         fList->P_Set_Slice_Sizes(cWhole, cWhole);
         fList->P_on_Action_Refresh(nullptr);
@@ -281,6 +283,82 @@ TEST_F(Hosts_List_Splice, A_Table_Changed_Behind_The_File_Is_Found_Once_Every_En
         EXPECT_TRUE(c._Line.isEmpty() || file.contains(c._Line)) << c._Name << ": written from every entry";
         EXPECT_FALSE(file.contains("bank.example")) << c._Name;
         EXPECT_TRUE(file.contains("# 10.0.0.91             h91.example\n")) << c._Name;
+    }
+}
+
+TEST_F(Hosts_List_Splice, A_Change_While_The_Section_Is_Checked_In_Parts_Writes_The_File_A_Whole_Load_Writes)
+{
+    // Several batches of records, checked one batch a turn.
+    constexpr int cMany = 5000;
+    const QString middle_ID = QString::number(1000 + cMany / 2);
+    struct TCheck_Case
+    {
+        const char* _Name;
+        // None: no change during the check.
+        std::function<bool(TvnHost_Manager_ObjectList&)> _Change;
+        bool _Is_Changed_Outside;
+    };
+    const auto add = [](TvnHost_Manager_ObjectList& xvList) {
+        return xvList.F_Add_Entry({QStringLiteral("10.1.1.1"), QStringLiteral("new.example")});
+    };
+    const auto switch_Middle = [&](TvnHost_Manager_ObjectList& xvList) {
+        return xvList.F_Switch_Data(middle_ID, false);
+    };
+    const auto edit_Middle = [&](TvnHost_Manager_ObjectList& xvList) {
+        return xvList.F_Change_Entry(middle_ID, {QStringLiteral("10.2.2.2"), QStringLiteral("edited.example")});
+    };
+    const auto delete_Oldest = [](TvnHost_Manager_ObjectList& xvList) { return xvList.F_Delete_Data("1001"); };
+    const TCheck_Case cases[] = {
+        {"no change", nullptr, false},
+        {"the file changed outside alone", nullptr, true},
+        {"an add", add, false},
+        {"a switch of a middle row", switch_Middle, false},
+        {"an edit of a middle row", edit_Middle, false},
+        {"a delete of the oldest row", delete_Oldest, false},
+        {"an add, the file changed outside", add, true},
+        {"a switch, the file changed outside", switch_Middle, true},
+    };
+    for (const TCheck_Case& c : cases) {
+        // The same after a whole load.
+        P_Seed_n_Write(cMany);
+        if (c._Is_Changed_Outside) {
+            P_Change_Outside();
+        }
+        if (c._Change) {
+            ASSERT_TRUE(c._Change(*fList)) << c._Name;
+        }
+        const QByteArray whole_File = vntest::F_Read_File(F_Hosts());
+
+        P_Seed_n_Write(cMany);
+        P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
+        fList->P_Set_Slice_Sizes(cWhole, cWhole);
+        fList->P_Set_Section_Check_Part(std::chrono::nanoseconds(0));
+        fList->PP_First_Load();
+        fList->P_Prepare_For_Changes_In_Parts();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(fList->aIs_Prepared_For_Changes()) << c._Name << ": the check takes more than one turn";
+        if (c._Is_Changed_Outside) {
+            P_Change_Outside();
+        }
+        if (c._Change) {
+            ASSERT_TRUE(c._Change(*fList)) << c._Name;
+            EXPECT_EQ(vntest::F_Read_File(F_Hosts()), whole_File) << c._Name << ", at once";
+        }
+        for (int turn = 0; turn < 10000 && !fList->aIs_Prepared_For_Changes(); ++turn) {
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(fList->aIs_Prepared_For_Changes()) << c._Name;
+        // A file as written holds the lines; any other has every line made, or was rewritten from every entry.
+        EXPECT_EQ(fList->aHosts_File_Writer().aSection_Lines().aIs_Kept(), c._Is_Changed_Outside) << c._Name;
+        // The next change follows the first, spliced or written from every entry alike.
+        ASSERT_TRUE(fList->F_Switch_Data(QString::number(1000 + cMany), false)) << c._Name;
+        const QByteArray file = vntest::F_Read_File(F_Hosts());
+
+        P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
+        fList->P_Set_Slice_Sizes(cWhole, cWhole);
+        fList->PP_First_Load();
+        fList->P_Save_To_d_Hosts();
+        EXPECT_EQ(file, vntest::F_Read_File(F_Hosts())) << c._Name << ": the file as a rewrite from the table writes it";
     }
 }
 
