@@ -420,9 +420,13 @@ std::optional<TFill_Cost> F_Measure_Count(QTextStream& xvOut, int xcCount, int x
             const TChild_Run changed = F_Run_Child(
                 QStringLiteral("program_run_bench"),
                 at_Root + QStringList{QStringLiteral("--change"), QStringLiteral("--file-tab")}, d_results);
+            // The floor changes a copy of the table as the program left it: its rows must not stand in the
+            // program's own table, behind the hosts file the program wrote, at the next run's start.
+            const QString d_floor_Database = d_database + QStringLiteral(".floor");
+            P_Copy_Over(d_database, d_floor_Database);
             const TChild_Run change_Floor = F_Run_Child(
                 QStringLiteral("change_floor"),
-                {QStringLiteral("--database"), d_database, QStringLiteral("--hosts"),
+                {QStringLiteral("--database"), d_floor_Database, QStringLiteral("--hosts"),
                  changed._Values.value(QStringLiteral("hosts"))},
                 d_results);
             add._Program.push_back(changed.F_Number(QStringLiteral("add_ms")));
