@@ -5,11 +5,14 @@
 // come, or of a file changed by another program since, ends the fill and rewrites the file from every entry; so does
 // a change that gives an entry the hosts file's rule leaves out, since that rewrite tells the user. Once every entry
 // is loaded, the check that the section holds exactly the entries' lines runs in parts on the event loop's turns; a
-// change meanwhile is spliced too, and the check starts over.
+// change meanwhile is spliced too, and the check starts over. Once the check found the lines, later changes find
+// their lines by the places the check noted, in any block of lines, and still write the file a rewrite from every
+// entry writes; a file changed by another program meanwhile is rewritten from every entry.
 
 #include "tests/app/hosts/hosts_list_fixture.h"
 
 #include "app/hosts/hosts_file_mark.h"
+#include "app/hosts/hosts_file_text.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -360,6 +363,70 @@ TEST_F(Hosts_List_Splice, A_Change_While_The_Section_Is_Checked_In_Parts_Writes_
         fList->P_Save_To_d_Hosts();
         EXPECT_EQ(file, vntest::F_Read_File(F_Hosts())) << c._Name << ": the file as a rewrite from the table writes it";
     }
+}
+
+TEST_F(Hosts_List_Splice, Changes_After_The_Check_Find_Their_Lines_In_Every_Block)
+{
+    // Several blocks of lines (hosts_line_places.h), the first one full.
+    constexpr int cMany = 2000;
+    P_Seed_n_Write(cMany);
+    P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
+    fList->P_Set_Slice_Sizes(cWhole, cWhole);
+    fList->PP_First_Load();
+    fList->P_Prepare_For_Changes();
+    ASSERT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places());
+    // The file a rewrite from every entry writes, with the lines around the section as they stand.
+    const auto expected_File = [this] {
+        QList<const TData_Host_Manager*> entries;
+        for (int index = 0; index < fList->F_Count(); ++index) {
+            entries.append(static_cast<const TData_Host_Manager*>(fList->F_Item(index)));
+        }
+        return F_Hosts_File_Text(vntest::F_Read_File(F_Hosts()), entries, gNow_Text).toUtf8();
+    };
+    const auto id_At = [this](std::size_t xcPlace) { return fList->F_Shown_Record_From_Newest(xcPlace)->_Unique_ID; };
+    const std::function<bool()> changes[] = {
+        [&] { return fList->F_Switch_Data(id_At(300), false); },
+        [&] { return fList->F_Change_Entry(id_At(511), {QStringLiteral("10.200.200.200"), QStringLiteral("a-longer-name.example")}); },
+        [&] { return fList->F_Delete_Data(id_At(512)); },
+        [&] { return fList->F_Delete_Data(id_At(cMany - 2)); },
+        // An add on top of the full first block, then one into the block it started.
+        [&] { return fList->F_Add_Entry({QStringLiteral("10.1.1.1"), QStringLiteral("new.example")}); },
+        [&] { return fList->F_Add_Entry({QStringLiteral("10.1.1.2"), QStringLiteral("newer.example")}); },
+        [&] { return fList->F_Switch_Data(id_At(1), false); },
+        [&] { return fList->F_Delete_Data(id_At(2)); },
+        [&] { return fList->F_Change_Entry(id_At(256), {QStringLiteral("10.3.3.3"), QStringLiteral("s.example")}); },
+        [&] { return fList->F_Switch_Data(id_At(fList->F_Count() - 1), true); },
+    };
+    int step = 0;
+    for (const std::function<bool()>& change : changes) {
+        ++step;
+        ASSERT_TRUE(change()) << step;
+        EXPECT_EQ(vntest::F_Read_File(F_Hosts()), expected_File()) << step;
+        EXPECT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places()) << step << ": spliced by the places";
+        EXPECT_FALSE(fList->aHosts_File_Writer().aSection_Lines().aIs_Kept()) << step;
+    }
+    const QByteArray file = vntest::F_Read_File(F_Hosts());
+    const auto load = [this] {
+        P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
+        fList->P_Set_Slice_Sizes(cWhole, cWhole);
+        fList->PP_First_Load();
+        fList->P_Prepare_For_Changes();
+    };
+    // The same file as the table's entries written whole; that rewrite forgets the places.
+    load();
+    ASSERT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places()) << "the file stands as written";
+    fList->P_Save_To_d_Hosts();
+    EXPECT_EQ(vntest::F_Read_File(F_Hosts()), file);
+    EXPECT_FALSE(fList->aHosts_File_Writer().aHas_Line_Places());
+
+    // Another program's line once the places are known: the next change is written from every entry.
+    load();
+    ASSERT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places());
+    P_Change_Outside();
+    ASSERT_TRUE(fList->F_Switch_Data(id_At(700), false));
+    EXPECT_TRUE(vntest::F_Read_File(F_Hosts()).startsWith(cOther_Line));
+    EXPECT_EQ(vntest::F_Read_File(F_Hosts()), expected_File());
+    EXPECT_FALSE(fList->aHosts_File_Writer().aHas_Line_Places());
 }
 
 }  // namespace hosts_list_splice_test
