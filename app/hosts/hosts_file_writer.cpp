@@ -339,12 +339,21 @@ bool TvnHosts_File_Writer::F_Save_Spliced(const THosts_Line_Splice& xcSplice)
 
 void TvnHosts_File_Writer::P_Prepare_Rewrite(TvnRecords_View xcRecords)
 {
+    F_Prepare_Rewrite_Part(xcRecords, TvnHosts_Section_Lines::TClock::time_point::max());
+}
+
+bool TvnHosts_File_Writer::F_Prepare_Rewrite_Part(TvnRecords_View xcRecords,
+                                                  TvnHosts_Section_Lines::TClock::time_point xcUntil)
+{
     try {
-        fSection_Lines.F_Lines(xcRecords);
+        if (!fSection_Lines.F_Join_Part(xcRecords, xcUntil)) {
+            return false;
+        }
     } catch (const EvnError&) {
         // Lines the section cannot hold are left to the rewrite itself, which tells the user.
     }
     P_Note_File_Sides();
+    return true;
 }
 
 void TvnHosts_File_Writer::P_Note_File_Sides()

@@ -33,6 +33,7 @@ void P_Make_Room(std::vector<T>& xvPlaces, size_t xcCount)
 
 QByteArray TvnHosts_Section_Lines::F_Lines(TvnRecords_View xcRecords)
 {
+    fIs_Joining_In_Parts = false;
     if (!TvnRecord_Number::F_Are_Unique()) {
         // A number kept here may now belong to another record too: no kept line can be trusted.
         P_Forget();
@@ -116,6 +117,59 @@ QByteArray TvnHosts_Section_Lines::F_Lines(TvnRecords_View xcRecords)
         }
     }
     return QByteArray::fromRawData(fBuffer.constData() + fFront, fSize);
+}
+
+bool TvnHosts_Section_Lines::F_Join_Part(TvnRecords_View xcRecords, TClock::time_point xcUntil)
+{
+    // The records whose lines are made before the clock is looked at.
+    constexpr std::size_t cBatch_Records = 1024;
+    if (!TvnRecord_Number::F_Are_Unique()) {
+        P_Forget();
+    }
+    const size_t new_Count = xcRecords.size();
+    const auto record_At = [&](size_t xcPlace) { return xcRecords[new_Count - 1 - xcPlace]; };
+    size_t place = fNumbers.size();
+    // A join in parts goes on from its last part only, over the records of its places.
+    const bool is_Going_On = fIs_Joining_In_Parts && place <= new_Count &&
+                             (place == 0 || fNumbers[place - 1] == record_At(place - 1)->_Record_Number.aValue());
+    if (!is_Going_On && !(place == 0 && fBuffer.isEmpty())) {
+        F_Lines(xcRecords);
+        return true;
+    }
+    fIs_Joining_In_Parts = true;
+    if (place == 0) {
+        fLines_Made = 0;
+        if (fBuffer.isEmpty()) {
+            // Room on top, and room for every line as F_Lines makes it: the lines are appended where they stay.
+            constexpr qsizetype cRoomy_Line_Bytes = 64;
+            fBuffer = QByteArray(cLeast_Room, Qt::Uninitialized);
+            fBuffer.reserve(cLeast_Room + static_cast<qsizetype>(new_Count) * cRoomy_Line_Bytes + cLeast_Room);
+            fFront = cLeast_Room;
+        }
+    }
+    P_Make_Room(fStarts, new_Count + 1);
+    P_Make_Room(fNumbers, new_Count);
+    do {
+        const size_t batch_End = std::min(new_Count, place + cBatch_Records);
+        for (; place < batch_End; ++place) {
+            const TData_Work_Mother* record = record_At(place);
+            const quint32 number = record->_Record_Number.aValue();
+            fNumbers.push_back(number);
+            if (const TData_Host_Manager* entry = F_As_Host_Entry(record)) {
+                if (P_Append_Hosts_Entry_Line_Bytes(fBuffer, *entry)) {
+                    ++fLines_Made;
+                } else {
+                    fLeft_Out.emplace_back(number, F_Left_Out_Record(*entry));
+                }
+            }
+            fSize = fBuffer.size() - fFront;
+            if (fSize > fLargest_Section) {
+                P_Refuse(fSize);
+            }
+            fStarts.push_back(static_cast<std::uint32_t>(fSize));
+        }
+    } while (place < new_Count && TClock::now() < xcUntil);
+    return place == new_Count;
 }
 
 void TvnHosts_Section_Lines::P_Splice(qsizetype xcAt, qsizetype xcOld_Length, const QByteArray& xcBytes)
@@ -204,6 +258,7 @@ void TvnHosts_Section_Lines::P_Refuse(qsizetype xcSize)
 
 void TvnHosts_Section_Lines::P_Forget()
 {
+    fIs_Joining_In_Parts = false;
     fLines_Made = 0;
     fLeft_Out.clear();
     fNumbers.clear();
