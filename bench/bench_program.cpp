@@ -11,7 +11,6 @@
 #include "core/shipped_files.h"
 #include "core/storage/create_table.h"
 #include "core/storage/settings_functions.h"
-#include "core/storage/sqlite_query.h"
 #include "platform/program_module.h"
 #include "lists/object_list_panel_view.h"
 #include "lists/panel_view.h"
