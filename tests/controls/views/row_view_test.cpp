@@ -138,6 +138,49 @@ TEST_P(Row_View_Cost, A_Change_Touches_Only_The_Painted_Rows)
 
 INSTANTIATE_TEST_SUITE_P(Changes, Row_View_Cost, ::testing::ValuesIn(cChanges));
 
+namespace {
+
+struct TInsert_Paint_Case
+{
+    const char* _Insert;
+    int _Rows;
+    // Where the row enters: -1 at the bottom.
+    int _At;
+    bool _Is_Painted;
+};
+
+const TInsert_Paint_Case cInsert_Paints[] = {
+    {"below the painted rows", cMany, -1, false},
+    {"on top", cMany, 0, true},
+    {"among the painted rows", cMany, 3, true},
+    {"at the bottom of a list shorter than the viewport", 3, -1, true},
+};
+
+}  // namespace
+
+// A row that enters below the rows the viewport shows moves none of them: the viewport is not painted again (a
+// fill's slices cost no paint of the list), while the scroll bar takes the row in. A row that enters where it
+// shows, or moves the rows shown, is painted.
+TEST(Row_View_Insert, Paints_The_Viewport_Only_When_The_Row_Enters_Where_It_Shows)
+{
+    for (const TInsert_Paint_Case& insert : cInsert_Paints) {
+        TCounting_Rows rows(insert._Rows);
+        TvnRow_View view;
+        view.resize(400, 300);
+        view.setModel(&rows);
+        view.P_Set_Row_Height(18);
+        view.show();
+        view.viewport()->repaint();
+        QApplication::processEvents();
+        const int page = view.viewport()->height() / 18;
+        rows.F_Take_Touched();
+        rows.P_Insert(insert._At < 0 ? rows.rowCount() : insert._At);
+        QApplication::processEvents();
+        EXPECT_EQ(!rows.F_Take_Touched().empty(), insert._Is_Painted) << insert._Insert;
+        EXPECT_EQ(view.verticalScrollBar()->maximum(), std::max(0, rows.rowCount() - page)) << insert._Insert;
+    }
+}
+
 // ---- A small view: geometry, keys and the mouse ----
 
 namespace {
