@@ -89,20 +89,23 @@ struct TChange_Case
     std::function<void(TCounting_Rows&)> _Make;
 };
 
+// The view of the rows, 18 pixels each, shown at the top and painted; the rows asked about so far forgotten.
+void P_Show_Painted(TvnRow_View& xvView, TCounting_Rows& xvRows)
+{
+    xvView.resize(400, 300);
+    xvView.setModel(&xvRows);
+    xvView.P_Set_Row_Height(18);
+    xvView.show();
+    xvView.viewport()->repaint();
+    QApplication::processEvents();
+    xvRows.F_Take_Touched();
+}
+
 // A view of 200,000 rows, scrolled to the top and painted.
 class Row_View_Cost : public ::testing::TestWithParam<TChange_Case>
 {
 protected:
-    void SetUp() override
-    {
-        fView.resize(400, 300);
-        fView.setModel(&fRows);
-        fView.P_Set_Row_Height(18);
-        fView.show();
-        fView.viewport()->repaint();
-        QApplication::processEvents();
-        fRows.F_Take_Touched();
-    }
+    void SetUp() override { P_Show_Painted(fView, fRows); }
 
     TCounting_Rows fRows{cMany};
     TvnRow_View fView;
@@ -166,14 +169,8 @@ TEST(Row_View_Insert, Paints_The_Viewport_Only_When_The_Row_Enters_Where_It_Show
     for (const TInsert_Paint_Case& insert : cInsert_Paints) {
         TCounting_Rows rows(insert._Rows);
         TvnRow_View view;
-        view.resize(400, 300);
-        view.setModel(&rows);
-        view.P_Set_Row_Height(18);
-        view.show();
-        view.viewport()->repaint();
-        QApplication::processEvents();
+        P_Show_Painted(view, rows);
         const int page = view.viewport()->height() / 18;
-        rows.F_Take_Touched();
         rows.P_Insert(insert._At < 0 ? rows.rowCount() : insert._At);
         QApplication::processEvents();
         EXPECT_EQ(!rows.F_Take_Touched().empty(), insert._Is_Painted) << insert._Insert;
