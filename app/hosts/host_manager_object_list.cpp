@@ -220,7 +220,7 @@ void TvnHost_Manager_ObjectList::P_Prepare_File_Tab()
 
 bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
 {
-    P_Stop_Parts();
+    P_Stop_Section_Check();
     fHosts_File_Writer.P_Forget_Joined_Lines();
     // The file's lines around the section are noted before the entries are loaded: only those lines of a file that
     // stands as last written, else the whole file, while the room that takes is not yet needed for anything that
@@ -281,14 +281,17 @@ void TvnHost_Manager_ObjectList::PP_After_Fill_In_Slices()
 void TvnHost_Manager_ObjectList::P_Prepare_For_Changes()
 {
     P_Prepare_For_Changes_In_Parts();
-    while (fSection_Check || fIs_Joining_Lines) {
-        P_Prepare_Part(TvnHosts_Section_Check::TClock::time_point::max());
+    if (fSection_Check) {
+        P_Check_Section_Part(TvnHosts_Section_Check::TClock::time_point::max());
+    }
+    if (fLines_Joined) {
+        P_Join_Lines_Part(TvnHosts_Section_Check::TClock::time_point::max());
     }
 }
 
 void TvnHost_Manager_ObjectList::P_Prepare_For_Changes_In_Parts()
 {
-    if (!fIs_Waiting_To_Prepare || fSection_Check || fIs_Joining_Lines) {
+    if (!fIs_Waiting_To_Prepare || fSection_Check || fLines_Joined) {
         return;
     }
     // Every entry is loaded first (the fill's end prepares, through PP_After_Fill_In_Slices).
@@ -298,9 +301,8 @@ void TvnHost_Manager_ObjectList::P_Prepare_For_Changes_In_Parts()
         return;
     }
     if (fRewrite_Pending.aIs_Noted()) {
-        // Every line is made in parts, then the file rewritten from them.
-        fIs_File_As_Entries = false;
-        P_Start_Joining_Lines();
+        // Every line is made in parts, then the file rewritten from them (P_Join_Lines_Part).
+        P_End_Section_Check(false);
         return;
     }
     // A file that holds exactly the entries' lines takes each change as a splice: no line is kept. Whether it does
@@ -319,38 +321,40 @@ void TvnHost_Manager_ObjectList::P_Start_Section_Check()
         P_End_Section_Check(false);
         return;
     }
-    P_Start_Next_Part();
+    P_Start_Section_Part_Timer();
 }
 
-void TvnHost_Manager_ObjectList::P_Start_Next_Part()
+void TvnHost_Manager_ObjectList::P_Start_Section_Part_Timer()
 {
-    if (!fPrepare_Timer) {
-        fPrepare_Timer = std::make_unique<QTimer>();
+    if (!fSection_Check_Timer) {
+        fSection_Check_Timer = std::make_unique<QTimer>();
         // Single shot, started again after each part: a part that shows a message never runs into the next one.
-        fPrepare_Timer->setSingleShot(true);
-        fPrepare_Timer->setInterval(0);
-        fPrepare_Timer->callOnTimeout([this] {
-            P_Guard([this] { P_Prepare_Part(TvnHosts_Section_Check::TClock::now() + fSection_Check_Part); },
-                    QStringLiteral("TvnHost_Manager_ObjectList.P_Prepare_Part"));
+        fSection_Check_Timer->setSingleShot(true);
+        fSection_Check_Timer->setInterval(0);
+        fSection_Check_Timer->callOnTimeout([this] {
+            P_Guard(
+                [this] {
+                    const auto until = TvnHosts_Section_Check::TClock::now() + fSection_Check_Part;
+                    if (fSection_Check) {
+                        P_Check_Section_Part(until);
+                    } else {
+                        P_Join_Lines_Part(until);
+                    }
+                },
+                QStringLiteral("TvnHost_Manager_ObjectList.P_Check_Section_Part"));
         });
     }
-    fPrepare_Timer->start();
-}
-
-void TvnHost_Manager_ObjectList::P_Prepare_Part(TvnHosts_Section_Check::TClock::time_point xcUntil)
-{
-    if (fSection_Check) {
-        P_Check_Section_Part(xcUntil);
-    } else if (fIs_Joining_Lines) {
-        P_Join_Lines_Part(xcUntil);
-    }
+    fSection_Check_Timer->start();
 }
 
 void TvnHost_Manager_ObjectList::P_Check_Section_Part(TvnHosts_Section_Check::TClock::time_point xcUntil)
 {
+    if (!fSection_Check) {
+        return;
+    }
     const std::optional<bool> is_Section_Of = fSection_Check->F_Check_Part(aRecords(), xcUntil);
     if (!is_Section_Of) {
-        P_Start_Next_Part();
+        fSection_Check_Timer->start();
         return;
     }
     // The file read must be the one that still stands as written.
@@ -365,43 +369,57 @@ void TvnHost_Manager_ObjectList::P_Check_Section_Part(TvnHosts_Section_Check::TC
 
 void TvnHost_Manager_ObjectList::P_End_Section_Check(bool xcIs_Section_Of)
 {
-    P_Stop_Parts();
+    P_Stop_Section_Check();
     if (xcIs_Section_Of) {
         fIs_Waiting_To_Prepare = false;
         return;
     }
     // Any other file (a table changed behind the file, a file changed outside, an entry the rule leaves out) has
-    // every line made, in parts, for the first change's rewrite.
+    // every line made for the first change's rewrite: in parts, newest first, so that the window keeps answering.
     fIs_File_As_Entries = false;
-    P_Start_Joining_Lines();
-}
-
-void TvnHost_Manager_ObjectList::P_Start_Joining_Lines()
-{
-    fIs_Joining_Lines = true;
-    P_Start_Next_Part();
+    fLines_Joined = 0;
+    P_Start_Section_Part_Timer();
 }
 
 void TvnHost_Manager_ObjectList::P_Join_Lines_Part(TvnHosts_Section_Check::TClock::time_point xcUntil)
 {
-    if (!fHosts_File_Writer.F_Prepare_Rewrite_Part(aRecords(), xcUntil)) {
-        P_Start_Next_Part();
+    if (!fLines_Joined) {
         return;
     }
-    P_Stop_Parts();
+    // Enough records a join that looking at the clock costs nothing beside them.
+    constexpr std::size_t cJoined_Records = 1024;
+    const std::span<const std::unique_ptr<TData_Work_Mother>> records = aRecords();
+    const std::size_t all = records.size();
+    bool is_Joined = true;
+    do {
+        const std::size_t joined = *fLines_Joined;
+        const std::size_t count = std::min(cJoined_Records, all - joined);
+        is_Joined = fHosts_File_Writer.F_Join_Lines_Below(records.subspan(all - joined - count, count), joined, all);
+        *fLines_Joined = joined + count;
+    } while (is_Joined && *fLines_Joined < all && TvnHosts_Section_Check::TClock::now() < xcUntil);
+    if (is_Joined && *fLines_Joined < all) {
+        fSection_Check_Timer->start();
+        return;
+    }
+    fLines_Joined.reset();
     fIs_Waiting_To_Prepare = false;
+    if (is_Joined) {
+        fHosts_File_Writer.P_Note_File_Sides();
+    } else {
+        fHosts_File_Writer.P_Prepare_Rewrite(records);
+    }
     if (fRewrite_Pending.aIs_Noted()) {
         // A run that ended between a table change and its rewrite: the file follows the table now.
         P_Rewrite_Entries();
     }
 }
 
-void TvnHost_Manager_ObjectList::P_Stop_Parts()
+void TvnHost_Manager_ObjectList::P_Stop_Section_Check()
 {
     fSection_Check.reset();
-    fIs_Joining_Lines = false;
-    if (fPrepare_Timer) {
-        fPrepare_Timer->stop();
+    fLines_Joined.reset();
+    if (fSection_Check_Timer) {
+        fSection_Check_Timer->stop();
     }
 }
 
@@ -638,8 +656,8 @@ void TvnHost_Manager_ObjectList::P_Save_To_d_Hosts()
 
 void TvnHost_Manager_ObjectList::P_Rewrite_Entries()
 {
-    // The rewrite makes every line: no check of the file, nor lines made in parts, wait any more.
-    P_Stop_Parts();
+    // The rewrite makes every line: no check of the file waits any more.
+    P_Stop_Section_Check();
     // The file is never written from a part of the entries.
     P_Finish_Fill();
     if (fHosts_File_Writer.P_Save_Kept_Records(aRecords())) {

@@ -55,18 +55,18 @@ public:
     // loaded, or now (a fill in slices ended first). A hosts file as last written from every entry whose section
     // holds exactly the entries' lines takes the changes as splices; for any other, each entry's line is made and
     // the file's lines around the section noted. Nothing when it is ready. When a rewrite is
-    // still noted as pending (a run that ended between a table change and its rewrite), the file is rewritten now
-    // instead; a file that cannot be written is then shown as behind again. Ready when it returns.
+    // still noted as pending (a run that ended between a table change and its rewrite), the file is rewritten once
+    // every line is made; a file that cannot be written is then shown as behind again. Ready when it returns.
     void P_Prepare_For_Changes();
-    // The same, with the check of the file's section, and else the entries' lines (and then a pending rewrite),
-    // made in parts on the event loop's turns, so that the window keeps answering. A change meanwhile is spliced
-    // into a file that stood as written, as during the fill, and the check starts over; any other change rewrites
-    // the file from every entry at once, its lines made so far kept. What the rows' paint and the fill's end run.
+    // The same, with the check of the file's section, or the making of every line, in parts on the event loop's
+    // turns, so that the window keeps answering; a change meanwhile is spliced into the file, as during the fill,
+    // and the check starts over (while lines are made, the change's rewrite makes the rest).
+    // What the rows' paint and the fill's end run.
     void P_Prepare_For_Changes_In_Parts();
-    // How long a part of that preparation may run before the event loop has its turn (a test's zero: one batch of
+    // How long a part of that check may run before the event loop has its turn (a test's zero: one batch of
     // records a part).
     void P_Set_Section_Check_Part(std::chrono::nanoseconds xcPart) { fSection_Check_Part = xcPart; }
-    // Whether the first rewrite after the last load is ready (or has been done): not while its parts run.
+    // Whether the first rewrite after the last load is ready (or has been done): not while its check runs.
     bool aIs_Prepared_For_Changes() const { return !fIs_Waiting_To_Prepare; }
     // The file tab's view of the hosts file.
     TvnHosts_File_Memo& aHosts_File_Memo() { return fHosts_File_Memo; }
@@ -157,22 +157,20 @@ private:
     std::optional<THosts_Line_Splice> F_Splice_Of(const TRecord_Change& xcChange) const;
     // The rewrite from the entries, the pending note cleared when it was written, and the file tab reloaded.
     void P_Rewrite_Entries();
-    // The first rewrite's preparation in parts on the event loop's turns: the next part started, and one part run
-    // (until the time): of the check, else of the lines made.
-    void P_Start_Next_Part();
-    void P_Prepare_Part(TvnHosts_Section_Check::TClock::time_point xcUntil);
-    // The check that the hosts file's section holds exactly the entries' lines: begun anew, one part of it (its
-    // end once every record was compared), its end (the first rewrite made ready: nothing more when the file holds
-    // the lines, else every line made in parts).
+    // The check that the hosts file's section holds exactly the entries' lines: begun anew, one part of it (until
+    // the time; its end once every record was compared), its end (the first rewrite made ready: nothing more when
+    // the file holds the lines, else every line made), and stopped with nothing made (a load, a rewrite).
     void P_Start_Section_Check();
     void P_Check_Section_Part(TvnHosts_Section_Check::TClock::time_point xcUntil);
     void P_End_Section_Check(bool xcIs_Section_Of);
-    // Every entry's line made in parts: begun, and one part (at its end the first rewrite is ready, and a rewrite
-    // still noted as pending is made).
-    void P_Start_Joining_Lines();
+    // The check's parts, or those of the lines' joining, each run by the timer.
+    void P_Start_Section_Part_Timer();
+    // Joins the lines of the next records, from the newest, until the time (every record's once they are all
+    // joined); the first rewrite is then ready and the lines around the file's section noted, and a rewrite still
+    // noted as pending is made.
     void P_Join_Lines_Part(TvnHosts_Section_Check::TClock::time_point xcUntil);
-    // The preparation stopped with nothing more made (a load, a rewrite, the preparation's end).
-    void P_Stop_Parts();
+    // Stops the check or the joining, with nothing more made.
+    void P_Stop_Section_Check();
     // A rewrite that waited for the privileged writer ended: the note cleared when it was written, the file
     // rewritten again when the list changed meanwhile, else the file tab reloaded.
     void P_on_Waited_Rewrite_End(bool xcIs_Written, bool xcIs_Asked_Meanwhile);
@@ -195,12 +193,13 @@ private:
     std::optional<THosts_Line_Splice> fSplice;
     // The first rewrite's preparation, waiting for the rows of the last load to be painted.
     std::unique_ptr<TvnAfter_Paint> fPrepare_After_Paint;
-    // The check of the file's section under way, whether the lines are made in parts, and the timer that runs the
-    // parts.
+    // The check of the file's section under way, and the timer that runs its parts.
     std::unique_ptr<TvnHosts_Section_Check> fSection_Check;
-    bool fIs_Joining_Lines = false;
-    std::unique_ptr<QTimer> fPrepare_Timer;
+    std::unique_ptr<QTimer> fSection_Check_Timer;
     std::chrono::nanoseconds fSection_Check_Part = std::chrono::milliseconds(8);
+    // While every line is joined in parts (the file does not hold the entries' lines): how many records' lines, from
+    // the newest, are joined.
+    std::optional<std::size_t> fLines_Joined;
     bool fIs_Waiting_To_Prepare = false;
     // The rows of the last load have been painted.
     bool fIs_Painted_After_Load = false;

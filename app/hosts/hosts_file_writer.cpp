@@ -339,21 +339,23 @@ bool TvnHosts_File_Writer::F_Save_Spliced(const THosts_Line_Splice& xcSplice)
 
 void TvnHosts_File_Writer::P_Prepare_Rewrite(TvnRecords_View xcRecords)
 {
-    F_Prepare_Rewrite_Part(xcRecords, TvnHosts_Section_Lines::TClock::time_point::max());
-}
-
-bool TvnHosts_File_Writer::F_Prepare_Rewrite_Part(TvnRecords_View xcRecords,
-                                                  TvnHosts_Section_Lines::TClock::time_point xcUntil)
-{
     try {
-        if (!fSection_Lines.F_Join_Part(xcRecords, xcUntil)) {
-            return false;
-        }
+        fSection_Lines.F_Lines(xcRecords);
     } catch (const EvnError&) {
         // Lines the section cannot hold are left to the rewrite itself, which tells the user.
     }
     P_Note_File_Sides();
-    return true;
+}
+
+bool TvnHosts_File_Writer::F_Join_Lines_Below(TvnRecords_View xcRecords, std::size_t xcJoined,
+                                              std::size_t xcExpected)
+{
+    try {
+        return fSection_Lines.F_Join_Below(xcRecords, xcJoined, xcExpected);
+    } catch (const EvnError&) {
+        // Lines the section cannot hold are left to the rewrite itself, which tells the user.
+        return false;
+    }
 }
 
 void TvnHosts_File_Writer::P_Note_File_Sides()

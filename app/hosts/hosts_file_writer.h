@@ -111,10 +111,10 @@ public:
     // Gets the first rewrite ready while nothing waits for it (after a load): joins the records' lines and notes the
     // lines around the section (P_Note_File_Sides).
     void P_Prepare_Rewrite(TvnRecords_View xcRecords);
-    // The same in parts, so that none keeps the event loop long: the next records' lines until the time
-    // (TvnHosts_Section_Lines::F_Join_Part), and once every line is joined, the lines around the section. Whether
-    // the rewrite is ready. The records must not change between parts but through a rewrite, which joins the rest.
-    bool F_Prepare_Rewrite_Part(TvnRecords_View xcRecords, TvnHosts_Section_Lines::TClock::time_point xcUntil);
+    // The same joining in parts: the lines of the records below those joined so far (TvnHosts_Section_Lines::
+    // F_Join_Below); the lines around the section are the caller's to note once every part is joined. False when
+    // the lines could not be joined so (P_Prepare_Rewrite or the rewrite then makes them).
+    bool F_Join_Lines_Below(TvnRecords_View xcRecords, std::size_t xcJoined, std::size_t xcExpected);
 
     // The lines kept from the last rewrite.
     const TvnHosts_Section_Lines& aSection_Lines() const { return fSection_Lines; }

@@ -14,6 +14,12 @@ namespace {
 // The room kept on each side of the lines: at least this, or a sixteenth of the lines.
 constexpr qsizetype cLeast_Room = 64 * 1024;
 
+// The bytes a line of an IPv4 address and a usual name is not expected to outgrow (it takes about 48): room taken
+// for a first join's lines at this much a line is seldom outgrown, and growing past it moves the buffer. Where page
+// tables are shadowed (a virtual machine) the first touch of each moved page then costs nearly what a new page
+// does, paid by the first change. Room never written to is never given memory.
+constexpr qsizetype cRoomy_Line_Bytes = 64;
+
 qsizetype F_Room_For(qsizetype xcSize)
 {
     return std::max(cLeast_Room, xcSize / 16);
@@ -33,7 +39,6 @@ void P_Make_Room(std::vector<T>& xvPlaces, size_t xcCount)
 
 QByteArray TvnHosts_Section_Lines::F_Lines(TvnRecords_View xcRecords)
 {
-    fIs_Joining_In_Parts = false;
     if (!TvnRecord_Number::F_Are_Unique()) {
         // A number kept here may now belong to another record too: no kept line can be trusted.
         P_Forget();
@@ -64,11 +69,6 @@ QByteArray TvnHosts_Section_Lines::F_Lines(TvnRecords_View xcRecords)
         const qsizetype lead = is_First ? cLeast_Room : 0;
         QByteArray middle(lead, Qt::Uninitialized);
         if (is_First) {
-            // Room that the lines are not expected to outgrow (a line of an IPv4 address and a usual name takes
-            // about 48 bytes): growing past it moves the buffer, and where page tables are shadowed (a virtual
-            // machine) the first touch of each moved page then costs nearly what a new page does, paid by the
-            // first change. Room never written to is never given memory.
-            constexpr qsizetype cRoomy_Line_Bytes = 64;
             middle.reserve(lead + static_cast<qsizetype>(new_Count) * cRoomy_Line_Bytes + cLeast_Room);
         }
         // The middle's places are made in the kept starts and numbers themselves: no second list of a whole load.
@@ -119,57 +119,47 @@ QByteArray TvnHosts_Section_Lines::F_Lines(TvnRecords_View xcRecords)
     return QByteArray::fromRawData(fBuffer.constData() + fFront, fSize);
 }
 
-bool TvnHosts_Section_Lines::F_Join_Part(TvnRecords_View xcRecords, TClock::time_point xcUntil)
+bool TvnHosts_Section_Lines::F_Join_Below(TvnRecords_View xcRecords, std::size_t xcJoined, std::size_t xcExpected)
 {
-    // The records whose lines are made before the clock is looked at.
-    constexpr std::size_t cBatch_Records = 1024;
-    if (!TvnRecord_Number::F_Are_Unique()) {
+    if (xcJoined == 0 || !TvnRecord_Number::F_Are_Unique() || fNumbers.size() != xcJoined) {
         P_Forget();
-    }
-    const size_t new_Count = xcRecords.size();
-    const auto record_At = [&](size_t xcPlace) { return xcRecords[new_Count - 1 - xcPlace]; };
-    size_t place = fNumbers.size();
-    // A join in parts goes on from its last part only, over the records of its places.
-    const bool is_Going_On = fIs_Joining_In_Parts && place <= new_Count &&
-                             (place == 0 || fNumbers[place - 1] == record_At(place - 1)->_Record_Number.aValue());
-    if (!is_Going_On && !(place == 0 && fBuffer.isEmpty())) {
-        F_Lines(xcRecords);
-        return true;
-    }
-    fIs_Joining_In_Parts = true;
-    if (place == 0) {
-        fLines_Made = 0;
-        if (fBuffer.isEmpty()) {
-            // Room on top, and room for every line as F_Lines makes it: the lines are appended where they stay.
-            constexpr qsizetype cRoomy_Line_Bytes = 64;
-            fBuffer = QByteArray(cLeast_Room, Qt::Uninitialized);
-            fBuffer.reserve(cLeast_Room + static_cast<qsizetype>(new_Count) * cRoomy_Line_Bytes + cLeast_Room);
-            fFront = cLeast_Room;
+        if (xcJoined != 0) {
+            return false;
         }
     }
-    P_Make_Room(fStarts, new_Count + 1);
-    P_Make_Room(fNumbers, new_Count);
-    do {
-        const size_t batch_End = std::min(new_Count, place + cBatch_Records);
-        for (; place < batch_End; ++place) {
-            const TData_Work_Mother* record = record_At(place);
-            const quint32 number = record->_Record_Number.aValue();
-            fNumbers.push_back(number);
-            if (const TData_Host_Manager* entry = F_As_Host_Entry(record)) {
-                if (P_Append_Hosts_Entry_Line_Bytes(fBuffer, *entry)) {
-                    ++fLines_Made;
-                } else {
-                    fLeft_Out.emplace_back(number, F_Left_Out_Record(*entry));
-                }
+    const std::size_t count = xcRecords.size();
+    const std::size_t all = std::max(xcExpected, xcJoined + count);
+    if (xcJoined == 0) {
+        // Room for every part's lines, taken once: no part moves the lines joined before it.
+        fBuffer = QByteArray(cLeast_Room + static_cast<qsizetype>(all) * cRoomy_Line_Bytes + cLeast_Room,
+                             Qt::Uninitialized);
+        fFront = cLeast_Room;
+    }
+    P_Make_Room(fStarts, all + 1);
+    P_Make_Room(fNumbers, all);
+    QByteArray lines;
+    lines.reserve(static_cast<qsizetype>(count) * cRoomy_Line_Bytes);
+    fLines_Made = 0;
+    // The last record's line first: it stands right below the lines joined.
+    for (std::size_t place = count; place-- > 0;) {
+        const TData_Work_Mother* record = xcRecords[place];
+        const quint32 number = record->_Record_Number.aValue();
+        fNumbers.push_back(number);
+        if (const TData_Host_Manager* entry = F_As_Host_Entry(record)) {
+            if (P_Append_Hosts_Entry_Line_Bytes(lines, *entry)) {
+                ++fLines_Made;
+            } else {
+                fLeft_Out.emplace_back(number, F_Left_Out_Record(*entry));
             }
-            fSize = fBuffer.size() - fFront;
-            if (fSize > fLargest_Section) {
-                P_Refuse(fSize);
-            }
-            fStarts.push_back(static_cast<std::uint32_t>(fSize));
         }
-    } while (place < new_Count && TClock::now() < xcUntil);
-    return place == new_Count;
+        const qsizetype end = fSize + lines.size();
+        if (end > fLargest_Section) {
+            P_Refuse(end);
+        }
+        fStarts.push_back(static_cast<std::uint32_t>(end));
+    }
+    P_Splice(fSize, 0, lines);
+    return true;
 }
 
 void TvnHosts_Section_Lines::P_Splice(qsizetype xcAt, qsizetype xcOld_Length, const QByteArray& xcBytes)
@@ -258,7 +248,6 @@ void TvnHosts_Section_Lines::P_Refuse(qsizetype xcSize)
 
 void TvnHosts_Section_Lines::P_Forget()
 {
-    fIs_Joining_In_Parts = false;
     fLines_Made = 0;
     fLeft_Out.clear();
     fNumbers.clear();

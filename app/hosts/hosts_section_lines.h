@@ -24,7 +24,6 @@
 #include <QByteArray>
 #include <QList>
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -45,20 +44,19 @@ public:
     // whose lines are made are looked into. The bytes are the section's own: valid until the next call. Raises
     // EFile_Error when the lines would take more than the bound.
     QByteArray F_Lines(TvnRecords_View xcRecords);
-    // The same lines joined in parts, so that no part keeps the event loop long: each part joins the lines of the
-    // next records from the top below those kept until the time (a batch of records at least). Whether every
-    // record's line is joined. A join in parts starts when no line is kept (after P_Forget) and goes on over the
-    // same records; with any other lines kept, or records other than those of its places, every line is joined at
-    // once (F_Lines). Raises EFile_Error as F_Lines does.
-    using TClock = std::chrono::steady_clock;
-    bool F_Join_Part(TvnRecords_View xcRecords, TClock::time_point xcUntil);
+    // Joins the lines of the records below the lines joined, as a load's first rewrite is made ready in parts: the
+    // records in list order, the last of them standing right below the joined lines. xcJoined: how many lines the
+    // caller joined before (none: the lines start anew); xcExpected: how many all its parts join, for room taken
+    // once. False, every line forgotten, when the lines kept are not the caller's or record numbers repeat: F_Lines
+    // then makes every line. Raises EFile_Error as F_Lines does.
+    bool F_Join_Below(TvnRecords_View xcRecords, std::size_t xcJoined, std::size_t xcExpected);
     void P_Forget();
 
     // The line kept at the place in the file's order (0: the last record's); valid until the next call of F_Lines.
     QByteArrayView F_Line(qsizetype xcPlace) const;
     // Whether lines are kept (none before the first join, or after P_Forget).
     bool aIs_Kept() const { return fStarts.size() > 1 || fSize > 0; }
-    // How many lines the last call of F_Lines made, or a join in parts since its first part.
+    // How many lines the last call of F_Lines made.
     qsizetype aLines_Made() const { return fLines_Made; }
     // The entries of the last join that failed the rule and gave no line.
     TvnHosts_Left_Out F_Left_Out() const;
@@ -81,8 +79,6 @@ private:
     qsizetype fFront = 0;
     qsizetype fSize = 0;
     qsizetype fLines_Made = 0;
-    // The lines kept are a join in parts's, from the top, and no other join touched them since.
-    bool fIs_Joining_In_Parts = false;
     // The left-out entries, each with its record's number.
     std::vector<std::pair<quint32, TRecord_Hosts_Left_Out>> fLeft_Out;
 };

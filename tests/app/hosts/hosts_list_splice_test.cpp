@@ -7,10 +7,10 @@
 // is loaded, the check that the section holds exactly the entries' lines runs in parts on the event loop's turns; a
 // change meanwhile is spliced too, and the check starts over. Once the check found the lines, later changes find
 // their lines by the places the check noted, in any block of lines, and still write the file a rewrite from every
-// entry writes; a file changed by another program meanwhile is rewritten from every entry. A section that does not
-// hold the entries' lines (a table changed behind the file) has every line made in parts too, and a rewrite still
-// pending from a run that ended before it is made once they are; a change meanwhile writes the file a rewrite from
-// the table writes.
+// entry writes; a file changed by another program meanwhile is rewritten from every entry. A file that does not
+// hold the entries' lines (a table changed behind the file) has every line made in parts instead, the newest first,
+// and a rewrite still pending from a run that ended before it is made once they are; a change meanwhile writes the
+// file a rewrite from the table writes.
 
 #include "tests/app/hosts/hosts_list_fixture.h"
 
@@ -303,6 +303,9 @@ TEST_F(Hosts_List_Splice, A_Change_While_The_Section_Is_Checked_In_Parts_Writes_
         // None: no change during the check.
         std::function<bool(TvnHost_Manager_ObjectList&)> _Change;
         bool _Is_Changed_Outside;
+        // Changed outside before the load: the file holds no lines of the entries, and every line is made in
+        // parts (the newest first) in place of the check; a change meanwhile is written from every entry.
+        bool _Is_Before_Load = false;
     };
     const auto add = [](TvnHost_Manager_ObjectList& xvList) {
         return xvList.F_Add_Entry({QStringLiteral("10.1.1.1"), QStringLiteral("new.example")});
@@ -323,6 +326,10 @@ TEST_F(Hosts_List_Splice, A_Change_While_The_Section_Is_Checked_In_Parts_Writes_
         {"a delete of the oldest row", delete_Oldest, false},
         {"an add, the file changed outside", add, true},
         {"a switch, the file changed outside", switch_Middle, true},
+        {"no change, the file changed before the load", nullptr, true, true},
+        {"an add, the file changed before the load", add, true, true},
+        {"an edit of a middle row, the file changed before the load", edit_Middle, true, true},
+        {"a delete of the oldest row, the file changed before the load", delete_Oldest, true, true},
     };
     for (const TCheck_Case& c : cases) {
         // The same after a whole load.
@@ -336,6 +343,9 @@ TEST_F(Hosts_List_Splice, A_Change_While_The_Section_Is_Checked_In_Parts_Writes_
         const QByteArray whole_File = vntest::F_Read_File(F_Hosts());
 
         P_Seed_n_Write(cMany);
+        if (c._Is_Before_Load) {
+            P_Change_Outside();
+        }
         P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
         fList->P_Set_Slice_Sizes(cWhole, cWhole);
         fList->P_Set_Section_Check_Part(std::chrono::nanoseconds(0));
@@ -343,7 +353,9 @@ TEST_F(Hosts_List_Splice, A_Change_While_The_Section_Is_Checked_In_Parts_Writes_
         fList->P_Prepare_For_Changes_In_Parts();
         QCoreApplication::processEvents();
         ASSERT_FALSE(fList->aIs_Prepared_For_Changes()) << c._Name << ": the check takes more than one turn";
-        if (c._Is_Changed_Outside) {
+        EXPECT_EQ(fList->aHosts_File_Writer().aSection_Lines().aIs_Kept(), c._Is_Before_Load)
+            << c._Name << ": the newest lines are made first";
+        if (c._Is_Changed_Outside && !c._Is_Before_Load) {
             P_Change_Outside();
         }
         if (c._Change) {
@@ -495,9 +507,8 @@ TEST_F(Hosts_List_Splice, The_Lines_For_A_Table_Changed_Behind_The_File_Are_Made
             QCoreApplication::processEvents();
         }
         ASSERT_TRUE(fList->aIs_Prepared_For_Changes()) << c._Name;
-        if (!c._Change) {
-            EXPECT_EQ(lines.aLines_Made(), c._Is_Pending ? 0 : cMany)
-                << c._Name << ": each line made once, by the parts, and none again by a pending rewrite";
+        if (!c._Change && c._Is_Pending) {
+            EXPECT_EQ(lines.aLines_Made(), 0) << c._Name << ": the pending rewrite made no line again";
         }
         EXPECT_FALSE(fList->aRewrite_Pending().aIs_Noted()) << c._Name;
         const QByteArray file = vntest::F_Read_File(F_Hosts());

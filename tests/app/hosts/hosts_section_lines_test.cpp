@@ -1,6 +1,5 @@
 // The joined lines of the hosts file's section, kept between rewrites, against the lines joined anew each time:
-// whatever the entries did between two rewrites, the kept join must be the fresh one. A join made in parts ends
-// with the same lines, and the joins after it start from them.
+// whatever the entries did between two rewrites, the kept join must be the fresh one.
 
 #include "app/hosts/hosts_file_text.h"
 #include "app/hosts/hosts_section_lines.h"
@@ -97,54 +96,54 @@ TEST_F(Hosts_Section_Lines, Every_Change_Gives_The_Lines_A_Fresh_Join_Gives)
     EXPECT_EQ(section.F_Lines(entries), F_Fresh_Join(entries)) << "forgotten, then joined anew";
 }
 
-TEST_F(Hosts_Section_Lines, A_Join_In_Parts_Gives_The_Lines_A_Fresh_Join_Gives)
+// Lines joined in parts, the newest records' first, are the lines of one join: the join that follows makes none,
+// whatever the parts' sizes and the count expected (room outgrown included). A part that does not follow the lines
+// kept joins nothing and forgets them, so that the next join makes every line.
+TEST_F(Hosts_Section_Lines, Lines_Joined_In_Parts_Are_The_Lines_Of_One_Join)
 {
-    TData_Work_Mother stranger;
     QList<const TData_Work_Mother*> entries;
+    TData_Work_Mother stranger;
     for (int index = 0; index < 5000; ++index) {
-        entries << F_New(QStringLiteral("site%1.test").arg(index), index % 3 != 0);
+        entries << F_New(QStringLiteral("part%1.example").arg(index));
+        if (index == 2500) {
+            entries << &stranger;
+        }
     }
-    // A record that is no hosts entry, and an entry the rule leaves out, give no line.
-    entries.insert(4000, &stranger);
-    entries.insert(10, F_New(QStringLiteral("a.test #x")));
-    struct TJoin_Case
+    entries[10] = F_New(QStringLiteral("left out"));
+    const auto all = static_cast<std::size_t>(entries.size());
+    struct TParts_Case
     {
         const char* _Name;
-        // Run between the first part and the next: the records as they then stand.
-        std::function<void(QList<const TData_Work_Mother*>&)> _Between;
-        // Whether the parts that follow go on from the first (else everything is joined at once).
-        bool _Is_Going_On;
+        std::size_t _Part;
+        std::size_t _Expected;
     };
-    const TJoin_Case cases[] = {
-        {"nothing between the parts", [](QList<const TData_Work_Mother*>&) {}, true},
-        {"an entry added on top between the parts",
-         [this](QList<const TData_Work_Mother*>& xvEntries) { xvEntries << F_New(QStringLiteral("top.test")); }, false},
-        {"the top entry deleted between the parts",
-         [](QList<const TData_Work_Mother*>& xvEntries) { xvEntries.removeLast(); }, false},
+    const TParts_Case cases[] = {
+        {"parts of one record", 1, all},
+        {"parts of 1024 records", 1024, all},
+        {"one part of all", all, all},
+        {"more records than expected, past the room taken", 700, 100},
     };
-    const auto zero = TvnHosts_Section_Lines::TClock::time_point();
-    for (const TJoin_Case& c : cases) {
-        QList<const TData_Work_Mother*> records = entries;
+    for (const TParts_Case& c : cases) {
         TvnHosts_Section_Lines section;
-        ASSERT_FALSE(section.F_Join_Part(records, zero)) << c._Name << ": one batch a part";
-        const qsizetype first_Part = section.aLines_Made();
-        EXPECT_GT(first_Part, 0) << c._Name;
-        c._Between(records);
-        int parts = 1;
-        while (!section.F_Join_Part(records, zero)) {
-            ++parts;
-            ASSERT_LT(parts, 100) << c._Name;
+        for (std::size_t joined = 0; joined < all;) {
+            const std::size_t count = std::min(c._Part, all - joined);
+            const QList<const TData_Work_Mother*> part =
+                entries.mid(static_cast<qsizetype>(all - joined - count), static_cast<qsizetype>(count));
+            ASSERT_TRUE(section.F_Join_Below(part, joined, c._Expected)) << c._Name;
+            joined += count;
         }
-        EXPECT_EQ(parts > 1, c._Is_Going_On) << c._Name;
-        const QByteArray fresh = F_Fresh_Join(records);
-        EXPECT_EQ(section.F_Lines(records), fresh) << c._Name;
-        EXPECT_EQ(section.aLines_Made(), 0) << c._Name << ": every line was kept by the parts";
-        EXPECT_EQ(section.F_Left_Out().size(), 1) << c._Name;
-        // A change after the parts makes its line alone.
-        records[2000] = F_New(QStringLiteral("later.test"));
-        EXPECT_EQ(section.F_Lines(records), F_Fresh_Join(records)) << c._Name;
-        EXPECT_EQ(section.aLines_Made(), 1) << c._Name;
+        EXPECT_EQ(section.F_Lines(entries), F_Fresh_Join(entries)) << c._Name;
+        EXPECT_EQ(section.aLines_Made(), 0) << c._Name << ": every line was joined";
+        ASSERT_EQ(section.F_Left_Out().size(), 1U) << c._Name;
+        EXPECT_EQ(section.F_Left_Out().front()._Domain, QStringLiteral("left out")) << c._Name;
     }
+
+    TvnHosts_Section_Lines section;
+    ASSERT_TRUE(section.F_Join_Below(entries.mid(entries.size() - 10), 0, all));
+    EXPECT_FALSE(section.F_Join_Below(entries.mid(entries.size() - 30, 10), 20, all)) << "a part that skips records";
+    EXPECT_FALSE(section.aIs_Kept());
+    EXPECT_EQ(section.F_Lines(entries), F_Fresh_Join(entries));
+    EXPECT_EQ(section.aLines_Made(), static_cast<qsizetype>(all) - 2) << "every line made, but the stranger's and the left-out one";
 }
 
 TEST_F(Hosts_Section_Lines, Lines_Past_The_Bound_Are_Refused_And_Every_Kept_Line_Is_Forgotten)
