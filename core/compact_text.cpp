@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -24,26 +25,41 @@ bool F_Is_All_Latin1(QStringView xcText)
 {
     return std::all_of(xcText.begin(), xcText.end(), [](QChar xcUnit) { return xcUnit.unicode() <= 0xFF; });
 }
+
+// The characters a text kept in the field at half a byte each may hold, each kept as its place here.
+constexpr std::array<char, 15> cPacked_Characters{'0', '1', '2', '3', '4', '5', '6', '7',
+                                                  '8', '9', '.', ':', '-', '_', '/'};
+constexpr unsigned char cNot_Packed = 0xFF;
+
+// The place of each Latin-1 character among the packed characters; cNot_Packed for the others.
+constexpr std::array<unsigned char, 256> cPacked_Places = [] {
+    std::array<unsigned char, 256> places{};
+    for (unsigned char& place : places) {
+        place = cNot_Packed;
+    }
+    for (std::size_t index = 0; index < cPacked_Characters.size(); ++index) {
+        places[static_cast<unsigned char>(cPacked_Characters[index])] = static_cast<unsigned char>(index);
+    }
+    return places;
+}();
 }  // namespace
 
 TvnCompact_Text::TvnCompact_Text(QStringView xcText)
 {
-    if (F_Is_All_Latin1(xcText)) {
-        if (xcText.size() <= static_cast<qsizetype>(cInline_Room)) {
-            for (qsizetype index = 0; index < xcText.size(); ++index) {
-                fBytes[index] = static_cast<unsigned char>(xcText[index].unicode());
-            }
-            fBytes[cTag] = static_cast<unsigned char>(xcText.size());
-            return;
-        }
-        const auto bytes = static_cast<std::size_t>(xcText.size());
-        auto* block = static_cast<unsigned char*>(TvnSize_Class_Pools::F_Allocate(bytes));
-        std::transform(xcText.begin(), xcText.end(), block,
-                       [](QChar xcUnit) { return static_cast<unsigned char>(xcUnit.unicode()); });
-        P_Set_Heap(block, xcText.size(), cHeap_Latin1);
+    if (!F_Is_All_Latin1(xcText)) {
+        P_Set_Utf16(xcText.utf16(), xcText.size());
         return;
     }
-    P_Set_Utf16(xcText.utf16(), xcText.size());
+    if (xcText.size() <= static_cast<qsizetype>(TRoom().size())) {
+        TRoom room{};
+        std::transform(xcText.begin(), xcText.end(), room.begin(),
+                       [](QChar xcUnit) { return static_cast<char>(xcUnit.unicode()); });
+        P_Set_Latin1(room.data(), xcText.size());
+        return;
+    }
+    auto* block = static_cast<char*>(F_New_Block(xcText.size(), static_cast<std::size_t>(xcText.size()), cHeap_Latin1));
+    std::transform(xcText.begin(), xcText.end(), block,
+                   [](QChar xcUnit) { return static_cast<char>(xcUnit.unicode()); });
 }
 
 TvnCompact_Text::TvnCompact_Text(QLatin1StringView xcText)
@@ -53,8 +69,8 @@ TvnCompact_Text::TvnCompact_Text(QLatin1StringView xcText)
 
 TvnCompact_Text::TvnCompact_Text(const TvnCompact_Text& xcOther)
 {
-    if (xcOther.F_Is_Inline()) {
-        std::memcpy(fBytes, xcOther.fBytes, sizeof(fBytes));
+    if (xcOther.F_Is_In_Field() || xcOther.fValue == 0) {
+        fValue = xcOther.fValue;
     } else if (xcOther.F_Is_Latin1()) {
         P_Set_Latin1(static_cast<const char*>(xcOther.F_Block()), xcOther.F_Heap_Size());
     } else {
@@ -62,10 +78,9 @@ TvnCompact_Text::TvnCompact_Text(const TvnCompact_Text& xcOther)
     }
 }
 
-TvnCompact_Text::TvnCompact_Text(TvnCompact_Text&& xvOther) noexcept
+TvnCompact_Text::TvnCompact_Text(TvnCompact_Text&& xvOther) noexcept : fValue(xvOther.fValue)
 {
-    std::memcpy(fBytes, xvOther.fBytes, sizeof(fBytes));
-    std::memset(xvOther.fBytes, 0, sizeof(xvOther.fBytes));
+    xvOther.fValue = 0;
 }
 
 TvnCompact_Text& TvnCompact_Text::operator=(const TvnCompact_Text& xcOther)
@@ -80,8 +95,8 @@ TvnCompact_Text& TvnCompact_Text::operator=(TvnCompact_Text&& xvOther) noexcept
 {
     if (this != &xvOther) {
         P_Free();
-        std::memcpy(fBytes, xvOther.fBytes, sizeof(fBytes));
-        std::memset(xvOther.fBytes, 0, sizeof(xvOther.fBytes));
+        fValue = xvOther.fValue;
+        xvOther.fValue = 0;
     }
     return *this;
 }
@@ -119,21 +134,57 @@ TvnCompact_Text TvnCompact_Text::F_From_Utf8(const char* xcBytes, qsizetype xcSi
 
 QString TvnCompact_Text::F_Text() const
 {
-    return F_Is_Latin1() ? QString(F_Latin1()) : F_Utf16().toString();
+    if (!F_Is_Latin1()) {
+        return F_Utf16().toString();
+    }
+    TRoom room;
+    return QString(F_Latin1(room));
 }
 
 qsizetype TvnCompact_Text::size() const
 {
-    return F_Is_Inline() ? fBytes[cTag] : static_cast<qsizetype>(F_Heap_Size());
+    if (F_Is_In_Field()) {
+        TRoom room;
+        return F_Read_Field(room.data());
+    }
+    return fValue == 0 ? 0 : F_Heap_Size();
 }
 
-QLatin1StringView TvnCompact_Text::F_Latin1() const
+qsizetype TvnCompact_Text::F_Heap_Size() const
 {
-    if (F_Is_Inline()) {
-        return {reinterpret_cast<const char*>(fBytes), fBytes[cTag]};
+    if (F_Is_Long()) {
+        std::uint64_t size = 0;
+        std::memcpy(&size, F_Address(), sizeof(size));
+        return static_cast<qsizetype>(size);
     }
-    return F_Is_Latin1() ? QLatin1StringView(static_cast<const char*>(F_Block()), F_Heap_Size())
-                         : QLatin1StringView();
+    return static_cast<qsizetype>(fValue >> cLength_Shift);
+}
+
+qsizetype TvnCompact_Text::F_Read_Field(char* xvRoom) const
+{
+    if (F_Is_Packed()) {
+        qsizetype count = 0;
+        for (std::uint64_t rest = fValue >> 4; count < cPacked_Room && (rest & 0xF) != 0xF; rest >>= 4) {
+            xvRoom[count++] = cPacked_Characters[static_cast<std::size_t>(rest & 0xF)];
+        }
+        return count;
+    }
+    const auto count = static_cast<qsizetype>((fValue >> 4) & 0xF);
+    for (qsizetype index = 0; index < count; ++index) {
+        xvRoom[index] = static_cast<char>((fValue >> (8 * (index + 1))) & 0xFF);
+    }
+    return count;
+}
+
+QLatin1StringView TvnCompact_Text::F_Latin1(TRoom& xvRoom) const
+{
+    if (F_Is_In_Field()) {
+        return {xvRoom.data(), F_Read_Field(xvRoom.data())};
+    }
+    if (fValue == 0 || !F_Is_Latin1()) {
+        return {};
+    }
+    return {static_cast<const char*>(F_Block()), F_Heap_Size()};
 }
 
 QStringView TvnCompact_Text::F_Utf16() const
@@ -143,37 +194,50 @@ QStringView TvnCompact_Text::F_Utf16() const
 
 int TvnCompact_Text::F_Compare(QStringView xcOther, Qt::CaseSensitivity xcCase) const
 {
-    return F_Is_Latin1() ? F_Latin1().compare(xcOther, xcCase) : F_Utf16().compare(xcOther, xcCase);
+    if (!F_Is_Latin1()) {
+        return F_Utf16().compare(xcOther, xcCase);
+    }
+    TRoom room;
+    return F_Latin1(room).compare(xcOther, xcCase);
 }
 
 int TvnCompact_Text::F_Compare(const TvnCompact_Text& xcOther, Qt::CaseSensitivity xcCase) const
 {
     if (xcOther.F_Is_Latin1()) {
-        return F_Is_Latin1() ? F_Latin1().compare(xcOther.F_Latin1(), xcCase)
-                             : F_Utf16().compare(xcOther.F_Latin1(), xcCase);
+        TRoom other_Room;
+        const QLatin1StringView other = xcOther.F_Latin1(other_Room);
+        if (!F_Is_Latin1()) {
+            return F_Utf16().compare(other, xcCase);
+        }
+        TRoom room;
+        return F_Latin1(room).compare(other, xcCase);
     }
     return F_Compare(xcOther.F_Utf16(), xcCase);
 }
 
 bool operator==(const TvnCompact_Text& xcLeft, const TvnCompact_Text& xcRight)
 {
-    // Each text is kept in the one way its characters allow: texts kept in different ways differ.
-    if (xcLeft.F_Is_Latin1() != xcRight.F_Is_Latin1() || xcLeft.size() != xcRight.size()) {
+    // Each text is kept in the one way its characters allow: a text in the field is equal to another only in the
+    // same bits, and texts kept in different ways differ.
+    if (xcLeft.F_Is_In_Field() || xcRight.F_Is_In_Field() || xcLeft.fValue == 0 || xcRight.fValue == 0) {
+        return xcLeft.fValue == xcRight.fValue;
+    }
+    if (xcLeft.F_Is_Latin1() != xcRight.F_Is_Latin1() || xcLeft.F_Heap_Size() != xcRight.F_Heap_Size()) {
         return false;
     }
-    if (xcLeft.F_Is_Latin1()) {
-        const QLatin1StringView left = xcLeft.F_Latin1();
-        return std::memcmp(left.data(), xcRight.F_Latin1().data(), static_cast<std::size_t>(left.size())) == 0;
-    }
-    return xcLeft.F_Utf16() == xcRight.F_Utf16();
+    const auto units = static_cast<std::size_t>(xcLeft.F_Heap_Size());
+    return std::memcmp(xcLeft.F_Block(), xcRight.F_Block(), xcLeft.F_Is_Latin1() ? units : units * sizeof(char16_t))
+           == 0;
 }
 
 bool TvnCompact_Text::F_Is_Equal(QStringView xcOther) const
 {
-    if (size() != xcOther.size()) {
-        return false;
+    if (!F_Is_Latin1()) {
+        return F_Utf16() == xcOther;
     }
-    return F_Is_Latin1() ? F_Latin1() == xcOther : F_Utf16() == xcOther;
+    TRoom room;
+    const QLatin1StringView latin1 = F_Latin1(room);
+    return latin1.size() == xcOther.size() && latin1 == xcOther;
 }
 
 size_t qHash(const TvnCompact_Text& xcText, size_t xcSeed)
@@ -181,48 +245,79 @@ size_t qHash(const TvnCompact_Text& xcText, size_t xcSeed)
     if (!xcText.F_Is_Latin1()) {
         return qHash(xcText.F_Utf16(), xcSeed);
     }
+    TvnCompact_Text::TRoom latin1_Room;
     std::array<char16_t, 256> room{};
     QString longer;
-    return qHash(F_As_Utf16(xcText.F_Latin1(), room, longer), xcSeed);
+    return qHash(F_As_Utf16(xcText.F_Latin1(latin1_Room), room, longer), xcSeed);
 }
 
 void TvnCompact_Text::P_Set_Latin1(const char* xcCharacters, qsizetype xcCount)
 {
     P_Free();
-    if (xcCount <= static_cast<qsizetype>(cInline_Room)) {
-        std::memcpy(fBytes, xcCharacters, static_cast<std::size_t>(xcCount));
-        fBytes[cTag] = static_cast<unsigned char>(xcCount);
+    if (xcCount == 0) {
         return;
     }
-    void* block = TvnSize_Class_Pools::F_Allocate(static_cast<std::size_t>(xcCount));
-    std::memcpy(block, xcCharacters, static_cast<std::size_t>(xcCount));
-    P_Set_Heap(block, xcCount, cHeap_Latin1);
+    if (xcCount <= cPacked_Room) {
+        std::uint64_t packed = ~std::uint64_t(0);
+        bool is_Packed = true;
+        for (qsizetype index = 0; index < xcCount && is_Packed; ++index) {
+            const unsigned char place = cPacked_Places[static_cast<unsigned char>(xcCharacters[index])];
+            is_Packed = place != cNot_Packed;
+            const int shift = static_cast<int>(4 * (index + 1));
+            packed = (packed & ~(std::uint64_t(0xF) << shift)) | (std::uint64_t(place & 0xF) << shift);
+        }
+        if (is_Packed) {
+            fValue = packed;
+            return;
+        }
+    }
+    if (xcCount <= cBytes_Room) {
+        std::uint64_t value = cBytes | static_cast<std::uint64_t>(xcCount) << 4;
+        for (qsizetype index = 0; index < xcCount; ++index) {
+            value |= static_cast<std::uint64_t>(static_cast<unsigned char>(xcCharacters[index])) << (8 * (index + 1));
+        }
+        fValue = value;
+        return;
+    }
+    std::memcpy(F_New_Block(xcCount, static_cast<std::size_t>(xcCount), cHeap_Latin1), xcCharacters,
+                static_cast<std::size_t>(xcCount));
 }
 
 void TvnCompact_Text::P_Set_Utf16(const char16_t* xcUnits, qsizetype xcCount)
 {
     P_Free();
     const std::size_t bytes = static_cast<std::size_t>(xcCount) * sizeof(char16_t);
-    void* block = TvnSize_Class_Pools::F_Allocate(bytes);
-    std::memcpy(block, xcUnits, bytes);
-    P_Set_Heap(block, xcCount, cHeap_Utf16);
+    std::memcpy(F_New_Block(xcCount, bytes, cHeap_Utf16), xcUnits, bytes);
 }
 
-void TvnCompact_Text::P_Set_Heap(void* xvBlock, qsizetype xcCount, unsigned char xcTag)
+void* TvnCompact_Text::F_New_Block(qsizetype xcCount, std::size_t xcBytes, std::uint64_t xcForm)
 {
-    std::memset(fBytes, 0, sizeof(fBytes));
-    std::memcpy(fBytes, &xvBlock, sizeof(xvBlock));
-    const auto size = static_cast<quint32>(xcCount);
-    std::memcpy(fBytes + sizeof(void*), &size, sizeof(size));
-    fBytes[cTag] = xcTag;
+    P_Free();
+    const auto count = static_cast<std::uint64_t>(xcCount);
+    const bool is_Long = count >= cLong_Length;
+    const std::size_t header = is_Long ? sizeof(std::uint64_t) : 0;
+    auto* block = static_cast<char*>(TvnSize_Class_Pools::F_Allocate(header + xcBytes));
+    const auto address = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(block));
+    if ((address & ~cAddress_Mask) != 0 || (address & cForm_Mask) != 0) {
+        // Room where no address of this platform's user space lies: the text cannot be kept.
+        TvnSize_Class_Pools::P_Free(block, header + xcBytes);
+        throw std::bad_alloc();
+    }
+    if (is_Long) {
+        std::memcpy(block, &count, sizeof(count));
+    }
+    fValue = address | xcForm | (is_Long ? cLong_Length : count) << cLength_Shift;
+    return block + header;
 }
 
 void TvnCompact_Text::P_Free()
 {
-    if (!F_Is_Inline()) {
+    if (fValue != 0 && !F_Is_In_Field()) {
         // The block's size follows from the text's length: nothing is kept beside it.
-        const std::size_t units = F_Heap_Size();
-        TvnSize_Class_Pools::P_Free(const_cast<void*>(F_Block()), F_Is_Latin1() ? units : units * sizeof(char16_t));
+        const auto units = static_cast<std::size_t>(F_Heap_Size());
+        const std::size_t header = F_Is_Long() ? sizeof(std::uint64_t) : 0;
+        TvnSize_Class_Pools::P_Free(const_cast<char*>(F_Address()),
+                                    header + (F_Is_Latin1() ? units : units * sizeof(char16_t)));
     }
-    std::memset(fBytes, 0, sizeof(fBytes));
+    fValue = 0;
 }

@@ -1,10 +1,11 @@
 #pragma once
-// A text field of 16 bytes for the texts every record of a large list holds (an address, a domain): a QString costs
-// 24 bytes and a heap block of its own of 16 bytes more than twice its characters. Here a text of Latin-1 characters
-// keeps one byte a character, up to 15 of them in the field itself (an IPv4 address always fits) and longer ones in
-// one block of just their bytes (from the size-class pools, so that a short block costs no heap header); any other
-// text keeps its UTF-16 in one such block. A text that can be kept as Latin-1 always is, so two texts kept in
-// different ways are never equal.
+// A text field of 8 bytes for the texts every record of a large list holds (an id, an address, a domain): a QString
+// costs 24 bytes and a heap block of its own of 16 bytes more than twice its characters. Here a text of up to 15
+// characters among the digits and ".:-_/" (an id of digits, an IPv4 address) is kept in the field itself at half a
+// byte a character, any other Latin-1 text of up to 7 characters in its bytes, a longer one in one block of just
+// its bytes (from the size-class pools, so that a short block costs no heap header), and any other text its UTF-16
+// in one such block. Each text is kept in the first of those ways that takes it, so two texts kept in different
+// ways are never equal.
 //
 // It reads as a QString (made on each read) and is set from one. Comparing, ordering and hashing make no QString.
 
@@ -13,8 +14,9 @@
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
+#include <array>
 #include <cstddef>
-#include <cstring>
+#include <cstdint>
 
 class TvnCompact_Text
 {
@@ -39,9 +41,12 @@ public:
     qsizetype size() const;
     bool isEmpty() const { return size() == 0; }
 
-    // Whether the text is kept as Latin-1: F_Latin1 gives it then, F_Utf16 otherwise.
-    bool F_Is_Latin1() const { return fBytes[cTag] != cHeap_Utf16; }
-    QLatin1StringView F_Latin1() const;
+    // Room a text kept in the field is read into as Latin-1.
+    using TRoom = std::array<char, 16>;
+    // Whether the text is kept as Latin-1: F_Latin1 gives it then (in the room, for a text kept in the field, valid
+    // while the room is), F_Utf16 otherwise.
+    bool F_Is_Latin1() const { return (fValue & cForm_Mask) != cHeap_Utf16; }
+    QLatin1StringView F_Latin1(TRoom& xvRoom) const;
     QStringView F_Utf16() const;
 
     // <0, 0 or >0 as QString::compare of the two texts.
@@ -62,34 +67,46 @@ public:
     friend size_t qHash(const TvnCompact_Text& xcText, size_t xcSeed);
 
 private:
-    // Bytes 0-14 hold an inline text, whose length is the tag (byte 15). A heap text keeps its block's address in
-    // bytes 0-7 and its length in bytes 8-11.
-    static constexpr std::size_t cTag = 15;
-    static constexpr std::size_t cInline_Room = 15;
-    static constexpr unsigned char cHeap_Latin1 = 0x40;
-    static constexpr unsigned char cHeap_Utf16 = 0x80;
+    // The low 3 bits tell how the text is kept. A block's address (8-aligned) keeps 000 for Latin-1 (the value 0: no
+    // text) and is marked 001 for UTF-16; its length (in characters or units) lies in the top 16 bits, the address
+    // in the 48 below. A text in the field ends in 111: with bit 3 set, its characters lie at half a byte each in the
+    // 15 half-bytes above the low one, each a place in cPacked_Characters, 0xF past the last; else its length lies in
+    // bits 4-7 and its characters in bytes 1-7.
+    static constexpr std::uint64_t cForm_Mask = 7;
+    static constexpr std::uint64_t cHeap_Latin1 = 0;
+    static constexpr std::uint64_t cHeap_Utf16 = 1;
+    static constexpr std::uint64_t cIn_Field = 7;
+    static constexpr std::uint64_t cPacked = 0xF;
+    static constexpr std::uint64_t cBytes = 0x7;
+    static constexpr qsizetype cPacked_Room = 15;
+    static constexpr qsizetype cBytes_Room = 7;
+    static constexpr int cLength_Shift = 48;
+    static constexpr std::uint64_t cAddress_Mask = (std::uint64_t(1) << cLength_Shift) - 1;
 
-    bool F_Is_Inline() const { return fBytes[cTag] <= cInline_Room; }
-    const void* F_Block() const
+    // A text of cLong_Length characters or more keeps its length in the 8 bytes that open its block.
+    static constexpr std::uint64_t cLong_Length = 0xFFFF;
+
+    bool F_Is_In_Field() const { return (fValue & cForm_Mask) == cIn_Field; }
+    bool F_Is_Packed() const { return (fValue & 0xF) == cPacked; }
+    bool F_Is_Long() const { return (fValue >> cLength_Shift) == cLong_Length; }
+    const char* F_Address() const
     {
-        const void* block = nullptr;
-        std::memcpy(&block, fBytes, sizeof(block));
-        return block;
+        return reinterpret_cast<const char*>(static_cast<std::uintptr_t>(fValue & cAddress_Mask & ~cForm_Mask));
     }
-    quint32 F_Heap_Size() const
-    {
-        quint32 size = 0;
-        std::memcpy(&size, fBytes + sizeof(void*), sizeof(size));
-        return size;
-    }
+    // The characters or units of a text kept in a block, and their count.
+    const void* F_Block() const { return F_Is_Long() ? F_Address() + sizeof(std::uint64_t) : F_Address(); }
+    qsizetype F_Heap_Size() const;
+    // The text kept in the field, read into the room.
+    qsizetype F_Read_Field(char* xvRoom) const;
     bool F_Is_Equal(QStringView xcOther) const;
     // Keeps the Latin-1 characters, or the UTF-16 code units (2 bytes each), of that count.
     void P_Set_Latin1(const char* xcCharacters, qsizetype xcCount);
     void P_Set_Utf16(const char16_t* xcUnits, qsizetype xcCount);
-    void P_Set_Heap(void* xvBlock, qsizetype xcCount, unsigned char xcTag);
+    // Room for a block of that many bytes of characters, its length set for the form.
+    void* F_New_Block(qsizetype xcCount, std::size_t xcBytes, std::uint64_t xcForm);
     void P_Free();
 
-    alignas(8) unsigned char fBytes[16] = {};
+    std::uint64_t fValue = 0;
 };
 
-static_assert(sizeof(TvnCompact_Text) == 16);
+static_assert(sizeof(TvnCompact_Text) == 8);

@@ -59,8 +59,9 @@ void P_Note_Unique_ID(const QString& xcUnique_ID)
 void P_Note_Unique_ID(const TvnCompact_Text& xcUnique_ID)
 {
     // A load notes every id it read: no text is made for an id of digits.
-    const std::optional<qint64> value =
-        xcUnique_ID.F_Is_Latin1() ? F_Digits_Value(xcUnique_ID.F_Latin1()) : F_Digits_Value(xcUnique_ID.F_Utf16());
+    TvnCompact_Text::TRoom room;
+    const std::optional<qint64> value = xcUnique_ID.F_Is_Latin1() ? F_Digits_Value(xcUnique_ID.F_Latin1(room))
+                                                                  : F_Digits_Value(xcUnique_ID.F_Utf16());
     P_Note_Value(value, value ? QString() : xcUnique_ID.F_Text());
 }
 

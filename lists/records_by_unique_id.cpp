@@ -58,7 +58,8 @@ qint64 F_Number_Of(const TvnCompact_Text& xcUnique_ID)
     if (!xcUnique_ID.F_Is_Latin1()) {
         return -1;
     }
-    const QLatin1StringView latin1 = xcUnique_ID.F_Latin1();
+    TvnCompact_Text::TRoom room;
+    const QLatin1StringView latin1 = xcUnique_ID.F_Latin1(room);
     return F_Number_Of(latin1.data(), latin1.size());
 }
 

@@ -435,7 +435,7 @@ QAnyStringView TvnHost_Manager_ObjectList::F_Row_Sort_Text(QStringView xcUnique_
     if (field == nullptr) {
         return {};
     }
-    return field->F_Is_Latin1() ? QAnyStringView(field->F_Latin1()) : QAnyStringView(field->F_Utf16());
+    return field->F_Is_Latin1() ? QAnyStringView(field->F_Latin1(fSort_Text_Room)) : QAnyStringView(field->F_Utf16());
 }
 
 const TvnCompact_Text* TvnHost_Manager_ObjectList::F_Row_Field(QStringView xcUnique_ID, int xcColumn) const

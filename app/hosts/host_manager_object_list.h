@@ -97,7 +97,8 @@ public:
     // The text of the column of the row of the entry with the id: sub-item 0 the IP, sub-item 1 the domain; none
     // for the caption.
     QString F_Row_Text(const QString& xcUnique_ID, int xcColumn) const;
-    // The same text as the entry holds it, for a header sort's key: no text is made.
+    // The same text as the entry holds it, for a header sort's key: no text is made. A text the entry keeps in its
+    // field is read into room of the list's, valid until the next call.
     QAnyStringView F_Row_Sort_Text(QStringView xcUnique_ID, int xcColumn) const;
     // The entry's field shown in the column; nullptr for none.
     const TvnCompact_Text* F_Row_Field(QStringView xcUnique_ID, int xcColumn) const;
@@ -183,6 +184,8 @@ private:
     QString fd_Host_File;
     // The counts being read ahead for the first load.
     std::unique_ptr<TvnHost_Counts_Ahead> fCounts_Ahead;
+    // Where F_Row_Sort_Text reads a text kept in an entry's field.
+    mutable TvnCompact_Text::TRoom fSort_Text_Room{};
     TvnHosts_File_Writer fHosts_File_Writer;
     TvnHosts_Rewrite_Pending fRewrite_Pending;
     // The hosts file holds the section as written from every entry the list holds or is still to load, so a change

@@ -16,7 +16,8 @@ QStringView F_Kept_Unique_ID(const TvnCompact_Text& xcUnique_ID, QVarLengthArray
     if (!xcUnique_ID.F_Is_Latin1()) {
         return xcUnique_ID.F_Utf16();
     }
-    const QLatin1StringView latin1 = xcUnique_ID.F_Latin1();
+    TvnCompact_Text::TRoom room;
+    const QLatin1StringView latin1 = xcUnique_ID.F_Latin1(room);
     xvBuffer.resize(latin1.size());
     std::copy(latin1.begin(), latin1.end(), xvBuffer.begin());
     return QStringView(xvBuffer.constData(), xvBuffer.size());

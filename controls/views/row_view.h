@@ -30,8 +30,9 @@ class TvnRow_View : public QAbstractItemView
 public:
     // The text a view makes for the column of the row of a record (by its id); a null text when it has none.
     using TRow_Texts = std::function<QString(const QString& xcUnique_ID, int xcColumn)>;
-    // The same text as the record holds it, for a header sort's key: a view into the record, read before the next
-    // call or change of the record; empty when it has none.
+    // The same text as the record holds it, for a header sort's key: a view into the record (or into room the giver
+    // keeps for a text the record holds in its field), read before the next call or change of the record; empty when
+    // it has none.
     using TSort_Texts = std::function<QAnyStringView(QStringView xcUnique_ID, int xcColumn)>;
 
     explicit TvnRow_View(QWidget* xcParent = nullptr);

@@ -23,9 +23,16 @@ QList<TText_Case> F_Cases()
     const QChar nul(u'\0');
     return {
         {"empty", QString(), true},
-        {"an IPv4 address", QStringLiteral("255.255.255.255"), true},
-        {"15 characters, the most kept in the field", QStringLiteral("abcdefghijklmno"), true},
-        {"16 characters, the fewest kept apart", QStringLiteral("abcdefghijklmnop"), true},
+        {"an IPv4 address, the most kept at half a byte each", QStringLiteral("255.255.255.255"), true},
+        {"an id of digits", QStringLiteral("1387463400"), true},
+        {"every character kept at half a byte", QStringLiteral("0123456789.:-_/"), true},
+        {"16 of those characters, kept apart", QStringLiteral("10.100.100.100:8"), true},
+        {"an address with one other character", QStringLiteral("10.0.0.1a"), true},
+        {"one character", QStringLiteral("x"), true},
+        {"7 characters, the most kept in the field's bytes", QStringLiteral("abcdefg"), true},
+        {"8 characters, the fewest kept apart", QStringLiteral("abcdefgh"), true},
+        {"15 characters", QStringLiteral("abcdefghijklmno"), true},
+        {"16 characters", QStringLiteral("abcdefghijklmnop"), true},
         {"a long domain", QStringLiteral("www.a-rather-long-subdomain.example.com"), true},
         {"Latin-1 with accents, short", QStringLiteral("café.été"), true},
         {"Latin-1 with accents, long", QStringLiteral("ÿ-àéîõü-ÀÉÎÕÜ-ñç.example"), true},
@@ -35,6 +42,9 @@ QList<TText_Case> F_Cases()
         {"an embedded NUL, short", QStringLiteral("a") + nul + QStringLiteral("b"), true},
         {"an embedded NUL, long", QStringLiteral("0123456789") + nul + QStringLiteral("0123456789"), true},
         {"an embedded NUL beside Korean", QStringLiteral("한") + nul + QStringLiteral("국"), false},
+        {"an embedded NUL among digits", QStringLiteral("1") + nul + QStringLiteral("2"), true},
+        {"Latin-1 beyond the longest length kept beside the address", QString(70000, QChar(u'd')), true},
+        {"UTF-16 beyond the longest length kept beside the address", QString(70000, QChar(u'한')), false},
     };
 }
 
@@ -174,6 +184,23 @@ TEST(Compact_Text, Finds_Its_Entries_In_A_Hash)
     }
 }
 
-static_assert(sizeof(TvnCompact_Text) == 16, "a text costs two pointers' room in its record");
+TEST(Compact_Text, Reads_Its_Latin1_Into_The_Room_Or_Gives_Its_Block)
+{
+    for (const TText_Case& c : F_Cases()) {
+        SCOPED_TRACE(c._Name);
+        const TvnCompact_Text text(c._Text);
+        TvnCompact_Text::TRoom room;
+        room.fill('?');
+        if (c._Is_Latin1) {
+            EXPECT_EQ(QString(text.F_Latin1(room)), c._Text);
+            EXPECT_TRUE(text.F_Utf16().isNull());
+        } else {
+            EXPECT_TRUE(text.F_Latin1(room).isNull());
+            EXPECT_EQ(text.F_Utf16().toString(), c._Text);
+        }
+    }
+}
+
+static_assert(sizeof(TvnCompact_Text) == sizeof(void*), "a text costs one pointer's room in its record");
 
 }  // namespace

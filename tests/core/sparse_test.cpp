@@ -10,8 +10,8 @@
 namespace {
 
 static_assert(sizeof(TvnSparse<TRecord_Seldom_Texts>) == sizeof(void*), "unset texts take a pointer's room");
-// A hosts entry fills its base's last 4 bytes with its switch: 88 bytes on a 64-bit machine, not 96.
-static_assert(sizeof(void*) != 8 || sizeof(TData_Host_Manager) == 88, "a hosts entry takes 88 bytes");
+// A hosts entry fills its base's last 4 bytes with its switch: 64 bytes on a 64-bit machine, not 72.
+static_assert(sizeof(void*) != 8 || sizeof(TData_Host_Manager) == 64, "a hosts entry takes 64 bytes");
 
 TEST(Sparse, Reads_As_Unset_Until_Edited_And_Again_After_A_Reset)
 {
