@@ -11,7 +11,6 @@
 #include "core/shipped_files.h"
 #include "core/storage/create_table.h"
 #include "core/storage/settings_functions.h"
-#include "core/storage/sqlite_query.h"
 #include "platform/program_module.h"
 #include "lists/object_list_panel_view.h"
 #include "lists/panel_view.h"
@@ -94,13 +93,7 @@ void P_Seed_Tables(int xcCount)
     gIs_Need_Table_Update = true;
     TvnCreate_Table().P_Create_Core_Tables();
     P_Prepare_Host_Manager_Table(gd_Program_Database);
-    TvnSQLite query;
-    query.P_Set_d_Database(gd_Program_Database);
-    query.P_Execute(QStringLiteral("BEGIN"));
-    for (int index = 0; index < xcCount; ++index) {
-        P_Insert_Host_Entry(query, F_Bench_Entry(index));
-    }
-    query.P_Execute(QStringLiteral("COMMIT"));
+    P_Insert_Bench_Entries(gd_Program_Database, cHost_Manager_Table, xcCount);
     P_Write_Configuration_Integer(cLast_Modified_Version_Key, cBuild_UnixTime_Version);
     gIs_Need_Table_Update = false;
 }

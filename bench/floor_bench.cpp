@@ -19,8 +19,8 @@
 // file tab shown         after the add and the switch, the file tab shown with the hosts file the switch wrote, from
 //                        the tab's switch to its memo painted; floor: a plain-text editor on a hidden page of a
 //                        fresh window, given the same file (read and decoded) whole, its page shown, to its paint
-// peak memory            the program's process to its ready for changes (getrusage of the child, ru_maxrss); floor: the
-//                        vector-model window's process
+// peak memory            the program's process to its ready for changes and its idle time (its ru_maxrss, taken by
+//                        itself before any change); floor: the vector-model window's process (getrusage of the child)
 //
 // With entries, besides (the same-work, same-design and compact floors are plain Qt and SQLite, slice_model_floor.cpp
 // and compact_floor.cpp, each in the program's kind of main window, floor_window.h; program_work.h tells what the
@@ -63,7 +63,12 @@
 // with the load average at its start and at its end.
 //
 // The children's stderr carries the offscreen platform's notes ("This plugin does not support raise()"); the table
-// goes to stdout.
+// goes to stdout. After each count the bench's own stderr tells where its wall time went: each group of figures and
+// each kind of child, how often it ran and for how long.
+//
+// A run starts the program once for its start (its figures, its idle time and its peak memory) and then, in the same
+// process, for its first add and switch and the file tab: the changes come after every start figure is taken. The
+// seeding child makes the rows with one statement; the count's folder then serves every run.
 //
 // Each entry count has a temporary folder of its own: HOME, the XDG folders and "COMSPEC" point into it, so the real
 // hosts file and the user's files are never touched; a child of host_manager_bench seeds the table and the hosts
@@ -76,12 +81,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <optional>
+#include <utility>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -118,6 +127,49 @@ struct TChild_Run
     {
         return static_cast<double>(_Values.value(xcTo).toLongLong() - _Values.value(xcFrom).toLongLong()) / 1e6;
     }
+};
+
+// Where the bench's own wall time goes, for its stderr: each kind of child (its name and options) and each group of
+// figures, in seconds, with how often each ran.
+struct TWall_Time
+{
+    int _Times = 0;
+    double _Seconds = 0;
+};
+using TWall_Times = QMap<QString, TWall_Time>;
+TWall_Times gChild_Times;
+
+void P_Note_Wall_Time(TWall_Times& xvTimes, const QString& xcName, qint64 xcStart_ns)
+{
+    TWall_Time& time = xvTimes[xcName];
+    ++time._Times;
+    time._Seconds += static_cast<double>(F_Monotonic_ns() - xcStart_ns) / 1e9;
+}
+
+void P_Print_Wall_Times(const char* xcWhat, const TWall_Times& xcTimes)
+{
+    for (auto time = xcTimes.cbegin(); time != xcTimes.cend(); ++time) {
+        fprintf(stderr, "floor_bench: %s %-52s %3d x, %8.1f s, %7.2f s each\n", xcWhat, qPrintable(time.key()),
+                time->_Times, time->_Seconds, time->_Seconds / time->_Times);
+    }
+}
+
+// Notes the wall time of a group of figures, from its making to its end.
+class TGroup_Clock
+{
+public:
+    TGroup_Clock(TWall_Times& xvTimes, QString xcName)
+        : fTimes(xvTimes), fName(std::move(xcName)), fStart_ns(F_Monotonic_ns())
+    {
+    }
+    ~TGroup_Clock() { P_Note_Wall_Time(fTimes, fName, fStart_ns); }
+    TGroup_Clock(const TGroup_Clock&) = delete;
+    TGroup_Clock& operator=(const TGroup_Clock&) = delete;
+
+private:
+    TWall_Times& fTimes;
+    QString fName;
+    qint64 fStart_ns;
 };
 
 // Starts the bench program of that name beside this one, waits for it and reads its results; a child that fails
@@ -158,6 +210,15 @@ TChild_Run F_Run_Child(const QString& xcProgram, QStringList xcArguments, const 
         qFatal("the child %s %s failed", program.constData(), qPrintable(xcArguments.join(QLatin1Char(' '))));
     }
     run._Ended_ns = F_Monotonic_ns();
+    QString kind = QFileInfo(xcProgram).fileName();
+    for (const QString& argument : xcArguments) {
+        if (argument.startsWith(QStringLiteral("--")) && argument != QStringLiteral("--folder") &&
+            argument != QStringLiteral("--database") && argument != QStringLiteral("--hosts") &&
+            argument != QStringLiteral("--results") && argument != QStringLiteral("--emptied")) {
+            kind += QLatin1Char(' ') + argument;
+        }
+    }
+    P_Note_Wall_Time(gChild_Times, kind, run._Started_ns);
     run._Peak_MiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
     if (!xcd_Results.isEmpty()) {
         QFile file(xcd_Results);
@@ -285,6 +346,9 @@ std::optional<TFill_Cost> F_Measure_Count(QTextStream& xvOut, int xcCount, int x
     // The children inherit this environment: the temporary home, never the user's.
     P_Set_Temporary_Environment(root);
     const QString d_results = root + QStringLiteral("/results.txt");
+    const qint64 count_Start_ns = F_Monotonic_ns();
+    TWall_Times group_Times;
+    gChild_Times.clear();
     // The database, as the seeding child names it.
     const QString d_database =
         F_Run_Child(QStringLiteral("host_manager_bench"),
@@ -351,19 +415,34 @@ std::optional<TFill_Cost> F_Measure_Count(QTextStream& xvOut, int xcCount, int x
             }
         };
 
-        if (is_Start || is_Fill || is_Memory || is_Idle) {
-            const TChild_Run program = F_Run_Child(
-                QStringLiteral("program_run_bench"),
-                at_Root + QStringList{QStringLiteral("--idle-ms"), QString::number(is_Empty ? 0 : cIdle_ms)},
-                d_results);
-            if (static_cast<int>(program.F_Number(QStringLiteral("entries"))) < xcCount) {
+        // One process of the program a run, for its start and, after the idle time, its first add and switch and
+        // the file tab: the changes come once its start's figures are taken, its peak memory among them.
+        const bool is_Program_Start = is_Start || is_Fill || is_Memory || is_Idle;
+        std::optional<TChild_Run> started;
+        if (is_Program_Start || is_Changes) {
+            const TGroup_Clock clock(group_Times, QStringLiteral("the program's start and first changes"));
+            QStringList arguments = at_Root;
+            if (is_Program_Start) {
+                arguments << QStringLiteral("--idle-ms") << QString::number(is_Empty ? 0 : cIdle_ms);
+            }
+            if (is_Changes) {
+                arguments << QStringLiteral("--change") << QStringLiteral("--file-tab");
+            }
+            started = F_Run_Child(QStringLiteral("program_run_bench"), arguments, d_results);
+            if (static_cast<int>(started->F_Number(QStringLiteral("entries"))) < xcCount) {
                 qFatal("the program loaded fewer entries than were seeded");
             }
+        }
+
+        if (is_Program_Start) {
+            const TGroup_Clock clock(group_Times, QStringLiteral("start, fill, memory, idle: floors"));
+            const TChild_Run& program = *started;
+            const double program_Peak_MiB = program.F_Number(QStringLiteral("peak_kib")) / 1024.0;
             if (is_Start || is_Memory) {
                 const TChild_Run vector_Model = F_Run_Child(QStringLiteral("vector_model_floor"),
                                                             {QStringLiteral("--database"), d_database}, d_results);
                 if (is_Memory) {
-                    memory._Program.push_back(program._Peak_MiB);
+                    memory._Program.push_back(program_Peak_MiB);
                     memory._Floor_Samples.push_back(vector_Model._Peak_MiB);
                 }
                 if (is_Start) {
@@ -408,7 +487,7 @@ std::optional<TFill_Cost> F_Measure_Count(QTextStream& xvOut, int xcCount, int x
                 }
             }
             if (is_Memory && !is_Empty) {
-                memory_Compact._Program.push_back(program._Peak_MiB);
+                memory_Compact._Program.push_back(program_Peak_MiB);
                 // With the sorts, the compact window runs once after them, for both.
                 if (!is_Sort) {
                     run_Compact();
@@ -417,9 +496,8 @@ std::optional<TFill_Cost> F_Measure_Count(QTextStream& xvOut, int xcCount, int x
         }
 
         if (is_Changes) {
-            const TChild_Run changed = F_Run_Child(
-                QStringLiteral("program_run_bench"),
-                at_Root + QStringList{QStringLiteral("--change"), QStringLiteral("--file-tab")}, d_results);
+            const TGroup_Clock clock(group_Times, QStringLiteral("changes: one add, switch, file tab: floors"));
+            const TChild_Run& changed = *started;
             // The floor changes a copy of the table as the program left it: its rows must not stand in the
             // program's own table, behind the hosts file the program wrote, at the next run's start.
             const QString d_floor_Database = d_database + QStringLiteral(".floor");
@@ -446,6 +524,7 @@ std::optional<TFill_Cost> F_Measure_Count(QTextStream& xvOut, int xcCount, int x
         // The early changes, then the same changes late, their floor; the sorts follow the late changes in the same
         // process, so that the add unsorted and the add sorted are neither of them the process's first change.
         if ((is_Changes && !is_Empty) || is_Sort) {
+            const TGroup_Clock clock(group_Times, QStringLiteral("changes at rows, sort"));
             std::optional<TChild_Run> early;
             if (is_Changes) {
                 early = F_Run_Child(QStringLiteral("program_run_bench"),
@@ -477,6 +556,7 @@ std::optional<TFill_Cost> F_Measure_Count(QTextStream& xvOut, int xcCount, int x
         }
 
         if (is_Backup) {
+            const TGroup_Clock clock(group_Times, QStringLiteral("backup"));
             const QString d_backups = root + QStringLiteral("/backups");
             QDir(d_backups).removeRecursively();
             QDir().mkpath(d_backups);
@@ -494,6 +574,7 @@ std::optional<TFill_Cost> F_Measure_Count(QTextStream& xvOut, int xcCount, int x
         }
 
         if (is_Delete) {
+            const TGroup_Clock clock(group_Times, QStringLiteral("delete"));
             // Delete all empties the table: the program and its floor each start from a copy of it as it stands,
             // and the floor writes the hosts file the program's delete all wrote over the one with every entry.
             const QString d_kept = root + QStringLiteral("/kept.database");
@@ -517,6 +598,11 @@ std::optional<TFill_Cost> F_Measure_Count(QTextStream& xvOut, int xcCount, int x
             delete_All._Floor_Samples.push_back(delete_Floor.F_Number(QStringLiteral("delete_all_ms")));
         }
     }
+    const QByteArray count_Text = QLocale(QLocale::English).toString(xcCount).toLatin1();
+    fprintf(stderr, "floor_bench: %s entries took %.1f s\n", count_Text.constData(),
+            static_cast<double>(F_Monotonic_ns() - count_Start_ns) / 1e9);
+    P_Print_Wall_Times("group", group_Times);
+    P_Print_Wall_Times("child", gChild_Times);
     P_Print(xvOut, xcCount, xcRuns, load_At_Start,
             {&start, &start_Same, &ready, &every_Row, &per_Entry, &first_Load, &idle, &add, &switched, &file_Tab,
              &early_Add, &early_Switch, &early_Edit, &early_Delete, &sort_Number, &sort_IP, &sort_Domain,

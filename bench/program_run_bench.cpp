@@ -13,7 +13,8 @@
 // The results: the monotonic times of the main window's first paint, of the list's first paint after its first
 // load and of the program ready for changes (what it makes once the rows stand, made); the first load (from creating the data module to those rows painted), the add and the switch in
 // milliseconds; the database and the hosts file, for the floors that work on the same files; the file tab's showing
-// in milliseconds and its memo's lines; the monotonic time at which every entry was loaded, and the longest gap.
+// in milliseconds and its memo's lines; the monotonic time at which every entry was loaded, the longest gap, and the
+// process's peak memory (ru_maxrss, KiB) before the changes.
 
 #include "app/hosts/host_manager_object_list.h"
 #include "app/hosts/main_window.h"
@@ -30,6 +31,7 @@
 #include <QApplication>
 #include <QTextDocument>
 #include <optional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -67,6 +69,9 @@ QStringList F_Start_n_First_Changes(TProgram_Start& xvProgram, const QString& xc
         P_Process_Events_Until([&] { return F_Monotonic_ns() >= rows_Painted + idle->toLongLong() * 1000000; });
     }
     const double longest_Gap = gaps.F_Longest_ms();
+    // The process's peak so far: its start, its idle time and nothing of the changes that may follow.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
 
     if (hosts.ad_Host_File() != F_Hosts_File(xcRoot)) {
         qFatal("the hosts file is not the temporary one: %s", qPrintable(hosts.ad_Host_File()));
@@ -79,6 +84,7 @@ QStringList F_Start_n_First_Changes(TProgram_Start& xvProgram, const QString& xc
                             .arg(static_cast<double>(rows_Painted - xvProgram.aLoad_Start_ns()) / 1e6, 0, 'f', 3),
                         QStringLiteral("idle_gap_ms %1").arg(longest_Gap, 0, 'f', 3),
                         QStringLiteral("entries %1").arg(hosts.F_Count()),
+                        QStringLiteral("peak_kib %1").arg(usage.ru_maxrss),
                         QStringLiteral("database %1").arg(gd_Program_Database),
                         QStringLiteral("hosts %1").arg(hosts.ad_Host_File())};
     if (xcArguments.contains(cChange_Option)) {

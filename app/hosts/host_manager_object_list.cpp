@@ -284,11 +284,14 @@ void TvnHost_Manager_ObjectList::P_Prepare_For_Changes()
     if (fSection_Check) {
         P_Check_Section_Part(TvnHosts_Section_Check::TClock::time_point::max());
     }
+    if (fLines_Joined) {
+        P_Join_Lines_Part(TvnHosts_Section_Check::TClock::time_point::max());
+    }
 }
 
 void TvnHost_Manager_ObjectList::P_Prepare_For_Changes_In_Parts()
 {
-    if (!fIs_Waiting_To_Prepare || fSection_Check) {
+    if (!fIs_Waiting_To_Prepare || fSection_Check || fLines_Joined) {
         return;
     }
     // Every entry is loaded first (the fill's end prepares, through PP_After_Fill_In_Slices).
@@ -319,14 +322,27 @@ void TvnHost_Manager_ObjectList::P_Start_Section_Check()
         P_End_Section_Check(false);
         return;
     }
+    P_Start_Section_Part_Timer();
+}
+
+void TvnHost_Manager_ObjectList::P_Start_Section_Part_Timer()
+{
     if (!fSection_Check_Timer) {
         fSection_Check_Timer = std::make_unique<QTimer>();
         // Single shot, started again after each part: a part that shows a message never runs into the next one.
         fSection_Check_Timer->setSingleShot(true);
         fSection_Check_Timer->setInterval(0);
         fSection_Check_Timer->callOnTimeout([this] {
-            P_Guard([this] { P_Check_Section_Part(TvnHosts_Section_Check::TClock::now() + fSection_Check_Part); },
-                    QStringLiteral("TvnHost_Manager_ObjectList.P_Check_Section_Part"));
+            P_Guard(
+                [this] {
+                    const auto until = TvnHosts_Section_Check::TClock::now() + fSection_Check_Part;
+                    if (fSection_Check) {
+                        P_Check_Section_Part(until);
+                    } else {
+                        P_Join_Lines_Part(until);
+                    }
+                },
+                QStringLiteral("TvnHost_Manager_ObjectList.P_Check_Section_Part"));
         });
     }
     fSection_Check_Timer->start();
@@ -349,19 +365,50 @@ void TvnHost_Manager_ObjectList::P_Check_Section_Part(TvnHosts_Section_Check::TC
 void TvnHost_Manager_ObjectList::P_End_Section_Check(bool xcIs_Section_Of)
 {
     P_Stop_Section_Check();
-    fIs_Waiting_To_Prepare = false;
     if (xcIs_Section_Of) {
+        fIs_Waiting_To_Prepare = false;
         return;
     }
     // Any other file (a table changed behind the file, a file changed outside, an entry the rule leaves out) has
-    // every line made now, for the first change's rewrite.
+    // every line made for the first change's rewrite: in parts, newest first, so that the window keeps answering.
     fIs_File_As_Entries = false;
-    fHosts_File_Writer.P_Prepare_Rewrite(aRecords());
+    fLines_Joined = 0;
+    P_Start_Section_Part_Timer();
+}
+
+void TvnHost_Manager_ObjectList::P_Join_Lines_Part(TvnHosts_Section_Check::TClock::time_point xcUntil)
+{
+    if (!fLines_Joined) {
+        return;
+    }
+    // Enough records a join that looking at the clock costs nothing beside them.
+    constexpr std::size_t cJoined_Records = 1024;
+    const std::span<const std::unique_ptr<TData_Work_Mother>> records = aRecords();
+    const std::size_t all = records.size();
+    bool is_Joined = true;
+    do {
+        const std::size_t joined = *fLines_Joined;
+        const std::size_t count = std::min(cJoined_Records, all - joined);
+        is_Joined = fHosts_File_Writer.F_Join_Lines_Below(records.subspan(all - joined - count, count), joined, all);
+        *fLines_Joined = joined + count;
+    } while (is_Joined && *fLines_Joined < all && TvnHosts_Section_Check::TClock::now() < xcUntil);
+    if (is_Joined && *fLines_Joined < all) {
+        fSection_Check_Timer->start();
+        return;
+    }
+    fLines_Joined.reset();
+    fIs_Waiting_To_Prepare = false;
+    if (is_Joined) {
+        fHosts_File_Writer.P_Note_File_Sides();
+    } else {
+        fHosts_File_Writer.P_Prepare_Rewrite(records);
+    }
 }
 
 void TvnHost_Manager_ObjectList::P_Stop_Section_Check()
 {
     fSection_Check.reset();
+    fLines_Joined.reset();
     if (fSection_Check_Timer) {
         fSection_Check_Timer->stop();
     }

@@ -58,8 +58,9 @@ public:
     // still noted as pending (a run that ended between a table change and its rewrite), the file is rewritten now
     // instead; a file that cannot be written is then shown as behind again. Ready when it returns.
     void P_Prepare_For_Changes();
-    // The same, with the check of the file's section made in parts on the event loop's turns, so that the window
-    // keeps answering; a change meanwhile is spliced into the file, as during the fill, and the check starts over.
+    // The same, with the check of the file's section, or the making of every line, in parts on the event loop's
+    // turns, so that the window keeps answering; a change meanwhile is spliced into the file, as during the fill,
+    // and the check starts over (while lines are made, the change's rewrite makes the rest).
     // What the rows' paint and the fill's end run.
     void P_Prepare_For_Changes_In_Parts();
     // How long a part of that check may run before the event loop has its turn (a test's zero: one batch of
@@ -162,6 +163,12 @@ private:
     void P_Start_Section_Check();
     void P_Check_Section_Part(TvnHosts_Section_Check::TClock::time_point xcUntil);
     void P_End_Section_Check(bool xcIs_Section_Of);
+    // The check's parts, or those of the lines' joining, each run by the timer.
+    void P_Start_Section_Part_Timer();
+    // Joins the lines of the next records, from the newest, until the time (every record's once they are all
+    // joined); the first rewrite is then ready and the lines around the file's section noted.
+    void P_Join_Lines_Part(TvnHosts_Section_Check::TClock::time_point xcUntil);
+    // Stops the check or the joining, with nothing more made.
     void P_Stop_Section_Check();
     // A rewrite that waited for the privileged writer ended: the note cleared when it was written, the file
     // rewritten again when the list changed meanwhile, else the file tab reloaded.
@@ -189,6 +196,9 @@ private:
     std::unique_ptr<TvnHosts_Section_Check> fSection_Check;
     std::unique_ptr<QTimer> fSection_Check_Timer;
     std::chrono::nanoseconds fSection_Check_Part = std::chrono::milliseconds(8);
+    // While every line is joined in parts (the file does not hold the entries' lines): how many records' lines, from
+    // the newest, are joined.
+    std::optional<std::size_t> fLines_Joined;
     bool fIs_Waiting_To_Prepare = false;
     // The rows of the last load have been painted.
     bool fIs_Painted_After_Load = false;

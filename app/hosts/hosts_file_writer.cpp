@@ -328,6 +328,17 @@ void TvnHosts_File_Writer::P_Prepare_Rewrite(TvnRecords_View xcRecords)
     P_Note_File_Sides();
 }
 
+bool TvnHosts_File_Writer::F_Join_Lines_Below(TvnRecords_View xcRecords, std::size_t xcJoined,
+                                              std::size_t xcExpected)
+{
+    try {
+        return fSection_Lines.F_Join_Below(xcRecords, xcJoined, xcExpected);
+    } catch (const EvnError&) {
+        // Lines the section cannot hold are left to the rewrite itself, which tells the user.
+        return false;
+    }
+}
+
 void TvnHosts_File_Writer::P_Note_File_Sides()
 {
     try {

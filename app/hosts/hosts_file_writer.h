@@ -99,6 +99,10 @@ public:
     // Gets the first rewrite ready while nothing waits for it (after a load): joins the records' lines and notes the
     // lines around the section (P_Note_File_Sides).
     void P_Prepare_Rewrite(TvnRecords_View xcRecords);
+    // The same joining in parts: the lines of the records below those joined so far (TvnHosts_Section_Lines::
+    // F_Join_Below); the lines around the section are the caller's to note once every part is joined. False when
+    // the lines could not be joined so (P_Prepare_Rewrite or the rewrite then makes them).
+    bool F_Join_Lines_Below(TvnRecords_View xcRecords, std::size_t xcJoined, std::size_t xcExpected);
 
     // The lines kept from the last rewrite.
     const TvnHosts_Section_Lines& aSection_Lines() const { return fSection_Lines; }

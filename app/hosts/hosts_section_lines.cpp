@@ -14,6 +14,12 @@ namespace {
 // The room kept on each side of the lines: at least this, or a sixteenth of the lines.
 constexpr qsizetype cLeast_Room = 64 * 1024;
 
+// The bytes a line of an IPv4 address and a usual name is not expected to outgrow (it takes about 48): room taken
+// for a first join's lines at this much a line is seldom outgrown, and growing past it moves the buffer. Where page
+// tables are shadowed (a virtual machine) the first touch of each moved page then costs nearly what a new page
+// does, paid by the first change. Room never written to is never given memory.
+constexpr qsizetype cRoomy_Line_Bytes = 64;
+
 qsizetype F_Room_For(qsizetype xcSize)
 {
     return std::max(cLeast_Room, xcSize / 16);
@@ -63,11 +69,6 @@ QByteArray TvnHosts_Section_Lines::F_Lines(TvnRecords_View xcRecords)
         const qsizetype lead = is_First ? cLeast_Room : 0;
         QByteArray middle(lead, Qt::Uninitialized);
         if (is_First) {
-            // Room that the lines are not expected to outgrow (a line of an IPv4 address and a usual name takes
-            // about 48 bytes): growing past it moves the buffer, and where page tables are shadowed (a virtual
-            // machine) the first touch of each moved page then costs nearly what a new page does, paid by the
-            // first change. Room never written to is never given memory.
-            constexpr qsizetype cRoomy_Line_Bytes = 64;
             middle.reserve(lead + static_cast<qsizetype>(new_Count) * cRoomy_Line_Bytes + cLeast_Room);
         }
         // The middle's places are made in the kept starts and numbers themselves: no second list of a whole load.
@@ -116,6 +117,49 @@ QByteArray TvnHosts_Section_Lines::F_Lines(TvnRecords_View xcRecords)
         }
     }
     return QByteArray::fromRawData(fBuffer.constData() + fFront, fSize);
+}
+
+bool TvnHosts_Section_Lines::F_Join_Below(TvnRecords_View xcRecords, std::size_t xcJoined, std::size_t xcExpected)
+{
+    if (xcJoined == 0 || !TvnRecord_Number::F_Are_Unique() || fNumbers.size() != xcJoined) {
+        P_Forget();
+        if (xcJoined != 0) {
+            return false;
+        }
+    }
+    const std::size_t count = xcRecords.size();
+    const std::size_t all = std::max(xcExpected, xcJoined + count);
+    if (xcJoined == 0) {
+        // Room for every part's lines, taken once: no part moves the lines joined before it.
+        fBuffer = QByteArray(cLeast_Room + static_cast<qsizetype>(all) * cRoomy_Line_Bytes + cLeast_Room,
+                             Qt::Uninitialized);
+        fFront = cLeast_Room;
+    }
+    P_Make_Room(fStarts, all + 1);
+    P_Make_Room(fNumbers, all);
+    QByteArray lines;
+    lines.reserve(static_cast<qsizetype>(count) * cRoomy_Line_Bytes);
+    fLines_Made = 0;
+    // The last record's line first: it stands right below the lines joined.
+    for (std::size_t place = count; place-- > 0;) {
+        const TData_Work_Mother* record = xcRecords[place];
+        const quint32 number = record->_Record_Number.aValue();
+        fNumbers.push_back(number);
+        if (const TData_Host_Manager* entry = F_As_Host_Entry(record)) {
+            if (P_Append_Hosts_Entry_Line_Bytes(lines, *entry)) {
+                ++fLines_Made;
+            } else {
+                fLeft_Out.emplace_back(number, F_Left_Out_Record(*entry));
+            }
+        }
+        const qsizetype end = fSize + lines.size();
+        if (end > fLargest_Section) {
+            P_Refuse(end);
+        }
+        fStarts.push_back(static_cast<std::uint32_t>(end));
+    }
+    P_Splice(fSize, 0, lines);
+    return true;
 }
 
 void TvnHosts_Section_Lines::P_Splice(qsizetype xcAt, qsizetype xcOld_Length, const QByteArray& xcBytes)

@@ -44,6 +44,12 @@ public:
     // whose lines are made are looked into. The bytes are the section's own: valid until the next call. Raises
     // EFile_Error when the lines would take more than the bound.
     QByteArray F_Lines(TvnRecords_View xcRecords);
+    // Joins the lines of the records below the lines joined, as a load's first rewrite is made ready in parts: the
+    // records in list order, the last of them standing right below the joined lines. xcJoined: how many lines the
+    // caller joined before (none: the lines start anew); xcExpected: how many all its parts join, for room taken
+    // once. False, every line forgotten, when the lines kept are not the caller's or record numbers repeat: F_Lines
+    // then makes every line. Raises EFile_Error as F_Lines does.
+    bool F_Join_Below(TvnRecords_View xcRecords, std::size_t xcJoined, std::size_t xcExpected);
     void P_Forget();
 
     // The line kept at the place in the file's order (0: the last record's); valid until the next call of F_Lines.

@@ -234,8 +234,11 @@ bool TvnListView::F_Fill_By_sList(const QStringList& xcsList, int xcImageIndex)
 void TvnListView::P_Init(TEnum_Clear_Type xcClear_Type)
 {
     fIs_On_Init = true;
-    setUpdatesEnabled(false);
-    if (xcClear_Type != TEnum_Clear_Type::ct_None) {
+    // A view filled anew is painted once, whole, at P_Finish; rows added to those it holds are painted where they
+    // show, as they enter (a fill's slices below the rows shown change only the scroll bar).
+    fIs_Paint_Parked = xcClear_Type != TEnum_Clear_Type::ct_None;
+    if (fIs_Paint_Parked) {
+        setUpdatesEnabled(false);
         P_Free_Data_with_No_Warning();
     }
     P_Null_on_Change();
@@ -353,7 +356,9 @@ void TvnListView::P_Finish(bool xcIs_Show_Total, TEnum_Serial_Type xcShow_Serial
     }
     fIs_On_Init = false;
     P_Assign_on_Change();
-    setUpdatesEnabled(true);
+    if (std::exchange(fIs_Paint_Parked, false)) {
+        setUpdatesEnabled(true);
+    }
 }
 
 void TvnListView::P_Free_Data_with_No_Warning()

@@ -293,7 +293,8 @@ public:
     // Every line as a title row, appended; returns false.
     bool F_Fill_By_sList(const QStringList& xcsList, int xcImageIndex);
 
-    // Bracket a bulk fill: events parked, updates suspended; ct_Clear and ct_Free remove the rows first.
+    // Bracket a bulk fill: events parked; ct_Clear and ct_Free remove the rows first and suspend updates until
+    // P_Finish, while ct_None keeps the rows and paints only what the fill changes where it shows.
     void P_Init(TEnum_Clear_Type xcClear_Type);
     // The rows gathered since P_Gather_New_Rows enter the view first (after the rows it holds).
     void P_Finish(bool xcIs_Show_Total, TEnum_Serial_Type xcShow_Serial);
@@ -564,6 +565,8 @@ private:
     QPointer<QStyle> fFlat_Header_Style;
 
     bool fIs_On_Init = false;
+    // P_Init suspended the view's updates, which P_Finish gives back.
+    bool fIs_Paint_Parked = false;
     bool fIs_Gathering = false;
     // The count of checked rows; -1 when it must be made anew.
     mutable int fTotal_of_Checked = -1;

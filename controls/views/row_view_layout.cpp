@@ -281,7 +281,10 @@ void TvnRow_View::rowsInserted(const QModelIndex& xcParent, int xcFirst, int xcL
 {
     QAbstractItemView::rowsInserted(xcParent, xcFirst, xcLast);
     P_Update_Scroll_Bars();
-    viewport()->update();
+    // Rows that enter below the viewport move no row it shows: only the scroll bar changes (a fill's slices).
+    if (F_Row_Rect(xcFirst).top() < viewport()->height()) {
+        viewport()->update();
+    }
 }
 
 void TvnRow_View::scrollContentsBy(int xcDx, int /*xcDy*/)

@@ -5,7 +5,8 @@
 // come, or of a file changed by another program since, ends the fill and rewrites the file from every entry; so does
 // a change that gives an entry the hosts file's rule leaves out, since that rewrite tells the user. Once every entry
 // is loaded, the check that the section holds exactly the entries' lines runs in parts on the event loop's turns; a
-// change meanwhile is spliced too, and the check starts over.
+// change meanwhile is spliced too, and the check starts over. A file that does not hold them has every line made in
+// parts instead, the newest first, and a change meanwhile is written from every entry.
 
 #include "tests/app/hosts/hosts_list_fixture.h"
 
@@ -297,6 +298,9 @@ TEST_F(Hosts_List_Splice, A_Change_While_The_Section_Is_Checked_In_Parts_Writes_
         // None: no change during the check.
         std::function<bool(TvnHost_Manager_ObjectList&)> _Change;
         bool _Is_Changed_Outside;
+        // Changed outside before the load: the file holds no lines of the entries, and every line is made in
+        // parts (the newest first) in place of the check; a change meanwhile is written from every entry.
+        bool _Is_Before_Load = false;
     };
     const auto add = [](TvnHost_Manager_ObjectList& xvList) {
         return xvList.F_Add_Entry({QStringLiteral("10.1.1.1"), QStringLiteral("new.example")});
@@ -317,6 +321,10 @@ TEST_F(Hosts_List_Splice, A_Change_While_The_Section_Is_Checked_In_Parts_Writes_
         {"a delete of the oldest row", delete_Oldest, false},
         {"an add, the file changed outside", add, true},
         {"a switch, the file changed outside", switch_Middle, true},
+        {"no change, the file changed before the load", nullptr, true, true},
+        {"an add, the file changed before the load", add, true, true},
+        {"an edit of a middle row, the file changed before the load", edit_Middle, true, true},
+        {"a delete of the oldest row, the file changed before the load", delete_Oldest, true, true},
     };
     for (const TCheck_Case& c : cases) {
         // The same after a whole load.
@@ -330,6 +338,9 @@ TEST_F(Hosts_List_Splice, A_Change_While_The_Section_Is_Checked_In_Parts_Writes_
         const QByteArray whole_File = vntest::F_Read_File(F_Hosts());
 
         P_Seed_n_Write(cMany);
+        if (c._Is_Before_Load) {
+            P_Change_Outside();
+        }
         P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
         fList->P_Set_Slice_Sizes(cWhole, cWhole);
         fList->P_Set_Section_Check_Part(std::chrono::nanoseconds(0));
@@ -337,7 +348,9 @@ TEST_F(Hosts_List_Splice, A_Change_While_The_Section_Is_Checked_In_Parts_Writes_
         fList->P_Prepare_For_Changes_In_Parts();
         QCoreApplication::processEvents();
         ASSERT_FALSE(fList->aIs_Prepared_For_Changes()) << c._Name << ": the check takes more than one turn";
-        if (c._Is_Changed_Outside) {
+        EXPECT_EQ(fList->aHosts_File_Writer().aSection_Lines().aIs_Kept(), c._Is_Before_Load)
+            << c._Name << ": the newest lines are made first";
+        if (c._Is_Changed_Outside && !c._Is_Before_Load) {
             P_Change_Outside();
         }
         if (c._Change) {

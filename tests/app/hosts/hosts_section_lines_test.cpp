@@ -96,6 +96,56 @@ TEST_F(Hosts_Section_Lines, Every_Change_Gives_The_Lines_A_Fresh_Join_Gives)
     EXPECT_EQ(section.F_Lines(entries), F_Fresh_Join(entries)) << "forgotten, then joined anew";
 }
 
+// Lines joined in parts, the newest records' first, are the lines of one join: the join that follows makes none,
+// whatever the parts' sizes and the count expected (room outgrown included). A part that does not follow the lines
+// kept joins nothing and forgets them, so that the next join makes every line.
+TEST_F(Hosts_Section_Lines, Lines_Joined_In_Parts_Are_The_Lines_Of_One_Join)
+{
+    QList<const TData_Work_Mother*> entries;
+    TData_Work_Mother stranger;
+    for (int index = 0; index < 5000; ++index) {
+        entries << F_New(QStringLiteral("part%1.example").arg(index));
+        if (index == 2500) {
+            entries << &stranger;
+        }
+    }
+    entries[10] = F_New(QStringLiteral("left out"));
+    const auto all = static_cast<std::size_t>(entries.size());
+    struct TParts_Case
+    {
+        const char* _Name;
+        std::size_t _Part;
+        std::size_t _Expected;
+    };
+    const TParts_Case cases[] = {
+        {"parts of one record", 1, all},
+        {"parts of 1024 records", 1024, all},
+        {"one part of all", all, all},
+        {"more records than expected, past the room taken", 700, 100},
+    };
+    for (const TParts_Case& c : cases) {
+        TvnHosts_Section_Lines section;
+        for (std::size_t joined = 0; joined < all;) {
+            const std::size_t count = std::min(c._Part, all - joined);
+            const QList<const TData_Work_Mother*> part =
+                entries.mid(static_cast<qsizetype>(all - joined - count), static_cast<qsizetype>(count));
+            ASSERT_TRUE(section.F_Join_Below(part, joined, c._Expected)) << c._Name;
+            joined += count;
+        }
+        EXPECT_EQ(section.F_Lines(entries), F_Fresh_Join(entries)) << c._Name;
+        EXPECT_EQ(section.aLines_Made(), 0) << c._Name << ": every line was joined";
+        ASSERT_EQ(section.F_Left_Out().size(), 1U) << c._Name;
+        EXPECT_EQ(section.F_Left_Out().front()._Domain, QStringLiteral("left out")) << c._Name;
+    }
+
+    TvnHosts_Section_Lines section;
+    ASSERT_TRUE(section.F_Join_Below(entries.mid(entries.size() - 10), 0, all));
+    EXPECT_FALSE(section.F_Join_Below(entries.mid(entries.size() - 30, 10), 20, all)) << "a part that skips records";
+    EXPECT_FALSE(section.aIs_Kept());
+    EXPECT_EQ(section.F_Lines(entries), F_Fresh_Join(entries));
+    EXPECT_EQ(section.aLines_Made(), static_cast<qsizetype>(all) - 2) << "every line made, but the stranger's and the left-out one";
+}
+
 TEST_F(Hosts_Section_Lines, Lines_Past_The_Bound_Are_Refused_And_Every_Kept_Line_Is_Forgotten)
 {
     // Every line of these entries takes the same bytes: the bound holds three of them.

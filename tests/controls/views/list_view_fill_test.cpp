@@ -90,6 +90,25 @@ TEST_F(List_View_Fill, Gathered_Rows_Enter_Together_In_Order_Numbered_And_Checke
     EXPECT_EQ(fView->F_Count(), 0) << "a fill without rows leaves the view empty";
 }
 
+// A fill that clears the view suspends its updates until its end, when the view is painted whole; a fill that adds
+// rows to those shown leaves them on, so that only what the new rows change is painted (rows entering below the
+// rows shown change no row shown).
+TEST_F(List_View_Fill, Only_A_Fill_That_Clears_The_View_Suspends_Its_Updates)
+{
+    P_Fill({"a", "b"}, TEnum_Serial_Type::st_Decending);
+    for (const auto& [clear_Type, is_Suspended] :
+         {std::pair{TEnum_Clear_Type::ct_Clear, true}, std::pair{TEnum_Clear_Type::ct_Free, true},
+          std::pair{TEnum_Clear_Type::ct_None, false}}) {
+        fView->P_Init(clear_Type);
+        EXPECT_EQ(fView->updatesEnabled(), !is_Suspended) << static_cast<int>(clear_Type);
+        fView->P_Gather_New_Rows(1);
+        fView->F_Add(QStringLiteral("c"), -1);
+        fView->P_Finish(true, TEnum_Serial_Type::st_Decending);
+        EXPECT_TRUE(fView->updatesEnabled()) << static_cast<int>(clear_Type);
+    }
+    EXPECT_EQ(fView->F_Count(), 2) << "the rows of the last fill joined those of the one before";
+}
+
 // A caption column too narrow for the count (as declared, 35 px) grows to show the widest number whole beside the
 // check box, whichever way the rows count; a column wide enough keeps the width the user gave it.
 TEST_F(List_View_Fill, The_Caption_Column_Grows_To_Show_The_Widest_Serial_Whole)

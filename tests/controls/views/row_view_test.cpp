@@ -89,20 +89,23 @@ struct TChange_Case
     std::function<void(TCounting_Rows&)> _Make;
 };
 
+// The view of the rows, 18 pixels each, shown at the top and painted; the rows asked about so far forgotten.
+void P_Show_Painted(TvnRow_View& xvView, TCounting_Rows& xvRows)
+{
+    xvView.resize(400, 300);
+    xvView.setModel(&xvRows);
+    xvView.P_Set_Row_Height(18);
+    xvView.show();
+    xvView.viewport()->repaint();
+    QApplication::processEvents();
+    xvRows.F_Take_Touched();
+}
+
 // A view of 200,000 rows, scrolled to the top and painted.
 class Row_View_Cost : public ::testing::TestWithParam<TChange_Case>
 {
 protected:
-    void SetUp() override
-    {
-        fView.resize(400, 300);
-        fView.setModel(&fRows);
-        fView.P_Set_Row_Height(18);
-        fView.show();
-        fView.viewport()->repaint();
-        QApplication::processEvents();
-        fRows.F_Take_Touched();
-    }
+    void SetUp() override { P_Show_Painted(fView, fRows); }
 
     TCounting_Rows fRows{cMany};
     TvnRow_View fView;
@@ -137,6 +140,43 @@ TEST_P(Row_View_Cost, A_Change_Touches_Only_The_Painted_Rows)
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, Row_View_Cost, ::testing::ValuesIn(cChanges));
+
+namespace {
+
+struct TInsert_Paint_Case
+{
+    const char* _Insert;
+    int _Rows;
+    // Where the row enters: -1 at the bottom.
+    int _At;
+    bool _Is_Painted;
+};
+
+const TInsert_Paint_Case cInsert_Paints[] = {
+    {"below the painted rows", cMany, -1, false},
+    {"on top", cMany, 0, true},
+    {"among the painted rows", cMany, 3, true},
+    {"at the bottom of a list shorter than the viewport", 3, -1, true},
+};
+
+}  // namespace
+
+// A row that enters below the rows the viewport shows moves none of them: the viewport is not painted again (a
+// fill's slices cost no paint of the list), while the scroll bar takes the row in. A row that enters where it
+// shows, or moves the rows shown, is painted.
+TEST(Row_View_Insert, Paints_The_Viewport_Only_When_The_Row_Enters_Where_It_Shows)
+{
+    for (const TInsert_Paint_Case& insert : cInsert_Paints) {
+        TCounting_Rows rows(insert._Rows);
+        TvnRow_View view;
+        P_Show_Painted(view, rows);
+        const int page = view.viewport()->height() / 18;
+        rows.P_Insert(insert._At < 0 ? rows.rowCount() : insert._At);
+        QApplication::processEvents();
+        EXPECT_EQ(!rows.F_Take_Touched().empty(), insert._Is_Painted) << insert._Insert;
+        EXPECT_EQ(view.verticalScrollBar()->maximum(), std::max(0, rows.rowCount() - page)) << insert._Insert;
+    }
+}
 
 // ---- A small view: geometry, keys and the mouse ----
 
