@@ -9,6 +9,7 @@
 #include "services/program_terminate.h"
 #include "app/shell_actions.h"
 #include "services/shell_service_seams.h"
+#include "controls/after_paint.h"
 #include "controls/basic_action.h"
 #include "controls/image_list.h"
 #include "core/configuration_records.h"
@@ -339,10 +340,6 @@ void TvnDM::P_Ensure_Program_Folders()
 
 void TvnDM::P_on_Delay_Execute_For_Form_Main()
 {
-    // The toast popup's window is made once the main window has been painted: nothing posts to it before.
-    if (fToast_Popup.get() == nullptr) {
-        fToast_Popup.P_Make(gForm_Mother_Main);
-    }
     // The start read only the databases' headers and schemas; every page is read once the rows stand, when the
     // user no longer waits for them.
     constexpr qint64 cSeconds_Before_Database_Check = 5;
@@ -351,6 +348,15 @@ void TvnDM::P_on_Delay_Execute_For_Form_Main()
         gOn_Delay_Execute_For_DM_Main();
     } else if (gvnPanel_Main_Over) {
         gvnPanel_Main_Over->show();
+    }
+    // The toast popup's window is made once the window has painted what the first load shows: nothing posts to it
+    // before, and the user waits for the rows, not for it.
+    if (fToast_Popup.get() == nullptr && !fToast_After_Paint) {
+        fToast_After_Paint = std::make_unique<TvnAfter_Paint>(gForm_Mother_Main, [this] {
+            if (fToast_Popup.get() == nullptr) {
+                fToast_Popup.P_Make(gForm_Mother_Main);
+            }
+        });
     }
 }
 

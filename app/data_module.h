@@ -21,6 +21,7 @@
 
 class TvnAuto_Terminate;
 class TvnBalloon_Hint;
+class TvnAfter_Paint;
 class TvnBasic_Action;
 class TvnCreate_Table;
 class TvnData_Backup;
@@ -160,6 +161,8 @@ public:
 private:
     TOwned_Service<TvnBalloon_Hint> fBalloon_Hint;
     TOwned_Service<TvnToast_Popup> fToast_Popup;
+    // Makes the toast popup once the window has painted the first load.
+    std::unique_ptr<TvnAfter_Paint> fToast_After_Paint;
     std::unique_ptr<TvnStay_On_Top> fStay_On_Top;
     TOwned_Service<TvnData_Backup> fData_Backup;
     TOwned_Service<TvnVelnor_Programs> fVelnor_Programs;

@@ -19,6 +19,8 @@ TDM_Main::TDM_Main(QObject* xcOwner)
     vnMenuStyler_Main->P_Set_Name(QStringLiteral("vnMenuStyler_Main"));
 
     gvnHost_Manager_ObjectList = new TvnHost_Manager_ObjectList;
+    // The table is counted while the main window is made and first painted; its first load takes the counts.
+    gvnHost_Manager_ObjectList->P_Count_Ahead(gd_Program_Database);
     gOn_Delay_Execute_For_DM_Main = [] {
         if (gvnHost_Manager_ObjectList != nullptr) {
             gvnHost_Manager_ObjectList->PP_First_Load();

@@ -218,6 +218,25 @@ void TvnHost_Manager_ObjectList::P_Prepare_File_Tab()
     fvnPanel_SpeedButton->F_Create_vnButton(actions.Action_Save_As, 23, false);
 }
 
+void TvnHost_Manager_ObjectList::P_Count_Ahead(const QString& xcd_Database)
+{
+    if (gIs_Need_Table_Update || !QFileInfo::exists(xcd_Database)) {
+        return;
+    }
+    fCounts_Ahead = std::make_unique<TvnHost_Counts_Ahead>(xcd_Database);
+}
+
+THost_Entry_Counts TvnHost_Manager_ObjectList::F_Table_Counts(TvnSQLite& xvSQLite)
+{
+    // Read ahead for the first load only: a later load counts the table as it stands then.
+    if (const std::unique_ptr<TvnHost_Counts_Ahead> ahead = std::exchange(fCounts_Ahead, nullptr)) {
+        if (const std::optional<THost_Entry_Counts> counts = ahead->F_Take(ad_Database())) {
+            return *counts;
+        }
+    }
+    return F_Count_Host_Entries(xvSQLite.aDatabase());
+}
+
 bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
 {
     P_Stop_Section_Check();
@@ -229,7 +248,8 @@ bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
     // A change during the fill is spliced into the file only when it holds every entry's line as the table stands:
     // written from every entry, and no change of the table since waits for its rewrite.
     fIs_File_As_Entries = !fRewrite_Pending.aIs_Noted() && fHosts_File_Writer.F_Is_File_As_Written();
-    const int total = F_Count_Host_Entries(xvSQLite);
+    const THost_Entry_Counts counts = F_Table_Counts(xvSQLite);
+    const int total = counts._Total;
     bool is_Read = false;
     if (total <= aFirst_Rows()) {
         P_Reserve(F_Count() + std::max(0, total));
@@ -254,7 +274,7 @@ bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
         }
         if (is_Read) {
             P_Fill_Rest_In_Slices(std::make_unique<TvnOlder_Host_Entries>(ad_Database(), oldest_Read), total,
-                                  F_Count_Host_Entries_In_Use(xvSQLite));
+                                  counts._In_Use);
         }
     }
     // Each entry's line is made once, and again only when the entry changes: not before the rows stand on the

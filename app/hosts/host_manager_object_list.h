@@ -7,6 +7,7 @@
 // then reloaded from the file. A change the table refuses is shown and leaves the list, the table and the hosts
 // file as they were.
 
+#include "app/hosts/hosts_counts_ahead.h"
 #include "app/hosts/hosts_file_memo.h"
 #include "app/hosts/hosts_file_writer.h"
 #include "app/hosts/hosts_rewrite_pending.h"
@@ -72,6 +73,10 @@ public:
     TvnHosts_File_Memo& aHosts_File_Memo() { return fHosts_File_Memo; }
     TvnPanel_SpeedButton* avnPanel_SpeedButton() const;
     TvnButton_Font_Size* avnButton_Font_Size() const;
+
+    // Starts counting the table of the database on a thread of its own, for the first load to take: only when the
+    // file exists and its table needs no migration by this build.
+    void P_Count_Ahead(const QString& xcd_Database);
 
     // The base preparation, the table (created or migrated on a new build), the panel view and its actions, the
     // columns and gestures, the file tab's strip and memo, and the web browser's receive handler.
@@ -180,7 +185,12 @@ private:
     // The memo's text, brought up to date first.
     QString F_Memo_Text();
 
+    // The table's counts: those read ahead for the database of the load, else counted now.
+    THost_Entry_Counts F_Table_Counts(TvnSQLite& xvSQLite);
+
     QString fd_Host_File;
+    // The counts being read ahead for the first load.
+    std::unique_ptr<TvnHost_Counts_Ahead> fCounts_Ahead;
     // Where F_Row_Sort_Text reads a text kept in an entry's field.
     mutable TvnCompact_Text::TRoom fSort_Text_Room{};
     TvnHosts_File_Writer fHosts_File_Writer;

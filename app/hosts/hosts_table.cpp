@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "core/storage/create_table.h"
 #include "core/storage/sql_text.h"
+#include "core/storage/sqlite_engine.h"
 #include "core/storage/sqlite_query.h"
 
 #include <algorithm>
@@ -47,18 +48,19 @@ void P_Prepare_Host_Manager_Table(const QString& xcd_Database)
     table.P_Create();
 }
 
-int F_Count_Host_Entries(TvnSQLite& xvQuery)
-{
-    return xvQuery.F_Execute_Integer(QStringLiteral("SELECT COUNT(*) FROM ") + cHost_Manager_Table);
-}
-
-int F_Count_Host_Entries_In_Use(TvnSQLite& xvQuery)
+THost_Entry_Counts F_Count_Host_Entries(TvnSQLite_Database& xvDatabase)
 {
     // In use as a loaded entry reads it (TvnSQLite::F_Boolean): the integer 1, or a value whose text is "1". The
     // column's numeric affinity stores every number or text that reads as 1 as the integer 1, so beside it only
-    // the blob of the one byte "1" is in use: two plain comparisons, with no function called on each row.
-    return xvQuery.F_Execute_Integer(QStringLiteral("SELECT COUNT(*) FROM ") + cHost_Manager_Table +
-                                     QStringLiteral(" WHERE ") + cColumn_Is_Use + QStringLiteral(" IN (1, x'31')"));
+    // the blob of the one byte "1" is in use: two plain comparisons, with no function called on each row. Both
+    // counts come from one pass over the table.
+    const auto statement = xvDatabase.F_Prepare(QStringLiteral("SELECT COUNT(*), COUNT(CASE WHEN ") + cColumn_Is_Use +
+                                                QStringLiteral(" IN (1, x'31') THEN 1 END) FROM ") +
+                                                cHost_Manager_Table);
+    if (!statement->F_Step()) {
+        return {};
+    }
+    return {statement->F_Column_Integer(0), statement->F_Column_Integer(1)};
 }
 
 namespace {

@@ -13,6 +13,7 @@
 
 class TvnCreate_Table;
 class TvnSQLite;
+class TvnSQLite_Database;
 
 inline const QString cHost_Manager_Table = QStringLiteral("vnHost_Manager");
 
@@ -23,15 +24,19 @@ void P_Declare_Host_Manager_Table(TvnCreate_Table& xvTable);
 // Creates or migrates the table in the database, only on the first start of a new build (gIs_Need_Table_Update).
 void P_Prepare_Host_Manager_Table(const QString& xcd_Database);
 
-// How many entries the table holds; -1 when it cannot tell.
-int F_Count_Host_Entries(TvnSQLite& xvQuery);
+// How many entries the table holds, and how many of them are in use as a loaded entry reads it.
+struct THost_Entry_Counts
+{
+    int _Total = 0;
+    int _In_Use = 0;
+};
+// Both counts of the table, read in one pass.
+THost_Entry_Counts F_Count_Host_Entries(TvnSQLite_Database& xvDatabase);
 // Every entry of the table in _Unique_ID order, each handed over as soon as it is read.
 void P_Load_Host_Entries(TvnSQLite& xvQuery,
                          const std::function<void(std::unique_ptr<TData_Host_Manager> xvEntry)>& xcTake);
 // Every entry of the table in _Unique_ID order.
 std::vector<std::unique_ptr<TData_Host_Manager>> F_Load_Host_Entries(TvnSQLite& xvQuery);
-// How many entries of the table are in use; -1 when it cannot tell.
-int F_Count_Host_Entries_In_Use(TvnSQLite& xvQuery);
 // At most xcCount entries, newest (largest _Unique_ID) first, each below xcBelow_Unique_ID unless that is empty,
 // each handed over as soon as it is read.
 void P_Load_Host_Entries_Newest_First(TvnSQLite& xvQuery, const QString& xcBelow_Unique_ID, int xcCount,

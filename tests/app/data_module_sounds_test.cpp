@@ -12,6 +12,7 @@
 #include "windows/form_frame.h"
 #include "windows/window_globals.h"
 
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -66,10 +67,11 @@ TEST_F(Data_Module_Sounds, The_Loaded_Switches_Of_The_Program_And_The_Family_Sil
 TEST_F(Data_Module_Sounds, The_Family_Services_Live_As_Long_As_The_Data_Module_And_Then_No_Sound_Plays)
 {
     EXPECT_NE(gvnMIDI, nullptr);
-    // The toast popup is made with the main window's first load.
+    // The toast popup is made once the main window has painted its first load.
+    fMain_Form.show();
     ASSERT_TRUE(gOn_First_Load);
     gOn_First_Load();
-    ASSERT_NE(gvnToast_Popup, nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(gvnToast_Popup != nullptr, 3000);
     EXPECT_TRUE(gvnToast_Popup->aoList_For_Data().empty());
     P_Free_DM();
     EXPECT_EQ(gvnMediaPlayer, nullptr);

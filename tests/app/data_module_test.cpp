@@ -108,10 +108,12 @@ TEST_F(TData_Module_Test, PrepareBuildsTheHiddenMainStatusBarInstallsTheHooksAnd
     QTRY_COMPARE_WITH_TIMEOUT(gvnForm_Main->aTitle(), QStringLiteral("Velnor Host Manager"), 3000);
 
     EXPECT_EQ(gvnToast_Popup, nullptr) << "the toast popup waits for the window's first paint";
+    main_Form.show();
     ASSERT_TRUE(gOn_First_Load);
     gOn_First_Load();
     EXPECT_FALSE(inner_Panel->isHidden());
-    ASSERT_NE(gvnToast_Popup, nullptr) << "the first load made the toast popup";
+    EXPECT_EQ(gvnToast_Popup, nullptr) << "the toast popup waits for the paint of what the first load shows";
+    QTRY_VERIFY_WITH_TIMEOUT(gvnToast_Popup != nullptr, 3000);
 
     P_Free_DM();
     EXPECT_FALSE(gOn_First_Load);

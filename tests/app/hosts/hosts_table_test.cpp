@@ -108,7 +108,9 @@ TEST_F(Hosts_Table, The_Count_In_Use_Is_That_Of_The_Loaded_Entries_In_Use_Whatev
     const auto loaded_In_Use =
         std::count_if(entries.begin(), entries.end(), [](const auto& xcEntry) { return xcEntry->_Is_Use; });
     EXPECT_EQ(loaded_In_Use, 7);
-    EXPECT_EQ(F_Count_Host_Entries_In_Use(fQuery), loaded_In_Use);
+    const THost_Entry_Counts counts = F_Count_Host_Entries(fQuery.aDatabase());
+    EXPECT_EQ(counts._In_Use, loaded_In_Use);
+    EXPECT_EQ(counts._Total, stored.size());
 }
 
 TEST_F(Hosts_Table, A_Double_Quote_Is_Stored_As_A_Backquote_And_Read_Back)
