@@ -33,6 +33,8 @@ class Hosts_File_Administrator : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The writer's note of the file as written lies in the program's data folder.
+        vntest::P_Use_Temp_Core_Folder();
         fd_Etc = vntest::F_Temp_Folder() + QStringLiteral("Windows/system32/drivers/etc");
         ASSERT_TRUE(QDir().mkpath(fd_Etc));
         qputenv("COMSPEC", (vntest::F_Temp_Folder() + QStringLiteral("Windows/system32/cmd.exe")).toUtf8());

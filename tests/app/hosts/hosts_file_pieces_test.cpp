@@ -192,6 +192,7 @@ TEST(Hosts_File_Pieces, Bytes_Of_Another_File_Join_In_Their_Place_On_Every_Devic
 // text made whole, from kept lines and from the entries alike.
 TEST(Hosts_File_Pieces, A_Large_File_Is_Rewritten_With_The_Whole_Text)
 {
+    vntest::P_Use_Temp_Core_Folder();
     const QString d_System = vntest::F_Temp_Folder() + QStringLiteral("Windows/system32/");
     ASSERT_TRUE(QDir().mkpath(d_System + QStringLiteral("drivers/etc")));
     qputenv("COMSPEC", (d_System + QStringLiteral("cmd.exe")).toUtf8());

@@ -62,6 +62,8 @@ class Hosts_File_Writer : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The writer's note of the file as written lies in the program's data folder.
+        vntest::P_Use_Temp_Core_Folder();
         fd_System = vntest::F_Temp_Folder() + QStringLiteral("Windows/system32/");
         ASSERT_TRUE(QDir().mkpath(fd_System + QStringLiteral("drivers/etc")));
         qputenv("COMSPEC", (fd_System + QStringLiteral("cmd.exe")).toUtf8());
