@@ -232,6 +232,14 @@ bool operator==(const TvnCompact_Text& xcLeft, const TvnCompact_Text& xcRight)
 
 bool TvnCompact_Text::F_Is_Equal(QStringView xcOther) const
 {
+    if (fValue == 0) {
+        return xcOther.isEmpty();
+    }
+    if (F_Is_In_Field()) {
+        // The other text is kept in the field in the same bits, or in a block.
+        std::uint64_t value = 0;
+        return F_Field_Value(xcOther.utf16(), xcOther.size(), value) && value == fValue;
+    }
     if (!F_Is_Latin1()) {
         return F_Utf16() == xcOther;
     }
@@ -251,32 +259,46 @@ size_t qHash(const TvnCompact_Text& xcText, size_t xcSeed)
     return qHash(F_As_Utf16(xcText.F_Latin1(latin1_Room), room, longer), xcSeed);
 }
 
+template <typename TCharacter>
+bool TvnCompact_Text::F_Field_Value(const TCharacter* xcCharacters, qsizetype xcCount, std::uint64_t& xvValue)
+{
+    if (xcCount == 0 || xcCount > cPacked_Room) {
+        return false;
+    }
+    const auto code = [&](qsizetype xcIndex) { return static_cast<std::uint32_t>(xcCharacters[xcIndex]); };
+    std::uint64_t packed = ~std::uint64_t(0);
+    bool is_Packed = true;
+    for (qsizetype index = 0; index < xcCount && is_Packed; ++index) {
+        const unsigned char place = code(index) <= 0xFF ? cPacked_Places[code(index)] : cNot_Packed;
+        is_Packed = place != cNot_Packed;
+        const int shift = static_cast<int>(4 * (index + 1));
+        packed = (packed & ~(std::uint64_t(0xF) << shift)) | (std::uint64_t(place & 0xF) << shift);
+    }
+    if (is_Packed) {
+        xvValue = packed;
+        return true;
+    }
+    if (xcCount > cBytes_Room) {
+        return false;
+    }
+    std::uint64_t value = cBytes | static_cast<std::uint64_t>(xcCount) << 4;
+    for (qsizetype index = 0; index < xcCount; ++index) {
+        if (code(index) > 0xFF) {
+            return false;
+        }
+        value |= static_cast<std::uint64_t>(code(index)) << (8 * (index + 1));
+    }
+    xvValue = value;
+    return true;
+}
+
 void TvnCompact_Text::P_Set_Latin1(const char* xcCharacters, qsizetype xcCount)
 {
     P_Free();
     if (xcCount == 0) {
         return;
     }
-    if (xcCount <= cPacked_Room) {
-        std::uint64_t packed = ~std::uint64_t(0);
-        bool is_Packed = true;
-        for (qsizetype index = 0; index < xcCount && is_Packed; ++index) {
-            const unsigned char place = cPacked_Places[static_cast<unsigned char>(xcCharacters[index])];
-            is_Packed = place != cNot_Packed;
-            const int shift = static_cast<int>(4 * (index + 1));
-            packed = (packed & ~(std::uint64_t(0xF) << shift)) | (std::uint64_t(place & 0xF) << shift);
-        }
-        if (is_Packed) {
-            fValue = packed;
-            return;
-        }
-    }
-    if (xcCount <= cBytes_Room) {
-        std::uint64_t value = cBytes | static_cast<std::uint64_t>(xcCount) << 4;
-        for (qsizetype index = 0; index < xcCount; ++index) {
-            value |= static_cast<std::uint64_t>(static_cast<unsigned char>(xcCharacters[index])) << (8 * (index + 1));
-        }
-        fValue = value;
+    if (F_Field_Value(reinterpret_cast<const unsigned char*>(xcCharacters), xcCount, fValue)) {
         return;
     }
     std::memcpy(F_New_Block(xcCount, static_cast<std::size_t>(xcCount), cHeap_Latin1), xcCharacters,

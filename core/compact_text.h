@@ -98,6 +98,10 @@ private:
     qsizetype F_Heap_Size() const;
     // The text kept in the field, read into the room.
     qsizetype F_Read_Field(char* xvRoom) const;
+    // The field's value for a text of that many characters (char or char16_t) when the field keeps it; false for
+    // one kept in a block, or no text.
+    template <typename TCharacter>
+    static bool F_Field_Value(const TCharacter* xcCharacters, qsizetype xcCount, std::uint64_t& xvValue);
     bool F_Is_Equal(QStringView xcOther) const;
     // Keeps the Latin-1 characters, or the UTF-16 code units (2 bytes each), of that count.
     void P_Set_Latin1(const char* xcCharacters, qsizetype xcCount);
