@@ -1,7 +1,8 @@
 #pragma once
 // TvnFile_Descriptor_Device: a write-only device over an open file descriptor that keeps the system's error number
 // of a failed write, so that a save can tell a full disk from missing rights. It neither buffers nor closes the
-// descriptor.
+// descriptor. Bytes of another open file can be copied to it within the system, without passing through the
+// process.
 
 #include <QIODevice>
 
@@ -14,6 +15,10 @@ public:
     // The errno of the first failed write; 0 while every write succeeded.
     int aError() const { return fError; }
     bool isSequential() const override { return true; }
+    // Appends the count of bytes of the open file xcSource from the offset on: copied by the system from file to
+    // file (copy_file_range) where it can, else read and written here. Whether every byte was appended; a source
+    // that ends before them gives EIO. A failure keeps its errno.
+    bool F_Copy_From(int xcSource, qint64 xcOffset, qint64 xcCount);
 
 protected:
     qint64 readData(char* xvData, qint64 xcMax_Size) override;
@@ -22,6 +27,11 @@ protected:
     qint64 writeData(const char* xcData, qint64 xcSize) override;
 
 private:
+    // The same, read into a buffer and written.
+    bool F_Copy_Through_Buffer(int xcSource, qint64 xcOffset, qint64 xcCount);
+    // Keeps the errno of a failure; false.
+    bool F_Fail(int xcError);
+
     int fDescriptor;
     int fError = 0;
 };

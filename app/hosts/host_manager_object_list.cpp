@@ -321,9 +321,8 @@ void TvnHost_Manager_ObjectList::P_Prepare_For_Changes_In_Parts()
         return;
     }
     if (fRewrite_Pending.aIs_Noted()) {
-        fIs_Waiting_To_Prepare = false;
-        // Run by the waiter of the paint itself, which therefore stays until the next load or rewrite frees it.
-        P_Rewrite_Entries();
+        // Every line is made in parts, then the file rewritten from them (P_Join_Lines_Part).
+        P_End_Section_Check(false);
         return;
     }
     // A file that holds exactly the entries' lines takes each change as a splice: no line is kept. Whether it does
@@ -379,7 +378,13 @@ void TvnHost_Manager_ObjectList::P_Check_Section_Part(TvnHosts_Section_Check::TC
         return;
     }
     // The file read must be the one that still stands as written.
-    P_End_Section_Check(*is_Section_Of && fHosts_File_Writer.F_Is_File_As_Written());
+    const bool is_Found = *is_Section_Of && fHosts_File_Writer.F_Is_File_As_Written();
+    if (is_Found) {
+        if (std::optional<TvnHosts_Line_Places> places = fSection_Check->F_Take_Line_Places()) {
+            fHosts_File_Writer.P_Set_Line_Places(std::move(*places));
+        }
+    }
+    P_End_Section_Check(is_Found);
 }
 
 void TvnHost_Manager_ObjectList::P_End_Section_Check(bool xcIs_Section_Of)
@@ -422,6 +427,10 @@ void TvnHost_Manager_ObjectList::P_Join_Lines_Part(TvnHosts_Section_Check::TCloc
         fHosts_File_Writer.P_Note_File_Sides();
     } else {
         fHosts_File_Writer.P_Prepare_Rewrite(records);
+    }
+    if (fRewrite_Pending.aIs_Noted()) {
+        // A run that ended between a table change and its rewrite: the file follows the table now.
+        P_Rewrite_Entries();
     }
 }
 
@@ -561,6 +570,12 @@ std::optional<THosts_Line_Splice> TvnHost_Manager_ObjectList::F_Splice_Of(const 
     if (xcChange._Old == nullptr && xcChange._New == nullptr) {
         return std::nullopt;
     }
+    // While the file's section holds one line for each record, each record's line stays so.
+    const bool is_Line_Per_Record = fHosts_File_Writer.aHas_Line_Places();
+    if (is_Line_Per_Record && ((xcChange._Old != nullptr && F_As_Host_Entry(xcChange._Old) == nullptr) ||
+                               (xcChange._New != nullptr && F_As_Host_Entry(xcChange._New) == nullptr))) {
+        return std::nullopt;
+    }
     THosts_Line_Splice splice;
     if (xcChange._Old != nullptr) {
         // The lines of the newer records stand above the record's; every one of them is loaded.
@@ -568,9 +583,12 @@ std::optional<THosts_Line_Splice> TvnHost_Manager_ObjectList::F_Splice_Of(const 
         if (place < 0) {
             return std::nullopt;
         }
-        // An entry that the hosts file's rule leaves out has no line there.
+        if (is_Line_Per_Record) {
+            splice._Lines_Above = place;
+        }
+        // Else an entry that the hosts file's rule leaves out has no line there.
         QByteArray newer_Line;
-        for (std::size_t newer = 0; newer < static_cast<std::size_t>(place); ++newer) {
+        for (std::size_t newer = 0; !is_Line_Per_Record && newer < static_cast<std::size_t>(place); ++newer) {
             const TData_Host_Manager* entry = F_As_Host_Entry(F_Shown_Record_From_Newest(newer));
             newer_Line.truncate(0);
             if (entry != nullptr && P_Append_Hosts_Entry_Line_Bytes(newer_Line, *entry)) {

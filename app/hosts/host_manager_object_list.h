@@ -56,8 +56,8 @@ public:
     // loaded, or now (a fill in slices ended first). A hosts file as last written from every entry whose section
     // holds exactly the entries' lines takes the changes as splices; for any other, each entry's line is made and
     // the file's lines around the section noted. Nothing when it is ready. When a rewrite is
-    // still noted as pending (a run that ended between a table change and its rewrite), the file is rewritten now
-    // instead; a file that cannot be written is then shown as behind again. Ready when it returns.
+    // still noted as pending (a run that ended between a table change and its rewrite), the file is rewritten once
+    // every line is made; a file that cannot be written is then shown as behind again. Ready when it returns.
     void P_Prepare_For_Changes();
     // The same, with the check of the file's section, or the making of every line, in parts on the event loop's
     // turns, so that the window keeps answering; a change meanwhile is spliced into the file, as during the fill,
@@ -171,7 +171,8 @@ private:
     // The check's parts, or those of the lines' joining, each run by the timer.
     void P_Start_Section_Part_Timer();
     // Joins the lines of the next records, from the newest, until the time (every record's once they are all
-    // joined); the first rewrite is then ready and the lines around the file's section noted.
+    // joined); the first rewrite is then ready and the lines around the file's section noted, and a rewrite still
+    // noted as pending is made.
     void P_Join_Lines_Part(TvnHosts_Section_Check::TClock::time_point xcUntil);
     // Stops the check or the joining, with nothing more made.
     void P_Stop_Section_Check();

@@ -1,9 +1,13 @@
 #include "app/hosts/hosts_file_pieces.h"
 
 #include "app/hosts/hosts_file_text.h"
+#include "core/errors.h"
+#include "core/file_descriptor_device.h"
 #include "core/text_file.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 // The bytes gathered before they are written. Pieces of 256 KB let the system keep the file's pages in larger
@@ -24,6 +28,37 @@ void TvnHosts_File_Pieces::P_Add_Bytes(QByteArrayView xcBytes)
         const qsizetype count = std::min(xcBytes.size(), cPiece_Bytes - fPiece.size());
         fPiece.append(xcBytes.first(count));
         xcBytes = xcBytes.sliced(count);
+        P_Write_When_Full();
+    }
+}
+
+void TvnHosts_File_Pieces::P_Add_File_Bytes(int xcDescriptor, qint64 xcOffset, qint64 xcCount)
+{
+    if (auto* device = dynamic_cast<TvnFile_Descriptor_Device*>(&fFile)) {
+        P_Flush();
+        if (!device->F_Copy_From(xcDescriptor, xcOffset, xcCount)) {
+            throw EFile_Error(QStringLiteral("The hosts file's lines could not be copied: %1").arg(device->errorString()),
+                              device->aError());
+        }
+        return;
+    }
+    // Any other device (a rewrite in place gathers its bytes first) takes them through the pieces.
+    for (qint64 copied = 0; copied < xcCount;) {
+        const qsizetype start = fPiece.size();
+        const qint64 count = std::min(xcCount - copied, cPiece_Bytes - start);
+        fPiece.resize(start + count);
+        const ssize_t read = ::pread(xcDescriptor, fPiece.data() + start, static_cast<size_t>(count),
+                                     static_cast<off_t>(xcOffset + copied));
+        if (read <= 0) {
+            fPiece.truncate(start);
+            if (read < 0 && errno == EINTR) {
+                continue;
+            }
+            const int code = read < 0 ? errno : EIO;
+            throw EFile_Error(QStringLiteral("The hosts file's lines could not be read."), code);
+        }
+        fPiece.truncate(start + read);
+        copied += read;
         P_Write_When_Full();
     }
 }

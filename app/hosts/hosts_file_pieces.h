@@ -4,7 +4,8 @@
 // elsewhere (the lines around the section, the section's lines) are copied into the piece, not written from where
 // they lie: the system's first read of each page of a large buffer that it never read before costs more than the
 // copy, where page tables are shadowed (a virtual machine), and so does the first touch of a page of a buffer that
-// grew and moved; a rewrite of 9 MB took 16 ms instead of 2 for its one write.
+// grew and moved; a rewrite of 9 MB took 16 ms instead of 2 for its one write. Bytes of another file go from file to
+// file within the system when the pieces are written to a file's descriptor, and pass through no buffer at all.
 
 #include "core/host_types.h"
 
@@ -19,6 +20,9 @@ public:
     explicit TvnHosts_File_Pieces(QIODevice& xvFile);
 
     void P_Add_Bytes(QByteArrayView xcBytes);
+    // The count of bytes of the open file from the offset on (core/file_descriptor_device.h: F_Copy_From). Raises
+    // EFile_Error when they cannot be read or written whole.
+    void P_Add_File_Bytes(int xcDescriptor, qint64 xcOffset, qint64 xcCount);
     // The entry's line in the hosts file (hosts_file_text.h); whether it has one (False: it fails the hosts file's
     // rule and is left out).
     bool P_Add_Entry_Line(const TData_Host_Manager& xcEntry);

@@ -134,6 +134,8 @@ bool TvnHosts_File_Writer::F_Save(
     const std::function<void(TvnHosts_File_Pieces& xvPieces, TvnHosts_Left_Out& xvLeft_Out)>& xcWrite_Entries,
     const std::function<THosts_Write_Request(TvnHosts_Left_Out& xvLeft_Out)>& xcMake_Request)
 {
+    // The lines are written whole, or the list moved on without them: where each stands is known no more.
+    fLine_Places.reset();
     if (fAdministrator_Run) {
         // One write at a time: this one is made once the waiting one ends, from the list as it then stands.
         fIs_Asked_Meanwhile = true;
@@ -268,6 +270,8 @@ bool TvnHosts_File_Writer::F_Save_Spliced(const THosts_Line_Splice& xcSplice)
         // The rewrite from every entry notes the change for the end of the waiting write.
         return false;
     }
+    // Whatever ends this splice but its write forgets the places: the rewrite from every entry follows.
+    std::optional<TvnHosts_Line_Places> places = std::exchange(fLine_Places, std::nullopt);
     try {
         const std::unique_ptr<TWritten_Section> written = F_Written_Section();
         if (!written) {
@@ -276,9 +280,19 @@ bool TvnHosts_File_Writer::F_Save_Spliced(const THosts_Line_Splice& xcSplice)
         const std::optional<TvnHosts_File_Sides::TSides>& sides = written->_Sides;
         const QByteArrayView bytes = written->_Bytes;
         const std::optional<THosts_Section_Lines_Place>& lines = written->_Lines;
-        // The changed entry's place: below the lines above it, where its old line stands as made from it.
+        // The changed entry's place: below the lines above it, where its old line stands as made from it. The places
+        // give the block of lines it stands in, so that only the lines of that block above it are walked.
         qsizetype at = lines->_Begin;
-        for (qsizetype line = 0; line < xcSplice._Lines_Above; ++line) {
+        qsizetype lines_Above = xcSplice._Lines_Above;
+        if (places) {
+            if (places->aBytes() != lines->_End - lines->_Begin) {
+                return false;
+            }
+            const TvnHosts_Line_Places::TBlock_Place block = places->F_Block_Place(xcSplice._Lines_Above);
+            at += block._Bytes_Above;
+            lines_Above = block._Lines_Above;
+        }
+        for (qsizetype line = 0; line < lines_Above; ++line) {
             const qsizetype end = bytes.sliced(at, lines->_End - at).indexOf('\n');
             if (end < 0) {
                 return false;
@@ -292,15 +306,16 @@ bool TvnHosts_File_Writer::F_Save_Spliced(const THosts_Line_Splice& xcSplice)
         P_Remove_Stale_Temporary_Files_Of(fd_Host_File);
         fSides.P_Forget();
         const qsizetype after = at + xcSplice._Old_Line.size();
+        const int descriptor = written->_File.handle();
         if (!F_Save_To_File(
                 fd_Host_File,
                 [&](QIODevice& xvFile) {
                     TvnHosts_File_Pieces pieces(xvFile);
                     pieces.P_Add_Bytes(sides->_Above);
                     pieces.P_Add_Bytes(F_Hosts_Section_Head(gNow_Text).toUtf8());
-                    pieces.P_Add_Bytes(bytes.sliced(lines->_Begin, at - lines->_Begin));
+                    pieces.P_Add_File_Bytes(descriptor, lines->_Begin, at - lines->_Begin);
                     pieces.P_Add_Bytes(xcSplice._New_Line);
-                    pieces.P_Add_Bytes(bytes.sliced(after, bytes.size() - after));
+                    pieces.P_Add_File_Bytes(descriptor, after, bytes.size() - after);
                     pieces.P_Flush();
                 },
                 // Never in place: the bytes copied are read from the file itself.
@@ -313,6 +328,10 @@ bool TvnHosts_File_Writer::F_Save_Spliced(const THosts_Line_Splice& xcSplice)
         // The rewrite from every entry tries again, and tells the user what fails.
         fMark.P_Forget();
         return false;
+    }
+    if (places) {
+        places->P_Splice(xcSplice._Lines_Above, xcSplice._Old_Line.size(), xcSplice._New_Line.size());
+        fLine_Places = std::move(places);
     }
     fBehind_Notice.P_Set_Is_Behind(false);
     return true;

@@ -20,6 +20,7 @@
 #include "app/hosts/hosts_file_sides.h"
 #include "app/hosts/hosts_file_text.h"
 #include "app/hosts/hosts_left_out_notice.h"
+#include "app/hosts/hosts_line_places.h"
 #include "app/hosts/hosts_section_check.h"
 #include "app/hosts/hosts_section_lines.h"
 #include "core/host_types.h"
@@ -77,11 +78,18 @@ public:
     bool P_Save_Kept_Records(TvnRecords_View xcRecords);
 
     // Writes one entry's change into the file as the writer last wrote it from every entry, the section's other
-    // lines copied as they stand and its head stamped anew: the bytes a rewrite from every entry would write, when
-    // the file was that rewrite's. Nothing is written, and nothing shown, when the file does not stand as written
-    // (hosts_file_mark.h) or its lines there are not the splice's: false, and a rewrite from every entry is left
-    // to the caller, which also reports what fails. Nothing either while a write waits for the privileged writer.
+    // lines copied as they stand (from the old file to the new one, within the system) and its head stamped anew:
+    // the bytes a rewrite from every entry would write, when the file was that rewrite's. The changed line is found
+    // by the lines' places when they are known, else by a walk over the lines above it. Nothing is written, and
+    // nothing shown, when the file does not stand as written (hosts_file_mark.h) or its lines there are not the
+    // splice's: false, the places forgotten, and a rewrite from every entry is left to the caller, which also
+    // reports what fails. Nothing either while a write waits for the privileged writer.
     bool F_Save_Spliced(const THosts_Line_Splice& xcSplice);
+    // The places of the section's lines (hosts_line_places.h), when the file's section holds one line for each
+    // record of the list, in the records' order: a check of the section found so, right before. A splice's lines
+    // above are then the record's place in the list. Each splice keeps them; any other write forgets them.
+    void P_Set_Line_Places(TvnHosts_Line_Places xvPlaces) { fLine_Places = std::move(xvPlaces); }
+    bool aHas_Line_Places() const { return fLine_Places.has_value(); }
     // Whether the file stands as this writer, or one before it, last wrote it from every entry.
     bool F_Is_File_As_Written() const { return fMark.F_Is_As_Written(fd_Host_File); }
     // A check, in parts, that the file's section holds exactly the records' lines (hosts_section_check.h), begun
@@ -91,7 +99,11 @@ public:
 
     // The entries' records were all made anew (a load): the lines joined for the old ones are dropped, since a new
     // record may stand where an old one stood.
-    void P_Forget_Joined_Lines() { fSection_Lines.P_Forget(); }
+    void P_Forget_Joined_Lines()
+    {
+        fSection_Lines.P_Forget();
+        fLine_Places.reset();
+    }
     // Notes the lines around the section of the file as it stands, unless they are known: a file that stands as
     // last written from every entry has only those lines read, any other is read whole. A file that cannot be
     // read is left to the next rewrite, which reports it.
@@ -159,6 +171,8 @@ private:
     TvnHosts_File_Sides fSides;
     // The kept lines joined, made again only where the entries differ from the last rewrite's.
     TvnHosts_Section_Lines fSection_Lines;
+    // Where the section's lines stand, while it holds one for each record.
+    std::optional<TvnHosts_Line_Places> fLine_Places;
     // The write that waits for the privileged writer, and whether a rewrite was asked for meanwhile.
     std::unique_ptr<IHosts_Write_Run> fAdministrator_Run;
     bool fIs_Asked_Meanwhile = false;

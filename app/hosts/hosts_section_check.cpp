@@ -24,15 +24,22 @@ std::optional<bool> TvnHosts_Section_Check::F_Check_Part(TvnRecords_View xcRecor
         fMade.truncate(0);
         for (; fChecked < batch_End; ++fChecked) {
             const TData_Host_Manager* entry = F_As_Host_Entry(xcRecords[xcRecords.size() - 1 - fChecked]);
-            if (entry != nullptr && !P_Append_Hosts_Entry_Line_Bytes(fMade, *entry)) {
+            if (entry == nullptr) {
+                fIs_Line_Per_Record = false;
+                continue;
+            }
+            const qsizetype start = fMade.size();
+            if (!P_Append_Hosts_Entry_Line_Bytes(fMade, *entry)) {
                 return false;
             }
+            fPlaces.P_Append(fMade.size() - start);
         }
         if (!F_Is_Made_As_Read()) {
             return false;
         }
         if (fChecked == xcRecords.size()) {
-            return fAt == fEnd;
+            fIs_Found = fAt == fEnd;
+            return fIs_Found;
         }
     } while (TClock::now() < xcUntil);
     return std::nullopt;
@@ -52,4 +59,13 @@ bool TvnHosts_Section_Check::F_Is_Made_As_Read()
     }
     fAt += fMade.size();
     return true;
+}
+
+std::optional<TvnHosts_Line_Places> TvnHosts_Section_Check::F_Take_Line_Places()
+{
+    if (!fIs_Found || !fIs_Line_Per_Record) {
+        return std::nullopt;
+    }
+    fIs_Found = false;
+    return std::move(fPlaces);
 }

@@ -5,9 +5,11 @@
 // the lines of the next records and compares them with the file's bytes at their place, read from the file opened
 // when the check began (never mapped: a file another program shortens meanwhile fails the check, and nothing
 // else). An entry that the hosts file's rule leaves out (hosts_entry_rule.h) fails it too, since the rewrite from
-// every entry tells the user of it. The records must not change between parts: a change starts a new check.
+// every entry tells the user of it. The records must not change between parts: a change starts a new check. The
+// check notes where the lines it compared stand (hosts_line_places.h), for the splices of later changes.
 
 #include "app/hosts/hosts_file_text.h"
+#include "app/hosts/hosts_line_places.h"
 #include "core/records_view.h"
 
 #include <QByteArray>
@@ -27,6 +29,8 @@ public:
     // Compares the next records' lines with the file until the time is reached (one batch of records at least). The
     // result once every record was compared; none while records remain.
     std::optional<bool> F_Check_Part(TvnRecords_View xcRecords, TClock::time_point xcUntil);
+    // Where the lines stand, once the check found them all and every record gave one (none otherwise).
+    std::optional<TvnHosts_Line_Places> F_Take_Line_Places();
 
 private:
     // Compares the lines made with the file's bytes where the next line stands.
@@ -41,4 +45,8 @@ private:
     // The lines of a batch, and the file's bytes they are compared with.
     QByteArray fMade;
     QByteArray fRead;
+    // The places of the lines compared, and whether each record compared gave a line.
+    TvnHosts_Line_Places fPlaces;
+    bool fIs_Line_Per_Record = true;
+    bool fIs_Found = false;
 };

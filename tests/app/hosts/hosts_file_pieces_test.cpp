@@ -1,15 +1,22 @@
 // A hosts file rewrite goes to the file in pieces of a bounded size made in one buffer, whatever the sizes of the
-// bytes and lines given, and the pieces joined are exactly the bytes given in their order.
+// bytes and lines given, and the pieces joined are exactly the bytes given in their order. Bytes of another file
+// join them in their place, copied from file to file or through the pieces, and one that ends too soon is an
+// error, never a shorter file.
 
 #include "app/hosts/hosts_file_pieces.h"
 #include "app/hosts/hosts_file_text.h"
 #include "app/hosts/hosts_file_writer.h"
+#include "core/errors.h"
+#include "core/file_descriptor_device.h"
 #include "core/globals.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/test_environment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QIODevice>
+#include <QTemporaryFile>
+#include <cerrno>
 #include <deque>
 #include <gtest/gtest.h>
 #include <variant>
@@ -110,6 +117,74 @@ TEST(Hosts_File_Pieces, The_Pieces_Joined_Are_The_Bytes_Given_And_None_Is_Larger
             joined += write;
         }
         EXPECT_EQ(joined, expected);
+    }
+}
+
+TEST(Hosts_File_Pieces, Bytes_Of_Another_File_Join_In_Their_Place_On_Every_Device)
+{
+    QByteArray source_Bytes(3 * cPiece + 123, Qt::Uninitialized);
+    for (qsizetype at = 0; at < source_Bytes.size(); ++at) {
+        source_Bytes[at] = static_cast<char>('a' + (at * 7 + at / 251) % 26);
+    }
+    // The source in the test's folder, and where there is one, on another file system (the system cannot copy
+    // between them, so the bytes go through this process). Each is removed when it goes.
+    QStringList source_Templates{vntest::F_Temp_Folder() + QStringLiteral("source-XXXXXX")};
+    if (QDir(QStringLiteral("/dev/shm")).exists()) {
+        source_Templates.append(QStringLiteral("/dev/shm/velnor-pieces-test-XXXXXX"));
+    }
+    struct TRange
+    {
+        qint64 _Offset;
+        qint64 _Count;
+    };
+    const TRange ranges[] = {{0, 0}, {0, 1}, {5, cPiece + 10}, {0, source_Bytes.size()}, {source_Bytes.size() - 1, 1}};
+    for (const QString& source_Template : source_Templates) {
+        QTemporaryFile source(source_Template);
+        ASSERT_TRUE(source.open());
+        ASSERT_EQ(source.write(source_Bytes), source_Bytes.size());
+        ASSERT_TRUE(source.flush());
+        const QString d_Source = source.fileName();
+        for (const bool is_File : {false, true}) {
+            for (const TRange& range : ranges) {
+                SCOPED_TRACE(QStringLiteral("%1, %2 bytes at %3, %4")
+                                 .arg(d_Source)
+                                 .arg(range._Count)
+                                 .arg(range._Offset)
+                                 .arg(is_File ? QStringLiteral("to a file") : QStringLiteral("to a device"))
+                                 .toStdString());
+                const QByteArray expected = "head" + source_Bytes.mid(range._Offset, range._Count) + "tail";
+                const QString d_Target = vntest::F_Temp_Folder() + QStringLiteral("target");
+                QFile target(d_Target);
+                ASSERT_TRUE(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                TvnFile_Descriptor_Device file_Device(target.handle());
+                TRecording_Device recording;
+                QIODevice& device = is_File ? static_cast<QIODevice&>(file_Device) : recording;
+                TvnHosts_File_Pieces pieces(device);
+                pieces.P_Add_Bytes("head");
+                pieces.P_Add_File_Bytes(source.handle(), range._Offset, range._Count);
+                pieces.P_Add_Bytes("tail");
+                pieces.P_Flush();
+                target.close();
+                QByteArray joined = vntest::F_Read_File(d_Target);
+                for (const QByteArray& write : recording.aWrites) {
+                    joined += write;
+                }
+                EXPECT_EQ(joined, expected);
+            }
+            // Past the source's end: an error with its cause, on either device.
+            QFile target(vntest::F_Temp_Folder() + QStringLiteral("target"));
+            ASSERT_TRUE(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            TvnFile_Descriptor_Device file_Device(target.handle());
+            TRecording_Device recording;
+            TvnHosts_File_Pieces pieces(is_File ? static_cast<QIODevice&>(file_Device) : recording);
+            try {
+                pieces.P_Add_File_Bytes(source.handle(), source_Bytes.size() - 10, 11);
+                pieces.P_Flush();
+                ADD_FAILURE() << "a source that ends too soon was taken";
+            } catch (const EFile_Error& error) {
+                EXPECT_EQ(error.aCode(), EIO);
+            }
+        }
     }
 }
 

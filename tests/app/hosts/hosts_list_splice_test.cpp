@@ -5,12 +5,17 @@
 // come, or of a file changed by another program since, ends the fill and rewrites the file from every entry; so does
 // a change that gives an entry the hosts file's rule leaves out, since that rewrite tells the user. Once every entry
 // is loaded, the check that the section holds exactly the entries' lines runs in parts on the event loop's turns; a
-// change meanwhile is spliced too, and the check starts over. A file that does not hold them has every line made in
-// parts instead, the newest first, and a change meanwhile is written from every entry.
+// change meanwhile is spliced too, and the check starts over. Once the check found the lines, later changes find
+// their lines by the places the check noted, in any block of lines, and still write the file a rewrite from every
+// entry writes; a file changed by another program meanwhile is rewritten from every entry. A file that does not
+// hold the entries' lines (a table changed behind the file) has every line made in parts instead, the newest first,
+// and a rewrite still pending from a run that ended before it is made once they are; a change meanwhile writes the
+// file a rewrite from the table writes.
 
 #include "tests/app/hosts/hosts_list_fixture.h"
 
 #include "app/hosts/hosts_file_mark.h"
+#include "app/hosts/hosts_file_text.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -372,6 +377,151 @@ TEST_F(Hosts_List_Splice, A_Change_While_The_Section_Is_Checked_In_Parts_Writes_
         fList->PP_First_Load();
         fList->P_Save_To_d_Hosts();
         EXPECT_EQ(file, vntest::F_Read_File(F_Hosts())) << c._Name << ": the file as a rewrite from the table writes it";
+    }
+}
+
+TEST_F(Hosts_List_Splice, Changes_After_The_Check_Find_Their_Lines_In_Every_Block)
+{
+    // Several blocks of lines (hosts_line_places.h), the first one full.
+    constexpr int cMany = 2000;
+    P_Seed_n_Write(cMany);
+    P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
+    fList->P_Set_Slice_Sizes(cWhole, cWhole);
+    fList->PP_First_Load();
+    fList->P_Prepare_For_Changes();
+    ASSERT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places());
+    // The file a rewrite from every entry writes, with the lines around the section as they stand.
+    const auto expected_File = [this] {
+        QList<const TData_Host_Manager*> entries;
+        for (int index = 0; index < fList->F_Count(); ++index) {
+            entries.append(static_cast<const TData_Host_Manager*>(fList->F_Item(index)));
+        }
+        return F_Hosts_File_Text(vntest::F_Read_File(F_Hosts()), entries, gNow_Text).toUtf8();
+    };
+    const auto id_At = [this](std::size_t xcPlace) { return fList->F_Shown_Record_From_Newest(xcPlace)->_Unique_ID; };
+    const std::function<bool()> changes[] = {
+        [&] { return fList->F_Switch_Data(id_At(300), false); },
+        [&] { return fList->F_Change_Entry(id_At(511), {QStringLiteral("10.200.200.200"), QStringLiteral("a-longer-name.example")}); },
+        [&] { return fList->F_Delete_Data(id_At(512)); },
+        [&] { return fList->F_Delete_Data(id_At(cMany - 2)); },
+        // An add on top of the full first block, then one into the block it started.
+        [&] { return fList->F_Add_Entry({QStringLiteral("10.1.1.1"), QStringLiteral("new.example")}); },
+        [&] { return fList->F_Add_Entry({QStringLiteral("10.1.1.2"), QStringLiteral("newer.example")}); },
+        [&] { return fList->F_Switch_Data(id_At(1), false); },
+        [&] { return fList->F_Delete_Data(id_At(2)); },
+        [&] { return fList->F_Change_Entry(id_At(256), {QStringLiteral("10.3.3.3"), QStringLiteral("s.example")}); },
+        [&] { return fList->F_Switch_Data(id_At(fList->F_Count() - 1), true); },
+    };
+    int step = 0;
+    for (const std::function<bool()>& change : changes) {
+        ++step;
+        ASSERT_TRUE(change()) << step;
+        EXPECT_EQ(vntest::F_Read_File(F_Hosts()), expected_File()) << step;
+        EXPECT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places()) << step << ": spliced by the places";
+        EXPECT_FALSE(fList->aHosts_File_Writer().aSection_Lines().aIs_Kept()) << step;
+    }
+    const QByteArray file = vntest::F_Read_File(F_Hosts());
+    const auto load = [this] {
+        P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
+        fList->P_Set_Slice_Sizes(cWhole, cWhole);
+        fList->PP_First_Load();
+        fList->P_Prepare_For_Changes();
+    };
+    // The same file as the table's entries written whole; that rewrite forgets the places.
+    load();
+    ASSERT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places()) << "the file stands as written";
+    fList->P_Save_To_d_Hosts();
+    EXPECT_EQ(vntest::F_Read_File(F_Hosts()), file);
+    EXPECT_FALSE(fList->aHosts_File_Writer().aHas_Line_Places());
+
+    // Another program's line once the places are known: the next change is written from every entry.
+    load();
+    ASSERT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places());
+    P_Change_Outside();
+    ASSERT_TRUE(fList->F_Switch_Data(id_At(700), false));
+    EXPECT_TRUE(vntest::F_Read_File(F_Hosts()).startsWith(cOther_Line));
+    EXPECT_EQ(vntest::F_Read_File(F_Hosts()), expected_File());
+    EXPECT_FALSE(fList->aHosts_File_Writer().aHas_Line_Places());
+}
+
+TEST_F(Hosts_List_Splice, The_Lines_For_A_Table_Changed_Behind_The_File_Are_Made_In_Parts)
+{
+    constexpr int cMany = 5000;
+    struct TBehind_Case
+    {
+        const char* _Name;
+        // None: no change while the lines are made.
+        std::function<bool(TvnHost_Manager_ObjectList&)> _Change;
+        // Whether a rewrite is noted as pending by a run that ended before it.
+        bool _Is_Pending;
+    };
+    const TBehind_Case cases[] = {
+        {"no change", nullptr, false},
+        {"no change, a rewrite pending", nullptr, true},
+        {"a switch of the newest entry, its line made",
+         [](TvnHost_Manager_ObjectList& xvList) { return xvList.F_Switch_Data(QString::number(1000 + cMany), false); },
+         false},
+        {"a switch of the oldest entry, its line still to make",
+         [](TvnHost_Manager_ObjectList& xvList) { return xvList.F_Switch_Data(QStringLiteral("1001"), false); }, false},
+        {"an add",
+         [](TvnHost_Manager_ObjectList& xvList) {
+             return xvList.F_Add_Entry({QStringLiteral("10.1.1.1"), QStringLiteral("new.example")});
+         },
+         false},
+        {"a delete of a middle entry",
+         [](TvnHost_Manager_ObjectList& xvList) { return xvList.F_Delete_Data(QString::number(1000 + cMany / 2)); },
+         false},
+        {"a switch, a rewrite pending",
+         [](TvnHost_Manager_ObjectList& xvList) { return xvList.F_Switch_Data(QStringLiteral("1002"), true); }, true},
+    };
+    for (const TBehind_Case& c : cases) {
+        P_Seed_n_Write(cMany);
+        const QByteArray written = vntest::F_Read_File(F_Hosts());
+        // Another program changed the table and nothing noted it.
+        TvnSQLite query;
+        query.P_Set_d_Database(gd_Program_Database);
+        query.P_Execute(QStringLiteral("UPDATE vnHost_Manager SET _Domain = 'behind.example' WHERE _Unique_ID = %1;")
+                            .arg(1000 + cMany / 3));
+        if (c._Is_Pending) {
+            QFile note(F_Hosts_Rewrite_Pending_File());
+            ASSERT_TRUE(note.open(QIODevice::WriteOnly)) << c._Name;
+        }
+        P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
+        fList->P_Set_Slice_Sizes(cWhole, cWhole);
+        fList->P_Set_Section_Check_Part(std::chrono::nanoseconds(0));
+        fList->PP_First_Load();
+        fList->P_Prepare_For_Changes_In_Parts();
+        const TvnHosts_Section_Lines& lines = fList->aHosts_File_Writer().aSection_Lines();
+        for (int turn = 0; turn < 10000 && !lines.aIs_Kept() && !fList->aIs_Prepared_For_Changes(); ++turn) {
+            QCoreApplication::processEvents();
+        }
+        ASSERT_FALSE(fList->aIs_Prepared_For_Changes()) << c._Name << ": the lines take more than one turn";
+        EXPECT_GT(lines.aLines_Made(), 0) << c._Name;
+        EXPECT_LT(lines.aLines_Made(), cMany) << c._Name << ": the lines are made in parts";
+        EXPECT_EQ(vntest::F_Read_File(F_Hosts()), written) << c._Name << ": not written before its time";
+        if (c._Change) {
+            ASSERT_TRUE(c._Change(*fList)) << c._Name;
+            EXPECT_TRUE(fList->aIs_Prepared_For_Changes()) << c._Name << ": the change's rewrite made the rest";
+        }
+        for (int turn = 0; turn < 10000 && !fList->aIs_Prepared_For_Changes(); ++turn) {
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(fList->aIs_Prepared_For_Changes()) << c._Name;
+        if (!c._Change && c._Is_Pending) {
+            EXPECT_EQ(lines.aLines_Made(), 0) << c._Name << ": the pending rewrite made no line again";
+        }
+        EXPECT_FALSE(fList->aRewrite_Pending().aIs_Noted()) << c._Name;
+        const QByteArray file = vntest::F_Read_File(F_Hosts());
+        if (!c._Change && !c._Is_Pending) {
+            EXPECT_EQ(file, written) << c._Name << ": the start does not write the file";
+            continue;
+        }
+        P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
+        fList->P_Set_Slice_Sizes(cWhole, cWhole);
+        fList->PP_First_Load();
+        fList->P_Save_To_d_Hosts();
+        EXPECT_EQ(file, vntest::F_Read_File(F_Hosts())) << c._Name << ": the file a rewrite from the table writes";
+        EXPECT_TRUE(file.contains(" behind.example\n")) << c._Name;
     }
 }
 
