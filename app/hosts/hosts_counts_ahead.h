@@ -1,7 +1,8 @@
 #pragma once
 // The hosts table's two counts, read on a thread of their own while the main window is made and first painted:
 // the list's first load takes them instead of counting every row while the user waits for the rows. Reading is
-// all the thread does, on a connection of its own; the window's thread takes the connection back with the counts.
+// all the threads do (the lower and the upper half of the ids at once, each on a connection of its own); the
+// window's thread takes the first connection back with the counts.
 
 #include "app/hosts/hosts_table.h"
 

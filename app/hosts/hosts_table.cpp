@@ -48,19 +48,46 @@ void P_Prepare_Host_Manager_Table(const QString& xcd_Database)
     table.P_Create();
 }
 
-THost_Entry_Counts F_Count_Host_Entries(TvnSQLite_Database& xvDatabase)
+namespace {
+// Both counts of the table's rows that the condition (after WHERE, or none) keeps, in one pass over them.
+THost_Entry_Counts F_Count_Host_Entries_Where(TvnSQLite_Database& xvDatabase, const QString& xcCondition)
 {
     // In use as a loaded entry reads it (TvnSQLite::F_Boolean): the integer 1, or a value whose text is "1". The
     // column's numeric affinity stores every number or text that reads as 1 as the integer 1, so beside it only
-    // the blob of the one byte "1" is in use: two plain comparisons, with no function called on each row. Both
-    // counts come from one pass over the table.
-    const auto statement = xvDatabase.F_Prepare(QStringLiteral("SELECT COUNT(*), COUNT(CASE WHEN ") + cColumn_Is_Use +
-                                                QStringLiteral(" IN (1, x'31') THEN 1 END) FROM ") +
-                                                cHost_Manager_Table);
+    // the blob of the one byte "1" is in use: two plain comparisons, with no function called on each row.
+    const auto statement = xvDatabase.F_Prepare(
+        QStringLiteral("SELECT COUNT(*), COUNT(CASE WHEN ") + cColumn_Is_Use +
+        QStringLiteral(" IN (1, x'31') THEN 1 END) FROM ") + cHost_Manager_Table +
+        (xcCondition.isEmpty() ? QString() : QStringLiteral(" WHERE ") + xcCondition));
     if (!statement->F_Step()) {
         return {};
     }
     return {statement->F_Column_Integer(0), statement->F_Column_Integer(1)};
+}
+}  // namespace
+
+THost_Entry_Counts F_Count_Host_Entries(TvnSQLite_Database& xvDatabase)
+{
+    return F_Count_Host_Entries_Where(xvDatabase, QString());
+}
+
+std::optional<std::pair<qint64, qint64>> F_Host_Entry_Id_Range(TvnSQLite_Database& xvDatabase)
+{
+    // The id is the table's integer key: each end, asked for alone, is found without a scan (both in one SELECT
+    // would read every row).
+    const auto statement = xvDatabase.F_Prepare(QStringLiteral("SELECT (SELECT MIN(_Unique_ID) FROM %1), "
+                                                               "(SELECT MAX(_Unique_ID) FROM %1)")
+                                                    .arg(cHost_Manager_Table));
+    if (!statement->F_Step() || !statement->F_Is_Column_Integer(0)) {
+        return std::nullopt;
+    }
+    return std::pair{statement->F_Column_Int64(0), statement->F_Column_Int64(1)};
+}
+
+THost_Entry_Counts F_Count_Host_Entries_Between(TvnSQLite_Database& xvDatabase, qint64 xcFirst, qint64 xcLast)
+{
+    return F_Count_Host_Entries_Where(
+        xvDatabase, QStringLiteral("_Unique_ID BETWEEN %1 AND %2").arg(xcFirst).arg(xcLast));
 }
 
 namespace {

@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class TvnCreate_Table;
@@ -32,6 +34,10 @@ struct THost_Entry_Counts
 };
 // Both counts of the table, read in one pass.
 THost_Entry_Counts F_Count_Host_Entries(TvnSQLite_Database& xvDatabase);
+// The smallest and the largest _Unique_ID of the table; nothing when it is empty.
+std::optional<std::pair<qint64, qint64>> F_Host_Entry_Id_Range(TvnSQLite_Database& xvDatabase);
+// Both counts of the entries whose _Unique_ID lies from xcFirst to xcLast, read in one pass over them.
+THost_Entry_Counts F_Count_Host_Entries_Between(TvnSQLite_Database& xvDatabase, qint64 xcFirst, qint64 xcLast);
 // Every entry of the table in _Unique_ID order, each handed over as soon as it is read.
 void P_Load_Host_Entries(TvnSQLite& xvQuery,
                          const std::function<void(std::unique_ptr<TData_Host_Manager> xvEntry)>& xcTake);

@@ -42,6 +42,40 @@ TEST_F(Hosts_Counts_Ahead, Gives_The_Counts_Of_The_Table_As_It_Stands)
     EXPECT_FALSE(ahead.F_Take(gd_Program_Database).has_value()) << "the counts are taken once";
 }
 
+TEST_F(Hosts_Counts_Ahead, Counts_Every_Entry_Once_Whatever_Its_Id)
+{
+    struct TCase
+    {
+        const char* _Name;
+        QString _Rows;
+        int _Total;
+        int _In_Use;
+    };
+    const std::vector<TCase> cases{
+        {"an empty table", QString(), 0, 0},
+        {"one entry", QStringLiteral("(7, '10.0.0.7', 'g.example', 1)"), 1, 1},
+        {"two neighbouring ids", QStringLiteral("(7, 'a', 'b', 1), (8, 'a', 'c', 0)"), 2, 1},
+        {"ids far apart and below zero",
+         QStringLiteral("(-9000000000, 'a', 'b', 1), (-1, 'a', 'c', 1), (0, 'a', 'd', 0), (1, 'a', 'e', x'31'), "
+                        "(9000000000000000000, 'a', 'f', 1)"),
+         5, 4},
+        {"the smallest and the largest ids", QStringLiteral("(-9223372036854775807, 'a', 'b', 1), "
+                                                            "(9223372036854775807, 'a', 'c', 1)"), 2, 2},
+    };
+    for (const TCase& test_Case : cases) {
+        SCOPED_TRACE(test_Case._Name);
+        fQuery.P_Execute(QStringLiteral("DELETE FROM vnHost_Manager;"));
+        if (!test_Case._Rows.isEmpty()) {
+            fQuery.P_Execute(QStringLiteral("INSERT INTO vnHost_Manager VALUES ") + test_Case._Rows);
+        }
+        TvnHost_Counts_Ahead ahead(gd_Program_Database);
+        const std::optional<THost_Entry_Counts> counts = ahead.F_Take(gd_Program_Database);
+        ASSERT_TRUE(counts.has_value());
+        EXPECT_EQ(counts->_Total, test_Case._Total);
+        EXPECT_EQ(counts->_In_Use, test_Case._In_Use);
+    }
+}
+
 TEST_F(Hosts_Counts_Ahead, Never_Gives_Counts_That_Another_Connection_Has_Changed_Since)
 {
     struct TCase
