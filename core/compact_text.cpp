@@ -176,6 +176,24 @@ qsizetype TvnCompact_Text::F_Read_Field(char* xvRoom) const
     return count;
 }
 
+std::optional<qint64> TvnCompact_Text::F_Field_Digits_Number() const
+{
+    if (!F_Is_Packed()) {
+        return std::nullopt;
+    }
+    qint64 number = 0;
+    qsizetype count = 0;
+    for (std::uint64_t rest = fValue >> 4; count < cPacked_Room && (rest & 0xF) != 0xF; rest >>= 4, ++count) {
+        const auto digit = static_cast<qint64>(rest & 0xF);
+        // A place past '9' is one of the other packed characters; a leading zero makes a second text of a number.
+        if (digit > 9 || (count == 1 && number == 0)) {
+            return -1;
+        }
+        number = number * 10 + digit;
+    }
+    return count > 0 ? number : -1;
+}
+
 QLatin1StringView TvnCompact_Text::F_Latin1(TRoom& xvRoom) const
 {
     if (F_Is_In_Field()) {

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 class TvnCompact_Text
 {
@@ -48,6 +49,10 @@ public:
     bool F_Is_Latin1() const { return (fValue & cForm_Mask) != cHeap_Utf16; }
     QLatin1StringView F_Latin1(TRoom& xvRoom) const;
     QStringView F_Utf16() const;
+    // The number a text of decimal digits kept in the field writes, read from the field itself: an id's number
+    // without making its text. -1 for a text with a leading zero or another character; nothing for a text kept
+    // in another way, which the caller reads as Latin-1.
+    std::optional<qint64> F_Field_Digits_Number() const;
 
     // <0, 0 or >0 as QString::compare of the two texts.
     int F_Compare(QStringView xcOther, Qt::CaseSensitivity xcCase = Qt::CaseSensitive) const;

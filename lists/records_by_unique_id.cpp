@@ -4,6 +4,7 @@
 
 #include <QHashFunctions>
 #include <algorithm>
+#include <optional>
 #include <bit>
 
 namespace {
@@ -57,6 +58,9 @@ qint64 F_Number_Of(const TvnCompact_Text& xcUnique_ID)
 {
     if (!xcUnique_ID.F_Is_Latin1()) {
         return -1;
+    }
+    if (const std::optional<qint64> number = xcUnique_ID.F_Field_Digits_Number()) {
+        return *number;
     }
     TvnCompact_Text::TRoom room;
     const QLatin1StringView latin1 = xcUnique_ID.F_Latin1(room);

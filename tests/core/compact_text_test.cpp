@@ -7,6 +7,7 @@
 #include <QList>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -198,6 +199,33 @@ TEST(Compact_Text, Reads_Its_Latin1_Into_The_Room_Or_Gives_Its_Block)
             EXPECT_TRUE(text.F_Latin1(room).isNull());
             EXPECT_EQ(text.F_Utf16().toString(), c._Text);
         }
+    }
+}
+
+// An id's number is read from the field when the field keeps the id's digits, by the rule of ids: digits only, and
+// no leading zero, so that one number has one text.
+TEST(Compact_Text, Reads_The_Number_Of_Digits_Kept_In_The_Field)
+{
+    const struct
+    {
+        const char* _Text;
+        std::optional<qint64> _Number;
+    } cases[] = {
+        {"0", 0},
+        {"7", 7},
+        {"1387463400", 1387463400},
+        {"999999999999999", 999999999999999},
+        {"0123", -1},
+        {"00", -1},
+        {"10.0.0.1", -1},
+        {"12-3", -1},
+        {"abc", std::nullopt},
+        {"1234567890123456", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c._Text);
+        EXPECT_EQ(TvnCompact_Text(QString::fromLatin1(c._Text)).F_Field_Digits_Number(), c._Number);
     }
 }
 
