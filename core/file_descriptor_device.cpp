@@ -75,13 +75,9 @@ bool TvnFile_Descriptor_Device::F_Copy_Through_Buffer(int xcSource, qint64 xcOff
     QByteArray piece(std::min(xcCount, cCopy_Piece), Qt::Uninitialized);
     qint64 copied = 0;
     while (copied < xcCount) {
-        const ssize_t count = ::pread(xcSource, piece.data(), static_cast<size_t>(std::min(xcCount - copied, cCopy_Piece)),
-                                      static_cast<off_t>(xcOffset + copied));
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            return F_Fail(count < 0 ? errno : EIO);
+        const qint64 count = std::min(xcCount - copied, cCopy_Piece);
+        if (const int error = F_Read_Whole_At(xcSource, piece.data(), count, xcOffset + copied)) {
+            return F_Fail(error);
         }
         if (writeData(piece.constData(), count) != count) {
             return false;
@@ -89,6 +85,23 @@ bool TvnFile_Descriptor_Device::F_Copy_Through_Buffer(int xcSource, qint64 xcOff
         copied += count;
     }
     return true;
+}
+
+int F_Read_Whole_At(int xcDescriptor, char* xvRoom, qint64 xcCount, qint64 xcOffset)
+{
+    qint64 filled = 0;
+    while (filled < xcCount) {
+        const ssize_t count = ::pread(xcDescriptor, xvRoom + filled, static_cast<size_t>(xcCount - filled),
+                                      static_cast<off_t>(xcOffset + filled));
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            return count < 0 ? errno : EIO;
+        }
+        filled += count;
+    }
+    return 0;
 }
 
 bool TvnFile_Descriptor_Device::F_Fail(int xcError)

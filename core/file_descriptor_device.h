@@ -35,3 +35,7 @@ private:
     int fDescriptor;
     int fError = 0;
 };
+
+// Reads the count of bytes of the open file from the offset on into the room, whole (an interrupted read goes on):
+// 0 when they were read, else the errno (EIO for a file that ends before them).
+int F_Read_Whole_At(int xcDescriptor, char* xvRoom, qint64 xcCount, qint64 xcOffset);

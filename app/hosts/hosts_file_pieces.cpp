@@ -6,8 +6,6 @@
 #include "core/text_file.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <unistd.h>
 
 namespace {
 // The bytes gathered before they are written. Pieces of 256 KB let the system keep the file's pages in larger
@@ -47,18 +45,11 @@ void TvnHosts_File_Pieces::P_Add_File_Bytes(int xcDescriptor, qint64 xcOffset, q
         const qsizetype start = fPiece.size();
         const qint64 count = std::min(xcCount - copied, cPiece_Bytes - start);
         fPiece.resize(start + count);
-        const ssize_t read = ::pread(xcDescriptor, fPiece.data() + start, static_cast<size_t>(count),
-                                     static_cast<off_t>(xcOffset + copied));
-        if (read <= 0) {
+        if (const int error = F_Read_Whole_At(xcDescriptor, fPiece.data() + start, count, xcOffset + copied)) {
             fPiece.truncate(start);
-            if (read < 0 && errno == EINTR) {
-                continue;
-            }
-            const int code = read < 0 ? errno : EIO;
-            throw EFile_Error(QStringLiteral("The hosts file's lines could not be read."), code);
+            throw EFile_Error(QStringLiteral("The hosts file's lines could not be read."), error);
         }
-        fPiece.truncate(start + read);
-        copied += read;
+        copied += count;
         P_Write_When_Full();
     }
 }

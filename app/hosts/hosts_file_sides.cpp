@@ -1,11 +1,11 @@
 #include "app/hosts/hosts_file_sides.h"
 
 #include "app/hosts/hosts_file_text.h"
+#include "core/file_descriptor_device.h"
 #include "core/text_file.h"
 
 #include <QFile>
 #include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -25,19 +25,7 @@ bool F_Is_Same_Status(const struct stat& xcA, const struct stat& xcB)
 QByteArray F_Read_At(int xcDescriptor, qint64 xcOffset, qint64 xcCount)
 {
     QByteArray bytes(xcCount, Qt::Uninitialized);
-    qint64 filled = 0;
-    while (filled < xcCount) {
-        const ssize_t count = ::pread(xcDescriptor, bytes.data() + filled, static_cast<size_t>(xcCount - filled),
-                                      static_cast<off_t>(xcOffset + filled));
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            return {};
-        }
-        filled += count;
-    }
-    return bytes;
+    return F_Read_Whole_At(xcDescriptor, bytes.data(), xcCount, xcOffset) == 0 ? bytes : QByteArray();
 }
 
 // The file's status and its first and last bytes, read through one descriptor; nothing when it cannot be opened.
