@@ -127,6 +127,9 @@ shot() {
 line() { printf '%s             %s' "$1" "$2"; }
 hosts_has() { grep -qxF -- "$1" "$hosts"; }
 requests() { wc -l <"$work/requests" 2>/dev/null || echo 0; }
+# Whether the count of requests is that number within 5 s: the stand-in notes a request once the writer has
+# returned, a moment after the file it wrote can be seen.
+requests_reach() { wait_for 5 eval '[ "$(requests)" -eq '"$1"' ]'; }
 
 as_user() {
   runuser -u "$user" -- env -i DISPLAY="$DISPLAY" PATH=/usr/bin:/bin HOME="$home" XDG_CONFIG_HOME="$home/config" \
@@ -191,7 +194,7 @@ wait_for 10 hosts_has "# $(line 192.168.100.200 writer.example)" || fail "switch
 shot switched-off
 # The add, the dismissed switch and the switch off; switching back on left the file as it stood, so nothing was
 # asked for it.
-[ "$(requests)" -eq 3 ] || fail "$(requests) requests reached pkexec, not 3"
+requests_reach 3 || fail "$(requests) requests reached pkexec, not 3"
 
 # ---- While the password is asked (30 s: the checks stand on a loaded machine too) the window paints and answers ----
 
@@ -250,7 +253,7 @@ wait_for 60 hosts_has "# $(line 10.1.2.3 slow.example)" || fail "the change made
 section=$(sed -n '/^#\tAdded by/,/^#\tEnd of the entries/p' "$hosts" | grep -E '^(# )?[0-9]')
 expected=$(printf '%s\n%s' "# $(line 10.1.2.3 slow.example)" "# $(line 192.168.100.200 writer.example)")
 [ "$section" = "$expected" ] || fail "the file's entries are not the list's: $section"
-[ "$(requests)" -eq $((before + 2)) ] || fail "$(($(requests) - before)) requests for the add and the switch, not 2"
+requests_reach $((before + 2)) || fail "$(($(requests) - before)) requests for the add and the switch, not 2"
 wait_for 5 no_dialog || fail "a message stands after the writes"
 shot written-after-wait
 
