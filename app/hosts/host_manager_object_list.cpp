@@ -240,7 +240,7 @@ THost_Entry_Counts TvnHost_Manager_ObjectList::F_Table_Counts(TvnSQLite& xvSQLit
 bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
 {
     P_Stop_Section_Check();
-    fHosts_File_Writer.P_Forget_Joined_Lines();
+    fHosts_File_Writer.P_Forget_Line_Places();
     // The file's lines around the section are noted before the entries are loaded: only those lines of a file that
     // stands as last written, else the whole file, while the room that takes is not yet needed for anything that
     // stays.
@@ -304,14 +304,11 @@ void TvnHost_Manager_ObjectList::P_Prepare_For_Changes()
     if (fSection_Check) {
         P_Check_Section_Part(TvnHosts_Section_Check::TClock::time_point::max());
     }
-    if (fLines_Joined) {
-        P_Join_Lines_Part(TvnHosts_Section_Check::TClock::time_point::max());
-    }
 }
 
 void TvnHost_Manager_ObjectList::P_Prepare_For_Changes_In_Parts()
 {
-    if (!fIs_Waiting_To_Prepare || fSection_Check || fLines_Joined) {
+    if (!fIs_Waiting_To_Prepare || fSection_Check) {
         return;
     }
     // Every entry is loaded first (the fill's end prepares, through PP_After_Fill_In_Slices).
@@ -321,7 +318,7 @@ void TvnHost_Manager_ObjectList::P_Prepare_For_Changes_In_Parts()
         return;
     }
     if (fRewrite_Pending.aIs_Noted()) {
-        // Every line is made in parts, then the file rewritten from them (P_Join_Lines_Part).
+        // The file is rewritten from every entry (P_End_Section_Check).
         P_End_Section_Check(false);
         return;
     }
@@ -355,11 +352,7 @@ void TvnHost_Manager_ObjectList::P_Start_Section_Part_Timer()
             P_Guard(
                 [this] {
                     const auto until = TvnHosts_Section_Check::TClock::now() + fSection_Check_Part;
-                    if (fSection_Check) {
-                        P_Check_Section_Part(until);
-                    } else {
-                        P_Join_Lines_Part(until);
-                    }
+                    P_Check_Section_Part(until);
                 },
                 QStringLiteral("TvnHost_Manager_ObjectList.P_Check_Section_Part"));
         });
@@ -394,40 +387,12 @@ void TvnHost_Manager_ObjectList::P_End_Section_Check(bool xcIs_Section_Of)
         fIs_Waiting_To_Prepare = false;
         return;
     }
-    // Any other file (a table changed behind the file, a file changed outside, an entry the rule leaves out) has
-    // every line made for the first change's rewrite: in parts, newest first, so that the window keeps answering.
+    // Any other file (a table changed behind the file, a file changed outside, an entry the rule leaves out) is
+    // rewritten whole by the first change, each line made from its record as the file is written: no line is kept
+    // for it meanwhile, only the lines around the section are noted now.
     fIs_File_As_Entries = false;
-    fLines_Joined = 0;
-    P_Start_Section_Part_Timer();
-}
-
-void TvnHost_Manager_ObjectList::P_Join_Lines_Part(TvnHosts_Section_Check::TClock::time_point xcUntil)
-{
-    if (!fLines_Joined) {
-        return;
-    }
-    // Enough records a join that looking at the clock costs nothing beside them.
-    constexpr std::size_t cJoined_Records = 1024;
-    const std::span<const std::unique_ptr<TData_Work_Mother>> records = aRecords();
-    const std::size_t all = records.size();
-    bool is_Joined = true;
-    do {
-        const std::size_t joined = *fLines_Joined;
-        const std::size_t count = std::min(cJoined_Records, all - joined);
-        is_Joined = fHosts_File_Writer.F_Join_Lines_Below(records.subspan(all - joined - count, count), joined, all);
-        *fLines_Joined = joined + count;
-    } while (is_Joined && *fLines_Joined < all && TvnHosts_Section_Check::TClock::now() < xcUntil);
-    if (is_Joined && *fLines_Joined < all) {
-        fSection_Check_Timer->start();
-        return;
-    }
-    fLines_Joined.reset();
     fIs_Waiting_To_Prepare = false;
-    if (is_Joined) {
-        fHosts_File_Writer.P_Note_File_Sides();
-    } else {
-        fHosts_File_Writer.P_Prepare_Rewrite(records);
-    }
+    fHosts_File_Writer.P_Note_File_Sides();
     if (fRewrite_Pending.aIs_Noted()) {
         // A run that ended between a table change and its rewrite: the file follows the table now.
         P_Rewrite_Entries();
@@ -437,7 +402,6 @@ void TvnHost_Manager_ObjectList::P_Join_Lines_Part(TvnHosts_Section_Check::TCloc
 void TvnHost_Manager_ObjectList::P_Stop_Section_Check()
 {
     fSection_Check.reset();
-    fLines_Joined.reset();
     if (fSection_Check_Timer) {
         fSection_Check_Timer->stop();
     }
@@ -527,9 +491,8 @@ void TvnHost_Manager_ObjectList::PP_Before_Table_Change()
 {
     fRewrite_Pending.P_Note();
     fSplice.reset();
-    // While lines of the entries are kept (the file stood otherwise when the list was loaded), they make the
-    // section; else the change is spliced into it.
-    if (fIs_File_As_Entries && (aIs_Filling() || !fHosts_File_Writer.aSection_Lines().aIs_Kept())) {
+    // A file that holds every entry's line takes the change as a splice; any other is rewritten from every entry.
+    if (fIs_File_As_Entries) {
         fSplice = F_Splice_Of(aChange_In_Hand());
     }
     // Until the file follows this change, it no longer holds the table's entries.
@@ -680,7 +643,7 @@ void TvnHost_Manager_ObjectList::P_Rewrite_Entries()
     P_Stop_Section_Check();
     // The file is never written from a part of the entries.
     P_Finish_Fill();
-    if (fHosts_File_Writer.P_Save_Kept_Records(aRecords())) {
+    if (fHosts_File_Writer.P_Save_Records(aRecords())) {
         fRewrite_Pending.P_Clear();
         fIs_File_As_Entries = true;
     }

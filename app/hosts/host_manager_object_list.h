@@ -54,14 +54,14 @@ public:
     const TvnHosts_Rewrite_Pending& aRewrite_Pending() const { return fRewrite_Pending; }
     // Gets the writer's first rewrite after a load ready: run once the list's rows are painted and every entry is
     // loaded, or now (a fill in slices ended first). A hosts file as last written from every entry whose section
-    // holds exactly the entries' lines takes the changes as splices; for any other, each entry's line is made and
-    // the file's lines around the section noted. Nothing when it is ready. When a rewrite is
-    // still noted as pending (a run that ended between a table change and its rewrite), the file is rewritten once
-    // every line is made; a file that cannot be written is then shown as behind again. Ready when it returns.
+    // holds exactly the entries' lines takes the changes as splices; for any other, the file's lines around the
+    // section are noted, and its first change rewrites it from every entry, each line made as it is written (no
+    // line is kept). Nothing when it is ready. When a rewrite is still noted as pending (a run that ended between a
+    // table change and its rewrite), the file is rewritten then; a file that cannot be written is then shown as
+    // behind again. Ready when it returns.
     void P_Prepare_For_Changes();
-    // The same, with the check of the file's section, or the making of every line, in parts on the event loop's
-    // turns, so that the window keeps answering; a change meanwhile is spliced into the file, as during the fill,
-    // and the check starts over (while lines are made, the change's rewrite makes the rest).
+    // The same, with the check of the file's section in parts on the event loop's turns, so that the window keeps
+    // answering; a change meanwhile is spliced into the file, as during the fill, and the check starts over.
     // What the rows' paint and the fill's end run.
     void P_Prepare_For_Changes_In_Parts();
     // How long a part of that check may run before the event loop has its turn (a test's zero: one batch of
@@ -82,8 +82,8 @@ public:
     // columns and gestures, the file tab's strip and memo, and the web browser's receive handler.
     void PP_Prepare() override;
     // The rows of the table in _Unique_ID order; True when one was read. A table of more than aFirst_Rows entries
-    // gives the newest at once and the rest in slices. The entries' lines of the hosts file are made once the rows
-    // are painted and every entry is loaded (P_Prepare_For_Changes).
+    // gives the newest at once and the rest in slices. The first rewrite is made ready once the rows are painted
+    // and every entry is loaded (P_Prepare_For_Changes).
     bool FF_Load_Datas(TvnSQLite& xvSQLite) override;
     // The fill's end: the first rewrite is made ready when the rows were painted meanwhile.
     void PP_After_Fill_In_Slices() override;
@@ -164,17 +164,13 @@ private:
     void P_Rewrite_Entries();
     // The check that the hosts file's section holds exactly the entries' lines: begun anew, one part of it (until
     // the time; its end once every record was compared), its end (the first rewrite made ready: nothing more when
-    // the file holds the lines, else every line made), and stopped with nothing made (a load, a rewrite).
+    // the file holds the lines, else the lines around the section noted), and stopped (a load, a rewrite).
     void P_Start_Section_Check();
     void P_Check_Section_Part(TvnHosts_Section_Check::TClock::time_point xcUntil);
     void P_End_Section_Check(bool xcIs_Section_Of);
-    // The check's parts, or those of the lines' joining, each run by the timer.
+    // The check's parts, each run by the timer.
     void P_Start_Section_Part_Timer();
-    // Joins the lines of the next records, from the newest, until the time (every record's once they are all
-    // joined); the first rewrite is then ready and the lines around the file's section noted, and a rewrite still
-    // noted as pending is made.
-    void P_Join_Lines_Part(TvnHosts_Section_Check::TClock::time_point xcUntil);
-    // Stops the check or the joining, with nothing more made.
+    // Stops the check, with nothing more made.
     void P_Stop_Section_Check();
     // A rewrite that waited for the privileged writer ended: the note cleared when it was written, the file
     // rewritten again when the list changed meanwhile, else the file tab reloaded.
@@ -207,9 +203,6 @@ private:
     std::unique_ptr<TvnHosts_Section_Check> fSection_Check;
     std::unique_ptr<QTimer> fSection_Check_Timer;
     std::chrono::nanoseconds fSection_Check_Part = std::chrono::milliseconds(8);
-    // While every line is joined in parts (the file does not hold the entries' lines): how many records' lines, from
-    // the newest, are joined.
-    std::optional<std::size_t> fLines_Joined;
     bool fIs_Waiting_To_Prepare = false;
     // The rows of the last load have been painted.
     bool fIs_Painted_After_Load = false;

@@ -96,7 +96,7 @@ bool TvnHosts_File_Writer::P_Save_Entries(const QList<const TData_Host_Manager*>
     return F_Save(
         [&](TvnHosts_File_Pieces& xvPieces, TvnHosts_Left_Out& xvLeft_Out) {
             for (auto entry = xcEntries.crbegin(); entry != xcEntries.crend(); ++entry) {
-                if (!xvPieces.P_Add_Entry_Line(**entry)) {
+                if (xvPieces.F_Add_Entry_Line(**entry) == 0) {
                     xvLeft_Out.push_back(F_Left_Out_Record(**entry));
                 }
             }
@@ -111,12 +111,29 @@ bool TvnHosts_File_Writer::P_Save_Entries(const QList<const TData_Host_Manager*>
         });
 }
 
-bool TvnHosts_File_Writer::P_Save_Kept_Records(TvnRecords_View xcRecords)
+bool TvnHosts_File_Writer::P_Save_Records(TvnRecords_View xcRecords)
 {
-    return F_Save(
+    // The places of the lines as written, while every record gave one line.
+    std::optional<TvnHosts_Line_Places> places;
+    const bool is_Written = F_Save(
         [&](TvnHosts_File_Pieces& xvPieces, TvnHosts_Left_Out& xvLeft_Out) {
-            xvPieces.P_Add_Bytes(fSection_Lines.F_Lines(xcRecords));
-            xvLeft_Out = fSection_Lines.F_Left_Out();
+            TvnHosts_Line_Places made;
+            bool is_Line_Per_Record = true;
+            for (std::size_t index = xcRecords.size(); index-- > 0;) {
+                const TData_Host_Manager* entry = F_As_Host_Entry(xcRecords[index]);
+                const qsizetype size = entry != nullptr ? xvPieces.F_Add_Entry_Line(*entry) : 0;
+                if (size > 0) {
+                    made.P_Append(size);
+                } else {
+                    is_Line_Per_Record = false;
+                    if (entry != nullptr) {
+                        xvLeft_Out.push_back(F_Left_Out_Record(*entry));
+                    }
+                }
+            }
+            if (is_Line_Per_Record) {
+                places = std::move(made);
+            }
         },
         [&](TvnHosts_Left_Out& xvLeft_Out) {
             THosts_Write_Request request{gNow_Text.toUtf8(), {}};
@@ -128,6 +145,11 @@ bool TvnHosts_File_Writer::P_Save_Kept_Records(TvnRecords_View xcRecords)
             }
             return request;
         });
+    // The section as the write made it holds those lines, whichever way the file came to hold them.
+    if (is_Written && places) {
+        fLine_Places = std::move(places);
+    }
+    return is_Written;
 }
 
 bool TvnHosts_File_Writer::F_Save(
@@ -139,7 +161,6 @@ bool TvnHosts_File_Writer::F_Save(
     if (fAdministrator_Run) {
         // One write at a time: this one is made once the waiting one ends, from the list as it then stands.
         fIs_Asked_Meanwhile = true;
-        fSection_Lines.P_Forget();
         return false;
     }
     bool is_written = false;
@@ -178,11 +199,6 @@ bool TvnHosts_File_Writer::F_Save(
         } else {
             P_Show_Failure(error);
         }
-    }
-    if (!is_written) {
-        // The next rewrite makes every line again: the list may have changed without these lines following it, and
-        // a record freed meanwhile may have left its place to a new one.
-        fSection_Lines.P_Forget();
     }
     fBehind_Notice.P_Set_Is_Behind(!is_written);
     if (left_Out) {
@@ -335,27 +351,6 @@ bool TvnHosts_File_Writer::F_Save_Spliced(const THosts_Line_Splice& xcSplice)
     }
     fBehind_Notice.P_Set_Is_Behind(false);
     return true;
-}
-
-void TvnHosts_File_Writer::P_Prepare_Rewrite(TvnRecords_View xcRecords)
-{
-    try {
-        fSection_Lines.F_Lines(xcRecords);
-    } catch (const EvnError&) {
-        // Lines the section cannot hold are left to the rewrite itself, which tells the user.
-    }
-    P_Note_File_Sides();
-}
-
-bool TvnHosts_File_Writer::F_Join_Lines_Below(TvnRecords_View xcRecords, std::size_t xcJoined,
-                                              std::size_t xcExpected)
-{
-    try {
-        return fSection_Lines.F_Join_Below(xcRecords, xcJoined, xcExpected);
-    } catch (const EvnError&) {
-        // Lines the section cannot hold are left to the rewrite itself, which tells the user.
-        return false;
-    }
 }
 
 void TvnHosts_File_Writer::P_Note_File_Sides()

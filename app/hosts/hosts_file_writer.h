@@ -22,7 +22,6 @@
 #include "app/hosts/hosts_left_out_notice.h"
 #include "app/hosts/hosts_line_places.h"
 #include "app/hosts/hosts_section_check.h"
-#include "app/hosts/hosts_section_lines.h"
 #include "core/host_types.h"
 #include "hosts_writer/hosts_write_request.h"
 #include "platform/privileged_hosts_write.h"
@@ -71,11 +70,10 @@ public:
     // (hosts_left_out_notice.h). Whether it was written now: false too while the write waits for the privileged
     // writer (aIs_Waiting_For_Administrator), or, when one waited already, this rewrite was only noted.
     bool P_Save_Entries(const QList<const TData_Host_Manager*>& xcEntries);
-    // The same for the records of the hosts list, with the lines the writer keeps from its last rewrite
-    // (hosts_section_lines.h): only the lines of records that are not where they were then are made; a record that
-    // is no hosts entry gives no line. For records that are changed only by replacing them with changed copies, as
-    // the hosts list's are.
-    bool P_Save_Kept_Records(TvnRecords_View xcRecords);
+    // The same for the records of the hosts list: each line is made from its record as the file is written, and no
+    // line is kept after it; a record that is no hosts entry gives no line. When every record gave one line, the
+    // lines' places are known after the write (P_Set_Line_Places), so that the next change is spliced by them.
+    bool P_Save_Records(TvnRecords_View xcRecords);
 
     // Writes one entry's change into the file as the writer last wrote it from every entry, the section's other
     // lines copied as they stand (from the old file to the new one, within the system) and its head stamped anew:
@@ -97,27 +95,12 @@ public:
     // must still stand so when the check ends.
     std::unique_ptr<TvnHosts_Section_Check> F_Start_Section_Check() const;
 
-    // The entries' records were all made anew (a load): the lines joined for the old ones are dropped, since a new
-    // record may stand where an old one stood.
-    void P_Forget_Joined_Lines()
-    {
-        fSection_Lines.P_Forget();
-        fLine_Places.reset();
-    }
+    // The entries' records were all made anew (a load): the places of the lines of the old ones are dropped.
+    void P_Forget_Line_Places() { fLine_Places.reset(); }
     // Notes the lines around the section of the file as it stands, unless they are known: a file that stands as
     // last written from every entry has only those lines read, any other is read whole. A file that cannot be
     // read is left to the next rewrite, which reports it.
     void P_Note_File_Sides();
-    // Gets the first rewrite ready while nothing waits for it (after a load): joins the records' lines and notes the
-    // lines around the section (P_Note_File_Sides).
-    void P_Prepare_Rewrite(TvnRecords_View xcRecords);
-    // The same joining in parts: the lines of the records below those joined so far (TvnHosts_Section_Lines::
-    // F_Join_Below); the lines around the section are the caller's to note once every part is joined. False when
-    // the lines could not be joined so (P_Prepare_Rewrite or the rewrite then makes them).
-    bool F_Join_Lines_Below(TvnRecords_View xcRecords, std::size_t xcJoined, std::size_t xcExpected);
-
-    // The lines kept from the last rewrite.
-    const TvnHosts_Section_Lines& aSection_Lines() const { return fSection_Lines; }
 
     // Whether a write waits for the privileged writer (the password is asked, or the writer runs).
     bool aIs_Waiting_For_Administrator() const { return fAdministrator_Run != nullptr; }
@@ -169,8 +152,6 @@ private:
     TvnHosts_File_Behind_Notice fBehind_Notice;
     // The lines kept above and below the section as last written, while the file stands as written.
     TvnHosts_File_Sides fSides;
-    // The kept lines joined, made again only where the entries differ from the last rewrite's.
-    TvnHosts_Section_Lines fSection_Lines;
     // Where the section's lines stand, while it holds one for each record.
     std::optional<TvnHosts_Line_Places> fLine_Places;
     // The write that waits for the privileged writer, and whether a rewrite was asked for meanwhile.

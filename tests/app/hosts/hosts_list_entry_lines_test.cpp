@@ -1,12 +1,14 @@
-// The hosts list keeps each entry's encoded line of the hosts file (in its writer's section) and finds entries by id
-// through a hash: a change or a switch makes the changed entry's line again and no other, the file stays exactly
-// what the entries make afresh, and the hash follows every add, delete, delete-all and load.
+// The hosts list keeps no entry's line of the hosts file: each line is made from its record as the file is written,
+// by the hosts file's rule, and a change of a file that holds every entry's line is spliced into it. The file stays
+// exactly what the entries make afresh, and the hash that finds entries by id follows every add, delete, delete-all
+// and load.
 
 #include "tests/app/hosts/hosts_list_fixture.h"
 
 #include "app/hosts/hosts_file_text.h"
 #include "core/errors.h"
 #include "core/storage/sqlite_query.h"
+#include "tests/app/hosts/hosts_test_texts.h"
 #include "tests/support/file_helpers.h"
 
 #include <QList>
@@ -16,7 +18,7 @@
 
 namespace {
 
-class Hosts_List_Kept_Lines : public Hosts_List_Fixture
+class Hosts_List_Entry_Lines : public Hosts_List_Fixture
 {
 protected:
     // A, B (switched off) and C in the table, the list loaded, and the hosts file written once.
@@ -39,18 +41,12 @@ protected:
         }
         return entries;
     }
-    const TvnHosts_Section_Lines& F_Section() const { return fList->aHosts_File_Writer().aSection_Lines(); }
-    // The line kept for the entry of the id: the file lists the last entry first.
-    QByteArrayView F_Kept_Line(const QString& xcUnique_ID) const
+    // The file as a rewrite from every entry the list holds makes it.
+    QString F_Rewritten_Text() const
     {
-        const QList<const TData_Host_Manager*> entries = F_Entries();
-        for (qsizetype index = 0; index < entries.size(); ++index) {
-            if (entries.at(index)->_Unique_ID == xcUnique_ID) {
-                return F_Section().F_Line(entries.size() - 1 - index);
-            }
-        }
-        return {};
+        return F_Hosts_File_Text(QByteArray("127.0.0.1 localhost\n::1 localhost\n"), F_Entries(), gNow_Text);
     }
+    QStringList F_Section_Lines() const { return vntest::F_Hosts_Section_Lines(F_Hosts_Text()); }
     // The ids the list holds, each looked up through the hash.
     QStringList F_Ids_Found(const QStringList& xcUnique_IDs) const
     {
@@ -72,7 +68,7 @@ struct TChange_Case
     QString _Changed_Line;
 };
 
-TEST_F(Hosts_List_Kept_Lines, A_Change_Or_A_Switch_Makes_Only_The_Changed_Line_Again)
+TEST_F(Hosts_List_Entry_Lines, A_Change_Or_A_Switch_Leaves_The_File_A_Rewrite_From_Every_Entry)
 {
     const TChange_Case cases[] = {
         {"a change of IP and domain",
@@ -89,16 +85,16 @@ TEST_F(Hosts_List_Kept_Lines, A_Change_Or_A_Switch_Makes_Only_The_Changed_Line_A
     };
     for (const TChange_Case& c : cases) {
         ASSERT_TRUE(c._Change(*fList)) << c._Name;
-        EXPECT_EQ(QString::fromUtf8(F_Kept_Line(QStringLiteral("102"))), c._Changed_Line) << c._Name;
-        EXPECT_EQ(F_Section().aLines_Made(), 1) << c._Name;
+        EXPECT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places()) << c._Name << ": spliced by the lines' places";
+        EXPECT_EQ(F_Section_Lines().value(1), c._Changed_Line.chopped(1)) << c._Name;
         // The written file is exactly the one the entries make afresh.
-        EXPECT_EQ(F_Hosts_Text(), F_Hosts_File_Text(QByteArray("127.0.0.1 localhost\n::1 localhost\n"), F_Entries(),
-                                                   gNow_Text))
-            << c._Name;
+        EXPECT_EQ(F_Hosts_Text(), F_Rewritten_Text()) << c._Name;
     }
 }
 
-TEST_F(Hosts_List_Kept_Lines, A_Load_Keeps_Every_Line_As_The_Entry_Makes_It_One_After_Another)
+// A load of a file that does not hold the entries' lines keeps no line for the first change: its rewrite makes
+// every line from its record, and the hosts file's rule still leaves out the entry it refuses, and says so.
+TEST_F(Hosts_List_Entry_Lines, The_First_Change_After_A_Load_Makes_Every_Line_By_The_Rule)
 {
     TvnSQLite query;
     query.P_Set_d_Database(gd_Program_Database);
@@ -106,44 +102,40 @@ TEST_F(Hosts_List_Kept_Lines, A_Load_Keeps_Every_Line_As_The_Entry_Makes_It_One_
                                    "(302, '10.0.0.2', 'HTTPS://b.example/', 0), (303, '10.0.0.3', '한국.example', 1), "
                                    "(304, '10.0.0.4', 'http://c/https://d', 1);"));
     fList->P_on_Action_Refresh(nullptr);
-    EXPECT_FALSE(fList->aIs_Prepared_For_Changes()) << "the lines wait until the rows stand on the screen";
     fTabs->setCurrentWidget(fList_Tab);
     fForm.show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fList->aIs_Prepared_For_Changes(); }))
-        << "the rows were painted, and the lines were not made";
-    const QList<const TData_Host_Manager*> entries = F_Entries();
-    ASSERT_EQ(entries.size(), 7);
-    // "c/d" (the schemes taken off) is no host name the file may hold: that entry has no line.
-    EXPECT_EQ(F_Section().aLines_Made(), 6) << "each line made once after the load";
-    for (qsizetype index = 0; index < entries.size(); ++index) {
-        const TData_Host_Manager& entry = *entries.at(index);
-        EXPECT_EQ(F_Kept_Line(entry._Unique_ID), F_Hosts_Entry_Line_Bytes(entry)) << entry._Unique_ID.F_Text().toStdString();
-        if (index > 0) {
-            const QByteArrayView later = F_Kept_Line(entries.at(index - 1)->_Unique_ID);
-            const QByteArrayView line = F_Kept_Line(entry._Unique_ID);
-            EXPECT_EQ(line.constData() + line.size(), later.constData())
-                << "the lines lie one after another, the last entry's first: " << entry._Unique_ID.F_Text().toStdString();
-        }
-    }
-    // A changed entry's line is made again, and no other.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fList->aIs_Prepared_For_Changes(); })) << "the rows were painted";
+    const QString before = F_Hosts_Text();
+    vntest::F_Messages().P_Reset();
+
     ASSERT_TRUE(fList->F_Switch_Data(QStringLiteral("302"), true));
-    EXPECT_EQ(F_Kept_Line(QStringLiteral("302")), QByteArrayView("10.0.0.2             b.example\n"));
-    EXPECT_EQ(F_Section().aLines_Made(), 1);
+    ASSERT_EQ(F_Entries().size(), 7);
+    EXPECT_EQ(F_Hosts_Text(), F_Rewritten_Text()) << "was:\n" << before.toStdString();
+    // "c/d" (the schemes taken off) is no host name the file may hold: that entry has no line, and is told.
+    EXPECT_FALSE(F_Hosts_Text().contains(QStringLiteral("c/d")));
+    EXPECT_TRUE(F_Hosts_Text().contains(QStringLiteral("10.0.0.2             b.example\n")));
+    EXPECT_TRUE(F_Hosts_Text().contains(QStringLiteral("10.0.0.3             xn--")));
+    EXPECT_EQ(vntest::F_Messages().F_Texts().size(), 1) << "the left-out entry is told";
+    EXPECT_FALSE(fList->aHosts_File_Writer().aHas_Line_Places()) << "a record without a line: no line per record";
+
+    // The next change is spliced into the file, past the entry left out.
+    ASSERT_TRUE(fList->F_Switch_Data(QStringLiteral("303"), false));
+    EXPECT_EQ(F_Hosts_Text(), F_Rewritten_Text());
 }
 
-TEST_F(Hosts_List_Kept_Lines, A_Refused_Change_Keeps_The_Old_Line)
+TEST_F(Hosts_List_Entry_Lines, A_Refused_Change_Leaves_The_File_As_It_Was)
 {
-    const QByteArray kept = F_Kept_Line(QStringLiteral("103")).toByteArray();
-    ASSERT_EQ(kept, QByteArray("10.0.0.3             c.example\n"));
+    const QString kept = F_Hosts_Text();
+    ASSERT_TRUE(kept.contains(QStringLiteral("\n10.0.0.3             c.example\n")));
     TvnSQLite query;
     query.P_Set_d_Database(gd_Program_Database);
     query.P_Execute(QStringLiteral("DROP TABLE vnHost_Manager;"));
     EXPECT_FALSE(fList->F_Switch_Data(QStringLiteral("103"), false));
-    EXPECT_EQ(F_Kept_Line(QStringLiteral("103")), kept);
+    EXPECT_EQ(F_Hosts_Text(), kept);
     EXPECT_TRUE(F_Entry(QStringLiteral("103"))->_Is_Use);
 }
 
-TEST_F(Hosts_List_Kept_Lines, The_Hash_Follows_Add_Delete_Delete_All_And_Load)
+TEST_F(Hosts_List_Entry_Lines, The_Hash_Follows_Add_Delete_Delete_All_And_Load)
 {
     const QStringList ids{QStringLiteral("101"), QStringLiteral("102"), QStringLiteral("103")};
     EXPECT_EQ(F_Ids_Found(ids), ids) << "after the load";
@@ -167,14 +159,15 @@ TEST_F(Hosts_List_Kept_Lines, The_Hash_Follows_Add_Delete_Delete_All_And_Load)
     EXPECT_EQ(F_Ids_Found(ids + QStringList{QStringLiteral("201")}), QStringList{QStringLiteral("201")})
         << "after a load";
     fList->P_Prepare_For_Changes();
-    EXPECT_EQ(F_Kept_Line(QStringLiteral("201")), QByteArrayView("10.0.0.1             a.example\n"))
-        << "a load's entries have their lines kept, ready for the first change";
+    ASSERT_TRUE(fList->F_Switch_Data(QStringLiteral("201"), false));
+    EXPECT_EQ(F_Section_Lines(), QStringList{QStringLiteral("# 10.0.0.1             a.example")})
+        << "a load's entries are written from their records at the first change";
 }
 
 // A delete that stops after its record was freed (a refusal before the rewrite) leaves the file as it was. The entry
-// added next, which the allocator may well make where the deleted one lay, at the same place of the file, still gets
-// its own line, and the deleted entry's line goes.
-TEST_F(Hosts_List_Kept_Lines, An_Add_After_A_Delete_That_Stopped_Midway_Writes_The_Added_Entry)
+// added next, which the allocator may well make where the deleted one lay, gets its own line, and the deleted entry's
+// line goes.
+TEST_F(Hosts_List_Entry_Lines, An_Add_After_A_Delete_That_Stopped_Midway_Writes_The_Added_Entry)
 {
     IObjectList_Panel_View& view = *fList->avnPV();
     const TEvent_ObjectList_Event handler = view.aOn_ObjectList_Event();
@@ -193,10 +186,8 @@ TEST_F(Hosts_List_Kept_Lines, An_Add_After_A_Delete_That_Stopped_Midway_Writes_T
     ASSERT_EQ(F_Entry(newest), nullptr) << "the record was freed before the refusal";
 
     ASSERT_TRUE(fList->F_Add_Entry({QStringLiteral("10.0.0.9"), QStringLiteral("added.example")}));
-    EXPECT_EQ(F_Hosts_Text(), F_Hosts_File_Text(QByteArray("127.0.0.1 localhost\n::1 localhost\n"), F_Entries(),
-                                               gNow_Text));
-    EXPECT_EQ(F_Kept_Line(fList->F_Item(fList->F_Count() - 1)->_Unique_ID),
-              QByteArrayView("10.0.0.9             added.example\n"));
+    EXPECT_EQ(F_Hosts_Text(), F_Rewritten_Text());
+    EXPECT_EQ(F_Section_Lines().value(0), QStringLiteral("10.0.0.9             added.example"));
 }
 
 }  // namespace
