@@ -304,11 +304,14 @@ void TvnHost_Manager_ObjectList::P_Prepare_For_Changes()
     if (fSection_Check) {
         P_Check_Section_Part(TvnHosts_Section_Check::TClock::time_point::max());
     }
+    if (fPrepared_Lines) {
+        P_Prepare_Lines_Part(TvnHosts_Section_Check::TClock::time_point::max());
+    }
 }
 
 void TvnHost_Manager_ObjectList::P_Prepare_For_Changes_In_Parts()
 {
-    if (!fIs_Waiting_To_Prepare || fSection_Check) {
+    if (!fIs_Waiting_To_Prepare || fSection_Check || fPrepared_Lines) {
         return;
     }
     // Every entry is loaded first (the fill's end prepares, through PP_After_Fill_In_Slices).
@@ -352,7 +355,11 @@ void TvnHost_Manager_ObjectList::P_Start_Section_Part_Timer()
             P_Guard(
                 [this] {
                     const auto until = TvnHosts_Section_Check::TClock::now() + fSection_Check_Part;
-                    P_Check_Section_Part(until);
+                    if (fSection_Check) {
+                        P_Check_Section_Part(until);
+                    } else {
+                        P_Prepare_Lines_Part(until);
+                    }
                 },
                 QStringLiteral("TvnHost_Manager_ObjectList.P_Check_Section_Part"));
         });
@@ -387,21 +394,55 @@ void TvnHost_Manager_ObjectList::P_End_Section_Check(bool xcIs_Section_Of)
         fIs_Waiting_To_Prepare = false;
         return;
     }
-    // Any other file (a table changed behind the file, a file changed outside, an entry the rule leaves out) is
-    // rewritten whole by the first change, each line made from its record as the file is written: no line is kept
-    // for it meanwhile, only the lines around the section are noted now.
     fIs_File_As_Entries = false;
-    fIs_Waiting_To_Prepare = false;
-    fHosts_File_Writer.P_Note_File_Sides();
     if (fRewrite_Pending.aIs_Noted()) {
         // A run that ended between a table change and its rewrite: the file follows the table now.
+        fIs_Waiting_To_Prepare = false;
+        fHosts_File_Writer.P_Note_File_Sides();
         P_Rewrite_Entries();
+        return;
     }
+    // Any other file (a table changed behind the file, a file changed outside, an entry the rule leaves out) has
+    // every line made for the first change, into a file of the lines' own: in parts, newest first, so that the
+    // window keeps answering, and none of them kept in the program's memory.
+    fPrepared_Lines = std::make_unique<TvnHosts_Prepared_Lines>(gd_Program_Data_Folder);
+    P_Start_Section_Part_Timer();
+}
+
+void TvnHost_Manager_ObjectList::P_Prepare_Lines_Part(TvnHosts_Section_Check::TClock::time_point xcUntil)
+{
+    if (!fPrepared_Lines || !fIs_Waiting_To_Prepare) {
+        return;
+    }
+    // Enough records a part that looking at the clock costs nothing beside them.
+    constexpr std::size_t cPart_Records = 1024;
+    const std::span<const std::unique_ptr<TData_Work_Mother>> records = aRecords();
+    const std::size_t all = records.size();
+    bool is_Usable = fPrepared_Lines->aIs_Usable();
+    while (is_Usable && fPrepared_Lines->aCount() < all) {
+        const std::size_t made = fPrepared_Lines->aCount();
+        const std::size_t count = std::min(cPart_Records, all - made);
+        is_Usable = fPrepared_Lines->F_Append_Below(records.subspan(all - made - count, count));
+        if (TvnHosts_Section_Check::TClock::now() >= xcUntil) {
+            break;
+        }
+    }
+    if (is_Usable && fPrepared_Lines->aCount() < all) {
+        fSection_Check_Timer->start();
+        return;
+    }
+    if (!is_Usable) {
+        // A record without one line: the first change is written from every entry, which tells what it leaves out.
+        fPrepared_Lines.reset();
+    }
+    fIs_Waiting_To_Prepare = false;
+    fHosts_File_Writer.P_Note_File_Sides();
 }
 
 void TvnHost_Manager_ObjectList::P_Stop_Section_Check()
 {
     fSection_Check.reset();
+    fPrepared_Lines.reset();
     if (fSection_Check_Timer) {
         fSection_Check_Timer->stop();
     }
@@ -491,9 +532,19 @@ void TvnHost_Manager_ObjectList::PP_Before_Table_Change()
 {
     fRewrite_Pending.P_Note();
     fSplice.reset();
-    // A file that holds every entry's line takes the change as a splice; any other is rewritten from every entry.
+    fSplice_Lines.reset();
+    // The lines made for the first change serve it alone, and only once every one is made: any change takes them.
+    std::unique_ptr<TvnHosts_Prepared_Lines> prepared = std::move(fPrepared_Lines);
+    // A file that holds every entry's line takes the change as a splice, and so do the lines made for the first
+    // change; any other file is rewritten from every entry.
     if (fIs_File_As_Entries) {
-        fSplice = F_Splice_Of(aChange_In_Hand());
+        fSplice = F_Splice_Of(aChange_In_Hand(), fHosts_File_Writer.aHas_Line_Places());
+    } else if (prepared && prepared->aIs_Usable() && !fIs_Waiting_To_Prepare && !aIs_Filling() &&
+               prepared->aCount() == aRecords().size()) {
+        fSplice = F_Splice_Of(aChange_In_Hand(), true);
+        if (fSplice) {
+            fSplice_Lines = std::move(prepared);
+        }
     }
     // Until the file follows this change, it no longer holds the table's entries.
     fIs_File_As_Entries = false;
@@ -502,7 +553,9 @@ void TvnHost_Manager_ObjectList::PP_Before_Table_Change()
 void TvnHost_Manager_ObjectList::PP_After_Change()
 {
     const std::optional<THosts_Line_Splice> splice = std::exchange(fSplice, std::nullopt);
-    if (splice && fHosts_File_Writer.F_Save_Spliced(*splice)) {
+    const std::unique_ptr<TvnHosts_Prepared_Lines> lines = std::move(fSplice_Lines);
+    if (splice && (lines ? fHosts_File_Writer.F_Save_Prepared_Splice(*splice, *lines)
+                         : fHosts_File_Writer.F_Save_Spliced(*splice))) {
         fRewrite_Pending.P_Clear();
         fIs_File_As_Entries = true;
         if (fSection_Check) {
@@ -520,7 +573,8 @@ bool TvnHost_Manager_ObjectList::FF_Is_Change_During_Fill() const
     return true;
 }
 
-std::optional<THosts_Line_Splice> TvnHost_Manager_ObjectList::F_Splice_Of(const TRecord_Change& xcChange) const
+std::optional<THosts_Line_Splice> TvnHost_Manager_ObjectList::F_Splice_Of(const TRecord_Change& xcChange,
+                                                                       bool xcIs_Line_Per_Record) const
 {
     // A record's line in the file, none for a record that gives none.
     const auto line_Of = [](const TData_Work_Mother* xcData) {
@@ -533,8 +587,8 @@ std::optional<THosts_Line_Splice> TvnHost_Manager_ObjectList::F_Splice_Of(const 
     if (xcChange._Old == nullptr && xcChange._New == nullptr) {
         return std::nullopt;
     }
-    // While the file's section holds one line for each record, each record's line stays so.
-    const bool is_Line_Per_Record = fHosts_File_Writer.aHas_Line_Places();
+    // While the lines hold one for each record, each record's line stays so.
+    const bool is_Line_Per_Record = xcIs_Line_Per_Record;
     if (is_Line_Per_Record && ((xcChange._Old != nullptr && F_As_Host_Entry(xcChange._Old) == nullptr) ||
                                (xcChange._New != nullptr && F_As_Host_Entry(xcChange._New) == nullptr))) {
         return std::nullopt;
@@ -769,3 +823,4 @@ void TvnHost_Manager_ObjectList::P_on_Font_Size_Select(int xcSize)
     font.setPointSize(xcSize);
     memo->setFont(font);
 }
+

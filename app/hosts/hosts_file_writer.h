@@ -37,6 +37,7 @@
 #include <utility>
 
 class TvnHosts_File_Pieces;
+class TvnHosts_Prepared_Lines;
 class EvnError;
 
 // One entry's change as a splice of the hosts file's section: below so many lines of the section, the old line (none
@@ -83,6 +84,14 @@ public:
     // splice's: false, the places forgotten, and a rewrite from every entry is left to the caller, which also
     // reports what fails. Nothing either while a write waits for the privileged writer.
     bool F_Save_Spliced(const THosts_Line_Splice& xcSplice);
+    // Writes the first change after a load as a splice of the lines made for it (hosts_prepared_lines.h): the lines
+    // around the section as noted when they were made, the section's head stamped anew, the prepared lines copied
+    // (from file to file, within the system) with the change's line in place of its old one. The bytes a rewrite
+    // from every entry would write, when the lines are every record's as the list stood before the change. Nothing
+    // is written, and nothing shown, when the file changed since its lines around the section were noted, or the
+    // prepared lines there are not the splice's: false, and a rewrite from every entry is left to the caller.
+    // Nothing either while a write waits for the privileged writer. Once written, the lines' places are known.
+    bool F_Save_Prepared_Splice(const THosts_Line_Splice& xcSplice, const TvnHosts_Prepared_Lines& xcLines);
     // The places of the section's lines (hosts_line_places.h), when the file's section holds one line for each
     // record of the list, in the records' order: a check of the section found so, right before. A splice's lines
     // above are then the record's place in the list. Each splice keeps them; any other write forgets them.
@@ -143,6 +152,18 @@ private:
         std::optional<THosts_Section_Lines_Place> _Lines;
     };
     std::unique_ptr<TWritten_Section> F_Written_Section() const;
+    // Bytes of an open file, from one offset to another.
+    struct TBytes_Range
+    {
+        qsizetype _From = 0;
+        qsizetype _To = 0;
+    };
+    // Writes the file as one change's splice: the lines around the section, the section's head stamped anew, the
+    // open file's bytes above the changed line, the new line, its bytes below it, then the section's closing and the
+    // lines below it when the copied bytes are the section's lines alone; the file noted as written. Whether it was
+    // written. Raises EFile_Error as F_Save_To_File does.
+    bool F_Write_Splice(const TvnHosts_File_Sides::TSides& xcSides, int xcDescriptor, TBytes_Range xcAbove,
+                        const QByteArray& xcNew_Line, TBytes_Range xcBelow, bool xcIs_Lines_Alone);
     static void P_Show_Text(const QString& xcText);
     // A refusal of rights: the rights sentence, the cause, the path. Any other cause: its words, then the path.
     QString F_Rights_Text(const QString& xcCause) const;

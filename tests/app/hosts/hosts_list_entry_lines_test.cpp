@@ -11,8 +11,10 @@
 #include "tests/app/hosts/hosts_test_texts.h"
 #include "tests/support/file_helpers.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QTest>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -121,6 +123,70 @@ TEST_F(Hosts_List_Entry_Lines, The_First_Change_After_A_Load_Makes_Every_Line_By
     // The next change is spliced into the file, past the entry left out.
     ASSERT_TRUE(fList->F_Switch_Data(QStringLiteral("303"), false));
     EXPECT_EQ(F_Hosts_Text(), F_Rewritten_Text());
+}
+
+// Every line is made for the first change into a file of the lines' own, in parts: a change before they are all
+// made is written from every entry, one after is a splice of them, and the rule still refuses the changed entry's
+// name on that way; each file is byte for byte the rewrite from every entry.
+TEST_F(Hosts_List_Entry_Lines, The_First_Change_Is_Written_From_The_Lines_Made_For_It)
+{
+    constexpr int cMany = 3000;
+    struct TFirst_Case
+    {
+        const char* _Name;
+        bool _Is_During_Preparation;
+        std::function<bool(TvnHost_Manager_ObjectList&)> _Change;
+        bool _Is_Told;
+    };
+    // A row switched on, halfway down the file.
+    const QString middle = QString::number(5000 + cMany / 2 + 1);
+    const TFirst_Case cases[] = {
+        {"a switch of a middle row", false, [&](TvnHost_Manager_ObjectList& xvList) { return xvList.F_Switch_Data(middle, false); }, false},
+        {"an add", false,
+         [](TvnHost_Manager_ObjectList& xvList) { return xvList.F_Add_Entry({QStringLiteral("10.7.7.7"), QStringLiteral("added.example")}); },
+         false},
+        {"a delete of the oldest row", false, [](TvnHost_Manager_ObjectList& xvList) { return xvList.F_Delete_Data(QStringLiteral("5001")); }, false},
+        {"an edit to a name the rule refuses", false,
+         [&](TvnHost_Manager_ObjectList& xvList) {
+             return xvList.F_Change_Entry(middle, {QStringLiteral("10.0.0.9"), QStringLiteral("bad name.example")});
+         },
+         true},
+        {"a switch while the lines are made", true, [&](TvnHost_Manager_ObjectList& xvList) { return xvList.F_Switch_Data(middle, false); }, false},
+    };
+    for (const TFirst_Case& c : cases) {
+        // The file holds the system's lines alone.
+        P_Load_Rows(QStringLiteral("(1, '10.0.0.1', 'first.example', 1)"));
+        TvnSQLite query;
+        query.P_Set_d_Database(gd_Program_Database);
+        query.P_Execute(QStringLiteral("DELETE FROM vnHost_Manager;"));
+        query.P_Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                       "INSERT INTO vnHost_Manager SELECT 5000 + i, '10.1.' || (i / 250) || '.' || "
+                                       "(i % 250), 'p' || i || '.example', i % 4 <> 0 FROM n;")
+                            .arg(cMany));
+        P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
+        fList->P_Set_Section_Check_Part(std::chrono::nanoseconds(0));
+        fList->PP_First_Load();
+        fList->P_Prepare_For_Changes_In_Parts();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(fList->aIs_Prepared_For_Changes()) << c._Name << ": the lines are made in parts";
+        if (!c._Is_During_Preparation) {
+            for (int turn = 0; turn < 10000 && !fList->aIs_Prepared_For_Changes(); ++turn) {
+                QCoreApplication::processEvents();
+            }
+            ASSERT_TRUE(fList->aHas_Prepared_Lines()) << c._Name;
+        }
+        const QString before = F_Hosts_Text();
+        vntest::F_Messages().P_Reset();
+        ASSERT_TRUE(c._Change(*fList)) << c._Name;
+        EXPECT_FALSE(fList->aHas_Prepared_Lines()) << c._Name << ": the lines serve one change";
+        EXPECT_NE(F_Hosts_Text(), before) << c._Name;
+        EXPECT_EQ(F_Hosts_Text(), F_Rewritten_Text()) << c._Name;
+        EXPECT_EQ(vntest::F_Messages().F_Texts().size(), c._Is_Told ? 1 : 0) << c._Name;
+        EXPECT_EQ(F_Hosts_Text().contains(QStringLiteral("bad name")), false) << c._Name;
+        // The next change is spliced into the file as written.
+        ASSERT_TRUE(fList->F_Switch_Data(QStringLiteral("5002"), false)) << c._Name;
+        EXPECT_EQ(F_Hosts_Text(), F_Rewritten_Text()) << c._Name;
+    }
 }
 
 TEST_F(Hosts_List_Entry_Lines, A_Refused_Change_Leaves_The_File_As_It_Was)

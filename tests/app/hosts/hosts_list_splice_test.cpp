@@ -352,8 +352,8 @@ TEST_F(Hosts_List_Splice, A_Change_While_The_Section_Is_Checked_In_Parts_Writes_
         fList->PP_First_Load();
         fList->P_Prepare_For_Changes_In_Parts();
         QCoreApplication::processEvents();
-        // A file changed before the load is found so at once: nothing is checked, and no line is made for it.
-        EXPECT_EQ(fList->aIs_Prepared_For_Changes(), c._Is_Before_Load) << c._Name << ": the check takes more than one turn";
+        ASSERT_FALSE(fList->aIs_Prepared_For_Changes())
+            << c._Name << ": the check, or the making of the lines for the first change, takes more than one turn";
         if (c._Is_Changed_Outside && !c._Is_Before_Load) {
             P_Change_Outside();
         }
