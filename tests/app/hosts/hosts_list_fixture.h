@@ -79,6 +79,21 @@ protected:
         fList->P_Save_To_d_Hosts();
     }
 
+    // Entries 1 to xcCount in the table in place of its rows, ids 1001 on; every third switched off.
+    static void P_Seed_Entries(int xcCount)
+    {
+        TvnSQLite query;
+        query.P_Set_d_Database(gd_Program_Database);
+        query.P_Execute(QStringLiteral("DELETE FROM vnHost_Manager;"));
+        if (xcCount == 0) {
+            return;
+        }
+        query.P_Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                       "INSERT INTO vnHost_Manager SELECT 1000 + i, '10.0.' || (i / 250) || '.' || "
+                                       "(i % 250), 'h' || i || '.example', i % 3 <> 0 FROM n;")
+                            .arg(xcCount));
+    }
+
     QString F_Hosts() const { return fd_System + QStringLiteral("drivers/etc/hosts"); }
     QString F_Hosts_Text() const { return QString::fromUtf8(vntest::F_Read_File(F_Hosts())); }
     // The table's rows, first columns joined with "|".

@@ -71,21 +71,6 @@ class Hosts_List_Sliced_Load : public Hosts_List_Fixture
 protected:
     TvnListView& F_View() const { return *fList->avnPV()->avnListView(); }
 
-    // Entries 1 to xcCount in the table, ids 1001 on; every third switched off.
-    static void P_Seed(int xcCount)
-    {
-        TvnSQLite query;
-        query.P_Set_d_Database(gd_Program_Database);
-        query.P_Execute(QStringLiteral("DELETE FROM vnHost_Manager;"));
-        if (xcCount == 0) {
-            return;
-        }
-        query.P_Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                       "INSERT INTO vnHost_Manager SELECT 1000 + i, '10.0.' || (i / 250) || '.' || "
-                                       "(i % 250), 'h' || i || '.example', i % 3 <> 0 FROM n;")
-                            .arg(xcCount));
-    }
-
     // The first load with the rows in slices of the test's sizes; the slices have not run yet.
     void P_First_Load_In_Slices()
     {
@@ -162,7 +147,7 @@ TEST_F(Hosts_List_Sliced_Load, The_Rows_Made_In_Slices_Are_Those_Of_A_Whole_Load
         {"many slices", cFirst_Rows + 5 * cSlice_Rows + 3},
     };
     for (const TSize_Case& c : cases) {
-        P_Seed(c._Count);
+        P_Seed_Entries(c._Count);
         const TList_State whole = F_Whole_Load_State();
         ASSERT_EQ(whole._Row_Count, c._Count) << c._Name;
         fList->P_Set_Slice_Sizes(cFirst_Rows, cSlice_Rows);
@@ -174,7 +159,7 @@ TEST_F(Hosts_List_Sliced_Load, The_Rows_Made_In_Slices_Are_Those_Of_A_Whole_Load
 
 TEST_F(Hosts_List_Sliced_Load, Rows_That_Failed_Part_Way_Through_A_Slice_Come_Once_When_The_Fill_Goes_On)
 {
-    P_Seed(cFirst_Rows + 3 * cSlice_Rows);
+    P_Seed_Entries(cFirst_Rows + 3 * cSlice_Rows);
     const TList_State whole = F_Whole_Load_State();
     auto failing = std::make_unique<TFailing_Row_List>();
     TFailing_Row_List& list = *failing;
@@ -196,7 +181,7 @@ TEST_F(Hosts_List_Sliced_Load, Rows_That_Failed_Part_Way_Through_A_Slice_Come_On
 TEST_F(Hosts_List_Sliced_Load, The_Newest_Rows_Show_The_Whole_Tables_Numbers_And_Totals_At_Once)
 {
     const int count = cFirst_Rows + 5 * cSlice_Rows + 3;
-    P_Seed(count);
+    P_Seed_Entries(count);
     const TList_State whole = F_Whole_Load_State();
     P_First_Load_In_Slices();
     ASSERT_TRUE(fList->aIs_Filling());
@@ -244,7 +229,7 @@ TEST_F(Hosts_List_Sliced_Load, A_Change_During_The_Fill_Waits_For_It_And_Writes_
         for (const TFill_Change_Case& c : cases) {
             const std::string name = std::string(c._Name) + (is_Partly ? ", some slices shown" : ", before a slice");
             // The same change after a whole load: the rows and the file it leaves.
-            P_Seed(cCount);
+            P_Seed_Entries(cCount);
             ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), "127.0.0.1 localhost\n::1 localhost\n"));
             F_Whole_Load_State();
             ASSERT_TRUE(c._Change(*fList)) << name;
@@ -253,7 +238,7 @@ TEST_F(Hosts_List_Sliced_Load, A_Change_During_The_Fill_Waits_For_It_And_Writes_
             const TList_State whole = F_State();
             const QString whole_File = F_Hosts_Text();
 
-            P_Seed(cCount);
+            P_Seed_Entries(cCount);
             ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), "127.0.0.1 localhost\n::1 localhost\n"));
             P_First_Load_In_Slices();
             if (is_Partly) {
@@ -271,7 +256,7 @@ TEST_F(Hosts_List_Sliced_Load, A_Change_During_The_Fill_Waits_For_It_And_Writes_
 
 TEST_F(Hosts_List_Sliced_Load, A_Sort_Or_A_Search_By_Id_During_The_Fill_Sees_Every_Row)
 {
-    P_Seed(cCount);
+    P_Seed_Entries(cCount);
     const TList_State whole = F_Whole_Load_State();
 
     P_First_Load_In_Slices();
@@ -299,7 +284,7 @@ TEST_F(Hosts_List_Sliced_Load, A_Sort_Or_A_Search_By_Id_During_The_Fill_Sees_Eve
 
 TEST_F(Hosts_List_Sliced_Load, The_File_Is_Made_Ready_For_Changes_Only_Once_Every_Entry_Is_Loaded)
 {
-    P_Seed(cCount);
+    P_Seed_Entries(cCount);
     ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), "127.0.0.1 localhost\n::1 localhost\n"));
     fTabs->setCurrentWidget(fList_Tab);
     fForm.show();
@@ -326,7 +311,7 @@ namespace {
 
 TEST_F(Hosts_List_Sliced_Load, End_Reaches_The_Last_Row_During_And_After_The_Fill)
 {
-    P_Seed(cCount);
+    P_Seed_Entries(cCount);
     fTabs->setCurrentWidget(fList_Tab);
     fForm.show();
     P_First_Load_In_Slices();

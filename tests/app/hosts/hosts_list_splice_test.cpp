@@ -44,13 +44,7 @@ protected:
     // load, so that it holds their section as written.
     void P_Seed_n_Write(int xcCount = cCount)
     {
-        TvnSQLite query;
-        query.P_Set_d_Database(gd_Program_Database);
-        query.P_Execute(QStringLiteral("DELETE FROM vnHost_Manager;"));
-        query.P_Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                       "INSERT INTO vnHost_Manager SELECT 1000 + i, '10.0.' || (i / 250) || '.' || "
-                                       "(i % 250), 'h' || i || '.example', i % 3 <> 0 FROM n;")
-                            .arg(xcCount));
+        P_Seed_Entries(xcCount);
         ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), cSystem_Lines));
         fList->P_Set_Slice_Sizes(cWhole, cWhole);
         fList->P_on_Action_Refresh(nullptr);
