@@ -240,7 +240,7 @@ THost_Entry_Counts TvnHost_Manager_ObjectList::F_Table_Counts(TvnSQLite& xvSQLit
 bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
 {
     P_Stop_Section_Check();
-    fHosts_File_Writer.P_Forget_Joined_Lines();
+    fHosts_File_Writer.P_Forget_Line_Places();
     // The file's lines around the section are noted before the entries are loaded: only those lines of a file that
     // stands as last written, else the whole file, while the room that takes is not yet needed for anything that
     // stays.
@@ -304,14 +304,14 @@ void TvnHost_Manager_ObjectList::P_Prepare_For_Changes()
     if (fSection_Check) {
         P_Check_Section_Part(TvnHosts_Section_Check::TClock::time_point::max());
     }
-    if (fLines_Joined) {
-        P_Join_Lines_Part(TvnHosts_Section_Check::TClock::time_point::max());
+    if (fPrepared_Lines) {
+        P_Prepare_Lines_Part(TvnHosts_Section_Check::TClock::time_point::max());
     }
 }
 
 void TvnHost_Manager_ObjectList::P_Prepare_For_Changes_In_Parts()
 {
-    if (!fIs_Waiting_To_Prepare || fSection_Check || fLines_Joined) {
+    if (!fIs_Waiting_To_Prepare || fSection_Check || fPrepared_Lines) {
         return;
     }
     // Every entry is loaded first (the fill's end prepares, through PP_After_Fill_In_Slices).
@@ -321,7 +321,7 @@ void TvnHost_Manager_ObjectList::P_Prepare_For_Changes_In_Parts()
         return;
     }
     if (fRewrite_Pending.aIs_Noted()) {
-        // Every line is made in parts, then the file rewritten from them (P_Join_Lines_Part).
+        // The file is rewritten from every entry (P_End_Section_Check).
         P_End_Section_Check(false);
         return;
     }
@@ -358,7 +358,7 @@ void TvnHost_Manager_ObjectList::P_Start_Section_Part_Timer()
                     if (fSection_Check) {
                         P_Check_Section_Part(until);
                     } else {
-                        P_Join_Lines_Part(until);
+                        P_Prepare_Lines_Part(until);
                     }
                 },
                 QStringLiteral("TvnHost_Manager_ObjectList.P_Check_Section_Part"));
@@ -394,50 +394,55 @@ void TvnHost_Manager_ObjectList::P_End_Section_Check(bool xcIs_Section_Of)
         fIs_Waiting_To_Prepare = false;
         return;
     }
-    // Any other file (a table changed behind the file, a file changed outside, an entry the rule leaves out) has
-    // every line made for the first change's rewrite: in parts, newest first, so that the window keeps answering.
     fIs_File_As_Entries = false;
-    fLines_Joined = 0;
+    if (fRewrite_Pending.aIs_Noted()) {
+        // A run that ended between a table change and its rewrite: the file follows the table now.
+        fIs_Waiting_To_Prepare = false;
+        fHosts_File_Writer.P_Note_File_Sides();
+        P_Rewrite_Entries();
+        return;
+    }
+    // Any other file (a table changed behind the file, a file changed outside, an entry the rule leaves out) has
+    // every line made for the first change, into a file of the lines' own: in parts, newest first, so that the
+    // window keeps answering, and none of them kept in the program's memory.
+    fPrepared_Lines = std::make_unique<TvnHosts_Prepared_Lines>(gd_Program_Data_Folder);
     P_Start_Section_Part_Timer();
 }
 
-void TvnHost_Manager_ObjectList::P_Join_Lines_Part(TvnHosts_Section_Check::TClock::time_point xcUntil)
+void TvnHost_Manager_ObjectList::P_Prepare_Lines_Part(TvnHosts_Section_Check::TClock::time_point xcUntil)
 {
-    if (!fLines_Joined) {
+    if (!fPrepared_Lines || !fIs_Waiting_To_Prepare) {
         return;
     }
-    // Enough records a join that looking at the clock costs nothing beside them.
-    constexpr std::size_t cJoined_Records = 1024;
+    // Enough records a part that looking at the clock costs nothing beside them.
+    constexpr std::size_t cPart_Records = 1024;
     const std::span<const std::unique_ptr<TData_Work_Mother>> records = aRecords();
     const std::size_t all = records.size();
-    bool is_Joined = true;
-    do {
-        const std::size_t joined = *fLines_Joined;
-        const std::size_t count = std::min(cJoined_Records, all - joined);
-        is_Joined = fHosts_File_Writer.F_Join_Lines_Below(records.subspan(all - joined - count, count), joined, all);
-        *fLines_Joined = joined + count;
-    } while (is_Joined && *fLines_Joined < all && TvnHosts_Section_Check::TClock::now() < xcUntil);
-    if (is_Joined && *fLines_Joined < all) {
+    bool is_Usable = fPrepared_Lines->aIs_Usable();
+    while (is_Usable && fPrepared_Lines->aCount() < all) {
+        const std::size_t made = fPrepared_Lines->aCount();
+        const std::size_t count = std::min(cPart_Records, all - made);
+        is_Usable = fPrepared_Lines->F_Append_Below(records.subspan(all - made - count, count));
+        if (TvnHosts_Section_Check::TClock::now() >= xcUntil) {
+            break;
+        }
+    }
+    if (is_Usable && fPrepared_Lines->aCount() < all) {
         fSection_Check_Timer->start();
         return;
     }
-    fLines_Joined.reset();
+    if (!is_Usable) {
+        // A record without one line: the first change is written from every entry, which tells what it leaves out.
+        fPrepared_Lines.reset();
+    }
     fIs_Waiting_To_Prepare = false;
-    if (is_Joined) {
-        fHosts_File_Writer.P_Note_File_Sides();
-    } else {
-        fHosts_File_Writer.P_Prepare_Rewrite(records);
-    }
-    if (fRewrite_Pending.aIs_Noted()) {
-        // A run that ended between a table change and its rewrite: the file follows the table now.
-        P_Rewrite_Entries();
-    }
+    fHosts_File_Writer.P_Note_File_Sides();
 }
 
 void TvnHost_Manager_ObjectList::P_Stop_Section_Check()
 {
     fSection_Check.reset();
-    fLines_Joined.reset();
+    fPrepared_Lines.reset();
     if (fSection_Check_Timer) {
         fSection_Check_Timer->stop();
     }
@@ -527,10 +532,19 @@ void TvnHost_Manager_ObjectList::PP_Before_Table_Change()
 {
     fRewrite_Pending.P_Note();
     fSplice.reset();
-    // While lines of the entries are kept (the file stood otherwise when the list was loaded), they make the
-    // section; else the change is spliced into it.
-    if (fIs_File_As_Entries && (aIs_Filling() || !fHosts_File_Writer.aSection_Lines().aIs_Kept())) {
-        fSplice = F_Splice_Of(aChange_In_Hand());
+    fSplice_Lines.reset();
+    // The lines made for the first change serve it alone, and only once every one is made: any change takes them.
+    std::unique_ptr<TvnHosts_Prepared_Lines> prepared = std::move(fPrepared_Lines);
+    // A file that holds every entry's line takes the change as a splice, and so do the lines made for the first
+    // change; any other file is rewritten from every entry.
+    if (fIs_File_As_Entries) {
+        fSplice = F_Splice_Of(aChange_In_Hand(), fHosts_File_Writer.aHas_Line_Places());
+    } else if (prepared && prepared->aIs_Usable() && !fIs_Waiting_To_Prepare && !aIs_Filling() &&
+               prepared->aCount() == aRecords().size()) {
+        fSplice = F_Splice_Of(aChange_In_Hand(), true);
+        if (fSplice) {
+            fSplice_Lines = std::move(prepared);
+        }
     }
     // Until the file follows this change, it no longer holds the table's entries.
     fIs_File_As_Entries = false;
@@ -539,7 +553,9 @@ void TvnHost_Manager_ObjectList::PP_Before_Table_Change()
 void TvnHost_Manager_ObjectList::PP_After_Change()
 {
     const std::optional<THosts_Line_Splice> splice = std::exchange(fSplice, std::nullopt);
-    if (splice && fHosts_File_Writer.F_Save_Spliced(*splice)) {
+    const std::unique_ptr<TvnHosts_Prepared_Lines> lines = std::move(fSplice_Lines);
+    if (splice && (lines ? fHosts_File_Writer.F_Save_Prepared_Splice(*splice, *lines)
+                         : fHosts_File_Writer.F_Save_Spliced(*splice))) {
         fRewrite_Pending.P_Clear();
         fIs_File_As_Entries = true;
         if (fSection_Check) {
@@ -557,7 +573,8 @@ bool TvnHost_Manager_ObjectList::FF_Is_Change_During_Fill() const
     return true;
 }
 
-std::optional<THosts_Line_Splice> TvnHost_Manager_ObjectList::F_Splice_Of(const TRecord_Change& xcChange) const
+std::optional<THosts_Line_Splice> TvnHost_Manager_ObjectList::F_Splice_Of(const TRecord_Change& xcChange,
+                                                                       bool xcIs_Line_Per_Record) const
 {
     // A record's line in the file, none for a record that gives none.
     const auto line_Of = [](const TData_Work_Mother* xcData) {
@@ -570,8 +587,8 @@ std::optional<THosts_Line_Splice> TvnHost_Manager_ObjectList::F_Splice_Of(const 
     if (xcChange._Old == nullptr && xcChange._New == nullptr) {
         return std::nullopt;
     }
-    // While the file's section holds one line for each record, each record's line stays so.
-    const bool is_Line_Per_Record = fHosts_File_Writer.aHas_Line_Places();
+    // While the lines hold one for each record, each record's line stays so.
+    const bool is_Line_Per_Record = xcIs_Line_Per_Record;
     if (is_Line_Per_Record && ((xcChange._Old != nullptr && F_As_Host_Entry(xcChange._Old) == nullptr) ||
                                (xcChange._New != nullptr && F_As_Host_Entry(xcChange._New) == nullptr))) {
         return std::nullopt;
@@ -680,7 +697,7 @@ void TvnHost_Manager_ObjectList::P_Rewrite_Entries()
     P_Stop_Section_Check();
     // The file is never written from a part of the entries.
     P_Finish_Fill();
-    if (fHosts_File_Writer.P_Save_Kept_Records(aRecords())) {
+    if (fHosts_File_Writer.P_Save_Records(aRecords())) {
         fRewrite_Pending.P_Clear();
         fIs_File_As_Entries = true;
     }
@@ -806,3 +823,4 @@ void TvnHost_Manager_ObjectList::P_on_Font_Size_Select(int xcSize)
     font.setPointSize(xcSize);
     memo->setFont(font);
 }
+

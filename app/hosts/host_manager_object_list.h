@@ -10,6 +10,7 @@
 #include "app/hosts/hosts_counts_ahead.h"
 #include "app/hosts/hosts_file_memo.h"
 #include "app/hosts/hosts_file_writer.h"
+#include "app/hosts/hosts_prepared_lines.h"
 #include "app/hosts/hosts_rewrite_pending.h"
 #include "controls/after_paint.h"
 #include "controls/memo.h"
@@ -54,14 +55,15 @@ public:
     const TvnHosts_Rewrite_Pending& aRewrite_Pending() const { return fRewrite_Pending; }
     // Gets the writer's first rewrite after a load ready: run once the list's rows are painted and every entry is
     // loaded, or now (a fill in slices ended first). A hosts file as last written from every entry whose section
-    // holds exactly the entries' lines takes the changes as splices; for any other, each entry's line is made and
-    // the file's lines around the section noted. Nothing when it is ready. When a rewrite is
-    // still noted as pending (a run that ended between a table change and its rewrite), the file is rewritten once
-    // every line is made; a file that cannot be written is then shown as behind again. Ready when it returns.
+    // holds exactly the entries' lines takes the changes as splices; for any other, every entry's line is made into
+    // a file of the lines' own (hosts_prepared_lines.h, none of the program's memory) and the file's lines around
+    // the section noted, and its first change is a splice of those lines. Nothing when it is ready. When a rewrite is still noted as pending (a run that ended between a
+    // table change and its rewrite), the file is rewritten then; a file that cannot be written is then shown as
+    // behind again. Ready when it returns.
     void P_Prepare_For_Changes();
     // The same, with the check of the file's section, or the making of every line, in parts on the event loop's
     // turns, so that the window keeps answering; a change meanwhile is spliced into the file, as during the fill,
-    // and the check starts over (while lines are made, the change's rewrite makes the rest).
+    // and the check starts over (while lines are made, the change is written from every entry).
     // What the rows' paint and the fill's end run.
     void P_Prepare_For_Changes_In_Parts();
     // How long a part of that check may run before the event loop has its turn (a test's zero: one batch of
@@ -69,6 +71,8 @@ public:
     void P_Set_Section_Check_Part(std::chrono::nanoseconds xcPart) { fSection_Check_Part = xcPart; }
     // Whether the first rewrite after the last load is ready (or has been done): not while its check runs.
     bool aIs_Prepared_For_Changes() const { return !fIs_Waiting_To_Prepare; }
+    // Whether every entry's line is made for the first change, which is then written as a splice of them.
+    bool aHas_Prepared_Lines() const { return !fIs_Waiting_To_Prepare && fPrepared_Lines && fPrepared_Lines->aIs_Usable(); }
     // The file tab's view of the hosts file.
     TvnHosts_File_Memo& aHosts_File_Memo() { return fHosts_File_Memo; }
     TvnPanel_SpeedButton* avnPanel_SpeedButton() const;
@@ -82,8 +86,8 @@ public:
     // columns and gestures, the file tab's strip and memo, and the web browser's receive handler.
     void PP_Prepare() override;
     // The rows of the table in _Unique_ID order; True when one was read. A table of more than aFirst_Rows entries
-    // gives the newest at once and the rest in slices. The entries' lines of the hosts file are made once the rows
-    // are painted and every entry is loaded (P_Prepare_For_Changes).
+    // gives the newest at once and the rest in slices. The first rewrite is made ready once the rows are painted
+    // and every entry is loaded (P_Prepare_For_Changes).
     bool FF_Load_Datas(TvnSQLite& xvSQLite) override;
     // The fill's end: the first rewrite is made ready when the rows were painted meanwhile.
     void PP_After_Fill_In_Slices() override;
@@ -158,23 +162,24 @@ protected:
     bool FF_Is_Change_During_Fill() const override;
 
 private:
-    // The change in hand as a splice of the hosts file; none when it is none of one entry (a delete of all).
-    std::optional<THosts_Line_Splice> F_Splice_Of(const TRecord_Change& xcChange) const;
+    // The change in hand as a splice of the hosts file's lines, one for each record when so told; none when it is
+    // none of one entry (a delete of all).
+    std::optional<THosts_Line_Splice> F_Splice_Of(const TRecord_Change& xcChange, bool xcIs_Line_Per_Record) const;
     // The rewrite from the entries, the pending note cleared when it was written, and the file tab reloaded.
     void P_Rewrite_Entries();
     // The check that the hosts file's section holds exactly the entries' lines: begun anew, one part of it (until
     // the time; its end once every record was compared), its end (the first rewrite made ready: nothing more when
-    // the file holds the lines, else every line made), and stopped with nothing made (a load, a rewrite).
+    // the file holds the lines, else the lines around the section noted), and stopped (a load, a rewrite).
     void P_Start_Section_Check();
     void P_Check_Section_Part(TvnHosts_Section_Check::TClock::time_point xcUntil);
     void P_End_Section_Check(bool xcIs_Section_Of);
-    // The check's parts, or those of the lines' joining, each run by the timer.
+    // The check's parts, or those of the lines made for the first change, each run by the timer.
     void P_Start_Section_Part_Timer();
-    // Joins the lines of the next records, from the newest, until the time (every record's once they are all
-    // joined); the first rewrite is then ready and the lines around the file's section noted, and a rewrite still
-    // noted as pending is made.
-    void P_Join_Lines_Part(TvnHosts_Section_Check::TClock::time_point xcUntil);
-    // Stops the check or the joining, with nothing more made.
+    // Makes the lines of the next records for the first change (hosts_prepared_lines.h), from the newest, until
+    // the time (every record's once they are all made); the first rewrite is then ready and the lines around the
+    // file's section noted.
+    void P_Prepare_Lines_Part(TvnHosts_Section_Check::TClock::time_point xcUntil);
+    // Stops the check or the making of the lines, and drops the lines made.
     void P_Stop_Section_Check();
     // A rewrite that waited for the privileged writer ended: the note cleared when it was written, the file
     // rewritten again when the list changed meanwhile, else the file tab reloaded.
@@ -199,17 +204,18 @@ private:
     // The hosts file holds the section as written from every entry the list holds or is still to load, so a change
     // may be spliced into it.
     bool fIs_File_As_Entries = false;
-    // The splice of the change whose table change is under way.
+    // The splice of the change whose table change is under way, and the prepared lines it splices (none: the
+    // file's own).
     std::optional<THosts_Line_Splice> fSplice;
+    std::unique_ptr<TvnHosts_Prepared_Lines> fSplice_Lines;
+    // The lines made for the first change after a load of a file that does not hold them, while no change came.
+    std::unique_ptr<TvnHosts_Prepared_Lines> fPrepared_Lines;
     // The first rewrite's preparation, waiting for the rows of the last load to be painted.
     std::unique_ptr<TvnAfter_Paint> fPrepare_After_Paint;
     // The check of the file's section under way, and the timer that runs its parts.
     std::unique_ptr<TvnHosts_Section_Check> fSection_Check;
     std::unique_ptr<QTimer> fSection_Check_Timer;
     std::chrono::nanoseconds fSection_Check_Part = std::chrono::milliseconds(8);
-    // While every line is joined in parts (the file does not hold the entries' lines): how many records' lines, from
-    // the newest, are joined.
-    std::optional<std::size_t> fLines_Joined;
     bool fIs_Waiting_To_Prepare = false;
     // The rows of the last load have been painted.
     bool fIs_Painted_After_Load = false;

@@ -54,11 +54,12 @@ void TvnHosts_File_Pieces::P_Add_File_Bytes(int xcDescriptor, qint64 xcOffset, q
     }
 }
 
-bool TvnHosts_File_Pieces::P_Add_Entry_Line(const TData_Host_Manager& xcEntry)
+qsizetype TvnHosts_File_Pieces::F_Add_Entry_Line(const TData_Host_Manager& xcEntry)
 {
-    const bool has_Line = P_Append_Hosts_Entry_Line_Bytes(fPiece, xcEntry);
+    const qsizetype start = fPiece.size();
+    const qsizetype size = P_Append_Hosts_Entry_Line_Bytes(fPiece, xcEntry) ? fPiece.size() - start : 0;
     P_Write_When_Full();
-    return has_Line;
+    return size;
 }
 
 void TvnHosts_File_Pieces::P_Flush()

@@ -23,9 +23,9 @@ public:
     // The count of bytes of the open file from the offset on (core/file_descriptor_device.h: F_Copy_From). Raises
     // EFile_Error when they cannot be read or written whole.
     void P_Add_File_Bytes(int xcDescriptor, qint64 xcOffset, qint64 xcCount);
-    // The entry's line in the hosts file (hosts_file_text.h); whether it has one (False: it fails the hosts file's
-    // rule and is left out).
-    bool P_Add_Entry_Line(const TData_Host_Manager& xcEntry);
+    // The entry's line in the hosts file (hosts_file_text.h); its bytes, 0 when it has none (it fails the hosts
+    // file's rule and is left out).
+    qsizetype F_Add_Entry_Line(const TData_Host_Manager& xcEntry);
     // Writes what is gathered. Raises EFile_Error when the file takes less.
     void P_Flush();
 

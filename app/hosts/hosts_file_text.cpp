@@ -10,17 +10,59 @@
 namespace {
 constexpr QChar cLine_End = QLatin1Char('\n');
 
-// Writes the text at xvOut when it is printable ASCII alone, and tells whether it was; the place after it.
-bool F_Put_If_Printable_Ascii(char*& xvOut, QStringView xcText)
+char16_t F_Code(QChar xcCharacter)
 {
-    for (const QChar character : xcText) {
-        const char16_t code = character.unicode();
+    return xcCharacter.unicode();
+}
+char16_t F_Code(char xcCharacter)
+{
+    return static_cast<unsigned char>(xcCharacter);
+}
+
+// Writes the text (UTF-16 or Latin-1) at xvOut when it is printable ASCII alone, and tells whether it was; the
+// place after it.
+template <typename TText>
+bool F_Put_If_Printable_Ascii(char*& xvOut, TText xcText)
+{
+    for (const auto character : xcText) {
+        const char16_t code = F_Code(character);
         if (code < 0x20 || code >= 0x7F) {
             return false;
         }
         *xvOut++ = static_cast<char>(code);
     }
     return true;
+}
+
+enum class TEnum_Line_Made { lm_Line, lm_Left_Out, lm_Not_Printable };
+
+// Appends the line of an address and a written domain that are printable ASCII, and so their own written form and
+// their own UTF-8, when they pass the hosts file's rule (applied to the bytes as they stand); lm_Not_Printable,
+// nothing appended, for any other text, which takes the full way to its written form.
+template <typename TText>
+TEnum_Line_Made F_Append_Printable_Line(QByteArray& xvBytes, bool xcIs_Use, TText xcIP, TText xcDomain)
+{
+    const qsizetype start = xvBytes.size();
+    const QByteArrayView prefix = xcIs_Use ? QByteArrayView() : QByteArrayView("# ");
+    xvBytes.resize(start + prefix.size() + xcIP.size() + cHosts_Entry_Gap.size() + xcDomain.size() + 1);
+    char* const ip_Start = std::copy(prefix.begin(), prefix.end(), xvBytes.data() + start);
+    char* out = ip_Start;
+    if (F_Put_If_Printable_Ascii(out, xcIP)) {
+        const QByteArrayView written_IP(ip_Start, out - ip_Start);
+        out = std::copy(cHosts_Entry_Gap.begin(), cHosts_Entry_Gap.end(), out);
+        char* const domain_Start = out;
+        if (F_Put_If_Printable_Ascii(out, xcDomain)) {
+            *out = '\n';
+            if (F_Hosts_Entry_Fault(written_IP, QByteArrayView(domain_Start, out - domain_Start)) ==
+                TEnum_Hosts_Entry_Fault::hef_None) {
+                return TEnum_Line_Made::lm_Line;
+            }
+            xvBytes.truncate(start);
+            return TEnum_Line_Made::lm_Left_Out;
+        }
+    }
+    xvBytes.truncate(start);
+    return TEnum_Line_Made::lm_Not_Printable;
 }
 
 // Appends one entry's line, without its line end, when the entry passes the hosts file's rule (hosts_entry_rule.h);
@@ -67,31 +109,25 @@ bool P_Append_Hosts_Entry_Line_Bytes(QByteArray& xvBytes, const TData_Host_Manag
 {
     // Printable ASCII, as nearly every entry is, is its own written form and its own UTF-8: the bytes are made at
     // once and the rule is applied to them as they stand; anything else takes the full way to its written form.
-    // The view of the domain may lie in its text: the text is held here as long as the view is read.
-    const QString ip = xcEntry._IP;
-    const QString domain_Text = xcEntry._Domain;
-    QString room;
-    const QStringView domain = F_Domain_From_URL(domain_Text, room);
-    const qsizetype start = xvBytes.size();
-    const QByteArrayView prefix = xcEntry._Is_Use ? QByteArrayView() : QByteArrayView("# ");
-    xvBytes.resize(start + prefix.size() + ip.size() + cHosts_Entry_Gap.size() + domain.size() + 1);
-    char* const ip_Start = std::copy(prefix.begin(), prefix.end(), xvBytes.data() + start);
-    char* out = ip_Start;
-    if (F_Put_If_Printable_Ascii(out, ip)) {
-        const QByteArrayView written_IP(ip_Start, out - ip_Start);
-        out = std::copy(cHosts_Entry_Gap.begin(), cHosts_Entry_Gap.end(), out);
-        char* const domain_Start = out;
-        if (F_Put_If_Printable_Ascii(out, domain)) {
-            *out = '\n';
-            if (F_Hosts_Entry_Fault(written_IP, QByteArrayView(domain_Start, out - domain_Start))
-                == TEnum_Hosts_Entry_Fault::hef_None) {
-                return true;
-            }
-            xvBytes.truncate(start);
-            return false;
-        }
+    // Texts kept as Latin-1 are read where they are kept, with no QString made. A domain without a colon holds no
+    // scheme, and one that does not end in a slash has no slash to take off: it is its own domain.
+    TvnCompact_Text::TRoom ip_Room{};
+    TvnCompact_Text::TRoom domain_Room{};
+    const bool is_Latin1 = xcEntry._IP.F_Is_Latin1() && xcEntry._Domain.F_Is_Latin1();
+    const QLatin1StringView latin1_Domain = is_Latin1 ? xcEntry._Domain.F_Latin1(domain_Room) : QLatin1StringView();
+    TEnum_Line_Made made = TEnum_Line_Made::lm_Not_Printable;
+    if (is_Latin1 && !latin1_Domain.contains(QLatin1Char(':')) && !latin1_Domain.endsWith(QLatin1Char('/'))) {
+        made = F_Append_Printable_Line(xvBytes, xcEntry._Is_Use, xcEntry._IP.F_Latin1(ip_Room), latin1_Domain);
+    } else {
+        // The view of the domain may lie in its text: the text is held here as long as the view is read.
+        const QString ip = xcEntry._IP;
+        const QString domain_Text = xcEntry._Domain;
+        QString room;
+        made = F_Append_Printable_Line(xvBytes, xcEntry._Is_Use, QStringView(ip), F_Domain_From_URL(domain_Text, room));
     }
-    xvBytes.truncate(start);
+    if (made != TEnum_Line_Made::lm_Not_Printable) {
+        return made == TEnum_Line_Made::lm_Line;
+    }
     const THosts_Request_Entry written = F_Hosts_Request_Entry(xcEntry);
     if (F_Hosts_Entry_Fault(written._IP, written._Host) != TEnum_Hosts_Entry_Fault::hef_None) {
         return false;

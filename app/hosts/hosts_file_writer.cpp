@@ -4,7 +4,9 @@
 #include "app/hosts/hosts_file_path.h"
 #include "app/hosts/hosts_file_pieces.h"
 #include "app/hosts/hosts_file_text.h"
+#include "app/hosts/hosts_prepared_lines.h"
 #include "core/error_boundary.h"
+#include "core/file_descriptor_device.h"
 #include "core/errors.h"
 #include "core/globals.h"
 #include "core/message_functions.h"
@@ -96,7 +98,7 @@ bool TvnHosts_File_Writer::P_Save_Entries(const QList<const TData_Host_Manager*>
     return F_Save(
         [&](TvnHosts_File_Pieces& xvPieces, TvnHosts_Left_Out& xvLeft_Out) {
             for (auto entry = xcEntries.crbegin(); entry != xcEntries.crend(); ++entry) {
-                if (!xvPieces.P_Add_Entry_Line(**entry)) {
+                if (xvPieces.F_Add_Entry_Line(**entry) == 0) {
                     xvLeft_Out.push_back(F_Left_Out_Record(**entry));
                 }
             }
@@ -111,12 +113,29 @@ bool TvnHosts_File_Writer::P_Save_Entries(const QList<const TData_Host_Manager*>
         });
 }
 
-bool TvnHosts_File_Writer::P_Save_Kept_Records(TvnRecords_View xcRecords)
+bool TvnHosts_File_Writer::P_Save_Records(TvnRecords_View xcRecords)
 {
-    return F_Save(
+    // The places of the lines as written, while every record gave one line.
+    std::optional<TvnHosts_Line_Places> places;
+    const bool is_Written = F_Save(
         [&](TvnHosts_File_Pieces& xvPieces, TvnHosts_Left_Out& xvLeft_Out) {
-            xvPieces.P_Add_Bytes(fSection_Lines.F_Lines(xcRecords));
-            xvLeft_Out = fSection_Lines.F_Left_Out();
+            TvnHosts_Line_Places made;
+            bool is_Line_Per_Record = true;
+            for (std::size_t index = xcRecords.size(); index-- > 0;) {
+                const TData_Host_Manager* entry = F_As_Host_Entry(xcRecords[index]);
+                const qsizetype size = entry != nullptr ? xvPieces.F_Add_Entry_Line(*entry) : 0;
+                if (size > 0) {
+                    made.P_Append(size);
+                } else {
+                    is_Line_Per_Record = false;
+                    if (entry != nullptr) {
+                        xvLeft_Out.push_back(F_Left_Out_Record(*entry));
+                    }
+                }
+            }
+            if (is_Line_Per_Record) {
+                places = std::move(made);
+            }
         },
         [&](TvnHosts_Left_Out& xvLeft_Out) {
             THosts_Write_Request request{gNow_Text.toUtf8(), {}};
@@ -128,6 +147,11 @@ bool TvnHosts_File_Writer::P_Save_Kept_Records(TvnRecords_View xcRecords)
             }
             return request;
         });
+    // The section as the write made it holds those lines, whichever way the file came to hold them.
+    if (is_Written && places) {
+        fLine_Places = std::move(places);
+    }
+    return is_Written;
 }
 
 bool TvnHosts_File_Writer::F_Save(
@@ -139,7 +163,6 @@ bool TvnHosts_File_Writer::F_Save(
     if (fAdministrator_Run) {
         // One write at a time: this one is made once the waiting one ends, from the list as it then stands.
         fIs_Asked_Meanwhile = true;
-        fSection_Lines.P_Forget();
         return false;
     }
     bool is_written = false;
@@ -178,11 +201,6 @@ bool TvnHosts_File_Writer::F_Save(
         } else {
             P_Show_Failure(error);
         }
-    }
-    if (!is_written) {
-        // The next rewrite makes every line again: the list may have changed without these lines following it, and
-        // a record freed meanwhile may have left its place to a new one.
-        fSection_Lines.P_Forget();
     }
     fBehind_Notice.P_Set_Is_Behind(!is_written);
     if (left_Out) {
@@ -303,27 +321,11 @@ bool TvnHosts_File_Writer::F_Save_Spliced(const THosts_Line_Splice& xcSplice)
             bytes.sliced(at, xcSplice._Old_Line.size()) != QByteArrayView(xcSplice._Old_Line)) {
             return false;
         }
-        P_Remove_Stale_Temporary_Files_Of(fd_Host_File);
-        fSides.P_Forget();
-        const qsizetype after = at + xcSplice._Old_Line.size();
-        const int descriptor = written->_File.handle();
-        if (!F_Save_To_File(
-                fd_Host_File,
-                [&](QIODevice& xvFile) {
-                    TvnHosts_File_Pieces pieces(xvFile);
-                    pieces.P_Add_Bytes(sides->_Above);
-                    pieces.P_Add_Bytes(F_Hosts_Section_Head(gNow_Text).toUtf8());
-                    pieces.P_Add_File_Bytes(descriptor, lines->_Begin, at - lines->_Begin);
-                    pieces.P_Add_Bytes(xcSplice._New_Line);
-                    pieces.P_Add_File_Bytes(descriptor, after, bytes.size() - after);
-                    pieces.P_Flush();
-                },
-                // Never in place: the bytes copied are read from the file itself.
-                QString())) {
+        // The file's own bytes from the section's lines on, its closing and the lines below it among them.
+        if (!F_Write_Splice(*sides, written->_File.handle(), {lines->_Begin, at}, xcSplice._New_Line,
+                            {at + xcSplice._Old_Line.size(), bytes.size()}, false)) {
             return false;
         }
-        fSides.P_Note_Written(fd_Host_File, sides->_Above, sides->_Below);
-        fMark.P_Note_Written(fd_Host_File, {sides->_Above.size(), sides->_Below.size()});
     } catch (const EvnError&) {
         // The rewrite from every entry tries again, and tells the user what fails.
         fMark.P_Forget();
@@ -337,25 +339,99 @@ bool TvnHosts_File_Writer::F_Save_Spliced(const THosts_Line_Splice& xcSplice)
     return true;
 }
 
-void TvnHosts_File_Writer::P_Prepare_Rewrite(TvnRecords_View xcRecords)
+bool TvnHosts_File_Writer::F_Save_Prepared_Splice(const THosts_Line_Splice& xcSplice,
+                                                  const TvnHosts_Prepared_Lines& xcLines)
 {
-    try {
-        fSection_Lines.F_Lines(xcRecords);
-    } catch (const EvnError&) {
-        // Lines the section cannot hold are left to the rewrite itself, which tells the user.
-    }
-    P_Note_File_Sides();
-}
-
-bool TvnHosts_File_Writer::F_Join_Lines_Below(TvnRecords_View xcRecords, std::size_t xcJoined,
-                                              std::size_t xcExpected)
-{
-    try {
-        return fSection_Lines.F_Join_Below(xcRecords, xcJoined, xcExpected);
-    } catch (const EvnError&) {
-        // Lines the section cannot hold are left to the rewrite itself, which tells the user.
+    if (fAdministrator_Run || !xcLines.aIs_Usable()) {
         return false;
     }
+    fLine_Places.reset();
+    try {
+        const std::optional<TvnHosts_File_Sides::TSides> sides = fSides.F_Unchanged_Sides(fd_Host_File);
+        if (!sides) {
+            return false;
+        }
+        const int descriptor = xcLines.aDescriptor();
+        TvnHosts_Line_Places places = xcLines.aPlaces();
+        const qsizetype end = places.aBytes();
+        // The changed line's place: its block's, then the lines of the block above it, read from the block on.
+        const TvnHosts_Line_Places::TBlock_Place block = places.F_Block_Place(xcSplice._Lines_Above);
+        const qsizetype block_At = block._Bytes_Above;
+        QByteArray read;
+        qsizetype in_Block = 0;
+        qsizetype lines = 0;
+        const auto read_More = [&] {
+            const qsizetype size = read.size();
+            const qsizetype count = std::min<qsizetype>(64 * 1024, end - block_At - size);
+            if (count <= 0) {
+                return false;
+            }
+            read.resize(size + count);
+            return F_Read_Whole_At(descriptor, read.data() + size, count, block_At + size) == 0;
+        };
+        while (true) {
+            if (lines < block._Lines_Above) {
+                if (const qsizetype found = read.indexOf('\n', in_Block); found >= 0) {
+                    in_Block = found + 1;
+                    ++lines;
+                    continue;
+                }
+            } else if (read.size() - in_Block >= xcSplice._Old_Line.size()) {
+                // The old line is read whole.
+                break;
+            }
+            if (!read_More()) {
+                return false;
+            }
+        }
+        if (QByteArrayView(read).sliced(in_Block, xcSplice._Old_Line.size()) != QByteArrayView(xcSplice._Old_Line)) {
+            return false;
+        }
+        const qsizetype at = block_At + in_Block;
+        if (!F_Write_Splice(*sides, descriptor, {0, at}, xcSplice._New_Line, {at + xcSplice._Old_Line.size(), end},
+                            true)) {
+            return false;
+        }
+        places.P_Splice(xcSplice._Lines_Above, xcSplice._Old_Line.size(), xcSplice._New_Line.size());
+        fLine_Places = std::move(places);
+    } catch (const EvnError&) {
+        // The rewrite from every entry tries again, and tells the user what fails.
+        fMark.P_Forget();
+        return false;
+    }
+    fBehind_Notice.P_Set_Is_Behind(false);
+    return true;
+}
+
+bool TvnHosts_File_Writer::F_Write_Splice(const TvnHosts_File_Sides::TSides& xcSides, int xcDescriptor,
+                                          TBytes_Range xcAbove, const QByteArray& xcNew_Line, TBytes_Range xcBelow,
+                                          bool xcIs_Lines_Alone)
+{
+    P_Remove_Stale_Temporary_Files_Of(fd_Host_File);
+    fSides.P_Forget();
+    if (!F_Save_To_File(
+            fd_Host_File,
+            [&](QIODevice& xvFile) {
+                TvnHosts_File_Pieces pieces(xvFile);
+                pieces.P_Add_Bytes(xcSides._Above);
+                pieces.P_Add_Bytes(F_Hosts_Section_Head(gNow_Text).toUtf8());
+                pieces.P_Add_File_Bytes(xcDescriptor, xcAbove._From, xcAbove._To - xcAbove._From);
+                pieces.P_Add_Bytes(xcNew_Line);
+                pieces.P_Add_File_Bytes(xcDescriptor, xcBelow._From, xcBelow._To - xcBelow._From);
+                if (xcIs_Lines_Alone) {
+                    pieces.P_Add_Bytes(F_Hosts_Section_Closing().toUtf8());
+                    pieces.P_Add_Bytes(xcSides._Below);
+                }
+                pieces.P_Flush();
+            },
+            // Never in place: the bytes copied may be read from the file itself, and a failure leaves the file as it
+            // was for the rewrite from every entry.
+            QString())) {
+        return false;
+    }
+    fSides.P_Note_Written(fd_Host_File, xcSides._Above, xcSides._Below);
+    fMark.P_Note_Written(fd_Host_File, {xcSides._Above.size(), xcSides._Below.size()});
+    return true;
 }
 
 void TvnHosts_File_Writer::P_Note_File_Sides()

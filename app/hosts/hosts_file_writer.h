@@ -22,7 +22,6 @@
 #include "app/hosts/hosts_left_out_notice.h"
 #include "app/hosts/hosts_line_places.h"
 #include "app/hosts/hosts_section_check.h"
-#include "app/hosts/hosts_section_lines.h"
 #include "core/host_types.h"
 #include "hosts_writer/hosts_write_request.h"
 #include "platform/privileged_hosts_write.h"
@@ -38,6 +37,7 @@
 #include <utility>
 
 class TvnHosts_File_Pieces;
+class TvnHosts_Prepared_Lines;
 class EvnError;
 
 // One entry's change as a splice of the hosts file's section: below so many lines of the section, the old line (none
@@ -71,11 +71,10 @@ public:
     // (hosts_left_out_notice.h). Whether it was written now: false too while the write waits for the privileged
     // writer (aIs_Waiting_For_Administrator), or, when one waited already, this rewrite was only noted.
     bool P_Save_Entries(const QList<const TData_Host_Manager*>& xcEntries);
-    // The same for the records of the hosts list, with the lines the writer keeps from its last rewrite
-    // (hosts_section_lines.h): only the lines of records that are not where they were then are made; a record that
-    // is no hosts entry gives no line. For records that are changed only by replacing them with changed copies, as
-    // the hosts list's are.
-    bool P_Save_Kept_Records(TvnRecords_View xcRecords);
+    // The same for the records of the hosts list: each line is made from its record as the file is written, and no
+    // line is kept after it; a record that is no hosts entry gives no line. When every record gave one line, the
+    // lines' places are known after the write (P_Set_Line_Places), so that the next change is spliced by them.
+    bool P_Save_Records(TvnRecords_View xcRecords);
 
     // Writes one entry's change into the file as the writer last wrote it from every entry, the section's other
     // lines copied as they stand (from the old file to the new one, within the system) and its head stamped anew:
@@ -85,6 +84,14 @@ public:
     // splice's: false, the places forgotten, and a rewrite from every entry is left to the caller, which also
     // reports what fails. Nothing either while a write waits for the privileged writer.
     bool F_Save_Spliced(const THosts_Line_Splice& xcSplice);
+    // Writes the first change after a load as a splice of the lines made for it (hosts_prepared_lines.h): the lines
+    // around the section as noted when they were made, the section's head stamped anew, the prepared lines copied
+    // (from file to file, within the system) with the change's line in place of its old one. The bytes a rewrite
+    // from every entry would write, when the lines are every record's as the list stood before the change. Nothing
+    // is written, and nothing shown, when the file changed since its lines around the section were noted, or the
+    // prepared lines there are not the splice's: false, and a rewrite from every entry is left to the caller.
+    // Nothing either while a write waits for the privileged writer. Once written, the lines' places are known.
+    bool F_Save_Prepared_Splice(const THosts_Line_Splice& xcSplice, const TvnHosts_Prepared_Lines& xcLines);
     // The places of the section's lines (hosts_line_places.h), when the file's section holds one line for each
     // record of the list, in the records' order: a check of the section found so, right before. A splice's lines
     // above are then the record's place in the list. Each splice keeps them; any other write forgets them.
@@ -97,27 +104,12 @@ public:
     // must still stand so when the check ends.
     std::unique_ptr<TvnHosts_Section_Check> F_Start_Section_Check() const;
 
-    // The entries' records were all made anew (a load): the lines joined for the old ones are dropped, since a new
-    // record may stand where an old one stood.
-    void P_Forget_Joined_Lines()
-    {
-        fSection_Lines.P_Forget();
-        fLine_Places.reset();
-    }
+    // The entries' records were all made anew (a load): the places of the lines of the old ones are dropped.
+    void P_Forget_Line_Places() { fLine_Places.reset(); }
     // Notes the lines around the section of the file as it stands, unless they are known: a file that stands as
     // last written from every entry has only those lines read, any other is read whole. A file that cannot be
     // read is left to the next rewrite, which reports it.
     void P_Note_File_Sides();
-    // Gets the first rewrite ready while nothing waits for it (after a load): joins the records' lines and notes the
-    // lines around the section (P_Note_File_Sides).
-    void P_Prepare_Rewrite(TvnRecords_View xcRecords);
-    // The same joining in parts: the lines of the records below those joined so far (TvnHosts_Section_Lines::
-    // F_Join_Below); the lines around the section are the caller's to note once every part is joined. False when
-    // the lines could not be joined so (P_Prepare_Rewrite or the rewrite then makes them).
-    bool F_Join_Lines_Below(TvnRecords_View xcRecords, std::size_t xcJoined, std::size_t xcExpected);
-
-    // The lines kept from the last rewrite.
-    const TvnHosts_Section_Lines& aSection_Lines() const { return fSection_Lines; }
 
     // Whether a write waits for the privileged writer (the password is asked, or the writer runs).
     bool aIs_Waiting_For_Administrator() const { return fAdministrator_Run != nullptr; }
@@ -160,6 +152,18 @@ private:
         std::optional<THosts_Section_Lines_Place> _Lines;
     };
     std::unique_ptr<TWritten_Section> F_Written_Section() const;
+    // Bytes of an open file, from one offset to another.
+    struct TBytes_Range
+    {
+        qsizetype _From = 0;
+        qsizetype _To = 0;
+    };
+    // Writes the file as one change's splice: the lines around the section, the section's head stamped anew, the
+    // open file's bytes above the changed line, the new line, its bytes below it, then the section's closing and the
+    // lines below it when the copied bytes are the section's lines alone; the file noted as written. Whether it was
+    // written. Raises EFile_Error as F_Save_To_File does.
+    bool F_Write_Splice(const TvnHosts_File_Sides::TSides& xcSides, int xcDescriptor, TBytes_Range xcAbove,
+                        const QByteArray& xcNew_Line, TBytes_Range xcBelow, bool xcIs_Lines_Alone);
     static void P_Show_Text(const QString& xcText);
     // A refusal of rights: the rights sentence, the cause, the path. Any other cause: its words, then the path.
     QString F_Rights_Text(const QString& xcCause) const;
@@ -169,8 +173,6 @@ private:
     TvnHosts_File_Behind_Notice fBehind_Notice;
     // The lines kept above and below the section as last written, while the file stands as written.
     TvnHosts_File_Sides fSides;
-    // The kept lines joined, made again only where the entries differ from the last rewrite's.
-    TvnHosts_Section_Lines fSection_Lines;
     // Where the section's lines stand, while it holds one for each record.
     std::optional<TvnHosts_Line_Places> fLine_Places;
     // The write that waits for the privileged writer, and whether a rewrite was asked for meanwhile.

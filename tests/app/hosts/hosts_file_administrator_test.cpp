@@ -308,10 +308,10 @@ TEST_F(Hosts_File_Administrator, Both_Writers_Leave_Old_Bad_Rows_Out_Alike_Write
         TvnHosts_File_Writer writer;
         const auto save = [&] {
             if (!writer_Case._Is_Privileged) {
-                return writer.P_Save_Kept_Records(records);
+                return writer.P_Save_Records(records);
             }
             bool is_Written = false;
-            vntest::P_Run_Without_Root_Rights([&] { is_Written = writer.P_Save_Kept_Records(records); });
+            vntest::P_Run_Without_Root_Rights([&] { is_Written = writer.P_Save_Records(records); });
             // The write waits for the writer, which then writes.
             return !is_Written && F_Platform_Fake().F_End_Hosts_Write({hwr_Written, QString()})
                    && !writer.aIs_File_Behind();

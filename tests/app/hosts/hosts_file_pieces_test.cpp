@@ -105,7 +105,7 @@ TEST(Hosts_File_Pieces, The_Pieces_Joined_Are_The_Bytes_Given_And_None_Is_Larger
                 } else {
                     const auto& entry = std::get<TData_Host_Manager>(part);
                     expected += F_Hosts_Entry_Line_Bytes(entry);
-                    pieces.P_Add_Entry_Line(entry);
+                    EXPECT_EQ(pieces.F_Add_Entry_Line(entry), F_Hosts_Entry_Line_Bytes(entry).size());
                 }
             }
             pieces.P_Flush();
@@ -213,7 +213,7 @@ TEST(Hosts_File_Pieces, A_Large_File_Is_Rewritten_With_The_Whole_Text)
         F_Hosts_File_Text(vntest::F_Read_File(d_Hosts), entry_List, gNow_Text).toUtf8();
 
     TvnHosts_File_Writer writer;
-    ASSERT_TRUE(writer.P_Save_Kept_Records(records));
+    ASSERT_TRUE(writer.P_Save_Records(records));
     EXPECT_EQ(vntest::F_Read_File(d_Hosts), expected);
     ASSERT_TRUE(writer.P_Save_Entries(entry_List));
     EXPECT_EQ(vntest::F_Read_File(d_Hosts), expected);

@@ -446,41 +446,47 @@ TEST_F(Hosts_File_Writer, Another_Programs_Edit_Between_Two_Rewrites_Is_Kept)
             ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), above + cOld_Section + cFile_Closing_Line + below));
             TvnHosts_File_Writer writer;
             if (is_Prepared) {
-                writer.P_Prepare_Rewrite({&fEntry});
+                writer.P_Note_File_Sides();
             } else {
-                ASSERT_TRUE(writer.P_Save_Kept_Records({&fEntry})) << name;
+                ASSERT_TRUE(writer.P_Save_Records({&fEntry})) << name;
             }
             edit._Edit(F_Hosts());
-            ASSERT_TRUE(writer.P_Save_Kept_Records({&fEntry})) << name;
+            ASSERT_TRUE(writer.P_Save_Records({&fEntry})) << name;
             EXPECT_EQ(vntest::F_Read_File(F_Hosts()), edit._Above + cSection + edit._Below) << name;
         }
     }
 }
 
-// A rewrite that fails leaves no kept lines behind: the next one makes every line again, so a list that changed
-// meanwhile can never be written with a stale line.
-TEST_F(Hosts_File_Writer, A_Failed_Rewrite_Makes_Every_Line_Again_The_Next_Time)
+// A rewrite that fails leaves nothing behind: the next one writes every line of the list as it then stands, and the
+// lines' places are known only after a rewrite that was written.
+TEST_F(Hosts_File_Writer, A_Failed_Rewrite_Writes_Every_Line_Of_The_List_The_Next_Time)
 {
     F_Data_Folder();
     TData_Host_Manager second = fEntry;
     second._Domain = QStringLiteral("second.example");
     TvnHosts_File_Writer writer;
-    ASSERT_TRUE(writer.P_Save_Kept_Records({&fEntry, &second}));
-    EXPECT_EQ(writer.aSection_Lines().aLines_Made(), 2);
-    ASSERT_TRUE(writer.P_Save_Kept_Records({&fEntry, &second}));
-    EXPECT_EQ(writer.aSection_Lines().aLines_Made(), 0) << "nothing changed, nothing made";
+    const auto section_Of = [](const TData_Host_Manager& xcFirst, const TData_Host_Manager& xcSecond) {
+        return F_Hosts_Entry_Line_Bytes(xcFirst) + F_Hosts_Entry_Line_Bytes(xcSecond);
+    };
+    ASSERT_TRUE(writer.P_Save_Records({&fEntry, &second}));
+    EXPECT_TRUE(vntest::F_Read_File(F_Hosts()).contains(section_Of(second, fEntry)));
+    EXPECT_TRUE(writer.aHas_Line_Places());
 
     ASSERT_TRUE(QFile::setPermissions(F_Hosts(), QFile::ReadOwner | QFile::ReadOther));
     ASSERT_TRUE(QFile::setPermissions(F_Etc(), cRead_Only_Folder));
     bool is_written = true;
     // The list changed: a file that held these entries already would need no write at all.
-    vntest::P_Run_Without_Root_Rights([&] { is_written = writer.P_Save_Kept_Records({&second, &fEntry}); });
+    vntest::P_Run_Without_Root_Rights([&] { is_written = writer.P_Save_Records({&second, &fEntry}); });
     ASSERT_FALSE(is_written);
+    EXPECT_FALSE(writer.aHas_Line_Places()) << "no places of lines that were not written";
     QFile::setPermissions(F_Etc(), cOpen_Folder);
     QFile::setPermissions(F_Hosts(), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(vntest::F_Messages().F_Texts(), QStringList{F_Rights_Message() + F_Hosts()});
     vntest::F_Messages().P_Reset();
 
-    ASSERT_TRUE(writer.P_Save_Kept_Records({&fEntry, &second}));
-    EXPECT_EQ(writer.aSection_Lines().aLines_Made(), 2);
+    TData_Host_Manager changed = second;
+    changed._Is_Use = !changed._Is_Use;
+    ASSERT_TRUE(writer.P_Save_Records({&fEntry, &changed}));
+    EXPECT_TRUE(vntest::F_Read_File(F_Hosts()).contains(section_Of(changed, fEntry)));
+    EXPECT_TRUE(writer.aHas_Line_Places());
 }

@@ -5,6 +5,7 @@
 // from a part of the entries. The changes that do not wait are tested in hosts_list_splice_test.cpp.
 
 #include "tests/app/hosts/hosts_list_fixture.h"
+#include "tests/app/hosts/hosts_test_texts.h"
 
 #include "controls/views/list_view.h"
 
@@ -348,7 +349,17 @@ TEST_F(Hosts_List_Sliced_Load, The_File_Is_Made_Ready_For_Changes_Only_Once_Ever
     ASSERT_TRUE(fList->aIs_Filling());
     ASSERT_TRUE(QTest::qWaitFor([&] { return fList->aIs_Prepared_For_Changes(); }));
     EXPECT_FALSE(fList->aIs_Filling()) << "ready for changes only with every entry";
-    EXPECT_EQ(fList->aHosts_File_Writer().aSection_Lines().aLines_Made(), cCount);
+    EXPECT_EQ(vntest::F_Read_File(F_Hosts()), QByteArray("127.0.0.1 localhost\n::1 localhost\n"))
+        << "a file is not written before a change";
+    // No line is kept for the first change: its rewrite makes every entry's line from its record, in the table's
+    // order, the newest first.
+    ASSERT_TRUE(fList->F_Switch_Data(QStringLiteral("1002"), false));
+    const QStringList lines = vntest::F_Hosts_Section_Lines(QString::fromUtf8(vntest::F_Read_File(F_Hosts())));
+    ASSERT_EQ(lines.size(), cCount);
+    EXPECT_EQ(lines.first(), QStringLiteral("10.0.%1.%2             h%3.example").arg(cCount / 250).arg(cCount % 250).arg(cCount)
+                                 .prepend(cCount % 3 == 0 ? QStringLiteral("# ") : QString()));
+    EXPECT_EQ(lines.last(), QStringLiteral("10.0.0.1             h1.example"));
+    EXPECT_EQ(lines.at(cCount - 2), QStringLiteral("# 10.0.0.2             h2.example")) << "the switch";
 }
 
 }  // namespace

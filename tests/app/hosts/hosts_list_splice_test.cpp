@@ -168,8 +168,7 @@ TEST_F(Hosts_List_Splice, A_Change_Spliced_Or_Not_Writes_The_File_The_Same_Chang
             if (is_After_Fill) {
                 P_Run_Fill_To_Its_End();
                 fList->P_Prepare_For_Changes();
-                EXPECT_FALSE(fList->aHosts_File_Writer().aSection_Lines().aIs_Kept())
-                    << name << ": the file holds every line, none is kept";
+                EXPECT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places()) << name << ": the file holds every line";
             }
             if (is_Changed_Outside) {
                 P_Change_Outside();
@@ -184,8 +183,8 @@ TEST_F(Hosts_List_Splice, A_Change_Spliced_Or_Not_Writes_The_File_The_Same_Chang
             EXPECT_EQ(vntest::F_Read_File(F_Hosts()), whole_File) << name;
             EXPECT_FALSE(fList->aRewrite_Pending().aIs_Noted()) << name;
             if (is_After_Fill && !is_Changed_Outside && c._Has_Line) {
-                EXPECT_FALSE(fList->aHosts_File_Writer().aSection_Lines().aIs_Kept())
-                    << name << ": spliced, with no line made for every entry";
+                EXPECT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places())
+                    << name << ": the file holds one line for each record";
             }
             P_Run_Fill_To_Its_End();
             EXPECT_EQ(F_Records(), whole_Records) << name;
@@ -280,8 +279,9 @@ TEST_F(Hosts_List_Splice, A_Table_Changed_Behind_The_File_Is_Found_Once_Every_En
         fList->PP_First_Load();
         P_Run_Fill_To_Its_End();
         fList->P_Prepare_For_Changes();
-        EXPECT_TRUE(fList->aHosts_File_Writer().aSection_Lines().aIs_Kept())
-            << c._Name << ": every line made for the first change";
+        EXPECT_TRUE(fList->aIs_Prepared_For_Changes()) << c._Name;
+        EXPECT_FALSE(fList->aHosts_File_Writer().aHas_Line_Places())
+            << c._Name << ": the first change is written from every entry";
         const qsizetype messages = vntest::F_Messages().F_Texts().size();
         ASSERT_TRUE(fList->F_Switch_Data(cNewest_ID, false)) << c._Name;
         EXPECT_EQ(vntest::F_Messages().F_Texts().size() - messages, c._Is_Told ? 1 : 0) << c._Name;
@@ -352,9 +352,8 @@ TEST_F(Hosts_List_Splice, A_Change_While_The_Section_Is_Checked_In_Parts_Writes_
         fList->PP_First_Load();
         fList->P_Prepare_For_Changes_In_Parts();
         QCoreApplication::processEvents();
-        ASSERT_FALSE(fList->aIs_Prepared_For_Changes()) << c._Name << ": the check takes more than one turn";
-        EXPECT_EQ(fList->aHosts_File_Writer().aSection_Lines().aIs_Kept(), c._Is_Before_Load)
-            << c._Name << ": the newest lines are made first";
+        ASSERT_FALSE(fList->aIs_Prepared_For_Changes())
+            << c._Name << ": the check, or the making of the lines for the first change, takes more than one turn";
         if (c._Is_Changed_Outside && !c._Is_Before_Load) {
             P_Change_Outside();
         }
@@ -366,8 +365,9 @@ TEST_F(Hosts_List_Splice, A_Change_While_The_Section_Is_Checked_In_Parts_Writes_
             QCoreApplication::processEvents();
         }
         ASSERT_TRUE(fList->aIs_Prepared_For_Changes()) << c._Name;
-        // A file as written holds the lines; any other has every line made, or was rewritten from every entry.
-        EXPECT_EQ(fList->aHosts_File_Writer().aSection_Lines().aIs_Kept(), c._Is_Changed_Outside) << c._Name;
+        // A file as written holds the lines, and so does one rewritten from every entry: their places are known. A
+        // file changed outside and not written since does not.
+        EXPECT_EQ(fList->aHosts_File_Writer().aHas_Line_Places(), !c._Is_Changed_Outside || c._Change) << c._Name;
         // The next change follows the first, spliced or written from every entry alike.
         ASSERT_TRUE(fList->F_Switch_Data(QString::number(1000 + cMany), false)) << c._Name;
         const QByteArray file = vntest::F_Read_File(F_Hosts());
@@ -418,7 +418,6 @@ TEST_F(Hosts_List_Splice, Changes_After_The_Check_Find_Their_Lines_In_Every_Bloc
         ASSERT_TRUE(change()) << step;
         EXPECT_EQ(vntest::F_Read_File(F_Hosts()), expected_File()) << step;
         EXPECT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places()) << step << ": spliced by the places";
-        EXPECT_FALSE(fList->aHosts_File_Writer().aSection_Lines().aIs_Kept()) << step;
     }
     const QByteArray file = vntest::F_Read_File(F_Hosts());
     const auto load = [this] {
@@ -432,7 +431,7 @@ TEST_F(Hosts_List_Splice, Changes_After_The_Check_Find_Their_Lines_In_Every_Bloc
     ASSERT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places()) << "the file stands as written";
     fList->P_Save_To_d_Hosts();
     EXPECT_EQ(vntest::F_Read_File(F_Hosts()), file);
-    EXPECT_FALSE(fList->aHosts_File_Writer().aHas_Line_Places());
+    EXPECT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places()) << "the rewrite made the places anew";
 
     // Another program's line once the places are known: the next change is written from every entry.
     load();
@@ -441,16 +440,20 @@ TEST_F(Hosts_List_Splice, Changes_After_The_Check_Find_Their_Lines_In_Every_Bloc
     ASSERT_TRUE(fList->F_Switch_Data(id_At(700), false));
     EXPECT_TRUE(vntest::F_Read_File(F_Hosts()).startsWith(cOther_Line));
     EXPECT_EQ(vntest::F_Read_File(F_Hosts()), expected_File());
-    EXPECT_FALSE(fList->aHosts_File_Writer().aHas_Line_Places());
+    EXPECT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places()) << "the rewrite made the places anew";
+    // The next change is spliced by them.
+    ASSERT_TRUE(fList->F_Switch_Data(id_At(701), false));
+    EXPECT_EQ(vntest::F_Read_File(F_Hosts()), expected_File());
+    EXPECT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places());
 }
 
-TEST_F(Hosts_List_Splice, The_Lines_For_A_Table_Changed_Behind_The_File_Are_Made_In_Parts)
+TEST_F(Hosts_List_Splice, A_Table_Changed_Behind_The_File_Is_Rewritten_From_Its_Records_At_The_First_Change)
 {
     constexpr int cMany = 5000;
     struct TBehind_Case
     {
         const char* _Name;
-        // None: no change while the lines are made.
+        // None: no change once the check ended.
         std::function<bool(TvnHost_Manager_ObjectList&)> _Change;
         // Whether a rewrite is noted as pending by a run that ended before it.
         bool _Is_Pending;
@@ -458,10 +461,10 @@ TEST_F(Hosts_List_Splice, The_Lines_For_A_Table_Changed_Behind_The_File_Are_Made
     const TBehind_Case cases[] = {
         {"no change", nullptr, false},
         {"no change, a rewrite pending", nullptr, true},
-        {"a switch of the newest entry, its line made",
+        {"a switch of the newest entry",
          [](TvnHost_Manager_ObjectList& xvList) { return xvList.F_Switch_Data(QString::number(1000 + cMany), false); },
          false},
-        {"a switch of the oldest entry, its line still to make",
+        {"a switch of the oldest entry",
          [](TvnHost_Manager_ObjectList& xvList) { return xvList.F_Switch_Data(QStringLiteral("1001"), false); }, false},
         {"an add",
          [](TvnHost_Manager_ObjectList& xvList) {
@@ -491,24 +494,19 @@ TEST_F(Hosts_List_Splice, The_Lines_For_A_Table_Changed_Behind_The_File_Are_Made
         fList->P_Set_Section_Check_Part(std::chrono::nanoseconds(0));
         fList->PP_First_Load();
         fList->P_Prepare_For_Changes_In_Parts();
-        const TvnHosts_Section_Lines& lines = fList->aHosts_File_Writer().aSection_Lines();
-        for (int turn = 0; turn < 10000 && !lines.aIs_Kept() && !fList->aIs_Prepared_For_Changes(); ++turn) {
-            QCoreApplication::processEvents();
-        }
-        ASSERT_FALSE(fList->aIs_Prepared_For_Changes()) << c._Name << ": the lines take more than one turn";
-        EXPECT_GT(lines.aLines_Made(), 0) << c._Name;
-        EXPECT_LT(lines.aLines_Made(), cMany) << c._Name << ": the lines are made in parts";
-        EXPECT_EQ(vntest::F_Read_File(F_Hosts()), written) << c._Name << ": not written before its time";
-        if (c._Change) {
-            ASSERT_TRUE(c._Change(*fList)) << c._Name;
-            EXPECT_TRUE(fList->aIs_Prepared_For_Changes()) << c._Name << ": the change's rewrite made the rest";
+        // A pending rewrite is made once every entry is loaded; the table changed behind a file as written is
+        // found by the check of its section, in parts.
+        EXPECT_EQ(fList->aIs_Prepared_For_Changes(), c._Is_Pending) << c._Name << ": the check takes more than one turn";
+        if (!c._Is_Pending) {
+            EXPECT_EQ(vntest::F_Read_File(F_Hosts()), written) << c._Name << ": not written before its time";
         }
         for (int turn = 0; turn < 10000 && !fList->aIs_Prepared_For_Changes(); ++turn) {
             QCoreApplication::processEvents();
         }
         ASSERT_TRUE(fList->aIs_Prepared_For_Changes()) << c._Name;
-        if (!c._Change && c._Is_Pending) {
-            EXPECT_EQ(lines.aLines_Made(), 0) << c._Name << ": the pending rewrite made no line again";
+        EXPECT_EQ(vntest::F_Read_File(F_Hosts()) == written, !c._Is_Pending) << c._Name << ": written only when pending";
+        if (c._Change) {
+            ASSERT_TRUE(c._Change(*fList)) << c._Name;
         }
         EXPECT_FALSE(fList->aRewrite_Pending().aIs_Noted()) << c._Name;
         const QByteArray file = vntest::F_Read_File(F_Hosts());
