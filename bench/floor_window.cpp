@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -29,6 +30,17 @@ QString F_Column_Text(sqlite3_stmt* xvStatement, int xcColumn)
                              sqlite3_column_bytes(xvStatement, xcColumn));
 }
 
+// The theme's icon of that name; a floor without it would paint less than the program does, so its absence ends
+// the floor.
+QIcon F_Floor_Icon(const QString& xcName)
+{
+    QIcon icon = QIcon::fromTheme(xcName);
+    if (icon.isNull()) {
+        qFatal("the icon theme has no %s", qPrintable(xcName));
+    }
+    return icon;
+}
+
 // The program's main menu: its top menus, sub-menus and entries (an empty text is a separator).
 void P_Add_Main_Menu(QMenuBar& xvBar)
 {
@@ -48,7 +60,7 @@ void P_Add_Main_Menu(QMenuBar& xvBar)
     QMenu* options = file->addMenu(QStringLiteral("옵션"));
     options->addAction(QStringLiteral("항상 위에 표시"))->setCheckable(true);
     options->addAction(QStringLiteral("프로그램 시작 시 자동 실행"))->setCheckable(true);
-    QMenu* help = xvBar.addMenu(QIcon::fromTheme(QStringLiteral("help-browser-symbolic")), QStringLiteral("도움말"));
+    QMenu* help = xvBar.addMenu(F_Floor_Icon(QStringLiteral("help-browser-symbolic")), QStringLiteral("도움말"));
     help->addAction(QStringLiteral("프로그램 정보"));
 }
 
@@ -150,14 +162,23 @@ TFloor_Window::TFloor_Window(QAbstractItemModel& xvModel)
     QFont font = QGuiApplication::font();
     font.setFamily(QStringLiteral("Tahoma"));
     QGuiApplication::setFont(font);
-    // The program's icon theme, as a plain program names it where the desktop names none.
+    // The program's icon theme, as a plain program names it where the desktop names none, looked for in the data
+    // folders as the program looks for it: a platform without a desktop (offscreen) knows no icon folders at all, and
+    // the floor would show no icons.
+    QStringList icon_Folders = QIcon::themeSearchPaths();
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        if (!icon_Folders.contains(folder + QStringLiteral("/icons"))) {
+            icon_Folders.append(folder + QStringLiteral("/icons"));
+        }
+    }
+    QIcon::setThemeSearchPaths(icon_Folders);
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) {
         QIcon::setThemeName(QStringLiteral("Adwaita"));
     }
     fWindow = std::make_unique<QMainWindow>();
     P_Add_Main_Menu(*fWindow->menuBar());
     QToolBar* tool_Bar = fWindow->addToolBar(QStringLiteral("tools"));
-    tool_Bar->addAction(QIcon::fromTheme(QStringLiteral("list-add-symbolic")), QStringLiteral("추가"));
+    tool_Bar->addAction(F_Floor_Icon(QStringLiteral("list-add-symbolic")), QStringLiteral("추가"));
 
     auto* body = new QWidget(fWindow.get());
     auto* layout = new QVBoxLayout(body);
@@ -174,8 +195,8 @@ TFloor_Window::TFloor_Window(QAbstractItemModel& xvModel)
     fList->setShowGrid(false);
     fList->setSelectionBehavior(QAbstractItemView::SelectRows);
     fList->setModel(&xvModel);
-    tabs->addTab(fList, QIcon::fromTheme(QStringLiteral("view-list-symbolic.symbolic")), QString());
-    tabs->addTab(new QPlainTextEdit, QIcon::fromTheme(QStringLiteral("text-x-generic")), QString());
+    tabs->addTab(fList, F_Floor_Icon(QStringLiteral("view-list-symbolic.symbolic")), QString());
+    tabs->addTab(new QPlainTextEdit, F_Floor_Icon(QStringLiteral("text-x-generic")), QString());
     layout->addWidget(tabs);
     fWindow->setCentralWidget(body);
 
