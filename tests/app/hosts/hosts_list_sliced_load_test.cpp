@@ -218,7 +218,7 @@ TEST_F(Hosts_List_Sliced_Load, Rows_Another_Program_Adds_Or_Deletes_Before_The_S
     for (const bool is_Partly : {false, true}) {
         for (const auto& c : cases) {
             const std::string name = std::string(c._Name) + (is_Partly ? ", one slice shown" : ", before a slice");
-            P_Seed(count);
+            P_Seed_Entries(count);
             P_First_Load_In_Slices();
             if (is_Partly) {
                 P_Run_Fill_Partly();
