@@ -1,11 +1,15 @@
 #include "core/fixed_size_pool.h"
 
+#include "core/page_room.h"
+
 #include <algorithm>
 #include <new>
 #include <utility>
 
 namespace {
-constexpr std::size_t cBlock_Size = 64 * 1024;
+constexpr std::size_t cFirst_Block_Size = 64 * 1024;
+constexpr std::size_t cBlock_Size = 1024 * 1024;
+constexpr std::size_t cPopulate_Step = 128 * 1024;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool cIs_Pooled = false;
@@ -41,14 +45,18 @@ TvnFixed_Size_Pool::TvnFixed_Size_Pool(std::size_t xcSize, std::size_t xcAlignme
 
 TvnFixed_Size_Pool::~TvnFixed_Size_Pool()
 {
-    for (void* block : fBlocks) {
-        ::operator delete(block);
+    for (std::size_t index = 0; index < fBlocks.size(); ++index) {
+        if (index == 0) {
+            ::operator delete(fBlocks[index]);
+        } else {
+            P_Unmap_Pages(fBlocks[index], cBlock_Size);
+        }
     }
 }
 
 void* TvnFixed_Size_Pool::F_Allocate()
 {
-    if (!cIs_Pooled || fSize > cBlock_Size) {
+    if (!cIs_Pooled || fSize > cFirst_Block_Size) {
         return ::operator new(fSize);
     }
     const std::lock_guard lock(fMutex);
@@ -57,10 +65,20 @@ void* TvnFixed_Size_Pool::F_Allocate()
     }
     if (fNext == fEnd) {
         fBlocks.reserve(fBlocks.size() + 1);
-        auto* block = static_cast<unsigned char*>(::operator new(cBlock_Size));
+        const bool is_First = fBlocks.empty();
+        const std::size_t bytes = is_First ? cFirst_Block_Size : cBlock_Size;
+        auto* block = static_cast<unsigned char*>(is_First ? ::operator new(bytes) : F_Map_Pages(bytes));
         fBlocks.push_back(block);
         fNext = block;
-        fEnd = block + cBlock_Size / fSize * fSize;
+        fEnd = block + bytes / fSize * fSize;
+        // The heap's block is left to its page faults.
+        fPopulated = is_First ? block + bytes : block;
+    }
+    if (fNext + fSize > fPopulated) {
+        const std::size_t left =
+            static_cast<std::size_t>(static_cast<unsigned char*>(fBlocks.back()) + cBlock_Size - fPopulated);
+        P_Populate_Pages(fPopulated, std::min(cPopulate_Step, left));
+        fPopulated += std::min(cPopulate_Step, left);
     }
     return std::exchange(fNext, fNext + fSize);
 }
@@ -70,7 +88,7 @@ void TvnFixed_Size_Pool::P_Free(void* xvRoom) noexcept
     if (xvRoom == nullptr) {
         return;
     }
-    if (!cIs_Pooled || fSize > cBlock_Size) {
+    if (!cIs_Pooled || fSize > cFirst_Block_Size) {
         ::operator delete(xvRoom);
         return;
     }

@@ -9,6 +9,7 @@
 #include "core/data_classes.h"
 #include "core/error_boundary.h"
 #include "core/errors.h"
+#include "core/page_room.h"
 #include "core/unique_id.h"
 
 #include <algorithm>
@@ -37,6 +38,8 @@ void TvnObjectList::P_Fill_Rest_In_Slices(std::unique_ptr<IOlder_Records> xcOlde
     // table's room is cleared when taken, and so is sized to the count alone.
     const auto count = static_cast<std::size_t>(xcCount);
     fFill->_Read.reserve(count + count / 16);
+    // The room of the count is filled by the fill, with few page faults; that of the adds beyond waits for them.
+    P_Advise_Huge_Pages(fFill->_Read.data(), count * sizeof(fFill->_Read.front()));
     foBy_Unique_ID.P_Reserve(count);
     if (!fFill_Timer) {
         fFill_Timer = std::make_unique<QTimer>();

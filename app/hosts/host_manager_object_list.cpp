@@ -229,8 +229,10 @@ void TvnHost_Manager_ObjectList::P_Count_Ahead(const QString& xcd_Database)
 THost_Entry_Counts TvnHost_Manager_ObjectList::F_Table_Counts(TvnSQLite& xvSQLite)
 {
     // Read ahead for the first load only: a later load counts the table as it stands then.
-    if (const std::unique_ptr<TvnHost_Counts_Ahead> ahead = std::exchange(fCounts_Ahead, nullptr)) {
-        if (const std::optional<THost_Entry_Counts> counts = ahead->F_Take(ad_Database())) {
+    if (fCounts_Ahead != nullptr) {
+        // Whatever is still to count is counted on this load's connection meanwhile.
+        if (const std::optional<THost_Entry_Counts> counts =
+                fCounts_Ahead->F_Take(ad_Database(), xvSQLite.aDatabase())) {
             return *counts;
         }
     }

@@ -2,9 +2,17 @@
 
 #include "core/storage/sqlite_engine.h"
 
+#include <QScopeGuard>
+#include <QThread>
+#include <condition_variable>
+#include <mutex>
 #include <utility>
+#include <vector>
 
 namespace {
+// The table is counted in this many stretches of ids at most, each taken by whichever thread is free first.
+constexpr int cMost_Stretches = 32;
+
 // The count of changes that other connections have made to the database, as this connection sees it.
 int F_Data_Version(TvnSQLite_Database& xvDatabase)
 {
@@ -12,27 +20,76 @@ int F_Data_Version(TvnSQLite_Database& xvDatabase)
     return statement->F_Step() ? statement->F_Column_Integer(0) : -1;
 }
 
-// The table's counts, the upper half of its ids counted on a thread and connection of their own meanwhile: the
-// two halves take half the time of one pass.
-THost_Entry_Counts F_Count_In_Two_Halves(TvnSQLite_Database& xvDatabase, const QString& xcd_Database)
+THost_Entry_Counts operator+(const THost_Entry_Counts& xcLeft, const THost_Entry_Counts& xcRight)
 {
-    const std::optional<std::pair<qint64, qint64>> ids = F_Host_Entry_Id_Range(xvDatabase);
-    if (!ids || ids->first == ids->second) {
-        return F_Count_Host_Entries(xvDatabase);
-    }
-    // Halfway between the ends, reckoned without overflow whatever their signs.
-    const qint64 middle = ids->first + static_cast<qint64>((static_cast<quint64>(ids->second) -
-                                                            static_cast<quint64>(ids->first)) / 2);
-    auto upper = std::async(std::launch::async, [xcd_Database, middle, last = ids->second] {
-        TvnSQLite_Database database;
-        database.P_Open(xcd_Database);
-        return F_Count_Host_Entries_Between(database, middle + 1, last);
-    });
-    const THost_Entry_Counts lower = F_Count_Host_Entries_Between(xvDatabase, ids->first, middle);
-    const THost_Entry_Counts higher = upper.get();
-    return {lower._Total + higher._Total, lower._In_Use + higher._In_Use};
+    return {xcLeft._Total + xcRight._Total, xcLeft._In_Use + xcRight._In_Use};
 }
 }  // namespace
+
+// The stretches of ids still to count, taken one at a time by the counting threads and by the thread that waits for
+// the counts.
+struct TvnHost_Counts_Ahead::TStretches
+{
+    // From the smallest to the largest id, in equal stretches; the last one takes what is left over.
+    void P_Set(qint64 xcFirst, qint64 xcLast)
+    {
+        {
+            const std::lock_guard lock(_Mutex);
+            _First = xcFirst;
+            _Last = xcLast;
+            // Reckoned without overflow whatever the ends' signs.
+            const quint64 width = static_cast<quint64>(xcLast) - static_cast<quint64>(xcFirst);
+            _Count = width >= static_cast<quint64>(cMost_Stretches) ? cMost_Stretches : 1;
+            _Step = width / static_cast<quint64>(_Count);
+            _Is_Known = true;
+        }
+        _Known.notify_all();
+    }
+
+    // Nothing to take (the table is empty, or could not be read), unless the stretches are already known.
+    void P_Set_None()
+    {
+        {
+            const std::lock_guard lock(_Mutex);
+            _Is_Known = true;
+        }
+        _Known.notify_all();
+    }
+
+    // The ids of the next stretch not yet taken, once the stretches are known; nothing when every one is taken.
+    std::optional<std::pair<qint64, qint64>> F_Next()
+    {
+        std::unique_lock lock(_Mutex);
+        _Known.wait(lock, [this] { return _Is_Known; });
+        if (_Next >= _Count) {
+            return std::nullopt;
+        }
+        const int index = _Next++;
+        const qint64 first = static_cast<qint64>(static_cast<quint64>(_First) + _Step * static_cast<quint64>(index));
+        const qint64 last = index == _Count - 1 ? _Last : static_cast<qint64>(static_cast<quint64>(first) + _Step - 1);
+        return std::pair{first, last};
+    }
+
+    // Counts stretch after stretch until none is left.
+    THost_Entry_Counts F_Count_Rest(TvnSQLite_Database& xvDatabase)
+    {
+        THost_Entry_Counts counts;
+        while (const std::optional<std::pair<qint64, qint64>> ids = F_Next()) {
+            counts = counts + F_Count_Host_Entries_Between(xvDatabase, ids->first, ids->second);
+        }
+        return counts;
+    }
+
+    std::mutex _Mutex;
+    std::condition_variable _Known;
+    bool _Is_Known = false;
+    qint64 _First = 0;
+    qint64 _Last = 0;
+    quint64 _Step = 0;
+    // Nothing to take until the ends are known.
+    int _Count = 0;
+    int _Next = 0;
+};
 
 struct TvnHost_Counts_Ahead::TRead
 {
@@ -41,21 +98,48 @@ struct TvnHost_Counts_Ahead::TRead
     THost_Entry_Counts _Counts;
 };
 
-TvnHost_Counts_Ahead::TvnHost_Counts_Ahead(QString xcd_Database)
-    : fd_Database(std::move(xcd_Database))
+int TvnHost_Counts_Ahead::F_Threads_Here()
 {
-    fRead = std::async(std::launch::async, [d_Database = fd_Database]() -> std::unique_ptr<TRead> {
-        // A table that cannot be read here is read by the first load itself, which shows why it cannot.
-        try {
-            auto read = std::make_unique<TRead>();
-            read->_Database.P_Open(d_Database);
-            read->_Data_Version = F_Data_Version(read->_Database);
-            read->_Counts = F_Count_In_Two_Halves(read->_Database, d_Database);
-            return read;
-        } catch (...) {
-            return nullptr;
-        }
-    });
+    // The window's thread is busy while the table is counted, and counts what is left once it needs the counts: on
+    // two CPUs or fewer a second counting thread would only take turns with the other two.
+    return QThread::idealThreadCount() > 2 ? 2 : 1;
+}
+
+TvnHost_Counts_Ahead::TvnHost_Counts_Ahead(QString xcd_Database, int xcThreads)
+    : fd_Database(std::move(xcd_Database)), fStretches(std::make_shared<TStretches>())
+{
+    fRead = std::async(
+        std::launch::async, [d_Database = fd_Database, stretches = fStretches, xcThreads]() -> std::unique_ptr<TRead> {
+            // However the count ends, the stretches are known then: the thread that takes the counts never waits for
+            // them in vain.
+            const auto known = qScopeGuard([&stretches] { stretches->P_Set_None(); });
+            // A table that cannot be read here is read by the first load itself, which shows why it cannot.
+            try {
+                auto read = std::make_unique<TRead>();
+                read->_Database.P_Open(d_Database);
+                read->_Data_Version = F_Data_Version(read->_Database);
+                const std::optional<std::pair<qint64, qint64>> ids = F_Host_Entry_Id_Range(read->_Database);
+                if (!ids) {
+                    return read;
+                }
+                stretches->P_Set(ids->first, ids->second);
+                std::vector<std::future<THost_Entry_Counts>> helpers;
+                for (int thread = 1; thread < xcThreads; ++thread) {
+                    helpers.push_back(std::async(std::launch::async, [d_Database, stretches] {
+                        TvnSQLite_Database database;
+                        database.P_Open(d_Database);
+                        return stretches->F_Count_Rest(database);
+                    }));
+                }
+                read->_Counts = stretches->F_Count_Rest(read->_Database);
+                for (std::future<THost_Entry_Counts>& helper : helpers) {
+                    read->_Counts = read->_Counts + helper.get();
+                }
+                return read;
+            } catch (...) {
+                return nullptr;
+            }
+        });
 }
 
 TvnHost_Counts_Ahead::~TvnHost_Counts_Ahead()
@@ -63,24 +147,43 @@ TvnHost_Counts_Ahead::~TvnHost_Counts_Ahead()
     if (fRead.valid()) {
         fRead.wait();
     }
+    if (fClose.valid()) {
+        fClose.wait();
+    }
 }
 
-std::optional<THost_Entry_Counts> TvnHost_Counts_Ahead::F_Take(const QString& xcd_Database)
+std::optional<THost_Entry_Counts> TvnHost_Counts_Ahead::F_Take(const QString& xcd_Database,
+                                                               TvnSQLite_Database& xvHelping)
 {
     if (!fRead.valid()) {
         return std::nullopt;
     }
-    // The thread is done with the connection once its result is handed over: from here on it is this thread's.
-    const std::unique_ptr<TRead> read = fRead.get();
-    if (read == nullptr || xcd_Database != fd_Database) {
-        return std::nullopt;
-    }
+    // What the threads have not yet taken is counted here meanwhile, on this thread's own connection, instead of
+    // waiting for them. A change made since the threads began is seen below, whichever connection read what.
+    THost_Entry_Counts counted_Here;
+    bool is_Counted_Here = xcd_Database == fd_Database;
     try {
-        if (F_Data_Version(read->_Database) != read->_Data_Version) {
-            return std::nullopt;
+        if (is_Counted_Here) {
+            counted_Here = fStretches->F_Count_Rest(xvHelping);
         }
     } catch (...) {
-        return std::nullopt;
+        is_Counted_Here = false;
     }
-    return read->_Counts;
+    // The thread is done with the connection once its result is handed over: from here on it is this thread's.
+    std::unique_ptr<TRead> read = fRead.get();
+    std::optional<THost_Entry_Counts> counts;
+    if (read != nullptr && is_Counted_Here) {
+        try {
+            if (F_Data_Version(read->_Database) == read->_Data_Version) {
+                counts = read->_Counts + counted_Here;
+            }
+        } catch (...) {
+            counts.reset();
+        }
+    }
+    // Closing the connection (its pages let go) is done on a thread of its own while the rows are read and painted.
+    if (read != nullptr) {
+        fClose = std::async(std::launch::async, [read = std::move(read)]() mutable { read.reset(); });
+    }
+    return counts;
 }

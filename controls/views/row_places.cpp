@@ -1,5 +1,7 @@
 #include "controls/views/row_places.h"
 
+#include "core/page_room.h"
+
 #include <algorithm>
 #include <new>
 #include <utility>
@@ -130,6 +132,9 @@ void TvnRow_Places::P_Move_To_New_Block(std::size_t xcBefore, std::size_t xcAfte
 {
     const std::size_t capacity = xcBefore + fSize + xcGap + xcAfter;
     TvnRow_Place* const store = std::allocator<TvnRow_Place>().allocate(capacity);
+    // The places and the room before them are filled at once (a load, a fill's rows to come), with few page faults;
+    // the room after the last place waits for adds that may never come.
+    P_Advise_Huge_Pages(store, (capacity - xcAfter) * sizeof(TvnRow_Place));
     TvnRow_Place* const first = data();
     for (std::size_t index = 0; index < fSize; ++index) {
         P_Relocate(first + index, store + xcBefore + index + (index < xcIndex ? 0 : xcGap));

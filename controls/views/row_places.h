@@ -4,7 +4,8 @@
 // top go after the last; the rows a fill brings below the bottom row go before the first, into room taken for them
 // once: no place moves for either. A place inserted elsewhere or erased moves the places on its shorter side.
 //
-// Room taken and not yet used is memory the machine has not handed out.
+// Room taken and not yet used is memory the machine has not handed out, but for the rest of a huge page a place was
+// written in (page_room.h).
 
 #include "controls/views/list_item.h"
 

@@ -23,14 +23,15 @@ TEST(Fixed_Size_Pool, Gives_Distinct_Aligned_Room_Of_The_Size_Asked_Across_Many_
         TvnFixed_Size_Pool pool(size);
         EXPECT_GE(pool.aSize(), size);
         std::vector<unsigned char*> rooms;
-        // Far more than one block holds.
-        for (int index = 0; index < 5000; ++index) {
+        // Far more than one block holds: the heap's first block and several blocks of pages of their own.
+        const int count = static_cast<int>(3 * 1024 * 1024 / pool.aSize());
+        for (int index = 0; index < count; ++index) {
             auto* room = static_cast<unsigned char*>(pool.F_Allocate());
             EXPECT_EQ(reinterpret_cast<std::uintptr_t>(room) % alignof(std::max_align_t), 0U);
             std::memset(room, index & 0xFF, size);
             rooms.push_back(room);
         }
-        for (int index = 0; index < 5000; ++index) {
+        for (int index = 0; index < count; ++index) {
             const unsigned char* room = rooms[static_cast<std::size_t>(index)];
             EXPECT_TRUE(std::all_of(room, room + size, [&](unsigned char xcByte) { return xcByte == (index & 0xFF); }))
                 << index;

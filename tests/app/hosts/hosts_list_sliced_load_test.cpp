@@ -208,6 +208,48 @@ TEST_F(Hosts_List_Sliced_Load, The_Newest_Rows_Show_The_Whole_Tables_Numbers_And
     EXPECT_EQ(F_State()._Caption, whole._Caption) << "the totals stand while the rows come";
 }
 
+// Another program changes the table between the load's count and the fill's slices: the rows the fill brings are those
+// of the table as it then is, none lost and none twice, however far they stray from the room taken for the count.
+TEST_F(Hosts_List_Sliced_Load, Rows_Another_Program_Adds_Or_Deletes_Before_The_Slices_Come_As_A_Whole_Load_Shows_Them)
+{
+    const int count = cFirst_Rows + 5 * cSlice_Rows + 3;
+    const struct
+    {
+        const char* _Name;
+        QString _Statement;
+    } cases[] = {
+        // Ids below the oldest are rows the fill reads.
+        {"three times the count added below, far beyond the room taken for it",
+         QStringLiteral("INSERT INTO vnHost_Manager SELECT i, '10.9.0.' || (i % 250), 'old' || i || '.example', "
+                        "i % 2 FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                        "SELECT i FROM n);")
+             .arg(3 * count)},
+        {"the oldest half deleted",
+         QStringLiteral("DELETE FROM vnHost_Manager WHERE _Unique_ID <= %1;").arg(1000 + count / 2)},
+        // The newest rows and one slice stay: every row still to come after the first slice.
+        {"every row below the first slice deleted", QStringLiteral("DELETE FROM vnHost_Manager WHERE _Unique_ID <= %1;")
+                                                        .arg(1000 + count - cFirst_Rows - cSlice_Rows)},
+    };
+    for (const bool is_Partly : {false, true}) {
+        for (const auto& c : cases) {
+            const std::string name = std::string(c._Name) + (is_Partly ? ", one slice shown" : ", before a slice");
+            P_Seed(count);
+            P_First_Load_In_Slices();
+            if (is_Partly) {
+                P_Run_Fill_Partly();
+            }
+            ASSERT_TRUE(fList->aIs_Filling()) << name;
+            TvnSQLite query;
+            query.P_Set_d_Database(gd_Program_Database);
+            query.P_Execute(c._Statement);
+            P_Run_Fill_To_Its_End();
+            const TList_State filled = F_State();
+            const TList_State whole = F_Whole_Load_State();
+            EXPECT_EQ(filled, whole) << name;
+        }
+    }
+}
+
 struct TFill_Change_Case
 {
     const char* _Name;
