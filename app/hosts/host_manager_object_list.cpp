@@ -306,7 +306,7 @@ void TvnHost_Manager_ObjectList::P_Prepare_For_Changes()
     if (fSection_Check) {
         P_Check_Section_Part(TvnHosts_Section_Check::TClock::time_point::max());
     }
-    if (fPrepared_Lines) {
+    while (fPrepared_Lines && fIs_Waiting_To_Prepare) {
         P_Prepare_Lines_Part(TvnHosts_Section_Check::TClock::time_point::max());
     }
 }
@@ -320,11 +320,6 @@ void TvnHost_Manager_ObjectList::P_Prepare_For_Changes_In_Parts()
     fIs_Painted_After_Load = true;
     P_Finish_Fill();
     if (!fIs_Waiting_To_Prepare) {
-        return;
-    }
-    if (fRewrite_Pending.aIs_Noted()) {
-        // The file is rewritten from every entry (P_End_Section_Check).
-        P_End_Section_Check(false);
         return;
     }
     // A file that holds exactly the entries' lines takes each change as a splice: no line is kept. Whether it does
@@ -397,16 +392,10 @@ void TvnHost_Manager_ObjectList::P_End_Section_Check(bool xcIs_Section_Of)
         return;
     }
     fIs_File_As_Entries = false;
-    if (fRewrite_Pending.aIs_Noted()) {
-        // A run that ended between a table change and its rewrite: the file follows the table now.
-        fIs_Waiting_To_Prepare = false;
-        fHosts_File_Writer.P_Note_File_Sides();
-        P_Rewrite_Entries();
-        return;
-    }
     // Any other file (a table changed behind the file, a file changed outside, an entry the rule leaves out) has
     // every line made for the first change, into a file of the lines' own: in parts, newest first, so that the
-    // window keeps answering, and none of them kept in the program's memory.
+    // window keeps answering, and none of them kept in the program's memory. A run that ended between a table
+    // change and its rewrite has the file written from them once they are all made (P_Write_Pending_Rewrite).
     fPrepared_Lines = std::make_unique<TvnHosts_Prepared_Lines>(gd_Program_Data_Folder);
     P_Start_Section_Part_Timer();
 }
@@ -421,7 +410,9 @@ void TvnHost_Manager_ObjectList::P_Prepare_Lines_Part(TvnHosts_Section_Check::TC
     const std::span<const std::unique_ptr<TData_Work_Mother>> records = aRecords();
     const std::size_t all = records.size();
     bool is_Usable = fPrepared_Lines->aIs_Usable();
+    bool is_Part_Made = false;
     while (is_Usable && fPrepared_Lines->aCount() < all) {
+        is_Part_Made = true;
         const std::size_t made = fPrepared_Lines->aCount();
         const std::size_t count = std::min(cPart_Records, all - made);
         is_Usable = fPrepared_Lines->F_Append_Below(records.subspan(all - made - count, count));
@@ -429,8 +420,15 @@ void TvnHost_Manager_ObjectList::P_Prepare_Lines_Part(TvnHosts_Section_Check::TC
             break;
         }
     }
-    if (is_Usable && fPrepared_Lines->aCount() < all) {
+    const bool is_Pending = fRewrite_Pending.aIs_Noted();
+    // A pending rewrite is written in a turn of its own, after the last part's.
+    if (is_Usable && (fPrepared_Lines->aCount() < all ||
+                      (is_Pending && is_Part_Made && xcUntil != TvnHosts_Section_Check::TClock::time_point::max()))) {
         fSection_Check_Timer->start();
+        return;
+    }
+    if (is_Pending) {
+        P_Write_Pending_Rewrite();
         return;
     }
     if (!is_Usable) {
@@ -439,6 +437,24 @@ void TvnHost_Manager_ObjectList::P_Prepare_Lines_Part(TvnHosts_Section_Check::TC
     }
     fIs_Waiting_To_Prepare = false;
     fHosts_File_Writer.P_Note_File_Sides();
+}
+
+void TvnHost_Manager_ObjectList::P_Write_Pending_Rewrite()
+{
+    // The lines served this write alone: the next change is spliced by their places in the file.
+    const std::unique_ptr<TvnHosts_Prepared_Lines> lines = std::move(fPrepared_Lines);
+    fIs_Waiting_To_Prepare = false;
+    // The file must not have changed since its lines around the section were noted at the load.
+    if (lines->aIs_Usable() && fHosts_File_Writer.F_Save_Prepared_Lines(*lines)) {
+        fRewrite_Pending.P_Clear();
+        fIs_File_As_Entries = true;
+        fHosts_File_Memo.P_Reload();
+        return;
+    }
+    // A record without one line, a file changed meanwhile or one this user may not write: the rewrite from every
+    // entry tells what it leaves out, reads the file anew, or hands the entries to the privileged writer.
+    fHosts_File_Writer.P_Note_File_Sides();
+    P_Rewrite_Entries();
 }
 
 void TvnHost_Manager_ObjectList::P_Stop_Section_Check()

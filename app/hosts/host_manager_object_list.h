@@ -180,6 +180,9 @@ private:
     // file's section noted.
     void P_Prepare_Lines_Part(TvnHosts_Section_Check::TClock::time_point xcUntil);
     // Stops the check or the making of the lines, and drops the lines made.
+    // Writes the file from the lines made for it, for a rewrite an earlier run left pending; else rewrites it from
+    // every entry.
+    void P_Write_Pending_Rewrite();
     void P_Stop_Section_Check();
     // A rewrite that waited for the privileged writer ended: the note cleared when it was written, the file
     // rewritten again when the list changed meanwhile, else the file tab reloaded.

@@ -342,6 +342,58 @@ bool TvnHosts_File_Writer::F_Save_Spliced(const THosts_Line_Splice& xcSplice)
 bool TvnHosts_File_Writer::F_Save_Prepared_Splice(const THosts_Line_Splice& xcSplice,
                                                   const TvnHosts_Prepared_Lines& xcLines)
 {
+    return F_Save_Prepared(xcLines, &xcSplice);
+}
+
+bool TvnHosts_File_Writer::F_Save_Prepared_Lines(const TvnHosts_Prepared_Lines& xcLines)
+{
+    return F_Save_Prepared(xcLines, nullptr);
+}
+
+std::optional<qsizetype> TvnHosts_File_Writer::F_Prepared_Line_At(const TvnHosts_Prepared_Lines& xcLines,
+                                                                 const THosts_Line_Splice& xcSplice)
+{
+    const int descriptor = xcLines.aDescriptor();
+    const TvnHosts_Line_Places& places = xcLines.aPlaces();
+    const qsizetype end = places.aBytes();
+    // The changed line's place: its block's, then the lines of the block above it, read from the block on.
+    const TvnHosts_Line_Places::TBlock_Place block = places.F_Block_Place(xcSplice._Lines_Above);
+    const qsizetype block_At = block._Bytes_Above;
+    QByteArray read;
+    qsizetype in_Block = 0;
+    qsizetype lines = 0;
+    const auto read_More = [&] {
+        const qsizetype size = read.size();
+        const qsizetype count = std::min<qsizetype>(64 * 1024, end - block_At - size);
+        if (count <= 0) {
+            return false;
+        }
+        read.resize(size + count);
+        return F_Read_Whole_At(descriptor, read.data() + size, count, block_At + size) == 0;
+    };
+    while (true) {
+        if (lines < block._Lines_Above) {
+            if (const qsizetype found = read.indexOf('\n', in_Block); found >= 0) {
+                in_Block = found + 1;
+                ++lines;
+                continue;
+            }
+        } else if (read.size() - in_Block >= xcSplice._Old_Line.size()) {
+            // The old line is read whole.
+            break;
+        }
+        if (!read_More()) {
+            return std::nullopt;
+        }
+    }
+    if (QByteArrayView(read).sliced(in_Block, xcSplice._Old_Line.size()) != QByteArrayView(xcSplice._Old_Line)) {
+        return std::nullopt;
+    }
+    return block_At + in_Block;
+}
+
+bool TvnHosts_File_Writer::F_Save_Prepared(const TvnHosts_Prepared_Lines& xcLines, const THosts_Line_Splice* xcSplice)
+{
     if (fAdministrator_Run || !xcLines.aIs_Usable()) {
         return false;
     }
@@ -351,48 +403,27 @@ bool TvnHosts_File_Writer::F_Save_Prepared_Splice(const THosts_Line_Splice& xcSp
         if (!sides) {
             return false;
         }
-        const int descriptor = xcLines.aDescriptor();
         TvnHosts_Line_Places places = xcLines.aPlaces();
         const qsizetype end = places.aBytes();
-        // The changed line's place: its block's, then the lines of the block above it, read from the block on.
-        const TvnHosts_Line_Places::TBlock_Place block = places.F_Block_Place(xcSplice._Lines_Above);
-        const qsizetype block_At = block._Bytes_Above;
-        QByteArray read;
-        qsizetype in_Block = 0;
-        qsizetype lines = 0;
-        const auto read_More = [&] {
-            const qsizetype size = read.size();
-            const qsizetype count = std::min<qsizetype>(64 * 1024, end - block_At - size);
-            if (count <= 0) {
+        // No change: every prepared line is copied, none put in place of another.
+        qsizetype at = end;
+        qsizetype old_Size = 0;
+        const QByteArray no_Line;
+        if (xcSplice != nullptr) {
+            const std::optional<qsizetype> found = F_Prepared_Line_At(xcLines, *xcSplice);
+            if (!found) {
                 return false;
             }
-            read.resize(size + count);
-            return F_Read_Whole_At(descriptor, read.data() + size, count, block_At + size) == 0;
-        };
-        while (true) {
-            if (lines < block._Lines_Above) {
-                if (const qsizetype found = read.indexOf('\n', in_Block); found >= 0) {
-                    in_Block = found + 1;
-                    ++lines;
-                    continue;
-                }
-            } else if (read.size() - in_Block >= xcSplice._Old_Line.size()) {
-                // The old line is read whole.
-                break;
-            }
-            if (!read_More()) {
-                return false;
-            }
+            at = *found;
+            old_Size = xcSplice->_Old_Line.size();
         }
-        if (QByteArrayView(read).sliced(in_Block, xcSplice._Old_Line.size()) != QByteArrayView(xcSplice._Old_Line)) {
+        if (!F_Write_Splice(*sides, xcLines.aDescriptor(), {0, at}, xcSplice != nullptr ? xcSplice->_New_Line : no_Line,
+                            {at + old_Size, end}, true)) {
             return false;
         }
-        const qsizetype at = block_At + in_Block;
-        if (!F_Write_Splice(*sides, descriptor, {0, at}, xcSplice._New_Line, {at + xcSplice._Old_Line.size(), end},
-                            true)) {
-            return false;
+        if (xcSplice != nullptr) {
+            places.P_Splice(xcSplice->_Lines_Above, old_Size, xcSplice->_New_Line.size());
         }
-        places.P_Splice(xcSplice._Lines_Above, xcSplice._Old_Line.size(), xcSplice._New_Line.size());
         fLine_Places = std::move(places);
     } catch (const EvnError&) {
         // The rewrite from every entry tries again, and tells the user what fails.

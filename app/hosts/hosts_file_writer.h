@@ -92,6 +92,11 @@ public:
     // prepared lines there are not the splice's: false, and a rewrite from every entry is left to the caller.
     // Nothing either while a write waits for the privileged writer. Once written, the lines' places are known.
     bool F_Save_Prepared_Splice(const THosts_Line_Splice& xcSplice, const TvnHosts_Prepared_Lines& xcLines);
+    // Writes the file from the lines made for it with no change among them (a rewrite left pending by an earlier
+    // run): the lines around the section as noted, the section's head stamped anew, the prepared lines copied whole.
+    // The bytes a rewrite from every entry would write, when the lines are every record's as the list stands. The
+    // same refusals as F_Save_Prepared_Splice, with a rewrite from every entry left to the caller.
+    bool F_Save_Prepared_Lines(const TvnHosts_Prepared_Lines& xcLines);
     // The places of the section's lines (hosts_line_places.h), when the file's section holds one line for each
     // record of the list, in the records' order: a check of the section found so, right before. A splice's lines
     // above are then the record's place in the list. Each splice keeps them; any other write forgets them.
@@ -158,6 +163,11 @@ private:
         qsizetype _From = 0;
         qsizetype _To = 0;
     };
+    // Writes the file from the prepared lines, with the splice's change among them when one is given.
+    bool F_Save_Prepared(const TvnHosts_Prepared_Lines& xcLines, const THosts_Line_Splice* xcSplice);
+    // Where the splice's old line stands among the prepared lines, when it stands there as made.
+    static std::optional<qsizetype> F_Prepared_Line_At(const TvnHosts_Prepared_Lines& xcLines,
+                                                       const THosts_Line_Splice& xcSplice);
     // Writes the file as one change's splice: the lines around the section, the section's head stamped anew, the
     // open file's bytes above the changed line, the new line, its bytes below it, then the section's closing and the
     // lines below it when the copied bytes are the section's lines alone; the file noted as written. Whether it was

@@ -154,15 +154,7 @@ TEST_F(Hosts_List_Entry_Lines, The_First_Change_Is_Written_From_The_Lines_Made_F
         {"a switch while the lines are made", true, [&](TvnHost_Manager_ObjectList& xvList) { return xvList.F_Switch_Data(middle, false); }, false},
     };
     for (const TFirst_Case& c : cases) {
-        // The file holds the system's lines alone.
-        P_Load_Rows(QStringLiteral("(1, '10.0.0.1', 'first.example', 1)"));
-        TvnSQLite query;
-        query.P_Set_d_Database(gd_Program_Database);
-        query.P_Execute(QStringLiteral("DELETE FROM vnHost_Manager;"));
-        query.P_Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                       "INSERT INTO vnHost_Manager SELECT 5000 + i, '10.1.' || (i / 250) || '.' || "
-                                       "(i % 250), 'p' || i || '.example', i % 4 <> 0 FROM n;")
-                            .arg(cMany));
+        P_Seed_Entries_Behind_File(cMany);
         P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
         fList->P_Set_Section_Check_Part(std::chrono::nanoseconds(0));
         fList->PP_First_Load();

@@ -94,6 +94,20 @@ protected:
                             .arg(xcCount));
     }
 
+    // The hosts file written from one entry, then that entry replaced in the table by so many others that the file
+    // lacks (ids from 5001, their names p1.example on, every fourth switched off).
+    void P_Seed_Entries_Behind_File(int xcCount)
+    {
+        P_Load_Rows(QStringLiteral("(1, '10.0.0.1', 'first.example', 1)"));
+        TvnSQLite query;
+        query.P_Set_d_Database(gd_Program_Database);
+        query.P_Execute(QStringLiteral("DELETE FROM vnHost_Manager;"));
+        query.P_Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                       "INSERT INTO vnHost_Manager SELECT 5000 + i, '10.1.' || (i / 250) || '.' || "
+                                       "(i % 250), 'p' || i || '.example', i % 4 <> 0 FROM n;")
+                            .arg(xcCount));
+    }
+
     QString F_Hosts() const { return fd_System + QStringLiteral("drivers/etc/hosts"); }
     QString F_Hosts_Text() const { return QString::fromUtf8(vntest::F_Read_File(F_Hosts())); }
     // The table's rows, first columns joined with "|".

@@ -488,12 +488,10 @@ TEST_F(Hosts_List_Splice, A_Table_Changed_Behind_The_File_Is_Rewritten_From_Its_
         fList->P_Set_Section_Check_Part(std::chrono::nanoseconds(0));
         fList->PP_First_Load();
         fList->P_Prepare_For_Changes_In_Parts();
-        // A pending rewrite is made once every entry is loaded; the table changed behind a file as written is
-        // found by the check of its section, in parts.
-        EXPECT_EQ(fList->aIs_Prepared_For_Changes(), c._Is_Pending) << c._Name << ": the check takes more than one turn";
-        if (!c._Is_Pending) {
-            EXPECT_EQ(vntest::F_Read_File(F_Hosts()), written) << c._Name << ": not written before its time";
-        }
+        // A pending rewrite is written once every entry's line is made, in parts; the table changed behind a file
+        // as written is found by the check of its section, in parts.
+        EXPECT_FALSE(fList->aIs_Prepared_For_Changes()) << c._Name << ": the check takes more than one turn";
+        EXPECT_EQ(vntest::F_Read_File(F_Hosts()), written) << c._Name << ": not written before its time";
         for (int turn = 0; turn < 10000 && !fList->aIs_Prepared_For_Changes(); ++turn) {
             QCoreApplication::processEvents();
         }

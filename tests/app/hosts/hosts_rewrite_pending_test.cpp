@@ -4,14 +4,19 @@
 
 #include "tests/app/hosts/hosts_list_fixture.h"
 
+#include "app/hosts/hosts_file_text.h"
 #include "app/hosts/hosts_rewrite_pending.h"
 #include "controls/views/list_view.h"
 #include "tests/support/file_helpers.h"
 #include "tests/support/test_environment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QList>
 #include <QTest>
+#include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -93,6 +98,82 @@ TEST_F(Hosts_Rewrite_Pending, AStartWithNothingPendingWritesNothingAndAWrittenCh
     ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), "edited by hand\n"));
     P_Restart();
     EXPECT_EQ(F_Hosts_Text(), QStringLiteral("edited by hand\n"));
+}
+
+// A start with a pending rewrite over a file that lacks the entries' lines makes every line in parts, the window
+// answering meanwhile, and writes the file from them once they are all made: byte for byte the rewrite from every
+// entry. A change meanwhile, an entry the rule leaves out or a file changed meanwhile takes the rewrite from every
+// entry instead, with the same bytes.
+TEST_F(Hosts_Rewrite_Pending, APendingRewriteIsWrittenFromTheLinesMadeInParts)
+{
+    constexpr int cMany = 3000;
+    const QString middle = QString::number(5000 + cMany / 2 + 1);
+    struct TPending_Case
+    {
+        const char* _Name;
+        // An entry the rule leaves out among them.
+        bool _Is_Left_Out;
+        // What happens after the first part, if anything.
+        std::function<bool()> _Meanwhile;
+    };
+    const TPending_Case cases[] = {
+        {"the lines made in parts", false, nullptr},
+        {"an entry the rule leaves out", true, nullptr},
+        {"a switch while the lines are made", false,
+         [&] { return fList->F_Switch_Data(middle, false); }},
+        {"a file changed while the lines are made", false,
+         [&] {
+             return vntest::F_Write_File(F_Hosts(), "# edited meanwhile\n" + vntest::F_Read_File(F_Hosts()));
+         }},
+    };
+    for (const TPending_Case& c : cases) {
+        // The table holds a run's entries that never reached the file.
+        P_Seed_Entries_Behind_File(cMany);
+        if (c._Is_Left_Out) {
+            TvnSQLite query;
+            query.P_Set_d_Database(gd_Program_Database);
+            query.P_Execute(QStringLiteral("INSERT INTO vnHost_Manager VALUES (4000, '10.0.0.4', 'http://c/https://d', 1);"));
+        }
+        TvnHosts_Rewrite_Pending().P_Note();
+        const QByteArray before = vntest::F_Read_File(F_Hosts());
+        P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
+        fList->P_Set_Section_Check_Part(std::chrono::nanoseconds(0));
+        fList->PP_First_Load();
+        vntest::F_Messages().P_Reset();
+        fList->P_Prepare_For_Changes_In_Parts();
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(fList->aIs_Prepared_For_Changes()) << c._Name << ": the lines are made in parts";
+        EXPECT_EQ(vntest::F_Read_File(F_Hosts()), before) << c._Name << ": nothing is written before the lines";
+        EXPECT_TRUE(fList->aRewrite_Pending().aIs_Noted()) << c._Name;
+        if (c._Meanwhile) {
+            ASSERT_TRUE(c._Meanwhile()) << c._Name;
+        }
+        // The file the rewrite from every entry starts from: the one that stands now.
+        const QByteArray start = vntest::F_Read_File(F_Hosts());
+        for (int turn = 0; turn < 10000 && fList->aRewrite_Pending().aIs_Noted(); ++turn) {
+            QCoreApplication::processEvents();
+        }
+        EXPECT_TRUE(fList->aIs_Prepared_For_Changes()) << c._Name;
+        EXPECT_FALSE(fList->aRewrite_Pending().aIs_Noted()) << c._Name;
+        EXPECT_FALSE(QFileInfo::exists(F_Hosts_Rewrite_Pending_File())) << c._Name;
+        EXPECT_FALSE(fList->aHosts_File_Writer().aIs_File_Behind()) << c._Name;
+        QList<const TData_Host_Manager*> entries;
+        for (int index = 0; index < fList->F_Count(); ++index) {
+            entries.append(static_cast<const TData_Host_Manager*>(fList->F_Item(index)));
+        }
+        ASSERT_EQ(entries.size(), cMany + (c._Is_Left_Out ? 1 : 0)) << c._Name;
+        EXPECT_EQ(F_Hosts_Text(), F_Hosts_File_Text(start, entries, gNow_Text)) << c._Name;
+        EXPECT_FALSE(F_Hosts_Text().contains(QStringLiteral("c/d"))) << c._Name;
+        EXPECT_EQ(vntest::F_Messages().F_Texts().size(), c._Is_Left_Out ? 1 : 0) << c._Name << ": the left-out entry is told";
+        // The next change is spliced into the file as written.
+        ASSERT_TRUE(fList->F_Switch_Data(QStringLiteral("5002"), false)) << c._Name;
+        entries.clear();
+        for (int index = 0; index < fList->F_Count(); ++index) {
+            entries.append(static_cast<const TData_Host_Manager*>(fList->F_Item(index)));
+        }
+        EXPECT_EQ(F_Hosts_Text(), F_Hosts_File_Text(start, entries, gNow_Text)) << c._Name;
+        EXPECT_EQ(fList->aHosts_File_Writer().aHas_Line_Places(), !c._Is_Left_Out) << c._Name;
+    }
 }
 
 }  // namespace
