@@ -250,6 +250,7 @@ bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
     // A change during the fill is spliced into the file only when it holds every entry's line as the table stands:
     // written from every entry, and no change of the table since waits for its rewrite.
     fIs_File_As_Entries = !fRewrite_Pending.aIs_Noted() && fHosts_File_Writer.F_Is_File_As_Written();
+    fIs_Spliced_Unchecked = false;
     const THost_Entry_Counts counts = F_Table_Counts(xvSQLite);
     const int total = counts._Total;
     bool is_Read = false;
@@ -389,8 +390,15 @@ void TvnHost_Manager_ObjectList::P_End_Section_Check(bool xcIs_Section_Of)
     P_Stop_Section_Check();
     if (xcIs_Section_Of) {
         fIs_Waiting_To_Prepare = false;
+        if (std::exchange(fIs_Spliced_Unchecked, false)) {
+            // The changes spliced meanwhile went into a file that followed the table: nothing is behind.
+            fRewrite_Pending.P_Clear();
+        }
         return;
     }
+    // A change spliced before this check into a file behind the table keeps the rewrite noted as pending: it is
+    // made once every line is (P_Write_Pending_Rewrite).
+    fIs_Spliced_Unchecked = false;
     fIs_File_As_Entries = false;
     // Any other file (a table changed behind the file, a file changed outside, an entry the rule leaves out) has
     // every line made for the first change, into a file of the lines' own: in parts, newest first, so that the
@@ -574,7 +582,13 @@ void TvnHost_Manager_ObjectList::PP_After_Change()
     const std::unique_ptr<TvnHosts_Prepared_Lines> lines = std::move(fSplice_Lines);
     if (splice && (lines ? fHosts_File_Writer.F_Save_Prepared_Splice(*splice, *lines)
                          : fHosts_File_Writer.F_Save_Spliced(*splice))) {
-        fRewrite_Pending.P_Clear();
+        // A splice follows the table only when the file did before it: until the check of the file's section
+        // has found so, the rewrite stays noted as pending.
+        if (fIs_Waiting_To_Prepare && !lines) {
+            fIs_Spliced_Unchecked = true;
+        } else {
+            fRewrite_Pending.P_Clear();
+        }
         fIs_File_As_Entries = true;
         if (fSection_Check) {
             // The file and the records changed under the check.
@@ -717,6 +731,7 @@ void TvnHost_Manager_ObjectList::P_Rewrite_Entries()
     P_Finish_Fill();
     if (fHosts_File_Writer.P_Save_Records(aRecords())) {
         fRewrite_Pending.P_Clear();
+        fIs_Spliced_Unchecked = false;
         fIs_File_As_Entries = true;
     }
     fHosts_File_Memo.P_Reload();

@@ -220,6 +220,11 @@ private:
     std::unique_ptr<QTimer> fSection_Check_Timer;
     std::chrono::nanoseconds fSection_Check_Part = std::chrono::milliseconds(8);
     bool fIs_Waiting_To_Prepare = false;
+    // A change was spliced into the file as last written before the check found that its section holds the
+    // entries' lines: the pending note stays until it does, so that a table changed behind the file (by another
+    // program, since the file was written) still has the file rewritten, at once when the check fails, or at the
+    // next start when this run ends first.
+    bool fIs_Spliced_Unchecked = false;
     // The rows of the last load have been painted.
     bool fIs_Painted_After_Load = false;
     TvnHosts_File_Memo fHosts_File_Memo;

@@ -10,7 +10,8 @@
 // entry writes; a file changed by another program meanwhile is rewritten from every entry. A file that does not
 // hold the entries' lines (a table changed behind the file) has every line made in parts instead, the newest first,
 // and a rewrite still pending from a run that ended before it is made once they are; a change meanwhile writes the
-// file a rewrite from the table writes.
+// file a rewrite from the table writes. A change spliced before the check found the section keeps the rewrite
+// noted as pending until it does: a table changed behind the file then has the file rewritten once the check ends.
 
 #include "tests/app/hosts/hosts_list_fixture.h"
 
@@ -175,7 +176,9 @@ TEST_F(Hosts_List_Splice, A_Change_Spliced_Or_Not_Writes_The_File_The_Same_Chang
             EXPECT_EQ(fList->aIs_Filling(), is_Spliced)
                 << name << (is_Spliced ? ": the change waited for the fill" : ": the fill was not ended");
             EXPECT_EQ(vntest::F_Read_File(F_Hosts()), whole_File) << name;
-            EXPECT_FALSE(fList->aRewrite_Pending().aIs_Noted()) << name;
+            // A splice before the check found the file's section keeps the rewrite pending until it does.
+            const bool is_Unchecked_Splice = !is_After_Fill && !is_Changed_Outside && c._Has_Line;
+            EXPECT_EQ(fList->aRewrite_Pending().aIs_Noted(), is_Unchecked_Splice) << name;
             if (is_After_Fill && !is_Changed_Outside && c._Has_Line) {
                 EXPECT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places())
                     << name << ": the file holds one line for each record";
@@ -183,6 +186,9 @@ TEST_F(Hosts_List_Splice, A_Change_Spliced_Or_Not_Writes_The_File_The_Same_Chang
             P_Run_Fill_To_Its_End();
             EXPECT_EQ(F_Records(), whole_Records) << name;
             EXPECT_EQ(vntest::F_Read_File(F_Hosts()), whole_File) << name << ", after the fill";
+            fList->P_Prepare_For_Changes();
+            EXPECT_FALSE(fList->aRewrite_Pending().aIs_Noted()) << name << ": the check found the file";
+            EXPECT_EQ(vntest::F_Read_File(F_Hosts()), whole_File) << name << ", after the check";
         }
     }
     }
@@ -512,6 +518,56 @@ TEST_F(Hosts_List_Splice, A_Table_Changed_Behind_The_File_Is_Rewritten_From_Its_
         fList->P_Save_To_d_Hosts();
         EXPECT_EQ(file, vntest::F_Read_File(F_Hosts())) << c._Name << ": the file a rewrite from the table writes";
         EXPECT_TRUE(file.contains(" behind.example\n")) << c._Name;
+    }
+}
+
+TEST_F(Hosts_List_Splice, A_Change_Spliced_During_The_Fill_Keeps_The_Rewrite_Pending_Until_The_Check_Finds_The_File)
+{
+    struct TSpliced_Case
+    {
+        const char* _Name;
+        // Whether another program changed the table after the file was written.
+        bool _Is_Behind;
+    };
+    const TSpliced_Case cases[] = {
+        {"the file follows the table", false},
+        {"the table changed behind the file", true},
+    };
+    for (const TSpliced_Case& c : cases) {
+        P_Seed_n_Write();
+        if (c._Is_Behind) {
+            TvnSQLite query;
+            query.P_Set_d_Database(gd_Program_Database);
+            query.P_Execute(QStringLiteral("UPDATE vnHost_Manager SET _Domain = 'behind.example' WHERE _Unique_ID = %1;")
+                                .arg(cOld_ID));
+        }
+        P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
+        fList->P_Set_Slice_Sizes(cFirst_Rows, cSlice_Rows);
+        fList->P_Set_Section_Check_Part(std::chrono::nanoseconds(0));
+        fList->PP_First_Load();
+        ASSERT_TRUE(fList->aIs_Filling()) << c._Name;
+        ASSERT_TRUE(fList->F_Switch_Data(cNewest_ID, false)) << c._Name;
+        ASSERT_TRUE(fList->aIs_Filling()) << c._Name << ": the switch was spliced";
+        // A run that ended now would have the next start rewrite the file.
+        EXPECT_TRUE(fList->aRewrite_Pending().aIs_Noted()) << c._Name;
+        EXPECT_TRUE(QFile::exists(F_Hosts_Rewrite_Pending_File())) << c._Name;
+        P_Run_Fill_To_Its_End();
+        // As the rows' paint does.
+        fList->P_Prepare_For_Changes_In_Parts();
+        for (int turn = 0; turn < 10000 && !fList->aIs_Prepared_For_Changes(); ++turn) {
+            QCoreApplication::processEvents();
+        }
+        ASSERT_TRUE(fList->aIs_Prepared_For_Changes()) << c._Name;
+        EXPECT_FALSE(fList->aRewrite_Pending().aIs_Noted()) << c._Name;
+        EXPECT_FALSE(QFile::exists(F_Hosts_Rewrite_Pending_File())) << c._Name;
+        // Without another change, the file is the one a rewrite from the table writes.
+        const QByteArray file = vntest::F_Read_File(F_Hosts());
+        EXPECT_EQ(file.contains(" behind.example\n"), c._Is_Behind) << c._Name;
+        P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
+        fList->P_Set_Slice_Sizes(cWhole, cWhole);
+        fList->PP_First_Load();
+        fList->P_Save_To_d_Hosts();
+        EXPECT_EQ(file, vntest::F_Read_File(F_Hosts())) << c._Name << ": the file a rewrite from the table writes";
     }
 }
 

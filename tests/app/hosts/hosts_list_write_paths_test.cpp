@@ -363,7 +363,9 @@ protected:
             if (fIs_Table_Behind && !fList->aIs_Prepared_For_Changes()) {
                 // A table changed by another connection under a file that stands as written is found only by the
                 // check of the file's section once every entry is loaded: until then a change is spliced into the
-                // file as written, which lacks the other connection's change. No change is made before the check.
+                // file as written, which lacks the other connection's change, and the rewrite stays pending until
+                // the check ends and writes the file (hosts_list_splice_test). This test compares the file after
+                // every change, so it makes none before the check.
                 kind = std::min(kind, 19);
             } else {
                 fIs_Table_Behind = false;
