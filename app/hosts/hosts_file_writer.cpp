@@ -25,6 +25,7 @@
 #include <cstring>
 #include <optional>
 #include <utility>
+#include <unistd.h>
 
 namespace {
 // The message for missing rights: this sentence, then the real cause (a word of the language file), each on a line.
@@ -350,6 +351,7 @@ bool TvnHosts_File_Writer::F_Save_Spliced(const THosts_Line_Splice& xcSplice)
                             {*at + xcSplice._Old_Line.size(), written->_Size}, false)) {
             return false;
         }
+        P_Release_Replaced_File(std::move(written->_File));
     } catch (const EvnError&) {
         // The rewrite from every entry tries again, and tells the user what fails.
         fMark.P_Forget();
@@ -561,6 +563,20 @@ void TvnHosts_File_Writer::P_on_Sides_Reading_End()
     if (const std::function<void()> on_Noted = std::exchange(fOn_Sides_Noted, nullptr)) {
         on_Noted();
     }
+}
+
+void TvnHosts_File_Writer::P_Release_Replaced_File(std::unique_ptr<QFile> xvFile)
+{
+    // A descriptor of its own keeps the file until the thread closes it; the last release's end is waited for.
+    const int descriptor = ::dup(xvFile->handle());
+    xvFile.reset();
+    fReplaced_File_Release.reset();
+    if (descriptor < 0) {
+        return;
+    }
+    fReplaced_File_Release = std::make_unique<TvnWork_Thread>(
+        [descriptor](const TvnWork_Thread::TPost&) { ::close(descriptor); }, [](std::exception_ptr) {},
+        QStringLiteral("TvnHosts_File_Writer.P_Release_Replaced_File"));
 }
 
 std::unique_ptr<TvnHosts_Section_Check> TvnHosts_File_Writer::F_Start_Section_Check() const

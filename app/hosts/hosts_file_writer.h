@@ -195,6 +195,10 @@ private:
     QString F_Rights_Text(const QString& xcCause) const;
     QString F_Cause_Text(const QString& xcCause) const;
 
+    // Closes the file that a splice replaced on a thread of its own: a large file's pages are freed when its last
+    // descriptor closes, which takes milliseconds that the change need not wait for.
+    void P_Release_Replaced_File(std::unique_ptr<QFile> xvFile);
+
     // Waits for the reading of the lines around the section under way, and notes what it found unless the lines
     // noted changed since it began.
     void P_Take_Sides_Reading();
@@ -210,6 +214,8 @@ private:
     std::shared_ptr<TSides_Reading> fSides_Read;
     std::unique_ptr<TvnWork_Thread> fSides_Reading;
     std::function<void()> fOn_Sides_Noted;
+    // The closing of the file the last splice replaced.
+    std::unique_ptr<TvnWork_Thread> fReplaced_File_Release;
     // Where the section's lines stand, while it holds one for each record.
     std::optional<TvnHosts_Line_Places> fLine_Places;
     // The write that waits for the privileged writer, and whether a rewrite was asked for meanwhile.
