@@ -86,11 +86,12 @@ private:
     // The shared field takes the other's row or id; it held neither before.
     void P_Take_Field(TvnRow_Place& xvOther) noexcept;
 
+    // Beside the check states, so that the place takes no more than the shared field's 8 bytes beyond them.
+    quint8 fMarks = 0;
     union {
         TvnListItem* fItem;
         TvnCompact_Text fUnique_ID;
     };
-    quint8 fMarks = 0;
 };
 
 class TvnListItem

@@ -13,6 +13,9 @@
 
 namespace {
 
+// The row made for a place and the id of its record share one field: 16 bytes on a 64-bit machine.
+static_assert(sizeof(void*) != 8 || sizeof(TvnRow_Place) == 16, "a row's place takes 16 bytes");
+
 // The rows made for every third place, kept for the test's run.
 std::vector<std::unique_ptr<TvnListItem>>& F_Made_Rows()
 {
