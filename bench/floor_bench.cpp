@@ -27,6 +27,9 @@
 // program's children do):
 // start to rows, same work  the same start to rows painted; floor: the same-work window (the table's two counts in
 //                        its status bar, the newest 128 rows in a plain store, model and view, painted)
+// rows, file a copy, ... the same start to rows by the hosts file's state, each in runs of its own beside the
+//                        same-work floor's: a copy of the file restored over it (another file of the same bytes),
+//                        that copy with a rewrite left pending by an earlier run, the file as the program wrote it
 // start to every row     from starting the process to every entry loaded; floor: the same-design fill (the older
 //                        rows in slices of 2048 into the plain store, one a turn of the event loop); target 1.3
 // fill per entry         (every row loaded - rows painted) / entries, the same floor; below the tables, the cost an
@@ -50,7 +53,8 @@
 //       runs: 5 unless given, never fewer; counts: 0 200000 1000000 unless given; 2000000 for the largest lists;
 //       groups: some of start,fill,changes,sort,backup,delete,memory,idle separated by commas (every group unless
 //       given), the groups of figures above, each run with only the children its figures need:
-//         start    start to first paint or rows painted, the same-work start, ready for changes, first load
+//         start    start to first paint or rows painted, the same-work start (also by the hosts file's state),
+//                  ready for changes, first load
 //         fill     start to every row, fill per entry
 //         changes  one add, one switch, file tab shown, the first add, switch, edit and delete at the rows
 //         sort     the sorts of the three columns and the add while sorted
@@ -349,11 +353,12 @@ std::optional<TFill_Cost> F_Measure_Count(QTextStream& xvOut, int xcCount, int x
     const qint64 count_Start_ns = F_Monotonic_ns();
     TWall_Times group_Times;
     gChild_Times.clear();
-    // The database, as the seeding child names it.
-    const QString d_database =
+    // The database and the note of a rewrite left pending, as the seeding child names them.
+    const TChild_Run seeded =
         F_Run_Child(QStringLiteral("host_manager_bench"),
-                    {QStringLiteral("--seed"), QString::number(xcCount), QStringLiteral("--folder"), root}, d_results)
-            ._Values.value(QStringLiteral("database"));
+                    {QStringLiteral("--seed"), QString::number(xcCount), QStringLiteral("--folder"), root}, d_results);
+    const QString d_database = seeded._Values.value(QStringLiteral("database"));
+    const QString d_pending_Note = seeded._Values.value(QStringLiteral("pending_note"));
     // The change floor's copy of the hosts file, written here and not by the floor's own process (change_floor.cpp).
     if (!QFile::copy(F_Hosts_File(root), F_Hosts_File(root) + QStringLiteral(".floor"))) {
         qFatal("no copy of the hosts file for the change floor");
@@ -375,6 +380,12 @@ std::optional<TFill_Cost> F_Measure_Count(QTextStream& xvOut, int xcCount, int x
     TFigure start{is_Empty ? "start to first paint" : "start to rows painted", "ms",
                   is_Empty ? "main-window floor" : "vector-model window", is_Empty ? 1.3 : 1.0, {}, {}};
     TFigure start_Same{"start to rows, same work", "ms", "counts + newest 128 rows, plain store, painted", 1.0, {}, {}};
+    // The same start by the state of the hosts file: a copy of the same bytes restored over it (another file, as
+    // another program's edit or a restore leaves it), that copy with a rewrite left pending by a run ended between
+    // a table change and its rewrite, and the file as the program last wrote it (that rewrite's).
+    TFigure start_Copy{"rows, file a copy", "ms", "the same-work floor, its own runs", 1.0, {}, {}};
+    TFigure start_Pending{"rows, copy, rewrite pending", "ms", "the same-work floor, its own runs", 1.0, {}, {}};
+    TFigure start_Written{"rows, file as written", "ms", "the same-work floor, its own runs", 1.0, {}, {}};
     TFigure ready{"start to ready for changes", "ms", is_Empty ? "main-window floor" : "vector-model window", 0, {},
                   {}};
     TFigure every_Row{"start to every row loaded", "ms", "the same in slices of 2048 into a plain store", 1.3, {}, {}};
@@ -495,6 +506,37 @@ std::optional<TFill_Cost> F_Measure_Count(QTextStream& xvOut, int xcCount, int x
             }
         }
 
+        // Each state of the hosts file: a start to the rows painted (and on to ready, which the pending rewrite's
+        // write ends), then the same-work floor's.
+        if (is_Start && !is_Empty) {
+            const TGroup_Clock clock(group_Times, QStringLiteral("start to rows by the hosts file's state"));
+            const QString d_hosts = F_Hosts_File(root);
+            const QString d_copy = root + QStringLiteral("/copy.hosts");
+            for (TFigure* figure : {&start_Copy, &start_Pending, &start_Written}) {
+                if (figure == &start_Copy) {
+                    P_Copy_Over(d_hosts, d_copy);
+                    P_Copy_Over(d_copy, d_hosts);
+                } else if (figure == &start_Pending) {
+                    QFile note(d_pending_Note);
+                    if (!note.open(QIODevice::WriteOnly)) {
+                        qFatal("cannot leave the note of a pending rewrite");
+                    }
+                }
+                const TChild_Run program = F_Run_Child(
+                    QStringLiteral("program_run_bench"), at_Root + QStringList{QStringLiteral("--idle-ms"), QStringLiteral("0")},
+                    d_results);
+                const TChild_Run floor = F_Run_Child(
+                    QStringLiteral("slice_model_floor"),
+                    {QStringLiteral("--database"), d_database, QStringLiteral("--idle-ms"), QStringLiteral("0")},
+                    d_results);
+                figure->_Program.push_back(program.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
+                figure->_Floor_Samples.push_back(floor.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
+            }
+            if (QFile::exists(d_pending_Note)) {
+                qFatal("the rewrite left pending was not written");
+            }
+        }
+
         if (is_Changes) {
             const TGroup_Clock clock(group_Times, QStringLiteral("changes: one add, switch, file tab: floors"));
             const TChild_Run& changed = *started;
@@ -604,7 +646,7 @@ std::optional<TFill_Cost> F_Measure_Count(QTextStream& xvOut, int xcCount, int x
     P_Print_Wall_Times("group", group_Times);
     P_Print_Wall_Times("child", gChild_Times);
     P_Print(xvOut, xcCount, xcRuns, load_At_Start,
-            {&start, &start_Same, &ready, &every_Row, &per_Entry, &first_Load, &idle, &add, &switched, &file_Tab,
+            {&start, &start_Same, &start_Copy, &start_Pending, &start_Written, &ready, &every_Row, &per_Entry, &first_Load, &idle, &add, &switched, &file_Tab,
              &early_Add, &early_Switch, &early_Edit, &early_Delete, &sort_Number, &sort_IP, &sort_Domain,
              &add_Sorted, &backup, &backup_Gap, &delete_All, &memory, &memory_Compact});
     if (per_Entry._Program.empty()) {

@@ -24,6 +24,7 @@
 #include "app/data_module.h"
 #include "app/hosts/dm_main.h"
 #include "app/hosts/host_manager_object_list.h"
+#include "app/hosts/hosts_rewrite_pending.h"
 #include "app/hosts/main_window.h"
 #include "bench/bench_child.h"
 #include "bench/bench_program.h"
@@ -201,10 +202,12 @@ int main(int argc, char** argv)
         QApplication application(argc, argv);
         if (const std::optional<int> count = F_Option_Value(arguments, cSeed_Option)) {
             const int seeded = F_Seed(root, *count);
-            // The floor bench's driver asks where the seeded database lies.
+            // The floor bench's driver asks where the seeded database lies, and where a run that ended between a
+            // change of the table and the hosts file's rewrite leaves its note.
             if (arguments.contains(cResults_Option)) {
                 P_Write_Results(F_Argument(arguments, cResults_Option),
-                                {QStringLiteral("database %1").arg(gd_Program_Database)});
+                                {QStringLiteral("database %1").arg(gd_Program_Database),
+                                 QStringLiteral("pending_note %1").arg(F_Hosts_Rewrite_Pending_File())});
             }
             return seeded;
         }

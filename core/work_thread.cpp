@@ -52,6 +52,11 @@ TvnWork_Thread::TvnWork_Thread(std::function<void(const TPost& xcPost)> xcWork, 
 
 TvnWork_Thread::~TvnWork_Thread()
 {
+    P_Wait();
+}
+
+void TvnWork_Thread::P_Wait()
+{
     if (fThread.joinable()) {
         fThread.join();
     }

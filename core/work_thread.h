@@ -21,6 +21,8 @@ public:
     TvnWork_Thread(std::function<void(const TPost& xcPost)> xcWork, TOn_End xcOn_End, const QString& xcContext);
     ~TvnWork_Thread();
     TvnWork_Thread(const TvnWork_Thread&) = delete;
+    // Waits for the work to end, for a caller that needs its result now; its end is still told, from the event loop.
+    void P_Wait();
     TvnWork_Thread& operator=(const TvnWork_Thread&) = delete;
 
 private:

@@ -1,5 +1,6 @@
 #include "hosts_writer/hosts_section_text.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -185,4 +186,102 @@ QByteArray F_Hosts_Section_Time_Bytes(const QByteArray& xcFile)
         --to;
     }
     return xcFile.mid(from, to - from);
+}
+
+void TvnHosts_Sides_Finder::P_Add(QByteArrayView xcBytes)
+{
+    if (fPhase == TPhase::ph_Below) {
+        fSides._Below.append(xcBytes);
+        return;
+    }
+    fHeld.append(xcBytes);
+    P_Find(false);
+}
+
+TvnHosts_Sides_Finder::TSides TvnHosts_Sides_Finder::F_End()
+{
+    P_Find(true);
+    if (fPhase == TPhase::ph_Above) {
+        // No section: all of the file stands above the new one.
+        fSides._Above = std::move(fHeld);
+    }
+    fHeld.clear();
+    if (!fSides._Above.isEmpty() && !fSides._Above.endsWith('\n')) {
+        fSides._Above += '\n';
+    }
+    return std::move(fSides);
+}
+
+std::optional<qsizetype> TvnHosts_Sides_Finder::F_Start_Found(bool xcIs_End)
+{
+    // As F_Hosts_Section_Start, over the bytes from the file's start.
+    const QByteArrayView dash_line(cDash_Line.data(), cDash_Line.size());
+    const QByteArrayView added_by(cAdded_By.data(), cAdded_By.size());
+    for (qsizetype at = fHeld.indexOf(dash_line, fSearch_At); at >= 0; at = fHeld.indexOf(dash_line, at + 1)) {
+        // The dash line's end and the "Added by" after it.
+        if (!xcIs_End && at + dash_line.size() + 2 + added_by.size() > fHeld.size()) {
+            fSearch_At = at;
+            return std::nullopt;
+        }
+        const qsizetype next_line = F_Next_Line(fHeld, at + dash_line.size());
+        if (F_Is_Line_Start(fHeld, at) && next_line > 0 && fHeld.mid(next_line, added_by.size()) == added_by) {
+            return at;
+        }
+    }
+    fSearch_At = std::max<qsizetype>(fSearch_At, fHeld.size() - dash_line.size() + 1);
+    return -1;
+}
+
+std::optional<qsizetype> TvnHosts_Sides_Finder::F_End_Found(bool xcIs_End)
+{
+    // As F_Hosts_Section_End, over the bytes held: they start at the section's dash line or after it, never at a
+    // closing line of their first byte.
+    const QByteArrayView closing_line(cClosing_Line.data(), cClosing_Line.size());
+    for (qsizetype at = fHeld.indexOf(closing_line, std::max<qsizetype>(fSearch_At, 1)); at >= 0;
+         at = fHeld.indexOf(closing_line, at + 1)) {
+        const qsizetype line_end = at + closing_line.size();
+        // The line end after it.
+        if (!xcIs_End && line_end + 2 > fHeld.size()) {
+            fHeld.remove(0, at - 1);
+            fSearch_At = 1;
+            return std::nullopt;
+        }
+        if (fHeld.at(at - 1) != '\n') {
+            continue;
+        }
+        if (line_end == fHeld.size()) {
+            return line_end;
+        }
+        if (const qsizetype next_line = F_Next_Line(fHeld, line_end); next_line > 0) {
+            return next_line;
+        }
+    }
+    // Only the bytes that may still begin a closing line are kept, with the one before them.
+    const qsizetype dropped = std::max<qsizetype>(0, fHeld.size() - closing_line.size());
+    fHeld.remove(0, dropped);
+    fSearch_At = dropped > 0 ? 1 : fSearch_At;
+    return -1;
+}
+
+void TvnHosts_Sides_Finder::P_Find(bool xcIs_End)
+{
+    if (fPhase == TPhase::ph_Above) {
+        const std::optional<qsizetype> start = F_Start_Found(xcIs_End);
+        if (!start || *start < 0) {
+            return;
+        }
+        fSides._Above = fHeld.left(*start);
+        fHeld.remove(0, *start);
+        fSearch_At = 1;
+        fPhase = TPhase::ph_Section;
+    }
+    if (fPhase == TPhase::ph_Section) {
+        const std::optional<qsizetype> end = F_End_Found(xcIs_End);
+        if (!end || *end < 0) {
+            return;
+        }
+        fSides._Below = fHeld.sliced(*end);
+        fHeld.clear();
+        fPhase = TPhase::ph_Below;
+    }
 }

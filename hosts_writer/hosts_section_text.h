@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <optional>
 
 // The 22 lines of the sample comment block that stand above the section when there is no hosts file yet.
 QString F_Hosts_Sample_Comment_Block();
@@ -44,3 +45,38 @@ QByteArray F_Hosts_Bytes_Below_Section(const QByteArray& xcFile);
 
 // The time text of the section's "Added by" line, as its bytes stand; empty when the file has no section.
 QByteArray F_Hosts_Section_Time_Bytes(const QByteArray& xcFile);
+
+// TvnHosts_Sides_Finder: the bytes above and below the program's section of a hosts file handed over in pieces from
+// its start, the same bytes that F_Hosts_Bytes_Above_Section and F_Hosts_Bytes_Below_Section give for the whole
+// file, while the section's own bytes are never held: a large file is read piece by piece in little room.
+class TvnHosts_Sides_Finder
+{
+public:
+    // The file's next bytes.
+    void P_Add(QByteArrayView xcBytes);
+    // The file ended: the bytes above and below the section, final.
+    struct TSides
+    {
+        QByteArray _Above;
+        QByteArray _Below;
+    };
+    TSides F_End();
+
+private:
+    enum class TPhase { ph_Above, ph_Section, ph_Below };
+    // Looks for the section's start, then for its closing line, as far as the bytes held tell; at the file's end
+    // they tell all.
+    void P_Find(bool xcIs_End);
+    // Where the section starts in the bytes held, -1 for not here; nothing while the bytes after a dash line are
+    // still to come.
+    std::optional<qsizetype> F_Start_Found(bool xcIs_End);
+    std::optional<qsizetype> F_End_Found(bool xcIs_End);
+
+    TPhase fPhase = TPhase::ph_Above;
+    // Above the section: every byte so far. In the section: the last bytes, those that may still begin its closing
+    // line (with the byte before them). Below it: nothing.
+    QByteArray fHeld;
+    // Where the search in the bytes held goes on.
+    qsizetype fSearch_At = 0;
+    TSides fSides;
+};

@@ -246,10 +246,12 @@ bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
 {
     P_Stop_Section_Check();
     fHosts_File_Writer.P_Forget_Line_Places();
-    // The file's lines around the section are noted before the entries are loaded: only those lines of a file that
-    // stands as last written, else the whole file, while the room that takes is not yet needed for anything that
-    // stays.
-    fHosts_File_Writer.P_Note_File_Sides();
+    // The file's lines around the section are noted before the entries are loaded when the file stands as last
+    // written: those lines alone are read, at the sizes noted with it. Any other file (edited by another program,
+    // restored from a copy) is read once the rows are painted, on a thread of its own, the user waiting for nothing:
+    // piece by piece, keeping only the lines above and below the section, so that reading it whole never adds its
+    // room to the room that the entries take.
+    fHosts_File_Writer.F_Note_File_Sides_If_As_Written();
     // A change during the fill is spliced into the file only when it holds every entry's line as the table stands:
     // written from every entry, and no change of the table since waits for its rewrite.
     fIs_File_As_Entries = !fRewrite_Pending.aIs_Noted() && fHosts_File_Writer.F_Is_File_As_Written();
@@ -290,6 +292,7 @@ bool TvnHost_Manager_ObjectList::FF_Load_Datas(TvnSQLite& xvSQLite)
     fIs_Painted_After_Load = false;
     fPrepare_After_Paint = std::make_unique<TvnAfter_Paint>(panel, [this] {
         fIs_Painted_After_Load = true;
+        fHosts_File_Writer.F_Start_Noting_File_Sides(nullptr);
         if (!aIs_Filling()) {
             P_Prepare_For_Changes_In_Parts();
         }
@@ -431,23 +434,42 @@ void TvnHost_Manager_ObjectList::P_Prepare_Lines_Part(TvnHosts_Section_Check::TC
             break;
         }
     }
-    const bool is_Pending = fRewrite_Pending.aIs_Noted();
+    const bool is_In_Parts = xcUntil != TvnHosts_Section_Check::TClock::time_point::max();
     // A pending rewrite is written in a turn of its own, after the last part's.
-    if (is_Usable && (fPrepared_Lines->aCount() < all ||
-                      (is_Pending && is_Part_Made && xcUntil != TvnHosts_Section_Check::TClock::time_point::max()))) {
+    if (is_Usable &&
+        (fPrepared_Lines->aCount() < all || (fRewrite_Pending.aIs_Noted() && is_Part_Made && is_In_Parts))) {
         fSection_Check_Timer->start();
         return;
     }
-    if (is_Pending) {
+    // The file's lines around the section are noted first, for the first change or the pending rewrite: when they
+    // must be read, in parts their reading's end goes on.
+    if (is_In_Parts && fHosts_File_Writer.F_Start_Noting_File_Sides([this] {
+            if (std::exchange(fIs_Waiting_For_Sides, false)) {
+                P_End_Prepared_Lines();
+            }
+        })) {
+        fIs_Waiting_For_Sides = true;
+        return;
+    }
+    fHosts_File_Writer.P_Note_File_Sides();
+    P_End_Prepared_Lines();
+}
+
+void TvnHost_Manager_ObjectList::P_End_Prepared_Lines()
+{
+    fIs_Waiting_For_Sides = false;
+    if (!fPrepared_Lines || !fIs_Waiting_To_Prepare) {
+        return;
+    }
+    if (fRewrite_Pending.aIs_Noted()) {
         P_Write_Pending_Rewrite();
         return;
     }
-    if (!is_Usable) {
+    if (!fPrepared_Lines->aIs_Usable()) {
         // A record without one line: the first change is written from every entry, which tells what it leaves out.
         fPrepared_Lines.reset();
     }
     fIs_Waiting_To_Prepare = false;
-    fHosts_File_Writer.P_Note_File_Sides();
 }
 
 void TvnHost_Manager_ObjectList::P_Write_Pending_Rewrite()
@@ -455,7 +477,7 @@ void TvnHost_Manager_ObjectList::P_Write_Pending_Rewrite()
     // The lines served this write alone: the next change is spliced by their places in the file.
     const std::unique_ptr<TvnHosts_Prepared_Lines> lines = std::move(fPrepared_Lines);
     fIs_Waiting_To_Prepare = false;
-    // The file must not have changed since its lines around the section were noted at the load.
+    // The file must not have changed since its lines around the section were noted.
     if (lines->aIs_Usable() && fHosts_File_Writer.F_Save_Prepared_Lines(*lines)) {
         fRewrite_Pending.P_Clear();
         fIs_File_As_Entries = true;
@@ -472,6 +494,7 @@ void TvnHost_Manager_ObjectList::P_Stop_Section_Check()
 {
     fSection_Check.reset();
     fPrepared_Lines.reset();
+    fIs_Waiting_For_Sides = false;
     if (fSection_Check_Timer) {
         fSection_Check_Timer->stop();
     }

@@ -184,6 +184,9 @@ private:
     // the time (every record's once they are all made); the first rewrite is then ready and the lines around the
     // file's section noted.
     void P_Prepare_Lines_Part(TvnHosts_Section_Check::TClock::time_point xcUntil);
+    // Every line is made and the file's lines around the section noted (or found not to be had): the rewrite left
+    // pending is written, else the first rewrite is ready.
+    void P_End_Prepared_Lines();
     // Stops the check or the making of the lines, and drops the lines made.
     // Writes the file from the lines made for it, for a rewrite an earlier run left pending; else rewrites it from
     // every entry.
@@ -223,6 +226,8 @@ private:
     std::unique_ptr<QTimer> fSection_Check_Timer;
     std::chrono::nanoseconds fSection_Check_Part = std::chrono::milliseconds(8);
     bool fIs_Waiting_To_Prepare = false;
+    // Every line is made, and the reading of the file's lines around the section is waited for.
+    bool fIs_Waiting_For_Sides = false;
     // A change was spliced into the file as last written before the check found that its section holds the
     // entries' lines: the pending note stays until it does, so that a table changed behind the file (by another
     // program, since the file was written) still has the file rewritten, at once when the check fails, or at the

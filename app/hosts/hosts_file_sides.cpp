@@ -1,8 +1,7 @@
 #include "app/hosts/hosts_file_sides.h"
 
-#include "app/hosts/hosts_file_text.h"
 #include "core/file_descriptor_device.h"
-#include "core/text_file.h"
+#include "hosts_writer/hosts_section_text.h"
 
 #include <QFile>
 #include <algorithm>
@@ -13,6 +12,8 @@ namespace {
 
 // The bytes compared at each end of the file.
 constexpr qint64 cEnd_Bytes = 4096;
+// The bytes of a file read at once when its lines around the section are looked for.
+constexpr qint64 cRead_Piece_Bytes = qint64{1} << 20;
 
 bool F_Is_Same_Status(const struct stat& xcA, const struct stat& xcB)
 {
@@ -74,32 +75,71 @@ std::optional<TvnHosts_File_Sides::TSides> TvnHosts_File_Sides::F_Unchanged_Side
 
 void TvnHosts_File_Sides::P_Note_Written(const QString& xcd_File, const QByteArray& xcAbove, const QByteArray& xcBelow)
 {
-    fWritten.reset();
+    P_Forget();
     std::optional<TLook> look = F_Look_At(xcd_File);
     if (!look) {
         return;
     }
-    fWritten = TWritten{xcd_File, look->_Status, std::move(look->_Head), std::move(look->_Tail), {xcAbove, xcBelow}};
+    P_Note({xcd_File, look->_Status, std::move(look->_Head), std::move(look->_Tail), {xcAbove, xcBelow}});
 }
 
 void TvnHosts_File_Sides::P_Note_Read(const QString& xcd_File)
 {
-    fWritten.reset();
-    const std::optional<TLook> before = F_Look_At(xcd_File);
-    const std::optional<QByteArray> bytes = F_Read_File_If_Exists(xcd_File);
-    std::optional<TLook> after = F_Look_At(xcd_File);
-    if (!before || !after || !bytes || !F_Is_Same_Status(before->_Status, after->_Status) ||
-        before->_Head != after->_Head || before->_Tail != after->_Tail || bytes->size() != after->_Status.st_size ||
-        !bytes->startsWith(after->_Head) || !bytes->endsWith(after->_Tail)) {
-        return;
+    P_Forget();
+    const std::atomic<bool> never_Stop{false};
+    if (std::optional<TWritten> read = F_Read(xcd_File, never_Stop)) {
+        P_Note(std::move(*read));
     }
-    fWritten = TWritten{xcd_File, after->_Status, std::move(after->_Head), std::move(after->_Tail),
-                        {F_Hosts_Bytes_Above_Section(*bytes), F_Hosts_Bytes_Below_Section(*bytes)}};
+}
+
+std::optional<TvnHosts_File_Sides::TWritten> TvnHosts_File_Sides::F_Read(const QString& xcd_File,
+                                                                        const std::atomic<bool>& xcStop)
+{
+    const std::optional<TLook> before = F_Look_At(xcd_File);
+    if (!before) {
+        return std::nullopt;
+    }
+    const int descriptor = ::open(QFile::encodeName(xcd_File).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        return std::nullopt;
+    }
+    // The file's first and last bytes as read here, to be those looked at before and after.
+    const qint64 size = before->_Status.st_size;
+    const qint64 end_Bytes = std::min(size, cEnd_Bytes);
+    QByteArray head;
+    QByteArray tail;
+    TvnHosts_Sides_Finder finder;
+    QByteArray piece(static_cast<qsizetype>(std::min(size, cRead_Piece_Bytes)), Qt::Uninitialized);
+    bool is_Read = true;
+    for (qint64 at = 0; is_Read && at < size; at += piece.size()) {
+        const qint64 count = std::min<qint64>(piece.size(), size - at);
+        is_Read = !xcStop.load(std::memory_order_relaxed) && F_Read_Whole_At(descriptor, piece.data(), count, at) == 0;
+        if (!is_Read) {
+            break;
+        }
+        const QByteArrayView bytes(piece.constData(), count);
+        if (at < end_Bytes) {
+            head.append(bytes.first(std::min(count, end_Bytes - at)));
+        }
+        if (at + count > size - end_Bytes) {
+            tail.append(bytes.sliced(std::max<qint64>(0, size - end_Bytes - at)));
+        }
+        finder.P_Add(bytes);
+    }
+    ::close(descriptor);
+    std::optional<TLook> after = F_Look_At(xcd_File);
+    if (!is_Read || !after || !F_Is_Same_Status(before->_Status, after->_Status) || before->_Head != after->_Head ||
+        before->_Tail != after->_Tail || head != after->_Head || tail != after->_Tail) {
+        return std::nullopt;
+    }
+    TvnHosts_Sides_Finder::TSides sides = finder.F_End();
+    return TWritten{xcd_File, after->_Status, std::move(after->_Head), std::move(after->_Tail),
+                    {std::move(sides._Above), std::move(sides._Below)}};
 }
 
 bool TvnHosts_File_Sides::F_Note_Sides_Of_Size(const QString& xcd_File, qint64 xcAbove_Size, qint64 xcBelow_Size)
 {
-    fWritten.reset();
+    P_Forget();
     const std::optional<TLook> before = F_Look_At(xcd_File);
     if (!before || xcAbove_Size + xcBelow_Size > before->_Status.st_size) {
         return false;
@@ -116,6 +156,6 @@ bool TvnHosts_File_Sides::F_Note_Sides_Of_Size(const QString& xcd_File, qint64 x
         before->_Tail != after->_Tail || sides._Above.size() != xcAbove_Size || sides._Below.size() != xcBelow_Size) {
         return false;
     }
-    fWritten = TWritten{xcd_File, after->_Status, std::move(after->_Head), std::move(after->_Tail), std::move(sides)};
+    P_Note({xcd_File, after->_Status, std::move(after->_Head), std::move(after->_Tail), std::move(sides)});
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
 #include <optional>
 #include <sys/stat.h>
 
@@ -24,16 +25,20 @@ public:
     // Notes the file at the path as just written with these lines above and below the section; a file that
     // cannot be looked at is not noted.
     void P_Note_Written(const QString& xcd_File, const QByteArray& xcAbove, const QByteArray& xcBelow);
-    // Reads the file at the path and notes the lines around its section, when it stood still while it was read
-    // (the same status, size and ends before and after); else notes nothing. Raises EFile_Error when an existing
-    // file cannot be read.
+    // Reads the file at the path and notes the lines around its section (F_Read), or nothing.
     void P_Note_Read(const QString& xcd_File);
     // Notes the file at the path with the bytes of the given sizes at its start and at its end as the lines above
     // and below the section, read alone, when it stood still while they were read. Whether it was noted.
     bool F_Note_Sides_Of_Size(const QString& xcd_File, qint64 xcAbove_Size, qint64 xcBelow_Size);
-    void P_Forget() { fWritten.reset(); }
+    void P_Forget()
+    {
+        if (fWritten) {
+            fWritten.reset();
+            ++fChanges;
+        }
+    }
 
-private:
+    // The lines around the section of one file as it stood, with what tells whether it still stands so.
     struct TWritten
     {
         QString _d_File;
@@ -42,5 +47,21 @@ private:
         QByteArray _Tail;
         TSides _Sides;
     };
+    // Reads the file at the path piece by piece and finds the lines around its section, holding those lines and one
+    // piece alone, never the whole file: the lines, when the file stood still while it was read (the same status,
+    // size and ends before and after); nothing when it did not, cannot be read, or the stop was set meanwhile.
+    // Touches nothing of the program: any thread.
+    static std::optional<TWritten> F_Read(const QString& xcd_File, const std::atomic<bool>& xcStop);
+    // Notes the lines read so.
+    void P_Note(TWritten xvWritten)
+    {
+        fWritten = std::move(xvWritten);
+        ++fChanges;
+    }
+    // How often the lines noted have changed: what was read before a change must not be noted after it.
+    quint64 aChanges() const { return fChanges; }
+
+private:
     std::optional<TWritten> fWritten;
+    quint64 fChanges = 0;
 };

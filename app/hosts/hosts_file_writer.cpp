@@ -11,6 +11,7 @@
 #include "core/globals.h"
 #include "core/message_functions.h"
 #include "core/text_file.h"
+#include "core/work_thread.h"
 #include "core/words.h"
 #include "platform/platform.h"
 #include "platform/write_protection.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -80,7 +82,23 @@ TvnHosts_File_Writer::TvnHosts_File_Writer(const QString& xcd_Host_File)
 {
 }
 
-TvnHosts_File_Writer::~TvnHosts_File_Writer() = default;
+// A reading of the file's lines around the section: told to stop, and what it found, for the window's thread once it
+// ended.
+struct TvnHosts_File_Writer::TSides_Reading
+{
+    std::atomic<bool> _Stop{false};
+    std::optional<TvnHosts_File_Sides::TWritten> _Read;
+    // The lines noted changed when this count moved on.
+    quint64 _Changes_At_Start = 0;
+    bool _Is_Taken = false;
+};
+
+TvnHosts_File_Writer::~TvnHosts_File_Writer()
+{
+    if (fSides_Read) {
+        fSides_Read->_Stop = true;
+    }
+}
 
 bool TvnHosts_File_Writer::P_Write_Hosts_Text(const QString& xcText, const QString& xcd_File) const
 {
@@ -170,6 +188,9 @@ bool TvnHosts_File_Writer::F_Save(
     std::optional<TvnHosts_Left_Out> left_Out;
     try {
         P_Remove_Stale_Temporary_Files_Of(fd_Host_File);
+        // The lines around the section that a reading under way finds serve this rewrite: the file is not read
+        // twice.
+        P_Take_Sides_Reading();
         std::optional<TvnHosts_File_Sides::TSides> sides = fSides.F_Unchanged_Sides(fd_Host_File);
         if (!sides) {
             // An existing file that cannot be read gives an error, since writing without its lines would drop them.
@@ -399,6 +420,7 @@ bool TvnHosts_File_Writer::F_Save_Prepared(const TvnHosts_Prepared_Lines& xcLine
     }
     fLine_Places.reset();
     try {
+        P_Take_Sides_Reading();
         const std::optional<TvnHosts_File_Sides::TSides> sides = fSides.F_Unchanged_Sides(fd_Host_File);
         if (!sides) {
             return false;
@@ -467,19 +489,74 @@ bool TvnHosts_File_Writer::F_Write_Splice(const TvnHosts_File_Sides::TSides& xcS
 
 void TvnHosts_File_Writer::P_Note_File_Sides()
 {
-    try {
-        if (fSides.F_Unchanged_Sides(fd_Host_File)) {
-            return;
+    P_Take_Sides_Reading();
+    if (F_Note_File_Sides_If_As_Written()) {
+        return;
+    }
+    fSides.P_Note_Read(fd_Host_File);
+}
+
+bool TvnHosts_File_Writer::F_Note_File_Sides_If_As_Written()
+{
+    if (fSides.F_Unchanged_Sides(fd_Host_File)) {
+        return true;
+    }
+    // A file as last written from every entry: the lines around the section alone are read, at the sizes noted.
+    if (const std::optional<TvnHosts_File_Mark::TSides_Size> size = fMark.F_Sides_If_As_Written(fd_Host_File);
+        size && fSides.F_Note_Sides_Of_Size(fd_Host_File, size->_Above, size->_Below)) {
+        // The sizes must still be those of the file read.
+        if (fMark.F_Is_As_Written(fd_Host_File)) {
+            return true;
         }
-        // A file as last written from every entry: the lines around the section alone are read, at the sizes noted.
-        if (const std::optional<TvnHosts_File_Mark::TSides_Size> size = fMark.F_Sides_If_As_Written(fd_Host_File);
-            size && fSides.F_Note_Sides_Of_Size(fd_Host_File, size->_Above, size->_Below) &&
-            fMark.F_Is_As_Written(fd_Host_File)) {
-            return;
-        }
-        fSides.P_Note_Read(fd_Host_File);
-    } catch (const EvnError&) {
         fSides.P_Forget();
+    }
+    return false;
+}
+
+bool TvnHosts_File_Writer::F_Start_Noting_File_Sides(std::function<void()> xcOn_Noted)
+{
+    if (fSides_Reading) {
+        if (xcOn_Noted) {
+            fOn_Sides_Noted = std::move(xcOn_Noted);
+        }
+        return true;
+    }
+    if (fSides.F_Unchanged_Sides(fd_Host_File)) {
+        return false;
+    }
+    fSides_Read = std::make_shared<TSides_Reading>();
+    fSides_Read->_Changes_At_Start = fSides.aChanges();
+    fOn_Sides_Noted = std::move(xcOn_Noted);
+    fSides_Reading = std::make_unique<TvnWork_Thread>(
+        [read = fSides_Read, d_File = fd_Host_File](const TvnWork_Thread::TPost&) {
+            read->_Read = TvnHosts_File_Sides::F_Read(d_File, read->_Stop);
+        },
+        [this](std::exception_ptr) { P_on_Sides_Reading_End(); },
+        QStringLiteral("TvnHosts_File_Writer.P_on_Sides_Reading_End"));
+    return true;
+}
+
+void TvnHosts_File_Writer::P_Take_Sides_Reading()
+{
+    if (!fSides_Reading || fSides_Read->_Is_Taken) {
+        return;
+    }
+    fSides_Reading->P_Wait();
+    fSides_Read->_Is_Taken = true;
+    if (fSides_Read->_Read && fSides.aChanges() == fSides_Read->_Changes_At_Start) {
+        fSides.P_Note(std::move(*fSides_Read->_Read));
+    }
+    fSides_Read->_Read.reset();
+}
+
+void TvnHosts_File_Writer::P_on_Sides_Reading_End()
+{
+    P_Take_Sides_Reading();
+    // The thread's object is freed from its own end; what the end tells may start another reading.
+    fSides_Reading.reset();
+    fSides_Read.reset();
+    if (const std::function<void()> on_Noted = std::exchange(fOn_Sides_Noted, nullptr)) {
+        on_Noted();
     }
 }
 

@@ -38,6 +38,7 @@
 
 class TvnHosts_File_Pieces;
 class TvnHosts_Prepared_Lines;
+class TvnWork_Thread;
 class EvnError;
 
 // One entry's change as a splice of the hosts file's section: below so many lines of the section, the old line (none
@@ -57,7 +58,8 @@ public:
 
     const QString& ad_Host_File() const { return fd_Host_File; }
 
-    // Ends a write that waits for the privileged writer (hosts_rewrite_pending.h keeps its change for the next start).
+    // Ends a write that waits for the privileged writer (hosts_rewrite_pending.h keeps its change for the next start),
+    // and a reading of the file's lines around the section.
     ~TvnHosts_File_Writer();
     TvnHosts_File_Writer(const TvnHosts_File_Writer&) = delete;
     TvnHosts_File_Writer& operator=(const TvnHosts_File_Writer&) = delete;
@@ -112,9 +114,20 @@ public:
     // The entries' records were all made anew (a load): the places of the lines of the old ones are dropped.
     void P_Forget_Line_Places() { fLine_Places.reset(); }
     // Notes the lines around the section of the file as it stands, unless they are known: a file that stands as
-    // last written from every entry has only those lines read, any other is read whole. A file that cannot be
-    // read is left to the next rewrite, which reports it.
+    // last written from every entry has only those lines read, any other is read piece by piece (a reading under
+    // way is waited for). A file that cannot be read is left to the next rewrite, which reports it.
     void P_Note_File_Sides();
+    // The same for a file that stands as last written from every entry alone, whose lines around the section are
+    // all that is read: whether they are noted now.
+    bool F_Note_File_Sides_If_As_Written();
+    // Reads the file for the lines around its section on a thread of its own, piece by piece (the window goes on
+    // answering, and no more than a piece of the file is held beside those lines), unless they are noted; once the
+    // reading ends, its lines are noted, unless the file changed meanwhile or the writer noted or dropped lines of
+    // its own, and the end is told from the event loop. A reading under way tells the given end instead (when one
+    // is given). Whether a reading goes on: false when the lines are noted, and nothing is then told.
+    bool F_Start_Noting_File_Sides(std::function<void()> xcOn_Noted);
+    // Whether the lines around the section are noted for the file as it stands now.
+    bool aHas_File_Sides() const { return fSides.F_Unchanged_Sides(fd_Host_File).has_value(); }
 
     // Whether a write waits for the privileged writer (the password is asked, or the writer runs).
     bool aIs_Waiting_For_Administrator() const { return fAdministrator_Run != nullptr; }
@@ -179,10 +192,21 @@ private:
     QString F_Rights_Text(const QString& xcCause) const;
     QString F_Cause_Text(const QString& xcCause) const;
 
+    // Waits for the reading of the lines around the section under way, and notes what it found unless the lines
+    // noted changed since it began.
+    void P_Take_Sides_Reading();
+    // The reading's end, told from the event loop.
+    void P_on_Sides_Reading_End();
+
     QString fd_Host_File;
     TvnHosts_File_Behind_Notice fBehind_Notice;
     // The lines kept above and below the section as last written, while the file stands as written.
     TvnHosts_File_Sides fSides;
+    // The reading of those lines on a thread of its own, what it found, and what its end tells.
+    struct TSides_Reading;
+    std::shared_ptr<TSides_Reading> fSides_Read;
+    std::unique_ptr<TvnWork_Thread> fSides_Reading;
+    std::function<void()> fOn_Sides_Noted;
     // Where the section's lines stand, while it holds one for each record.
     std::optional<TvnHosts_Line_Places> fLine_Places;
     // The write that waits for the privileged writer, and whether a rewrite was asked for meanwhile.

@@ -3,6 +3,8 @@
 // points there).
 
 #include "app/hosts/host_manager_object_list.h"
+#include "app/hosts/hosts_file_text.h"
+#include "app/hosts/hosts_table.h"
 #include "controls/memo.h"
 #include "core/globals.h"
 #include "core/storage/create_table.h"
@@ -14,10 +16,13 @@
 #include "tests/support/test_environment.h"
 
 #include <QDir>
+#include <QFile>
+#include <QList>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class Hosts_List_Fixture : public ::testing::Test
 {
@@ -108,7 +113,28 @@ protected:
                             .arg(xcCount));
     }
 
+    // The file a rewrite from the table's entries writes over a file of these bytes.
+    static QByteArray F_Rewrite_From_Table(const QByteArray& xcBefore)
+    {
+        TvnSQLite query;
+        query.P_Set_d_Database(gd_Program_Database);
+        const std::vector<std::unique_ptr<TData_Host_Manager>> entries = F_Load_Host_Entries(query);
+        QList<const TData_Host_Manager*> list;
+        list.reserve(static_cast<qsizetype>(entries.size()));
+        for (const auto& entry : entries) {
+            list.append(entry.get());
+        }
+        return F_Hosts_File_Text(xcBefore, list, gNow_Text).toUtf8();
+    }
+
     QString F_Hosts() const { return fd_System + QStringLiteral("drivers/etc/hosts"); }
+    // The hosts file replaced by a file of these bytes, as a copy restored over it is: another file (inode) in its
+    // place.
+    bool F_Replace_Hosts(const QByteArray& xcBytes) const
+    {
+        const QString d_copy = F_Hosts() + QStringLiteral(".copy");
+        return vntest::F_Write_File(d_copy, xcBytes) && QFile::remove(F_Hosts()) && QFile::rename(d_copy, F_Hosts());
+    }
     QString F_Hosts_Text() const { return QString::fromUtf8(vntest::F_Read_File(F_Hosts())); }
     // The table's rows, first columns joined with "|".
     static QStringList F_Stored(const QString& xcColumns = QStringLiteral("*"), int xcColumn_Count = 4)

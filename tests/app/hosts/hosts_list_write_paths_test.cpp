@@ -5,7 +5,8 @@
 // must be byte for byte the file a rewrite from the table's entries writes, and no line in it may fail the hosts
 // file's rule. Random changes are made through the list's own operations at random moments of the event loop: during
 // the fill, the check, the making of the lines, once all is ready, while sorted by a column, after a load of a table
-// another connection changed, after the file was changed by hand, and after a start with a rewrite left pending.
+// another connection changed, after the file was changed by hand or replaced by a copy of itself, and after a start
+// with a rewrite left pending.
 // Each seed prints its steps when the file differs.
 
 #include "tests/app/hosts/hosts_list_fixture.h"
@@ -88,26 +89,6 @@ protected:
         }
     }
 
-    // The table's entries, as a load of every entry reads them.
-    static std::vector<std::unique_ptr<TData_Host_Manager>> F_Table_Entries()
-    {
-        TvnSQLite query;
-        query.P_Set_d_Database(gd_Program_Database);
-        return F_Load_Host_Entries(query);
-    }
-
-    // The file a rewrite from the table writes over the file as it stood before the change.
-    QByteArray F_Rewrite_From_Table() const
-    {
-        const std::vector<std::unique_ptr<TData_Host_Manager>> entries = F_Table_Entries();
-        QList<const TData_Host_Manager*> list;
-        list.reserve(static_cast<qsizetype>(entries.size()));
-        for (const auto& entry : entries) {
-            list.append(entry.get());
-        }
-        return F_Hosts_File_Text(fBefore, list, gNow_Text).toUtf8();
-    }
-
     // A line of the section that the hosts file's rule would keep out; empty when none.
     static QString F_Line_Against_The_Rule(const QByteArray& xcFile)
     {
@@ -135,7 +116,7 @@ protected:
     bool F_Check_File()
     {
         const QByteArray file = vntest::F_Read_File(F_Hosts());
-        const QByteArray expected = F_Rewrite_From_Table();
+        const QByteArray expected = F_Rewrite_From_Table(fBefore);
         if (file != expected) {
             const QStringList file_Lines = QString::fromUtf8(file).split(QLatin1Char('\n'));
             const QStringList expected_Lines = QString::fromUtf8(expected).split(QLatin1Char('\n'));
@@ -170,8 +151,8 @@ protected:
         fList->PP_First_Load();
     }
 
-    // How the file stands when a run starts: as written, without the section, changed by hand, or with a rewrite
-    // left pending by a run that ended between a table change and its rewrite.
+    // How the file stands when a run starts: as written, without the section, changed by hand, replaced by a copy of
+    // itself, or with a rewrite left pending by a run that ended between a table change and its rewrite.
     void P_Start_File(int xcKind)
     {
         switch (xcKind) {
@@ -184,6 +165,10 @@ protected:
             fSteps.append(QStringLiteral("start: the file changed by hand"));
             P_Change_By_Hand(0);
             break;
+        case 3:
+            fSteps.append(QStringLiteral("start: the file replaced by a copy of itself"));
+            P_Change_By_Hand(5);
+            break;
         default: {
             // The table changed and the run ended before the file followed it.
             P_Change_Table_Behind();
@@ -195,7 +180,7 @@ protected:
         fBefore = vntest::F_Read_File(F_Hosts());
     }
 
-    // Another program's edit of the file.
+    // Another program's edit of the file, or a copy of it restored over it.
     void P_Change_By_Hand(int xcKind)
     {
         QByteArray bytes = vntest::F_Read_File(F_Hosts());
@@ -219,7 +204,12 @@ protected:
             }
             break;
         }
-        default: bytes = cSystem_Lines; break;
+        case 4: bytes = cSystem_Lines; break;
+        default:
+            // A copy of the same bytes restored over it: another file in its place.
+            ASSERT_TRUE(F_Replace_Hosts(bytes));
+            fBefore = bytes;
+            return;
         }
         ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), bytes));
         fBefore = bytes;
@@ -356,7 +346,7 @@ protected:
         // The file as a rewrite from every entry wrote it.
         P_Load(true);
         fList->P_Save_To_d_Hosts();
-        P_Start_File(F_Random(0, 3));
+        P_Start_File(F_Random(0, 4));
         P_Load(true);
         for (int step = 0; step < 50; ++step) {
             int kind = F_Random(0, 99);
@@ -385,7 +375,7 @@ protected:
                 TvnListView& view = *fList->avnPV()->avnListView();
                 view.P_on_Column_Click(&view, column);
             } else if (kind < 30) {
-                const int hand = F_Random(0, 4);
+                const int hand = F_Random(0, 5);
                 fSteps.append(QStringLiteral("the file changed by hand, kind %1 (%2)").arg(hand).arg(F_State()));
                 P_Change_By_Hand(hand);
             } else if (kind < 33) {
@@ -395,7 +385,7 @@ protected:
                 fSteps.append(is_New_Run ? QStringLiteral("a new run") : QStringLiteral("a reload"));
                 P_Load(is_New_Run);
             } else if (kind < 37) {
-                P_Start_File(F_Random(0, 3));
+                P_Start_File(F_Random(0, 4));
                 fSteps.append(QStringLiteral("a new run"));
                 P_Load(true);
             } else if (kind < 41) {
