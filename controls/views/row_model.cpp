@@ -57,7 +57,7 @@ TvnRow_Model::~TvnRow_Model()
 
 TvnListItem* TvnRow_Model::F_Release(TvnRow_Place&& xvPlace, bool xcIs_Deleted)
 {
-    TvnListItem* row = xvPlace._Item;
+    TvnListItem* row = xvPlace.aItem();
     if (row == nullptr) {
         return nullptr;
     }
@@ -77,11 +77,11 @@ TvnListItem* TvnRow_Model::F_Row(int xcIndex)
         return nullptr;
     }
     TvnRow_Place& place = F_Place_At(xcIndex);
-    if (place._Item == nullptr) {
+    if (place.aItem() == nullptr) {
         // The row is a handle onto its place: it copies nothing of it.
-        place._Item = new TvnListItem(*this, F_Mirrored(xcIndex));
+        place.P_Set_Item(new TvnListItem(*this, F_Mirrored(xcIndex)));
     }
-    return place._Item;
+    return place.aItem();
 }
 
 TvnRow_Place& TvnRow_Model::F_Place_Of(const TvnListItem& xcRow) const
@@ -107,7 +107,7 @@ int TvnRow_Model::F_Place_Index_Of(const TvnListItem* xcRow) const
     const int known = xcRow->fPlace;
     for (int distance = 0; known >= 0 && distance <= cNear_Places; ++distance) {
         for (const int place : {known + distance, known - distance}) {
-            if (place >= 0 && place < F_Count() && fRows[static_cast<size_t>(place)]._Item == xcRow) {
+            if (place >= 0 && place < F_Count() && fRows[static_cast<size_t>(place)].aItem() == xcRow) {
                 xcRow->fPlace = place;
                 return place;
             }
@@ -115,13 +115,13 @@ int TvnRow_Model::F_Place_Index_Of(const TvnListItem* xcRow) const
     }
     // Else the made rows from the first stale place on are counted again, once for every lookup that follows.
     for (int place = fFirst_Stale; place < F_Count(); ++place) {
-        if (TvnListItem* row = fRows[static_cast<size_t>(place)]._Item) {
+        if (TvnListItem* row = fRows[static_cast<size_t>(place)].aItem()) {
             row->fPlace = place;
         }
     }
     fFirst_Stale = F_Count();
     const int place = xcRow->fPlace;
-    return place >= 0 && place < F_Count() && fRows[static_cast<size_t>(place)]._Item == xcRow ? place : -1;
+    return place >= 0 && place < F_Count() && fRows[static_cast<size_t>(place)].aItem() == xcRow ? place : -1;
 }
 
 bool TvnRow_Model::F_Is_In_Store(const TvnRow_Place& xcPlace) const
@@ -145,7 +145,7 @@ void TvnRow_Model::P_Insert(int xcIndex, const QList<TvnListItem*>& xcRows)
             row->fModel->F_Take(row->fModel->F_Index_Of(row));
         }
         TvnRow_Place place;
-        place._Item = row;
+        place.P_Set_Item(row);
         places.push_back(std::move(place));
     }
     P_Insert_Places(xcIndex, std::move(places));
@@ -163,8 +163,8 @@ void TvnRow_Model::P_Set_Rows_To_Come(int xcCount)
 void TvnRow_Model::P_Settle(std::vector<TvnRow_Place>& xvPlaces)
 {
     for (TvnRow_Place& place : xvPlaces) {
-        if (place._Item != nullptr && place._Item->fOwn_Place) {
-            place = std::move(*std::exchange(place._Item->fOwn_Place, nullptr));
+        if (TvnListItem* row = place.aItem(); row != nullptr && row->fOwn_Place) {
+            place = std::move(*std::exchange(row->fOwn_Place, nullptr));
         }
     }
 }
@@ -191,9 +191,9 @@ void TvnRow_Model::P_Insert_Places(int xcIndex, std::vector<TvnRow_Place> xvPlac
     }
     for (int offset = 0; offset < entering; ++offset) {
         const TvnRow_Place& place = xvPlaces[static_cast<size_t>(offset)];
-        if (place._Item != nullptr) {
-            place._Item->fModel = this;
-            place._Item->fPlace = first_Place + offset;
+        if (TvnListItem* row = place.aItem()) {
+            row->fModel = this;
+            row->fPlace = first_Place + offset;
         }
         fUnnumbered += place.F_Is_Serial_Caption() ? 0 : 1;
     }
@@ -362,7 +362,7 @@ int TvnRow_Model::F_Column_Count_Of(int xcIndex) const
     if (!F_Is_Row(xcIndex)) {
         return 0;
     }
-    const TvnListItem* row = F_Place_At(xcIndex)._Item;
+    const TvnListItem* row = F_Place_At(xcIndex).aItem();
     const int given = row != nullptr && row->fExtras ? static_cast<int>(row->fExtras->_Texts.size()) : 0;
     return std::max(given, fView.aIs_Making_Row_Texts() ? fColumn_Count : 0);
 }
@@ -378,7 +378,8 @@ bool TvnRow_Model::F_Has_Data(int xcIndex) const
         return false;
     }
     const TvnRow_Place& place = F_Place_At(xcIndex);
-    return place.F_Is_Data_To_Come() || (place._Item != nullptr && place._Item->fData != nullptr);
+    const TvnListItem* row = place.aItem();
+    return place.F_Is_Data_To_Come() || (row != nullptr && row->fData != nullptr);
 }
 
 QString TvnRow_Model::F_Unique_ID(int xcIndex) const
@@ -393,9 +394,9 @@ bool TvnRow_Model::F_Has_Unique_ID(int xcIndex, QStringView xcUnique_ID) const
     }
     const TvnRow_Place& place = F_Place_At(xcIndex);
     if (place.F_Is_Data_To_Come()) {
-        return place._Unique_ID == xcUnique_ID;
+        return place.aUnique_ID() == xcUnique_ID;
     }
-    const TvnListItem* row = place._Item;
+    const TvnListItem* row = place.aItem();
     return row != nullptr && row->fData != nullptr && row->fData->_Unique_ID == xcUnique_ID;
 }
 
@@ -447,8 +448,8 @@ void TvnRow_Model::P_Add_Sort_Keys(TvnSort_Keys& xvKeys, int xcFirst, int xcCoun
     for (int index = xcFirst; index < xcFirst + xcCount; ++index) {
         const TvnRow_Place& place = F_Place_At(index);
         // The order of TvnListItem::F_Text_Of: a given text, the serial caption, the record's text.
-        if (place._Item != nullptr) {
-            if (const QString given = place._Item->F_Given_Text(xcColumn); !given.isNull()) {
+        if (const TvnListItem* row = place.aItem()) {
+            if (const QString given = row->F_Given_Text(xcColumn); !given.isNull()) {
                 send();
                 xvKeys.P_Add_Number_Text(given);
                 continue;
@@ -473,7 +474,7 @@ void TvnRow_Model::P_Add_Sort_Keys(TvnSort_Keys& xvKeys, int xcFirst, int xcCoun
             xvKeys.P_Add_Number_Text(fView.F_Made_Text(TvnListItem::F_Unique_ID_Of(place), xcColumn));
             continue;
         }
-        batch[gathered++] = place.F_Is_Data_To_Come() ? &place._Unique_ID
+        batch[gathered++] = place.F_Is_Data_To_Come() ? &place.aUnique_ID()
                                                        : &made_IDs.emplace_back(TvnListItem::F_Unique_ID_Of(place));
         if (gathered == cBatch) {
             send();
@@ -569,8 +570,8 @@ void TvnRow_Model::P_Number_Rows(TEnum_Serial_Type xcSerial_Type)
     }
     for (const int place : numbered) {
         TvnRow_Place& held = fRows[static_cast<size_t>(place)];
-        if (held._Item != nullptr) {
-            P_Changed(*held._Item, 0, Qt::DisplayRole);
+        if (TvnListItem* row = held.aItem()) {
+            P_Changed(*row, 0, Qt::DisplayRole);
         } else {
             P_Changed_At(F_Mirrored(place), 0, Qt::DisplayRole);
         }
@@ -587,7 +588,7 @@ void TvnRow_Model::P_Announce_Captions(int xcFirst_Place)
     // One announcement for the view; each made row's own for those that follow the rows.
     emit dataChanged(index(0, 0), index(F_Mirrored(xcFirst_Place), 0), {Qt::DisplayRole});
     for (int place = count - 1; place >= xcFirst_Place; --place) {
-        if (TvnListItem* row = fRows[static_cast<size_t>(place)]._Item) {
+        if (TvnListItem* row = fRows[static_cast<size_t>(place)].aItem()) {
             emit fView.itemChanged(row, 0);
         }
     }
