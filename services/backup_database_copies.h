@@ -26,6 +26,3 @@ private:
     QTemporaryDir fFolder;
     QHash<QString, QString> fCopies;
 };
-
-// Whether the file begins with the header of an SQLite database.
-bool F_Is_SQLite_Database_File(const QString& xcd_File);

@@ -84,26 +84,26 @@ TvnBackup_Ledger::~TvnBackup_Ledger()
     }
 }
 
-void TvnBackup_Ledger::P_Note(char xcKind, const QString& xcd_Path)
+void TvnBackup_Ledger::P_Note(char xcKind, const QString& xcd_Path, bool xcIs_Synced)
 {
     if (fDescriptor < 0) {
         return;
     }
-    // On the disk before the thing it names exists: a kill right after leaves nothing unnoted.
+    // Written before the thing it names exists: a kill right after leaves nothing unnoted.
     const QByteArray line = QByteArray(1, xcKind) + ' ' + xcd_Path.toUtf8() + '\n';
-    if (::write(fDescriptor, line.constData(), static_cast<size_t>(line.size())) == line.size()) {
+    if (::write(fDescriptor, line.constData(), static_cast<size_t>(line.size())) == line.size() && xcIs_Synced) {
         ::fsync(fDescriptor);
     }
 }
 
 void TvnBackup_Ledger::P_Note_Copy_Folder(const QString& xcd_Folder)
 {
-    P_Note(cCopy_Folder, QFileInfo(xcd_Folder).absoluteFilePath());
+    P_Note(cCopy_Folder, QFileInfo(xcd_Folder).absoluteFilePath(), true);
 }
 
 void TvnBackup_Ledger::P_Note_Archive(const QString& xcd_Zip)
 {
-    P_Note(cArchive, QFileInfo(xcd_Zip).absoluteFilePath());
+    P_Note(cArchive, QFileInfo(xcd_Zip).absoluteFilePath(), false);
 }
 
 QString F_Backup_Copies_Template()

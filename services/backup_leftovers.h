@@ -20,15 +20,18 @@ public:
     TvnBackup_Ledger(const TvnBackup_Ledger&) = delete;
     TvnBackup_Ledger& operator=(const TvnBackup_Ledger&) = delete;
 
-    // Notes a folder of database copies (F_Backup_Copies_Template), removed whole when left behind.
+    // Notes a folder of database copies (F_Backup_Copies_Template), removed whole when left behind. This note and
+    // every one before it are on the disk when it returns (one sync for them all).
     void P_Note_Copy_Folder(const QString& xcd_Folder);
     // Notes the archive about to be written: its temporary files are removed when left behind, never the archive.
+    // The note is written at once (a killed program keeps it) and reaches the disk with the next folder's note,
+    // which the backup makes before the archive's first byte; the window's thread never waits for the disk here.
     void P_Note_Archive(const QString& xcd_Zip);
     // The ledger's file; empty when the folder refused it.
     const QString& ad_Ledger() const { return fd_Ledger; }
 
 private:
-    void P_Note(char xcKind, const QString& xcd_Path);
+    void P_Note(char xcKind, const QString& xcd_Path, bool xcIs_Synced);
 
     int fDescriptor = -1;
     QString fd_Ledger;

@@ -12,6 +12,9 @@ constexpr qint64 cSource_Block_Size = 64 * 1024;
 
 struct TZip_File_Source
 {
+    // The zip module's calls, taken once: libzip reads the file in small blocks, and each look-up of the module
+    // would wait for a module that another thread loads meanwhile.
+    const TZip_Library* _Zip = nullptr;
     QFile _File;
     qint64 _Size = 0;
     qint64 _Read = 0;
@@ -29,7 +32,7 @@ double F_Percent(const TZip_File_Source& xcSource)
 
 zip_int64_t F_Fail(TZip_File_Source& xvSource, int xcError)
 {
-    F_Zip().zip_error_set(&xvSource._Error, xcError, 0);
+    xvSource._Zip->zip_error_set(&xvSource._Error, xcError, 0);
     return -1;
 }
 
@@ -54,7 +57,7 @@ zip_int64_t F_Read(TZip_File_Source& xvSource, void* xvData, zip_uint64_t xcLeng
 
 zip_int64_t F_Command(TZip_File_Source& xvSource, void* xvData, zip_uint64_t xcLength, zip_source_cmd_t xcCommand)
 {
-    const TZip_Library& zip = F_Zip();
+    const TZip_Library& zip = *xvSource._Zip;
     switch (xcCommand) {
     case ZIP_SOURCE_OPEN:
         if (!xvSource._File.open(QIODevice::ReadOnly)) {
@@ -106,6 +109,7 @@ zip_source_t* F_New_Zip_File_Source(zip_t* xcArchive, const QString& xcd_File, T
 {
     const TZip_Library& zip = F_Zip();
     auto* source = new TZip_File_Source;
+    source->_Zip = &zip;
     source->_File.setFileName(xcd_File);
     const QFileInfo info(xcd_File);
     source->_Size = info.size();

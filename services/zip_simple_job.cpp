@@ -12,6 +12,7 @@
 #include "core/words.h"
 #include "core/work_thread.h"
 #include "platform/module_media_control.h"
+#include "platform/zip_library.h"
 #include "services/zip_archiver.h"
 #include "windows/form_frame.h"
 #include "windows/statusbar/main_status_bar.h"
@@ -114,8 +115,12 @@ void TvnSimple_Zip::P_Start_Save_File_To_Zip(const QString& xcd_Zip, TOn_End xcO
         throw;
     }
     fOn_End = std::move(xcOn_End);
-    // The work-done sound's module is loaded beside the work, so that its first playing does not stop the window.
-    QThreadPool::globalInstance()->start([] { P_Load_Media_Module(); });
+    // The zip module is loaded beside the work's first steps (the copies of databases), and then the work-done
+    // sound's module, so that its first playing does not stop the window.
+    QThreadPool::globalInstance()->start([] {
+        F_Zip_Library();
+        P_Load_Media_Module();
+    });
     TvnZip* zip = fvnZip.get();
     fWork = std::make_unique<TvnWork_Thread>(
         [zip, before_Work = fBefore_Work, after_Work = fAfter_Work,

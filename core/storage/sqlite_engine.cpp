@@ -4,6 +4,8 @@
 #include "core/private_modes.h"
 
 #include <QFile>
+#include <QScopeGuard>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace {
@@ -150,7 +152,81 @@ void TvnSQLite_Database::P_Create(const QString& xcd_Database)
     P_Open_With(xcd_Database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
+bool TvnSQLite_Database::F_Is_Database()
+{
+    const int result = sqlite3_exec(F_Open_Handle(), "SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+    if (result == SQLITE_NOTADB) {
+        return false;
+    }
+    if (result != SQLITE_OK) {
+        P_Raise_From(F_Open_Handle(), result);
+    }
+    return true;
+}
+
 void TvnSQLite_Database::P_Copy_To(const QString& xcd_Target)
+{
+    sqlite3* handle = F_Open_Handle();
+    // A read transaction: while its shared lock stands, no writer's commit reaches the file (a writer takes the
+    // file's exclusive lock for that, and waits), and a journal left by a writer that died is rolled back first.
+    bool is_Read_Ended = false;
+    const auto end_Read = qScopeGuard([&] {
+        if (!is_Read_Ended && !sqlite3_get_autocommit(handle)) {
+            sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+        }
+    });
+    P_Execute(QStringLiteral("BEGIN; SELECT count(*) FROM sqlite_master;"));
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || file == nullptr
+        || file->pMethods == nullptr) {
+        P_Raise(QStringLiteral("The database file cannot be read: ") + xcd_Target, SQLITE_IOERR);
+    }
+    // The file is read through the connection's own handle: opening and closing another one of the same file would
+    // drop every lock this process holds on it.
+    const auto read = [&](void* xvBuffer, int xcCount, sqlite3_int64 xcOffset) {
+        const int result = file->pMethods->xRead(file, xvBuffer, xcCount, xcOffset);
+        if (result != SQLITE_OK) {
+            P_Raise(QStringLiteral("The database file cannot be read: ") + xcd_Target, result);
+        }
+    };
+    sqlite3_int64 size = 0;
+    if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) {
+        P_Raise(QStringLiteral("The database file cannot be read: ") + xcd_Target, SQLITE_IOERR_FSTAT);
+    }
+    // In write-ahead mode what was committed lies partly in the log: the online backup gathers it.
+    constexpr int cHeader_Bytes = 100;
+    constexpr int cWrite_Version_Byte = 18;
+    unsigned char header[cHeader_Bytes] = {};
+    if (size >= cHeader_Bytes) {
+        read(header, cHeader_Bytes, 0);
+    }
+    if (header[cWrite_Version_Byte] == 2) {
+        sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr);
+        is_Read_Ended = true;
+        P_Copy_Through_Backup(xcd_Target);
+        return;
+    }
+    // Otherwise the file holds one committed state as it stands: its bytes are the copy, in large pieces.
+    QFile::remove(xcd_Target);
+    QFile target(xcd_Target);
+    if (!target.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        P_Raise(target.errorString() + QStringLiteral(": ") + xcd_Target, SQLITE_CANTOPEN);
+    }
+    constexpr sqlite3_int64 cPiece_Bytes = 1024 * 1024;
+    QByteArray piece(static_cast<qsizetype>(std::min(size, cPiece_Bytes)), Qt::Uninitialized);
+    for (sqlite3_int64 at = 0; at < size; at += cPiece_Bytes) {
+        const int count = static_cast<int>(std::min(cPiece_Bytes, size - at));
+        read(piece.data(), count, at);
+        if (target.write(piece.constData(), count) != count) {
+            P_Raise(target.errorString() + QStringLiteral(": ") + xcd_Target, SQLITE_IOERR_WRITE);
+        }
+    }
+    if (!target.flush()) {
+        P_Raise(target.errorString() + QStringLiteral(": ") + xcd_Target, SQLITE_IOERR_WRITE);
+    }
+}
+
+void TvnSQLite_Database::P_Copy_Through_Backup(const QString& xcd_Target)
 {
     QFile::remove(xcd_Target);
     TvnSQLite_Database target;

@@ -78,12 +78,18 @@ public:
 
     qint64 F_Last_Insert_RowID() const;
 
-    // Writes a consistent copy of the open database into the file (created or replaced) through SQLite's online
-    // backup, also while other connections write to it. The copy is a scratch file: written without a journal and
-    // not synced to the disk, it is meant to be read soon and removed.
+    // Whether the open file is a database (an empty file is one, with no tables): false when SQLite finds another
+    // kind of file. The file is read through the connection: nothing else opens it.
+    bool F_Is_Database();
+    // Writes a consistent copy of the open database into the file (created or replaced, the user's alone), also
+    // while other connections write to it: the file's bytes as one committed state, read under a read transaction
+    // (so a writer's commit waits only for that reading); a database in write-ahead mode through SQLite's online
+    // backup. The copy is a scratch file: not synced to the disk, it is meant to be read soon and removed.
     void P_Copy_To(const QString& xcd_Target);
 
 private:
+    // The copy through the online backup, written without a journal.
+    void P_Copy_Through_Backup(const QString& xcd_Target);
     void P_Open_With(const QString& xcd_Database, int xcFlags);
     sqlite3* F_Open_Handle() const;
 

@@ -184,6 +184,35 @@ TEST_F(Data_Backup, ALiveDatabaseIsArchivedThroughACopyWithEverythingCommittedTo
     EXPECT_EQ(F_Row_Count(d_Restored + QStringLiteral("Live.wdb")), 3);
 }
 
+TEST_F(Data_Backup, EachFileIsArchivedByteForByteAsItStandsBetweenCommits)
+{
+    // The program's database keeps its rollback journal: its copy is its bytes. Beside it a file that only looks
+    // like a database by its name, and an empty one.
+    const QString d_Notes = gd_Database_Folder + QStringLiteral("Notes.wdb");
+    const QString d_Empty = gd_Database_Folder + QStringLiteral("Empty.wdb");
+    ASSERT_TRUE(vntest::F_Write_File(d_Notes, "not a database, though named like one"));
+    ASSERT_TRUE(vntest::F_Write_File(d_Empty, QByteArray()));
+    fService->P_Add_Data_File_o_Folder(d_Notes);
+    fService->P_Add_Data_File_o_Folder(d_Empty);
+
+    P_Tick_At_Half_Past();
+
+    // The backup's own last write to the database (the folder it remembers) comes before the work.
+    const QByteArray database_Bytes = vntest::F_Read_File(gd_Program_Database);
+    ASSERT_FALSE(database_Bytes.isEmpty());
+
+    const QString d_Zip = F_Archive(fd_Backup);
+    ASSERT_EQ(vntest::F_Zip_Entry_Names(d_Zip), QStringList({QStringLiteral("Velnor Host Manager.wdb"),
+                                                             QStringLiteral("Notes.wdb"), QStringLiteral("Empty.wdb")}));
+    const QString d_Restored = vntest::F_Temp_Folder() + QStringLiteral("restored/");
+    TvnZip reader;
+    reader.P_Extract_All(d_Zip, d_Restored, nullptr, nullptr);
+    EXPECT_EQ(vntest::F_Read_File(d_Restored + QStringLiteral("Velnor Host Manager.wdb")), database_Bytes);
+    EXPECT_EQ(vntest::F_Read_File(d_Restored + QStringLiteral("Notes.wdb")), vntest::F_Read_File(d_Notes));
+    EXPECT_TRUE(QFileInfo::exists(d_Restored + QStringLiteral("Empty.wdb")));
+    EXPECT_TRUE(vntest::F_Read_File(d_Restored + QStringLiteral("Empty.wdb")).isEmpty());
+}
+
 TEST_F(Data_Backup, TheFileStyleDecidesThePasswordAndSeveralFilesWriteNothing)
 {
     const struct
