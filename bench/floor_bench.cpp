@@ -532,6 +532,7 @@ std::optional<TFill_Cost> F_Measure_Count(QTextStream& xvOut, int xcCount, int x
                     // figure.
                     P_Sync_File(d_hosts);
                 } else if (figure == &start_Pending) {
+                    QDir().mkpath(QFileInfo(d_pending_Note).absolutePath());
                     QFile note(d_pending_Note);
                     if (!note.open(QIODevice::WriteOnly)) {
                         qFatal("cannot leave the note of a pending rewrite");
