@@ -20,7 +20,7 @@ qt_add_resources(velnor_core velnor_icon_files
   PREFIX "/icon" BASE ${VELNOR_DESKTOP_FOLDER} FILES ${VELNOR_DESKTOP_FOLDER}/${VELNOR_APPLICATION_ID}.png)
 
 install(TARGETS velnor_host_manager RUNTIME DESTINATION ${VELNOR_PROGRAM_FOLDER})
-install(TARGETS velnor_media velnor_zip velnor_net LIBRARY DESTINATION ${VELNOR_PROGRAM_FOLDER})
+install(TARGETS velnor_media velnor_zip velnor_net velnor_midi LIBRARY DESTINATION ${VELNOR_PROGRAM_FOLDER})
 
 # The command's link, made in the build folder and installed as a link, relative so that it holds in any prefix
 # (and in the package's staging folder).

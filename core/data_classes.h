@@ -14,12 +14,14 @@
 class QObject;
 class QWidget;
 
-// The texts a record has room for but most records leave empty.
-struct TRecord_Seldom_Texts
+// The fields a record has room for but most records leave unset: texts empty, times 0.
+struct TRecord_Seldom_Fields
 {
     QString _Alias;
     QString _Group;
     QString _URL;
+    qint64 _Write_Time = 0;   // Unix seconds
+    qint64 _Modify_Time = 0;  // Unix seconds
 };
 
 // The base of every record an object list keeps. Its identity is the decimal Unix second of its creation; the
@@ -31,11 +33,9 @@ public:
 
     // Compact: a list holds hundreds of thousands of records, and an id (digits) fits in the field itself.
     TvnCompact_Text _Unique_ID;
-    qint64 _Write_Time = 0;   // Unix seconds
-    qint64 _Modify_Time = 0;  // Unix seconds
-    // _Alias, _Group and _URL: one pointer's room for the three while all are empty, read as record._Seldom->_URL
-    // and set through record._Seldom.F_Edit()._URL.
-    TvnSparse<TRecord_Seldom_Texts> _Seldom;
+    // _Alias, _Group, _URL, _Write_Time and _Modify_Time: one pointer's room for the five while the texts are empty
+    // and the times 0, read as record._Seldom->_URL and set through record._Seldom.F_Edit()._URL.
+    TvnSparse<TRecord_Seldom_Fields> _Seldom;
     // Last: 4 bytes, and a derived record's first small field takes the 4 after it.
     TvnRecord_Number _Record_Number;
 };

@@ -37,6 +37,15 @@ namespace {
 // Larger than any language file: a larger one is left to the document reader and its limits.
 constexpr qint64 cMax_Plain_Word_File_Bytes = 1024 * 1024;
 
+// The last plain file read and its word lines. A start reads the shipped file, then the chosen language's file in
+// the language folder, most often the same bytes: those are not read a second time.
+struct TRead_Word_File
+{
+    QString _Data_Name;
+    QByteArray _Content;
+    std::optional<QStringList> _Lines;
+};
+
 // The word lines of a plain language file, read without building its document; nothing for any other file.
 std::optional<QStringList> F_Read_Plain_Word_Lines(const QString& xcd_File, const QString& xcData_Name)
 {
@@ -44,7 +53,14 @@ std::optional<QStringList> F_Read_Plain_Word_Lines(const QString& xcd_File, cons
     if (!file.open(QIODevice::ReadOnly) || file.size() > cMax_Plain_Word_File_Bytes) {
         return std::nullopt;
     }
-    return F_Plain_Word_Lines(file.readAll(), xcData_Name);
+    thread_local TRead_Word_File last_Read;
+    QByteArray content = file.readAll();
+    if (content != last_Read._Content || xcData_Name != last_Read._Data_Name) {
+        last_Read._Lines = F_Plain_Word_Lines(content, xcData_Name);
+        last_Read._Content = std::move(content);
+        last_Read._Data_Name = xcData_Name;
+    }
+    return last_Read._Lines;
 }
 }  // namespace
 

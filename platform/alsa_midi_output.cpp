@@ -172,3 +172,8 @@ TRecord_Sequencer_Event F_Sequencer_Event_Of(const QByteArray& xcMessage)
     default: return {QStringLiteral("other")};
     }
 }
+
+extern "C" Q_DECL_EXPORT ISequencer_MIDI_Output* velnor_new_midi_output()
+{
+    return new TAlsa_MIDI_Output;
+}

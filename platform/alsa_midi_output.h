@@ -2,7 +2,8 @@
 // The MIDI output over the ALSA sequencer: device N is the Nth sequencer port that takes events from other
 // clients (synthesizers and MIDI outputs first, the "Midi Through" port last). Each message is turned from its
 // bytes into a sequencer event by ALSA's own MIDI parser and sent at once. ALSA's messages on standard error are
-// silenced: a machine without a sequencer is an ordinary case here.
+// silenced: a machine without a sequencer is an ordinary case here. Built as the MIDI module (velnor_midi), the one
+// part of the program that links ALSA.
 
 #include "platform/midi_output.h"
 
@@ -11,7 +12,7 @@
 
 typedef struct _snd_seq snd_seq_t;
 
-class TAlsa_MIDI_Output : public IMIDI_Output
+class TAlsa_MIDI_Output : public ISequencer_MIDI_Output
 {
 public:
     TAlsa_MIDI_Output() = default;
@@ -27,9 +28,8 @@ public:
     void P_Note_On(int xcChannel, quint8 xcNote, quint8 xcVelocity) override;
     void P_Note_Off(int xcChannel, quint8 xcNote) override;
 
-    bool F_Is_Open() const { return fSequencer != nullptr; }
-    // "client:port name" of the connected port.
-    const QString& aPort_Name() const { return fPort_Name; }
+    bool F_Is_Open() const override { return fSequencer != nullptr; }
+    QString F_Port_Name() const override { return fPort_Name; }
 
 private:
     void P_Send(const QByteArray& xcMessage);

@@ -1,7 +1,9 @@
 #pragma once
 // A MIDI output device: opened by number, it takes program changes, note-ons and note-offs on a channel (1 to
 // 16). The system's output plays on the ALSA sequencer where there is one; without a sequencer or a port to play
-// on, a device that plays nothing takes over, and nothing is reported.
+// on, a device that plays nothing takes over, and nothing is reported. The sequencer's output is the MIDI module
+// (velnor_midi, over ALSA), loaded at the first opening on a machine that has a sequencer device: a machine without
+// one loads neither the module nor ALSA.
 
 #include <QString>
 #include <QtGlobal>
@@ -19,7 +21,21 @@ public:
     virtual void P_Note_Off(int xcChannel, quint8 xcNote) = 0;
 };
 
-class TAlsa_MIDI_Output;
+// A sequencer's output: besides the device's messages, whether a port is open and which.
+class ISequencer_MIDI_Output : public IMIDI_Output
+{
+public:
+    virtual bool F_Is_Open() const = 0;
+    // "client:port name" of the connected port; empty while none is.
+    virtual QString F_Port_Name() const = 0;
+};
+
+// The MIDI module's exported function: a new sequencer output, owned by the caller.
+inline constexpr char cNew_MIDI_Output_Function[] = "velnor_new_midi_output";
+using TNew_MIDI_Output = ISequencer_MIDI_Output* (*)();
+
+// Whether the machine has a sequencer device (or the device that loads the sequencer on its first opening).
+bool F_Is_Sequencer_Device_Present();
 
 // The sequencer's port of that number, else the silent device.
 class TSystem_MIDI_Output : public IMIDI_Output
@@ -43,7 +59,8 @@ public:
     QString F_Port_Name() const;
 
 private:
-    std::unique_ptr<TAlsa_MIDI_Output> fAlsa;
+    // The module's output, made at the first opening on a machine with a sequencer; nullptr while there is none.
+    std::unique_ptr<ISequencer_MIDI_Output> fSequencer;
 };
 
 // The MIDI output of this platform.

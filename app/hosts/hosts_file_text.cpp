@@ -180,31 +180,34 @@ QString F_Hosts_File_Text(const std::optional<QByteArray>& xcFile, const QList<c
            + QString::fromUtf8(F_Hosts_Bytes_Below_Section(*xcFile));
 }
 
-std::optional<THosts_Section_Lines_Place> F_Hosts_Section_Lines_Place(QByteArrayView xcFile, QByteArrayView xcAbove,
-                                                                      QByteArrayView xcBelow)
+std::optional<THosts_Section_Lines_Place> F_Hosts_Section_Lines_Place(QByteArrayView xcFirst_Bytes,
+                                                                      QByteArrayView xcLast_Bytes, qsizetype xcSize,
+                                                                      QByteArrayView xcAbove, QByteArrayView xcBelow)
 {
     const QByteArray closing = F_Hosts_Section_Closing().toUtf8();
-    if (!xcFile.startsWith(xcAbove) || !xcFile.endsWith(xcBelow) ||
-        xcFile.size() < xcAbove.size() + closing.size() + xcBelow.size()) {
+    if (xcSize < xcAbove.size() + closing.size() + xcBelow.size() || xcFirst_Bytes.size() > xcSize ||
+        xcLast_Bytes.size() < closing.size() + xcBelow.size() || xcLast_Bytes.size() > xcSize ||
+        !xcFirst_Bytes.startsWith(xcAbove) || !xcLast_Bytes.endsWith(xcBelow)) {
         return std::nullopt;
     }
     // The head's lines, whatever its time text: the section starts right after the lines above.
-    const QByteArray start = QByteArray::fromRawData(xcFile.data(), xcFile.size());
+    const QByteArray start = QByteArray::fromRawData(xcFirst_Bytes.data(), xcFirst_Bytes.size());
     if (F_Hosts_Section_Start(start) != xcAbove.size()) {
         return std::nullopt;
     }
     const auto head_Lines = F_Hosts_Section_Head(QString()).count(QLatin1Char('\n'));
     THosts_Section_Lines_Place place;
     place._Begin = xcAbove.size();
-    place._End = xcFile.size() - xcBelow.size() - closing.size();
+    place._End = xcSize - xcBelow.size() - closing.size();
     for (qsizetype line = 0; line < head_Lines; ++line) {
-        const qsizetype end = place._Begin < place._End ? xcFile.sliced(place._Begin, place._End - place._Begin).indexOf('\n') : -1;
-        if (end < 0) {
+        const qsizetype end = xcFirst_Bytes.indexOf('\n', place._Begin);
+        if (end < 0 || end >= place._End) {
             return std::nullopt;
         }
-        place._Begin += end + 1;
+        place._Begin = end + 1;
     }
-    if (xcFile.sliced(place._End, closing.size()) != QByteArrayView(closing)) {
+    if (xcLast_Bytes.sliced(xcLast_Bytes.size() - xcBelow.size() - closing.size(), closing.size()) !=
+        QByteArrayView(closing)) {
         return std::nullopt;
     }
     return place;

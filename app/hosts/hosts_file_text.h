@@ -41,13 +41,16 @@ QString F_Hosts_Section(const QList<const TData_Host_Manager*>& xcEntries, const
 QString F_Hosts_File_Text(const std::optional<QByteArray>& xcFile, const QList<const TData_Host_Manager*>& xcEntries,
                           const QString& xcNow_Text);
 
-// Where the entries' lines of the program's section stand in a hosts file's bytes, when the file is the lines
+// Where the entries' lines of the program's section stand in a hosts file of the size, when the file is the lines
 // above the section, the section's head, the entries' lines, its closing line and the lines below, as the program
-// writes it: from the line after the head up to the closing line.
+// writes it: from the line after the head up to the closing line. Found from the file's first bytes (the lines
+// above and the head among them) and its last bytes (the closing line and the lines below among them) alone: none
+// when they do not hold them.
 struct THosts_Section_Lines_Place
 {
     qsizetype _Begin = 0;
     qsizetype _End = 0;
 };
-std::optional<THosts_Section_Lines_Place> F_Hosts_Section_Lines_Place(QByteArrayView xcFile, QByteArrayView xcAbove,
-                                                                      QByteArrayView xcBelow);
+std::optional<THosts_Section_Lines_Place> F_Hosts_Section_Lines_Place(QByteArrayView xcFirst_Bytes,
+                                                                      QByteArrayView xcLast_Bytes, qsizetype xcSize,
+                                                                      QByteArrayView xcAbove, QByteArrayView xcBelow);

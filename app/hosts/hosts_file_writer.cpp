@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -285,22 +286,39 @@ void TvnHosts_File_Writer::P_on_Administrator_Write_End(const TRecord_Hosts_Writ
 
 std::unique_ptr<TvnHosts_File_Writer::TWritten_Section> TvnHosts_File_Writer::F_Written_Section() const
 {
+    std::optional<TvnHosts_File_Sides::TSides> sides = fSides.F_Unchanged_Sides(fd_Host_File);
+    if (!sides || !fMark.F_Is_As_Written(fd_Host_File)) {
+        return nullptr;
+    }
     auto written = std::make_unique<TWritten_Section>();
-    written->_Sides = fSides.F_Unchanged_Sides(fd_Host_File);
-    if (!written->_Sides || !fMark.F_Is_As_Written(fd_Host_File)) {
+    written->_File = std::make_unique<QFile>(fd_Host_File);
+    if (!written->_File->open(QIODevice::ReadOnly)) {
         return nullptr;
     }
-    // The file is read where it lies: a copy goes from the system's pages to the new file's.
-    written->_File.setFileName(fd_Host_File);
-    const uchar* mapped = written->_File.open(QIODevice::ReadOnly) && written->_File.size() > 0
-                              ? written->_File.map(0, written->_File.size())
-                              : nullptr;
-    if (mapped == nullptr) {
+    written->_Size = written->_File->size();
+    written->_Sides = std::move(*sides);
+    // Only the bytes at the file's ends are read: the lines above with the section's head (a few lines), and the
+    // section's closing with the lines below. Mapping the file whole cost its pages' mapping and unmapping, about
+    // as much as the copy of a large file's lines.
+    const int descriptor = written->_File->handle();
+    constexpr qsizetype cHead_Room = 4096;
+    const QByteArray closing = F_Hosts_Section_Closing().toUtf8();
+    const qsizetype first_Count = std::min(written->_Size, written->_Sides._Above.size() + cHead_Room);
+    const qsizetype last_Count =
+        std::min(written->_Size, written->_Sides._Below.size() + static_cast<qsizetype>(closing.size()));
+    QByteArray first_Bytes(first_Count, Qt::Uninitialized);
+    QByteArray last_Bytes(last_Count, Qt::Uninitialized);
+    if (F_Read_Whole_At(descriptor, first_Bytes.data(), first_Count, 0) != 0 ||
+        F_Read_Whole_At(descriptor, last_Bytes.data(), last_Count, written->_Size - last_Count) != 0) {
         return nullptr;
     }
-    written->_Bytes = QByteArrayView(reinterpret_cast<const char*>(mapped), written->_File.size());
-    written->_Lines = F_Hosts_Section_Lines_Place(written->_Bytes, written->_Sides->_Above, written->_Sides->_Below);
-    return written->_Lines ? std::move(written) : nullptr;
+    const std::optional<THosts_Section_Lines_Place> lines = F_Hosts_Section_Lines_Place(
+        first_Bytes, last_Bytes, written->_Size, written->_Sides._Above, written->_Sides._Below);
+    if (!lines) {
+        return nullptr;
+    }
+    written->_Lines = *lines;
+    return written;
 }
 
 bool TvnHosts_File_Writer::F_Save_Spliced(const THosts_Line_Splice& xcSplice)
@@ -316,35 +334,20 @@ bool TvnHosts_File_Writer::F_Save_Spliced(const THosts_Line_Splice& xcSplice)
         if (!written) {
             return false;
         }
-        const std::optional<TvnHosts_File_Sides::TSides>& sides = written->_Sides;
-        const QByteArrayView bytes = written->_Bytes;
-        const std::optional<THosts_Section_Lines_Place>& lines = written->_Lines;
-        // The changed entry's place: below the lines above it, where its old line stands as made from it. The places
-        // give the block of lines it stands in, so that only the lines of that block above it are walked.
-        qsizetype at = lines->_Begin;
-        qsizetype lines_Above = xcSplice._Lines_Above;
-        if (places) {
-            if (places->aBytes() != lines->_End - lines->_Begin) {
-                return false;
-            }
-            const TvnHosts_Line_Places::TBlock_Place block = places->F_Block_Place(xcSplice._Lines_Above);
-            at += block._Bytes_Above;
-            lines_Above = block._Lines_Above;
+        const THosts_Section_Lines_Place& lines = written->_Lines;
+        if (places && places->aBytes() != lines._End - lines._Begin) {
+            return false;
         }
-        for (qsizetype line = 0; line < lines_Above; ++line) {
-            const qsizetype end = bytes.sliced(at, lines->_End - at).indexOf('\n');
-            if (end < 0) {
-                return false;
-            }
-            at += end + 1;
-        }
-        if (lines->_End - at < xcSplice._Old_Line.size() ||
-            bytes.sliced(at, xcSplice._Old_Line.size()) != QByteArrayView(xcSplice._Old_Line)) {
+        // The changed entry's place: below the lines above it, where its old line stands as made from it.
+        const int descriptor = written->_File->handle();
+        const std::optional<qsizetype> at =
+            F_Line_At(descriptor, {lines._Begin, lines._End}, places ? &*places : nullptr, xcSplice);
+        if (!at) {
             return false;
         }
         // The file's own bytes from the section's lines on, its closing and the lines below it among them.
-        if (!F_Write_Splice(*sides, written->_File.handle(), {lines->_Begin, at}, xcSplice._New_Line,
-                            {at + xcSplice._Old_Line.size(), bytes.size()}, false)) {
+        if (!F_Write_Splice(written->_Sides, descriptor, {lines._Begin, *at}, xcSplice._New_Line,
+                            {*at + xcSplice._Old_Line.size(), written->_Size}, false)) {
             return false;
         }
     } catch (const EvnError&) {
@@ -371,26 +374,26 @@ bool TvnHosts_File_Writer::F_Save_Prepared_Lines(const TvnHosts_Prepared_Lines& 
     return F_Save_Prepared(xcLines, nullptr);
 }
 
-std::optional<qsizetype> TvnHosts_File_Writer::F_Prepared_Line_At(const TvnHosts_Prepared_Lines& xcLines,
-                                                                 const THosts_Line_Splice& xcSplice)
+std::optional<qsizetype> TvnHosts_File_Writer::F_Line_At(int xcDescriptor, TBytes_Range xcLines,
+                                                        const TvnHosts_Line_Places* xcPlaces,
+                                                        const THosts_Line_Splice& xcSplice)
 {
-    const int descriptor = xcLines.aDescriptor();
-    const TvnHosts_Line_Places& places = xcLines.aPlaces();
-    const qsizetype end = places.aBytes();
     // The changed line's place: its block's, then the lines of the block above it, read from the block on.
-    const TvnHosts_Line_Places::TBlock_Place block = places.F_Block_Place(xcSplice._Lines_Above);
-    const qsizetype block_At = block._Bytes_Above;
+    const TvnHosts_Line_Places::TBlock_Place block =
+        xcPlaces != nullptr ? xcPlaces->F_Block_Place(xcSplice._Lines_Above)
+                            : TvnHosts_Line_Places::TBlock_Place{0, xcSplice._Lines_Above};
+    const qsizetype block_At = xcLines._From + block._Bytes_Above;
     QByteArray read;
     qsizetype in_Block = 0;
     qsizetype lines = 0;
     const auto read_More = [&] {
         const qsizetype size = read.size();
-        const qsizetype count = std::min<qsizetype>(64 * 1024, end - block_At - size);
+        const qsizetype count = std::min<qsizetype>(64 * 1024, xcLines._To - block_At - size);
         if (count <= 0) {
             return false;
         }
         read.resize(size + count);
-        return F_Read_Whole_At(descriptor, read.data() + size, count, block_At + size) == 0;
+        return F_Read_Whole_At(xcDescriptor, read.data() + size, count, block_At + size) == 0;
     };
     while (true) {
         if (lines < block._Lines_Above) {
@@ -432,7 +435,7 @@ bool TvnHosts_File_Writer::F_Save_Prepared(const TvnHosts_Prepared_Lines& xcLine
         qsizetype old_Size = 0;
         const QByteArray no_Line;
         if (xcSplice != nullptr) {
-            const std::optional<qsizetype> found = F_Prepared_Line_At(xcLines, *xcSplice);
+            const std::optional<qsizetype> found = F_Line_At(xcLines.aDescriptor(), {0, end}, &places, *xcSplice);
             if (!found) {
                 return false;
             }
@@ -563,15 +566,11 @@ void TvnHosts_File_Writer::P_on_Sides_Reading_End()
 std::unique_ptr<TvnHosts_Section_Check> TvnHosts_File_Writer::F_Start_Section_Check() const
 {
     try {
-        const std::unique_ptr<TWritten_Section> written = F_Written_Section();
+        std::unique_ptr<TWritten_Section> written = F_Written_Section();
         if (!written) {
             return nullptr;
         }
-        auto file = std::make_unique<QFile>(fd_Host_File);
-        if (!file->open(QIODevice::ReadOnly)) {
-            return nullptr;
-        }
-        return std::make_unique<TvnHosts_Section_Check>(std::move(file), *written->_Lines);
+        return std::make_unique<TvnHosts_Section_Check>(std::move(written->_File), written->_Lines);
     } catch (const EvnError&) {
         return nullptr;
     }

@@ -160,14 +160,15 @@ private:
     // The privileged writer's end, told from the event loop.
     void P_on_Administrator_Write_End(const TRecord_Hosts_Write& xcWrite);
     void P_Show_Failure(const EvnError& xcError, const QString& xcd_File = QString()) const;
-    // The file as last written from every entry, mapped, with the lines around its section and where the entries'
-    // lines stand; nullptr when it does not stand so.
+    // The file as last written from every entry, open, with its size, the lines around its section and where the
+    // entries' lines stand (found from the bytes at its ends alone: the file is neither mapped nor read whole);
+    // nullptr when it does not stand so.
     struct TWritten_Section
     {
-        QFile _File;
-        QByteArrayView _Bytes;
-        std::optional<TvnHosts_File_Sides::TSides> _Sides;
-        std::optional<THosts_Section_Lines_Place> _Lines;
+        std::unique_ptr<QFile> _File;
+        qsizetype _Size = 0;
+        TvnHosts_File_Sides::TSides _Sides;
+        THosts_Section_Lines_Place _Lines;
     };
     std::unique_ptr<TWritten_Section> F_Written_Section() const;
     // Bytes of an open file, from one offset to another.
@@ -178,9 +179,11 @@ private:
     };
     // Writes the file from the prepared lines, with the splice's change among them when one is given.
     bool F_Save_Prepared(const TvnHosts_Prepared_Lines& xcLines, const THosts_Line_Splice* xcSplice);
-    // Where the splice's old line stands among the prepared lines, when it stands there as made.
-    static std::optional<qsizetype> F_Prepared_Line_At(const TvnHosts_Prepared_Lines& xcLines,
-                                                       const THosts_Line_Splice& xcSplice);
+    // Where the splice's old line stands among the lines of the open file in the range, when it stands there as
+    // made: the lines of its block (by the places, when given; else every line above it) are read from the file,
+    // from the block on, and nothing else.
+    static std::optional<qsizetype> F_Line_At(int xcDescriptor, TBytes_Range xcLines, const TvnHosts_Line_Places* xcPlaces,
+                                              const THosts_Line_Splice& xcSplice);
     // Writes the file as one change's splice: the lines around the section, the section's head stamped anew, the
     // open file's bytes above the changed line, the new line, its bytes below it, then the section's closing and the
     // lines below it when the copied bytes are the section's lines alone; the file noted as written. Whether it was

@@ -8,10 +8,27 @@
 #include <QObject>
 #include <algorithm>
 
+void TvnRow_Place::P_Set_Item(TvnListItem* xvItem)
+{
+    TvnCompact_Text unique_ID = F_Is_Data_To_Come() ? F_Take_Unique_ID() : TvnCompact_Text();
+    if (!F_Is(cMade)) {
+        fUnique_ID.~TvnCompact_Text();
+    }
+    if (xvItem != nullptr) {
+        fItem = xvItem;
+    } else {
+        ::new (static_cast<void*>(&fUnique_ID)) TvnCompact_Text();
+    }
+    P_Set(cMade, xvItem != nullptr);
+    if (F_Is_Data_To_Come()) {
+        F_Unique_ID() = std::move(unique_ID);
+    }
+}
+
 TvnListItem::TvnListItem()
     : fOwn_Place(std::make_unique<TvnRow_Place>())
 {
-    fOwn_Place->_Item = this;
+    fOwn_Place->P_Set_Item(this);
 }
 
 TvnListItem::TvnListItem(TvnRow_Model& xvModel, int xcPlace)
@@ -39,7 +56,7 @@ TData_ListItem* TvnListItem::aData() const
     if (place.F_Is_Data_To_Come()) {
         place.P_Set_Is_Data_To_Come(false);
         fData = std::make_unique<TData_ListItem>();
-        fData->_Unique_ID = std::exchange(place._Unique_ID, QString());
+        fData->_Unique_ID = place.F_Take_Unique_ID();
     }
     return fData.get();
 }
@@ -54,16 +71,16 @@ void TvnListItem::P_Set_Data_To_Come(const QString& xcUnique_ID)
 {
     P_Free_Data();
     TvnRow_Place& place = F_Place();
-    place._Unique_ID = xcUnique_ID;
+    place.P_Set_Unique_ID(xcUnique_ID);
     place.P_Set_Is_Data_To_Come(true);
 }
 
 QString TvnListItem::F_Unique_ID_Of(const TvnRow_Place& xcPlace)
 {
     if (xcPlace.F_Is_Data_To_Come()) {
-        return xcPlace._Unique_ID;
+        return xcPlace.aUnique_ID();
     }
-    const TvnListItem* row = xcPlace._Item;
+    const TvnListItem* row = xcPlace.aItem();
     return row != nullptr && row->fData ? row->fData->_Unique_ID : QString();
 }
 
@@ -81,7 +98,7 @@ void TvnListItem::P_Set_Unique_ID(const QString& xcUnique_ID)
 {
     TvnRow_Place& place = F_Place();
     if (place.F_Is_Data_To_Come()) {
-        place._Unique_ID = xcUnique_ID;
+        place.P_Set_Unique_ID(xcUnique_ID);
     } else if (fData) {
         fData->_Unique_ID = xcUnique_ID;
     }
@@ -91,7 +108,7 @@ void TvnListItem::P_Free_Data()
 {
     TvnRow_Place& place = F_Place();
     place.P_Set_Is_Data_To_Come(false);
-    place._Unique_ID = QString();
+    place.P_Set_Unique_ID(TvnCompact_Text());
     if (!fData) {
         return;
     }
@@ -134,7 +151,7 @@ QString TvnListItem::F_Given_Text(int xcColumn) const
 
 QString TvnListItem::F_Text_Of(const TvnRow_Place& xcPlace, int xcColumn, const TvnRow_Model* xcModel)
 {
-    const TvnListItem* row = xcPlace._Item;
+    const TvnListItem* row = xcPlace.aItem();
     if (row != nullptr) {
         if (QString given = row->F_Given_Text(xcColumn); !given.isNull()) {
             return given;
@@ -202,7 +219,7 @@ void TvnListItem::setCheckState(int xcColumn, Qt::CheckState xcState)
 
 QVariant TvnListItem::F_Data_Of(const TvnRow_Place& xcPlace, int xcColumn, int xcRole, const TvnRow_Model* xcModel)
 {
-    const TvnListItem* row = xcPlace._Item;
+    const TvnListItem* row = xcPlace.aItem();
     switch (xcRole) {
     case Qt::DisplayRole:
     case Qt::EditRole: {
@@ -360,7 +377,7 @@ void TvnListItem::P_Set_Serial_Caption(TvnRow_Place& xvPlace, int xcKept_Serial)
 {
     xvPlace._Kept_Serial = xcKept_Serial;
     xvPlace.P_Set_Is_Serial_Caption(true);
-    TvnListItem* row = xvPlace._Item;
+    TvnListItem* row = xvPlace.aItem();
     if (row != nullptr && row->fExtras && !row->fExtras->_Texts.isEmpty()) {
         row->fExtras->_Texts[0] = QString();
     }
@@ -406,7 +423,7 @@ TvnListItem* TvnListItem::clone() const
     copy->fImageIndex = fImageIndex;
     copy->fStateIndex = fStateIndex;
     if (place.F_Is_Data_To_Come()) {
-        copy->P_Set_Data_To_Come(place._Unique_ID);
+        copy->P_Set_Data_To_Come(place.aUnique_ID());
     } else if (fData) {
         auto copied = std::make_unique<TData_ListItem>(*fData);
         copied->_Extra_Data = nullptr;

@@ -21,19 +21,38 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 class TvnListItem;
 class TvnRow_Model;
 class TvnRow_View;
 
-// One row of a TvnRow_Model: the one store of what the row holds, and its TvnListItem once one was made.
+// One row of a TvnRow_Model: the one store of what the row holds, and its TvnListItem once one was made. The place
+// takes 16 bytes: the row made for it and the id of its record to come share one field, since a made row keeps the
+// id itself.
 struct TvnRow_Place
 {
-    TvnListItem* _Item = nullptr;
+    TvnRow_Place() noexcept : fUnique_ID() {}
+    TvnRow_Place(TvnRow_Place&& xvOther) noexcept;
+    TvnRow_Place& operator=(TvnRow_Place&& xvOther) noexcept;
+    TvnRow_Place(const TvnRow_Place&) = delete;
+    TvnRow_Place& operator=(const TvnRow_Place&) = delete;
+    ~TvnRow_Place();
+
+    // The row made for the place; nullptr while none is.
+    TvnListItem* aItem() const { return F_Is(cMade) ? fItem : nullptr; }
+    // The row made for the place (nullptr: none): the id of the record to come goes with the place, to the row.
+    void P_Set_Item(TvnListItem* xvItem);
     // The id of the row's record while the row's data object is to come (made when first asked for); compact, as
-    // the record keeps it, so that the place holds no block of its own.
-    TvnCompact_Text _Unique_ID;
+    // the record keeps it, so that the place holds no block of its own. Kept by the place while no row is made for
+    // it, then by the row.
+    const TvnCompact_Text& aUnique_ID() const;
+    void P_Set_Unique_ID(TvnCompact_Text xcUnique_ID) { F_Unique_ID() = std::move(xcUnique_ID); }
+    // The id, none left behind.
+    TvnCompact_Text F_Take_Unique_ID() { return std::exchange(F_Unique_ID(), TvnCompact_Text()); }
+
     // The number a row with the serial caption shows while its model does not count it from the row's place: after
     // the rows were ordered by a column, and while the row is in no model (TvnRow_Model::F_Serial_Of).
     int _Kept_Serial = 0;
@@ -55,14 +74,24 @@ private:
     static constexpr quint8 cData_To_Come = 1;
     static constexpr quint8 cSerial_Caption = 2;
     static constexpr quint8 cCounted_Checked = 4;
+    // A row is made for the place: the shared field holds the row, and the row the id.
+    static constexpr quint8 cMade = 8;
 
     bool F_Is(quint8 xcMark) const { return (fMarks & xcMark) != 0; }
     void P_Set(quint8 xcMark, bool xcValue)
     {
         fMarks = static_cast<quint8>(xcValue ? fMarks | xcMark : fMarks & ~xcMark);
     }
+    TvnCompact_Text& F_Unique_ID() { return const_cast<TvnCompact_Text&>(std::as_const(*this).aUnique_ID()); }
+    // The shared field takes the other's row or id; it held neither before.
+    void P_Take_Field(TvnRow_Place& xvOther) noexcept;
 
+    // Beside the check states, so that the place takes no more than the shared field's 8 bytes beyond them.
     quint8 fMarks = 0;
+    union {
+        TvnListItem* fItem;
+        TvnCompact_Text fUnique_ID;
+    };
 };
 
 class TvnListItem
@@ -152,6 +181,7 @@ public:
 
 private:
     friend class TvnRow_Model;
+    friend struct TvnRow_Place;
 
     // A row made by the model as the handle of a place the model keeps (at xcPlace of its store).
     TvnListItem(TvnRow_Model& xvModel, int xcPlace);
@@ -183,6 +213,8 @@ private:
     void P_Changed(int xcColumn, int xcRole);
 
     mutable std::unique_ptr<TData_ListItem> fData;
+    // The id of the record of the row's data to come, while the row is made (TvnRow_Place::aUnique_ID).
+    TvnCompact_Text fUnique_ID_To_Come;
     std::unique_ptr<TExtras> fExtras;
     // The row's place while it is in no model (the header's always).
     std::unique_ptr<TvnRow_Place> fOwn_Place;
@@ -192,3 +224,48 @@ private:
     int fImageIndex = -1;
     int fStateIndex = -1;
 };
+
+inline const TvnCompact_Text& TvnRow_Place::aUnique_ID() const
+{
+    return F_Is(cMade) ? fItem->fUnique_ID_To_Come : fUnique_ID;
+}
+
+inline void TvnRow_Place::P_Take_Field(TvnRow_Place& xvOther) noexcept
+{
+    if (F_Is(cMade)) {
+        fItem = xvOther.fItem;
+    } else {
+        ::new (static_cast<void*>(&fUnique_ID)) TvnCompact_Text(std::move(xvOther.fUnique_ID));
+    }
+}
+
+inline TvnRow_Place::TvnRow_Place(TvnRow_Place&& xvOther) noexcept
+    : _Kept_Serial(xvOther._Kept_Serial),
+      _Check_State(xvOther._Check_State),
+      _Known_Check_State(xvOther._Known_Check_State),
+      fMarks(xvOther.fMarks)
+{
+    P_Take_Field(xvOther);
+}
+
+inline TvnRow_Place& TvnRow_Place::operator=(TvnRow_Place&& xvOther) noexcept
+{
+    if (this != &xvOther) {
+        if (!F_Is(cMade)) {
+            fUnique_ID.~TvnCompact_Text();
+        }
+        _Kept_Serial = xvOther._Kept_Serial;
+        _Check_State = xvOther._Check_State;
+        _Known_Check_State = xvOther._Known_Check_State;
+        fMarks = xvOther.fMarks;
+        P_Take_Field(xvOther);
+    }
+    return *this;
+}
+
+inline TvnRow_Place::~TvnRow_Place()
+{
+    if (!F_Is(cMade)) {
+        fUnique_ID.~TvnCompact_Text();
+    }
+}

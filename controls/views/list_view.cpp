@@ -152,7 +152,7 @@ TvnListItem* TvnListView::F_New_Row(int xcIndex, const QString& xcUnique_ID)
     if (fIs_Gathering) {
         // The row keeps its place until the gathered rows enter the view.
         TvnRow_Place place;
-        place._Item = row;
+        place.P_Set_Item(row);
         P_Gather(std::move(place), xcIndex);
         return row;
     }
@@ -255,7 +255,7 @@ void TvnListView::P_Drop_Gathered_Rows()
 {
     fIs_Gathering = false;
     for (TvnRow_Place& place : std::exchange(fGathered_Rows, {})) {
-        delete place._Item;
+        delete place.aItem();
     }
 }
 
@@ -277,7 +277,7 @@ void TvnListView::P_Add_Record_Row(const TvnCompact_Text& xcUnique_ID, bool xcIs
         return;
     }
     TvnRow_Place place;
-    place._Unique_ID = xcUnique_ID;
+    place.P_Set_Unique_ID(xcUnique_ID);
     place.P_Set_Is_Data_To_Come(true);
     place._Check_State = static_cast<qint8>(!fIs_Checkboxes ? -1 : xcIs_Checked ? Qt::Checked : Qt::Unchecked);
     P_Gather(std::move(place), xcIndex);

@@ -69,7 +69,7 @@ TvnRow_Model::~TvnRow_Model()
 
 TvnListItem* TvnRow_Model::F_Release(TvnRow_Place&& xvPlace, bool xcIs_Deleted)
 {
-    TvnListItem* row = xvPlace._Item;
+    TvnListItem* row = xvPlace.aItem();
     if (row == nullptr) {
         return nullptr;
     }
@@ -89,11 +89,11 @@ TvnListItem* TvnRow_Model::F_Row(int xcIndex)
         return nullptr;
     }
     TvnRow_Place& place = F_Place_At(xcIndex);
-    if (place._Item == nullptr) {
+    if (place.aItem() == nullptr) {
         // The row is a handle onto its place: it copies nothing of it.
-        place._Item = new TvnListItem(*this, F_Mirrored(xcIndex));
+        place.P_Set_Item(new TvnListItem(*this, F_Mirrored(xcIndex)));
     }
-    return place._Item;
+    return place.aItem();
 }
 
 TvnRow_Place& TvnRow_Model::F_Place_Of(const TvnListItem& xcRow) const
@@ -119,7 +119,7 @@ int TvnRow_Model::F_Place_Index_Of(const TvnListItem* xcRow) const
     const int known = xcRow->fPlace;
     for (int distance = 0; known >= 0 && distance <= cNear_Places; ++distance) {
         for (const int place : {known + distance, known - distance}) {
-            if (place >= 0 && place < F_Count() && fRows[static_cast<size_t>(place)]._Item == xcRow) {
+            if (place >= 0 && place < F_Count() && fRows[static_cast<size_t>(place)].aItem() == xcRow) {
                 xcRow->fPlace = place;
                 return place;
             }
@@ -127,13 +127,13 @@ int TvnRow_Model::F_Place_Index_Of(const TvnListItem* xcRow) const
     }
     // Else the made rows from the first stale place on are counted again, once for every lookup that follows.
     for (int place = fFirst_Stale; place < F_Count(); ++place) {
-        if (TvnListItem* row = fRows[static_cast<size_t>(place)]._Item) {
+        if (TvnListItem* row = fRows[static_cast<size_t>(place)].aItem()) {
             row->fPlace = place;
         }
     }
     fFirst_Stale = F_Count();
     const int place = xcRow->fPlace;
-    return place >= 0 && place < F_Count() && fRows[static_cast<size_t>(place)]._Item == xcRow ? place : -1;
+    return place >= 0 && place < F_Count() && fRows[static_cast<size_t>(place)].aItem() == xcRow ? place : -1;
 }
 
 bool TvnRow_Model::F_Is_In_Store(const TvnRow_Place& xcPlace) const
@@ -157,7 +157,7 @@ void TvnRow_Model::P_Insert(int xcIndex, const QList<TvnListItem*>& xcRows)
             row->fModel->F_Take(row->fModel->F_Index_Of(row));
         }
         TvnRow_Place place;
-        place._Item = row;
+        place.P_Set_Item(row);
         places.push_back(std::move(place));
     }
     P_Insert_Places(xcIndex, std::move(places));
@@ -175,8 +175,8 @@ void TvnRow_Model::P_Set_Rows_To_Come(int xcCount)
 void TvnRow_Model::P_Settle(std::vector<TvnRow_Place>& xvPlaces)
 {
     for (TvnRow_Place& place : xvPlaces) {
-        if (place._Item != nullptr && place._Item->fOwn_Place) {
-            place = std::move(*std::exchange(place._Item->fOwn_Place, nullptr));
+        if (TvnListItem* row = place.aItem(); row != nullptr && row->fOwn_Place) {
+            place = std::move(*std::exchange(row->fOwn_Place, nullptr));
         }
     }
 }
@@ -203,9 +203,9 @@ void TvnRow_Model::P_Insert_Places(int xcIndex, std::vector<TvnRow_Place> xvPlac
     }
     for (int offset = 0; offset < entering; ++offset) {
         const TvnRow_Place& place = xvPlaces[static_cast<size_t>(offset)];
-        if (place._Item != nullptr) {
-            place._Item->fModel = this;
-            place._Item->fPlace = first_Place + offset;
+        if (TvnListItem* row = place.aItem()) {
+            row->fModel = this;
+            row->fPlace = first_Place + offset;
         }
         fUnnumbered += place.F_Is_Serial_Caption() ? 0 : 1;
     }
@@ -374,7 +374,7 @@ int TvnRow_Model::F_Column_Count_Of(int xcIndex) const
     if (!F_Is_Row(xcIndex)) {
         return 0;
     }
-    const TvnListItem* row = F_Place_At(xcIndex)._Item;
+    const TvnListItem* row = F_Place_At(xcIndex).aItem();
     const int given = row != nullptr && row->fExtras ? static_cast<int>(row->fExtras->_Texts.size()) : 0;
     return std::max(given, fView.aIs_Making_Row_Texts() ? fColumn_Count : 0);
 }
@@ -390,7 +390,8 @@ bool TvnRow_Model::F_Has_Data(int xcIndex) const
         return false;
     }
     const TvnRow_Place& place = F_Place_At(xcIndex);
-    return place.F_Is_Data_To_Come() || (place._Item != nullptr && place._Item->fData != nullptr);
+    const TvnListItem* row = place.aItem();
+    return place.F_Is_Data_To_Come() || (row != nullptr && row->fData != nullptr);
 }
 
 QString TvnRow_Model::F_Unique_ID(int xcIndex) const
@@ -405,9 +406,9 @@ bool TvnRow_Model::F_Has_Unique_ID(int xcIndex, QStringView xcUnique_ID) const
     }
     const TvnRow_Place& place = F_Place_At(xcIndex);
     if (place.F_Is_Data_To_Come()) {
-        return place._Unique_ID == xcUnique_ID;
+        return place.aUnique_ID() == xcUnique_ID;
     }
-    const TvnListItem* row = place._Item;
+    const TvnListItem* row = place.aItem();
     return row != nullptr && row->fData != nullptr && row->fData->_Unique_ID == xcUnique_ID;
 }
 
@@ -438,8 +439,8 @@ void TvnRow_Model::P_Add_Sort_Key(TvnSort_Keys& xvKeys, int xcIndex, int xcColum
 {
     const TvnRow_Place& place = F_Place_At(xcIndex);
     // The order of TvnListItem::F_Text_Of: a given text, the serial caption, the record's text.
-    if (place._Item != nullptr) {
-        if (const QString given = place._Item->F_Given_Text(xcColumn); !given.isNull()) {
+    if (const TvnListItem* row = place.aItem()) {
+        if (const QString given = row->F_Given_Text(xcColumn); !given.isNull()) {
             xvKeys.P_Add_Number_Text(given);
             return;
         }
@@ -462,7 +463,7 @@ void TvnRow_Model::P_Add_Sort_Key(TvnSort_Keys& xvKeys, int xcIndex, int xcColum
     if (!place.F_Is_Data_To_Come()) {
         made_ID = TvnListItem::F_Unique_ID_Of(place);
     }
-    const QStringView unique_ID = place.F_Is_Data_To_Come() ? F_Kept_Unique_ID(place._Unique_ID, buffer) : made_ID;
+    const QStringView unique_ID = place.F_Is_Data_To_Come() ? F_Kept_Unique_ID(place.aUnique_ID(), buffer) : made_ID;
     if (fView.aIs_Giving_Sort_Texts()) {
         xvKeys.P_Add_Text(fView.F_Sort_Text(unique_ID, xcColumn));
     } else {
@@ -559,8 +560,8 @@ void TvnRow_Model::P_Number_Rows(TEnum_Serial_Type xcSerial_Type)
     }
     for (const int place : numbered) {
         TvnRow_Place& held = fRows[static_cast<size_t>(place)];
-        if (held._Item != nullptr) {
-            P_Changed(*held._Item, 0, Qt::DisplayRole);
+        if (TvnListItem* row = held.aItem()) {
+            P_Changed(*row, 0, Qt::DisplayRole);
         } else {
             P_Changed_At(F_Mirrored(place), 0, Qt::DisplayRole);
         }
@@ -577,7 +578,7 @@ void TvnRow_Model::P_Announce_Captions(int xcFirst_Place)
     // One announcement for the view; each made row's own for those that follow the rows.
     emit dataChanged(index(0, 0), index(F_Mirrored(xcFirst_Place), 0), {Qt::DisplayRole});
     for (int place = count - 1; place >= xcFirst_Place; --place) {
-        if (TvnListItem* row = fRows[static_cast<size_t>(place)]._Item) {
+        if (TvnListItem* row = fRows[static_cast<size_t>(place)].aItem()) {
             emit fView.itemChanged(row, 0);
         }
     }

@@ -60,7 +60,7 @@ public:
     void P_Set_Column_Count(int xcCount);
 
     // ---- What a row holds, read or set without making it ----
-    bool F_Is_Made(int xcIndex) const { return F_Is_Row(xcIndex) && F_Place_At(xcIndex)._Item != nullptr; }
+    bool F_Is_Made(int xcIndex) const { return F_Is_Row(xcIndex) && F_Place_At(xcIndex).aItem() != nullptr; }
     // The place of a made row of this model.
     TvnRow_Place& F_Place_Of(const TvnListItem& xcRow) const;
     QString F_Text(int xcIndex, int xcColumn) const;

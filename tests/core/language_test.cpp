@@ -91,6 +91,31 @@ TEST_F(Language, Switching_Replaces_The_Table)
     EXPECT_EQ(F_Word(QStringLiteral("WD0002")), QString());
 }
 
+TEST_F(Language, Every_Load_Follows_The_Files_Bytes_And_Name)
+{
+    P_Write_Language(QStringLiteral("Korean"), QStringLiteral(R"(<W sN="WD0001">하나</W>)"));
+    TvnLanguage language;
+    language.P_Set_Language(QStringLiteral("Korean"));
+    ASSERT_EQ(F_Word(QStringLiteral("WD0001")), QStringLiteral("하나"));
+
+    // The same bytes again give the same words, also after the table was changed in between.
+    P_Set_Word_Table({{QStringLiteral("WD0001"), QStringLiteral("between")}});
+    language.P_Set_Language(QStringLiteral("Korean"));
+    EXPECT_EQ(F_Word(QStringLiteral("WD0001")), QStringLiteral("하나"));
+
+    // A file changed in place, to the same size, is read again.
+    P_Write_Language(QStringLiteral("Korean"), QStringLiteral(R"(<W sN="WD0001">여덟</W>)"));
+    language.P_Set_Language(QStringLiteral("Korean"));
+    EXPECT_EQ(F_Word(QStringLiteral("WD0001")), QStringLiteral("여덟"));
+
+    // The same bytes under another language's file name fail that language's open check.
+    QFile::copy(gd_Language_Folder + QStringLiteral("Velnor Host Manager-Korean.xml"),
+                gd_Language_Folder + QStringLiteral("Velnor Host Manager-English.xml"));
+    language.P_Set_Language(QStringLiteral("English"));
+    EXPECT_TRUE(gsList_For_Word.isEmpty());
+    EXPECT_EQ(F_Messages().aShown().size(), 1);
+}
+
 TEST_F(Language, File_Failing_The_Open_Check_Leaves_An_Empty_Table)
 {
     const QList<QPair<const char*, std::function<void()>>> cases = {

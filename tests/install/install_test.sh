@@ -27,8 +27,9 @@ fail() {
 id=org.velnor.HostManager
 program="libexec/velnor/Velnor Host Manager"
 # The modules the program loads on first use, beside it, each with its one exported function.
-modules=("libexec/velnor/libvelnor_media.so" "libexec/velnor/libvelnor_zip.so" "libexec/velnor/libvelnor_net.so")
-module_functions=(velnor_new_media_control velnor_zip_library velnor_start_web_download)
+modules=("libexec/velnor/libvelnor_media.so" "libexec/velnor/libvelnor_zip.so" "libexec/velnor/libvelnor_net.so"
+  "libexec/velnor/libvelnor_midi.so")
+module_functions=(velnor_new_media_control velnor_zip_library velnor_start_web_download velnor_new_midi_output)
 check_modules() {
   local root=$1 index
   for index in "${!modules[@]}"; do
@@ -36,9 +37,9 @@ check_modules() {
     nm -D --defined-only "$root/${modules[$index]}" | grep -qw "${module_functions[$index]}" ||
       fail "${modules[$index]} does not export ${module_functions[$index]}"
   done
-  # The program itself links neither Qt Multimedia, libzip nor Qt Network: they come with the modules.
-  if readelf -d "$root/$program" | grep -qE 'NEEDED.*(libQt6Multimedia|libzip|libQt6Network)'; then
-    fail "the program links Qt Multimedia, libzip or Qt Network itself"
+  # The program itself links neither Qt Multimedia, libzip, Qt Network nor ALSA: they come with the modules.
+  if readelf -d "$root/$program" | grep -qE 'NEEDED.*(libQt6Multimedia|libzip|libQt6Network|libasound)'; then
+    fail "the program links Qt Multimedia, libzip, Qt Network or ALSA itself"
   fi
 }
 link=bin/velnor-host-manager
@@ -63,9 +64,9 @@ if [ "$mode" = package ]; then
   [ "$(dpkg-deb -f "$package" Package)" = velnor-host-manager ] || fail "package name $(dpkg-deb -f "$package" Package)"
   depends=$(dpkg-deb -f "$package" Depends)
   echo "Depends: $depends"
-  # libzip, Qt Multimedia and Qt Network are the modules' libraries.
+  # libzip, Qt Multimedia, Qt Network and ALSA are the modules' libraries.
   for dependency in pkexec libqt6widgets6 libqt6gui6 libqt6core6 libsqlite3-0 libzip4 libqt6multimedia6 libqt6network6 \
-    libc6; do
+    libasound2 libc6; do
     grep -qE "(^|, )$dependency( |,|$)" <<<"$depends" || fail "Depends lacks $dependency"
   done
   contents=$(dpkg-deb -c "$package")

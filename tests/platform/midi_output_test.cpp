@@ -1,11 +1,13 @@
 #include "platform/alsa_midi_output.h"
 #include "platform/midi_messages.h"
 #include "platform/midi_output.h"
+#include "platform/program_module.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <gtest/gtest.h>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -85,6 +87,36 @@ TEST(MIDI_Output, WithoutASequencerOrAPortTheSilentOutputTakesOverWithoutAWord)
         EXPECT_TRUE(first_Device.F_Open(0));
         EXPECT_TRUE(first_Device.F_Is_Silent());
     }
+}
+
+// The sequencer's output lives in the MIDI module, the one part that links ALSA: it is loaded at the first opening
+// on a machine with a sequencer device, and on no other.
+TEST(MIDI_Output, TheModuleIsLoadedAtTheFirstOpeningOnlyWhereThereIsASequencer)
+{
+    QStringList loaded;
+    P_Set_Program_Module_Load_Observer([&loaded](const QString& xcd_File) { loaded << xcd_File; });
+    {
+        TSystem_MIDI_Output output;
+        output.P_Program_Change(1, 14);
+        EXPECT_TRUE(loaded.isEmpty()) << "nothing is loaded before the first opening";
+        EXPECT_TRUE(output.F_Open(0));
+        EXPECT_TRUE(output.F_Open(0));
+        const QStringList expected = F_Is_Sequencer_Device_Present()
+                                         ? QStringList{QStringLiteral(VELNOR_MODULE_FOLDER "/libvelnor_midi.so")}
+                                         : QStringList{};
+        EXPECT_EQ(loaded, expected);
+        output.P_Close();
+        EXPECT_TRUE(output.F_Is_Silent());
+    }
+    // The module makes the sequencer's output, which opens no port of a number that no machine has.
+    const auto new_Output = reinterpret_cast<TNew_MIDI_Output>(
+        F_Program_Module_Function(QStringLiteral("velnor_midi"), cNew_MIDI_Output_Function));
+    ASSERT_NE(new_Output, nullptr);
+    const std::unique_ptr<ISequencer_MIDI_Output> sequencer(new_Output());
+    EXPECT_FALSE(sequencer->F_Open(1000));
+    EXPECT_FALSE(sequencer->F_Is_Open());
+    EXPECT_TRUE(sequencer->F_Port_Name().isEmpty());
+    P_Set_Program_Module_Load_Observer(nullptr);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 // and a rewrite still pending from a run that ended before it is made once they are; a change meanwhile writes the
 // file a rewrite from the table writes. A change spliced before the check found the section keeps the rewrite
 // noted as pending until it does: a table changed behind the file then has the file rewritten once the check ends.
+// The section is found by the bytes at the file's two ends, however long the lines kept around it.
 
 #include "tests/app/hosts/hosts_list_fixture.h"
 
@@ -75,6 +76,28 @@ protected:
         }
         ASSERT_FALSE(fList->aIs_Filling());
     }
+
+    // A new list's whole load, its first rewrite made ready.
+    void P_Load_n_Prepare()
+    {
+        P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
+        fList->P_Set_Slice_Sizes(cWhole, cWhole);
+        fList->PP_First_Load();
+        fList->P_Prepare_For_Changes();
+    }
+
+    // The file a rewrite from every entry writes, with the lines around the section as they stand.
+    QByteArray F_Rewritten_File() const
+    {
+        QList<const TData_Host_Manager*> entries;
+        for (int index = 0; index < fList->F_Count(); ++index) {
+            entries.append(static_cast<const TData_Host_Manager*>(fList->F_Item(index)));
+        }
+        return F_Hosts_File_Text(vntest::F_Read_File(F_Hosts()), entries, gNow_Text).toUtf8();
+    }
+
+    // The id of the record at the place, the newest's 0.
+    QString F_Newest_ID(std::size_t xcPlace) const { return fList->F_Shown_Record_From_Newest(xcPlace)->_Unique_ID; }
 
     QStringList F_Records() const
     {
@@ -385,66 +408,90 @@ TEST_F(Hosts_List_Splice, Changes_After_The_Check_Find_Their_Lines_In_Every_Bloc
     // Several blocks of lines (hosts_line_places.h), the first one full.
     constexpr int cMany = 2000;
     P_Seed_n_Write(cMany);
-    P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
-    fList->P_Set_Slice_Sizes(cWhole, cWhole);
-    fList->PP_First_Load();
-    fList->P_Prepare_For_Changes();
+    P_Load_n_Prepare();
     ASSERT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places());
-    // The file a rewrite from every entry writes, with the lines around the section as they stand.
-    const auto expected_File = [this] {
-        QList<const TData_Host_Manager*> entries;
-        for (int index = 0; index < fList->F_Count(); ++index) {
-            entries.append(static_cast<const TData_Host_Manager*>(fList->F_Item(index)));
-        }
-        return F_Hosts_File_Text(vntest::F_Read_File(F_Hosts()), entries, gNow_Text).toUtf8();
-    };
-    const auto id_At = [this](std::size_t xcPlace) { return fList->F_Shown_Record_From_Newest(xcPlace)->_Unique_ID; };
     const std::function<bool()> changes[] = {
-        [&] { return fList->F_Switch_Data(id_At(300), false); },
-        [&] { return fList->F_Change_Entry(id_At(511), {QStringLiteral("10.200.200.200"), QStringLiteral("a-longer-name.example")}); },
-        [&] { return fList->F_Delete_Data(id_At(512)); },
-        [&] { return fList->F_Delete_Data(id_At(cMany - 2)); },
+        [&] { return fList->F_Switch_Data(F_Newest_ID(300), false); },
+        [&] { return fList->F_Change_Entry(F_Newest_ID(511), {QStringLiteral("10.200.200.200"), QStringLiteral("a-longer-name.example")}); },
+        [&] { return fList->F_Delete_Data(F_Newest_ID(512)); },
+        [&] { return fList->F_Delete_Data(F_Newest_ID(cMany - 2)); },
         // An add on top of the full first block, then one into the block it started.
         [&] { return fList->F_Add_Entry({QStringLiteral("10.1.1.1"), QStringLiteral("new.example")}); },
         [&] { return fList->F_Add_Entry({QStringLiteral("10.1.1.2"), QStringLiteral("newer.example")}); },
-        [&] { return fList->F_Switch_Data(id_At(1), false); },
-        [&] { return fList->F_Delete_Data(id_At(2)); },
-        [&] { return fList->F_Change_Entry(id_At(256), {QStringLiteral("10.3.3.3"), QStringLiteral("s.example")}); },
-        [&] { return fList->F_Switch_Data(id_At(fList->F_Count() - 1), true); },
+        [&] { return fList->F_Switch_Data(F_Newest_ID(1), false); },
+        [&] { return fList->F_Delete_Data(F_Newest_ID(2)); },
+        [&] { return fList->F_Change_Entry(F_Newest_ID(256), {QStringLiteral("10.3.3.3"), QStringLiteral("s.example")}); },
+        [&] { return fList->F_Switch_Data(F_Newest_ID(fList->F_Count() - 1), true); },
     };
     int step = 0;
     for (const std::function<bool()>& change : changes) {
         ++step;
         ASSERT_TRUE(change()) << step;
-        EXPECT_EQ(vntest::F_Read_File(F_Hosts()), expected_File()) << step;
+        EXPECT_EQ(vntest::F_Read_File(F_Hosts()), F_Rewritten_File()) << step;
         EXPECT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places()) << step << ": spliced by the places";
     }
     const QByteArray file = vntest::F_Read_File(F_Hosts());
-    const auto load = [this] {
-        P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
-        fList->P_Set_Slice_Sizes(cWhole, cWhole);
-        fList->PP_First_Load();
-        fList->P_Prepare_For_Changes();
-    };
     // The same file as the table's entries written whole; that rewrite forgets the places.
-    load();
+    P_Load_n_Prepare();
     ASSERT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places()) << "the file stands as written";
     fList->P_Save_To_d_Hosts();
     EXPECT_EQ(vntest::F_Read_File(F_Hosts()), file);
     EXPECT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places()) << "the rewrite made the places anew";
 
     // Another program's line once the places are known: the next change is written from every entry.
-    load();
+    P_Load_n_Prepare();
     ASSERT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places());
     P_Change_Outside();
-    ASSERT_TRUE(fList->F_Switch_Data(id_At(700), false));
+    ASSERT_TRUE(fList->F_Switch_Data(F_Newest_ID(700), false));
     EXPECT_TRUE(vntest::F_Read_File(F_Hosts()).startsWith(cOther_Line));
-    EXPECT_EQ(vntest::F_Read_File(F_Hosts()), expected_File());
+    EXPECT_EQ(vntest::F_Read_File(F_Hosts()), F_Rewritten_File());
     EXPECT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places()) << "the rewrite made the places anew";
     // The next change is spliced by them.
-    ASSERT_TRUE(fList->F_Switch_Data(id_At(701), false));
-    EXPECT_EQ(vntest::F_Read_File(F_Hosts()), expected_File());
+    ASSERT_TRUE(fList->F_Switch_Data(F_Newest_ID(701), false));
+    EXPECT_EQ(vntest::F_Read_File(F_Hosts()), F_Rewritten_File());
     EXPECT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places());
+}
+
+TEST_F(Hosts_List_Splice, Changes_At_Rest_Find_The_Section_Between_Long_Lines_Above_And_Below_It)
+{
+    // The section is found from the bytes at the file's two ends alone: lines around it longer than any room read
+    // past them must still be found, each kept as it stands, and each change spliced.
+    QByteArray above = cSystem_Lines;
+    QByteArray below;
+    for (int line = 0; line < 400; ++line) {
+        above += "10.9." + QByteArray::number(line / 200) + '.' + QByteArray::number(line % 200) + " above-" +
+                 QByteArray::number(line) + ".example\n";
+        below += "10.8." + QByteArray::number(line / 200) + '.' + QByteArray::number(line % 200) + " below-" +
+                 QByteArray::number(line) + ".example\n";
+    }
+    ASSERT_GT(above.size(), 2 * 4096);
+    P_Seed_n_Write(600);
+    // Another program puts the lines around the section.
+    const QByteArray written = vntest::F_Read_File(F_Hosts());
+    ASSERT_TRUE(written.startsWith(cSystem_Lines));
+    ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), above + written.sliced(cSystem_Lines.size()) + below));
+    // The file changed outside: its first change is written from every entry, keeping the lines around it.
+    P_Load_n_Prepare();
+    ASSERT_TRUE(fList->F_Switch_Data(QStringLiteral("1002"), false));
+    // Now it stands as written, and a load finds its section by the bytes at its ends.
+    P_Load_n_Prepare();
+    ASSERT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places()) << "the section was found and checked";
+    const std::function<bool()> changes[] = {
+        [&] { return fList->F_Add_Entry({QStringLiteral("10.1.1.1"), QStringLiteral("new.example")}); },
+        [&] { return fList->F_Switch_Data(F_Newest_ID(300), false); },
+        [&] { return fList->F_Delete_Data(F_Newest_ID(fList->F_Count() - 1)); },
+        [&] { return fList->F_Change_Entry(F_Newest_ID(0), {QStringLiteral("10.2.2.2"), QStringLiteral("changed.example")}); },
+    };
+    int step = 0;
+    for (const std::function<bool()>& change : changes) {
+        ++step;
+        ASSERT_TRUE(change()) << step;
+        const QByteArray file = vntest::F_Read_File(F_Hosts());
+        EXPECT_EQ(file, F_Rewritten_File()) << step;
+        EXPECT_TRUE(file.startsWith(above)) << step;
+        EXPECT_TRUE(file.endsWith(below)) << step;
+        EXPECT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places()) << step << ": spliced by the places";
+    }
 }
 
 TEST_F(Hosts_List_Splice, A_Table_Changed_Behind_The_File_Is_Rewritten_From_Its_Records_At_The_First_Change)

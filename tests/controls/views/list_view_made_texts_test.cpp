@@ -332,6 +332,67 @@ TEST_F(List_View_Made_Texts, A_Fills_Rows_Are_Made_Only_When_Asked_For_And_Keep_
     EXPECT_EQ(found->aData()->_Unique_ID, QStringLiteral("b"));
 }
 
+// A row's id stays with its row, made or not, whatever moves the rows: ids kept in the place's field and in blocks
+// of their own (long, or not Latin-1), rows made at once, when found or never, deleted and added between others,
+// taken out and put back elsewhere, sorted.
+TEST_F(List_View_Made_Texts, Each_Rows_Id_Stays_With_It_Made_Or_Not_Through_Deletes_Adds_Moves_And_Sorts)
+{
+    const QStringList ids{"0", "9223372036854775807", "1387463400", "18446744073709551616000", "abcdefg",
+                          QStringLiteral("호스트-%1").arg(1), "999999999999999", "-1"};
+    fDomains.clear();
+    for (int index = 0; index < ids.size(); ++index) {
+        fDomains[ids.at(index)] = QStringLiteral("d%1.test").arg((index * 5) % 8);
+    }
+    P_Fill(ids);
+    // Shown newest on top.
+    QStringList expected(ids.crbegin(), ids.crend());
+    const auto check = [&](const char* xcWhen) {
+        SCOPED_TRACE(xcWhen);
+        ASSERT_EQ(fView->F_Count(), expected.size());
+        for (int index = 0; index < expected.size(); ++index) {
+            EXPECT_EQ(fView->aRow_Model().F_Unique_ID(index), expected.at(index)) << index;
+            EXPECT_EQ(fView->aRow_Model().F_Find_Unique_ID(expected.at(index)), index) << expected.at(index).toStdString();
+            EXPECT_TRUE(fView->aRow_Model().F_Has_Unique_ID(index, expected.at(index))) << index;
+        }
+    };
+    check("filled");
+    // Every other row made, found by its id.
+    for (int index = 0; index < expected.size(); index += 2) {
+        TvnListItem* row = fView->F_Search_By_Unique_ID(expected.at(index), false);
+        ASSERT_NE(row, nullptr) << expected.at(index).toStdString();
+        EXPECT_EQ(row->aUnique_ID(), expected.at(index));
+    }
+    EXPECT_EQ(F_Made_Rows(), 4);
+    check("made every other row");
+
+    delete fView->F_Item(3);
+    expected.removeAt(3);
+    delete fView->F_Item(4);
+    expected.removeAt(4);
+    check("deleted between");
+    const QString added = QStringLiteral("4294967296");
+    fDomains[added] = QStringLiteral("d9.test");
+    fView->P_Add_Record_Row(added, true, 2);
+    expected.insert(2, added);
+    check("added between");
+    TvnListItem* moved = fView->takeTopLevelItem(1);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->aUnique_ID(), expected.at(1)) << "out of the view, the row keeps its id";
+    fView->insertTopLevelItem(4, moved);
+    expected.move(1, 4);
+    check("moved");
+    fView->P_on_Column_Click(fView.get(), 1);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](const QString& xcA, const QString& xcB) { return fDomains.value(xcA) > fDomains.value(xcB); });
+    check("sorted by domain");
+    for (int index = 0; index < expected.size(); ++index) {
+        TvnListItem* row = fView->F_Item(index);
+        ASSERT_NE(row->aData(), nullptr);
+        EXPECT_EQ(row->aData()->_Unique_ID, expected.at(index));
+        EXPECT_EQ(row->text(1), fDomains.value(expected.at(index)));
+    }
+}
+
 TEST_F(List_View_Made_Texts, A_Record_Row_Outside_A_Fill_Is_Made_At_Once)
 {
     P_Fill({"a"});

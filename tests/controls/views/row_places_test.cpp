@@ -4,18 +4,36 @@
 
 #include "controls/views/row_places.h"
 
+#include "controls/views/list_item.h"
+
 #include <gtest/gtest.h>
+#include <memory>
 #include <random>
 #include <vector>
 
 namespace {
+
+// The row made for a place and the id of its record share one field: 16 bytes on a 64-bit machine.
+static_assert(sizeof(void*) != 8 || sizeof(TvnRow_Place) == 16, "a row's place takes 16 bytes");
+
+// The rows made for every third place, kept for the test's run.
+std::vector<std::unique_ptr<TvnListItem>>& F_Made_Rows()
+{
+    static std::vector<std::unique_ptr<TvnListItem>> rows;
+    return rows;
+}
 
 TvnRow_Place F_Place(int xcNumber)
 {
     TvnRow_Place place;
     place._Kept_Serial = xcNumber;
     // Long enough to be kept outside the field: a place that moves carries its block along.
-    place._Unique_ID = TvnCompact_Text(QStringLiteral("place number %1").arg(xcNumber));
+    place.P_Set_Unique_ID(TvnCompact_Text(QStringLiteral("place number %1").arg(xcNumber)));
+    place.P_Set_Is_Data_To_Come(true);
+    // A place with its row made moves the row along, and the row keeps the id.
+    if (xcNumber % 3 == 0) {
+        place.P_Set_Item(F_Made_Rows().emplace_back(std::make_unique<TvnListItem>()).get());
+    }
     return place;
 }
 
@@ -32,7 +50,8 @@ std::vector<int> F_Numbers(const TvnRow_Places& xcPlaces)
 {
     std::vector<int> numbers;
     for (const TvnRow_Place& place : xcPlaces) {
-        EXPECT_EQ(place._Unique_ID.F_Text(), QStringLiteral("place number %1").arg(place._Kept_Serial));
+        EXPECT_EQ(place.aUnique_ID().F_Text(), QStringLiteral("place number %1").arg(place._Kept_Serial));
+        EXPECT_EQ(place.aItem() != nullptr, place._Kept_Serial % 3 == 0) << place._Kept_Serial;
         numbers.push_back(place._Kept_Serial);
     }
     return numbers;
