@@ -5,6 +5,7 @@
 #include <QLibrary>
 #include <map>
 #include <memory>
+#include <atomic>
 #include <mutex>
 
 namespace {
@@ -16,6 +17,7 @@ std::map<QString, std::unique_ptr<QLibrary>> gModules;
 std::function<void(const QString&)> gLoad_Observer;
 // The modules are looked up from the window's thread and from work threads (an archive written on its own thread).
 std::mutex gModules_Mutex;
+std::atomic<int> gFolders_Generation{0};
 
 std::unique_ptr<QLibrary> F_Load_Module(const QString& xcModule)
 {
@@ -66,8 +68,14 @@ QStringList F_Program_Module_Folders()
 void P_Set_Program_Module_Folders(const QStringList& xcd_Folders)
 {
     const std::lock_guard lock(gModules_Mutex);
+    ++gFolders_Generation;
     gd_Set_Folders = xcd_Folders;
     gModules.clear();  // the QLibrary objects only; the libraries themselves stay loaded
+}
+
+int F_Program_Module_Folders_Generation()
+{
+    return gFolders_Generation;
 }
 
 void P_Set_Program_Module_Load_Observer(std::function<void(const QString& xcd_File)> xcObserver)

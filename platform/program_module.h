@@ -19,6 +19,9 @@ QFunctionPointer F_Program_Module_Function(const QString& xcModule, const char* 
 QStringList F_Program_Module_Folders();
 // Replaces the folders looked in (an empty list returns to the program's own) and forgets what was looked for.
 void P_Set_Program_Module_Folders(const QStringList& xcd_Folders);
+// Counts those replacements: what a caller keeps of a module found at one count (a function of it) stands until
+// the count changes. Read without waiting for a module that another thread loads meanwhile.
+int F_Program_Module_Folders_Generation();
 
 // Called with the module's file each time a module is loaded (tests count the loads); nullptr for none.
 void P_Set_Program_Module_Load_Observer(std::function<void(const QString& xcd_File)> xcObserver);

@@ -99,8 +99,11 @@ void TvnSimple_Zip::P_Start_Save_File_To_Zip(const QString& xcd_Zip, TOn_End xcO
     fvnZip = std::make_unique<TvnZip>();
     fvnZip->P_Set_Form(fForm);
     try {
-        P_Write_Component_String(F_Settings_Section(), fReg_Key,
-                                 QFileInfo(xcd_Zip).absolutePath() + QLatin1Char('/'));
+        // Written only when it changes: a write is a synced commit, which the window would wait for.
+        const QString d_Folder = QFileInfo(xcd_Zip).absolutePath() + QLatin1Char('/');
+        if (F_Read_Component_String(F_Settings_Section(), fReg_Key, QString()) != d_Folder) {
+            P_Write_Component_String(F_Settings_Section(), fReg_Key, d_Folder);
+        }
         P_Show_Progress();
         fvnZip->P_Set_Default_Folder(fDefault_Folder);
         fvnZip->P_Set_Store_Path_Type(TEnum_Store_Path_Type::spt_Relative_Path);

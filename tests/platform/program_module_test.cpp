@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <chrono>
+#include <future>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -68,6 +71,36 @@ TEST_F(Program_Module, AMissingModuleResolvesNothingAndIsNotLookedForAgainUntilT
     P_Set_Program_Module_Folders({fd_Empty});
     EXPECT_NE(F_Program_Module_Function(cZip_Module, cZip_Library_Function), nullptr);
     EXPECT_EQ(fLoaded, QStringList{F_Zip_Module_File(fd_Empty)});
+}
+
+TEST_F(Program_Module, TheZipTableOnceFoundIsGivenWhileAnotherModuleLoadsAndLookedForAgainAfterTheFoldersChange)
+{
+    P_Set_Program_Module_Folders({cd_Built_Modules});
+    const TZip_Library* zip = F_Zip_Library();
+    ASSERT_NE(zip, nullptr);
+
+    // Another thread loads the sound module and is held while the registry has it.
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    P_Set_Program_Module_Load_Observer([&](const QString&) {
+        entered.set_value();
+        released.wait();
+    });
+    std::thread loader([] { F_Program_Module_Function(QStringLiteral("velnor_media"), "no_such_function"); });
+    entered.get_future().wait();
+    auto asked = std::async(std::launch::async, [] { return F_Zip_Library(); });
+    const bool is_Given = asked.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    release.set_value();
+    loader.join();
+    P_Set_Program_Module_Load_Observer(nullptr);
+    EXPECT_TRUE(is_Given);
+    EXPECT_EQ(asked.get(), zip);
+
+    P_Set_Program_Module_Folders({fd_Empty});
+    EXPECT_EQ(F_Zip_Library(), nullptr);
+    P_Set_Program_Module_Folders({cd_Built_Modules});
+    EXPECT_EQ(F_Zip_Library(), zip);
 }
 
 TEST_F(Program_Module, AFileThatIsNoLibraryIsPassedOverForTheNextFolder)
