@@ -93,11 +93,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <optional>
 #include <utility>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -320,6 +322,16 @@ void P_Copy_Over(const QString& xcd_From, const QString& xcd_To)
     }
 }
 
+// Writes the file's bytes through to the disk.
+void P_Sync_File(const QString& xcd_File)
+{
+    const int descriptor = ::open(QFile::encodeName(xcd_File).constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0 || ::fsync(descriptor) != 0) {
+        qFatal("cannot sync %s", qPrintable(xcd_File));
+    }
+    ::close(descriptor);
+}
+
 // How long the event loop may stand still, in milliseconds.
 constexpr double cLongest_Gap_ms = 50;
 // How long after the rows painted the idle window is watched.
@@ -516,7 +528,11 @@ std::optional<TFill_Cost> F_Measure_Count(QTextStream& xvOut, int xcCount, int x
                 if (figure == &start_Copy) {
                     P_Copy_Over(d_hosts, d_copy);
                     P_Copy_Over(d_copy, d_hosts);
+                    // On the disk before the start, as a file restored earlier is: its write-back falls in no
+                    // figure.
+                    P_Sync_File(d_hosts);
                 } else if (figure == &start_Pending) {
+                    QDir().mkpath(QFileInfo(d_pending_Note).absolutePath());
                     QFile note(d_pending_Note);
                     if (!note.open(QIODevice::WriteOnly)) {
                         qFatal("cannot leave the note of a pending rewrite");

@@ -49,6 +49,14 @@ public:
     bool F_Is_Latin1() const { return (fValue & cForm_Mask) != cHeap_Utf16; }
     QLatin1StringView F_Latin1(TRoom& xvRoom) const;
     QStringView F_Utf16() const;
+    // Asks the processor to fetch the block of a text kept in one, so that reading many texts in turn overlaps their
+    // waits on memory; nothing for a text kept in the field.
+    void P_Prefetch() const
+    {
+        if (!F_Is_In_Field() && fValue != 0) {
+            __builtin_prefetch(F_Address());
+        }
+    }
     // The number a text of decimal digits kept in the field writes, read from the field itself: an id's number
     // without making its text. -1 for a text with a leading zero or another character; nothing for a text kept
     // in another way, which the caller reads as Latin-1.

@@ -1,6 +1,7 @@
 #include "hosts_writer/hosts_section_text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -242,7 +243,7 @@ std::optional<qsizetype> TvnHosts_Sides_Finder::F_End_Found(bool xcIs_End)
         const qsizetype line_end = at + closing_line.size();
         // The line end after it.
         if (!xcIs_End && line_end + 2 > fHeld.size()) {
-            fHeld.remove(0, at - 1);
+            P_Drop_Held(at - 1);
             fSearch_At = 1;
             return std::nullopt;
         }
@@ -258,9 +259,17 @@ std::optional<qsizetype> TvnHosts_Sides_Finder::F_End_Found(bool xcIs_End)
     }
     // Only the bytes that may still begin a closing line are kept, with the one before them.
     const qsizetype dropped = std::max<qsizetype>(0, fHeld.size() - closing_line.size());
-    fHeld.remove(0, dropped);
+    P_Drop_Held(dropped);
     fSearch_At = dropped > 0 ? 1 : fSearch_At;
     return -1;
+}
+
+void TvnHosts_Sides_Finder::P_Drop_Held(qsizetype xcCount)
+{
+    // The rest moves to the front of the room, which stays for the next piece: no new room is taken a piece.
+    char* held = fHeld.data();
+    std::memmove(held, held + xcCount, static_cast<std::size_t>(fHeld.size() - xcCount));
+    fHeld.truncate(fHeld.size() - xcCount);
 }
 
 void TvnHosts_Sides_Finder::P_Find(bool xcIs_End)
@@ -271,7 +280,7 @@ void TvnHosts_Sides_Finder::P_Find(bool xcIs_End)
             return;
         }
         fSides._Above = fHeld.left(*start);
-        fHeld.remove(0, *start);
+        P_Drop_Held(*start);
         fSearch_At = 1;
         fPhase = TPhase::ph_Section;
     }

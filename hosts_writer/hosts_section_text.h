@@ -71,6 +71,8 @@ private:
     // still to come.
     std::optional<qsizetype> F_Start_Found(bool xcIs_End);
     std::optional<qsizetype> F_End_Found(bool xcIs_End);
+    // Drops so many of the bytes held, from the first on.
+    void P_Drop_Held(qsizetype xcCount);
 
     TPhase fPhase = TPhase::ph_Above;
     // Above the section: every byte so far. In the section: the last bytes, those that may still begin its closing

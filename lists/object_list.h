@@ -99,6 +99,12 @@ public:
     // The first record whose _Unique_ID is exactly the text; nullptr when none.
     TData_Work_Mother* FF_Data_By_Unique_ID(const QString& xcUnique_ID) const;
     TData_Work_Mother* FF_Data_By_Unique_ID(QStringView xcUnique_ID) const;
+    // The same for many ids at once, in their order, their reads of memory overlapping (a header sort's).
+    void P_Data_By_Unique_IDs(std::span<const TvnCompact_Text* const> xcUnique_IDs,
+                              std::span<TData_Work_Mother*> xvFound) const
+    {
+        foBy_Unique_ID.P_Find_Each(xcUnique_IDs, xvFound);
+    }
 
     // ---- Operations ----
     // Makes the panel view (through the installed factory), points its event hook at PP_on_ObjectList_Event and

@@ -21,7 +21,8 @@ TvnListItem* TvnListView_ObjectList::FF_Add(TData_Work_Mother* xcData, TvnListIt
         return nullptr;
     }
     view.P_Show_Total_n_Control();
-    TvnListItem* row = FF_ListItem_By_Unique_ID(xcData->_Unique_ID, false);
+    // The row filled is the record's row most likely, wherever a header sort placed it.
+    TvnListItem* row = F_Row_Of_Unique_ID(xcData->_Unique_ID, xcListItem);
     F_ListView().P_Select_n_Scroll(row);
     P_Raise_Event(TEnum_ObjectList_Event::oe_After_Add_From_OJ_Child, nullptr, xcData->_Unique_ID, row);
     return row;
@@ -36,14 +37,27 @@ void TvnListView_ObjectList::PP_Fill_ListItem(TData_Work_Mother* /*xcData*/, Tvn
 
 TvnListItem* TvnListView_ObjectList::FF_ListItem_By_Unique_ID(const QString& xcUnique_ID, bool xcIs_Select)
 {
+    TvnListItem* row = F_Row_Of_Unique_ID(xcUnique_ID, nullptr);
+    if (xcIs_Select) {
+        F_ListView().P_Select_n_Scroll(row);
+    }
+    return row;
+}
+
+TvnListItem* TvnListView_ObjectList::F_Row_Of_Unique_ID(const QString& xcUnique_ID, const TvnListItem* xcLikely_Row)
+{
     // The row of a record shown is found among the rows shown.
     if (!aIs_Shown_Row_Search()) {
         P_Finish_Fill();
     }
     // The rows stand in the records' order, the newest on top, until a header click sorts them: the record's
     // place tells where its row most likely is, and the view looks there first.
-    const int place = F_Place_Of_Unique_ID(xcUnique_ID);
-    return F_ListView().F_Search_By_Unique_ID(xcUnique_ID, xcIs_Select, place < 0 ? -1 : F_Count() - 1 - place);
+    int likely = F_ListView().indexOfTopLevelItem(xcLikely_Row);
+    if (likely < 0) {
+        const int place = F_Place_Of_Unique_ID(xcUnique_ID);
+        likely = place < 0 ? -1 : F_Count() - 1 - place;
+    }
+    return F_ListView().F_Search_By_Unique_ID(xcUnique_ID, false, likely);
 }
 
 TData_Work_Mother* TvnListView_ObjectList::FF_Data_By_ListItem(const TvnListItem* xcListItem) const

@@ -34,4 +34,9 @@ public:
 
 protected:
     TvnListView& F_ListView() const;
+
+private:
+    // The first row from the top whose data carries exactly the id, looked for first at the likely row (a row of
+    // the view), else where the record's place in the list puts it.
+    TvnListItem* F_Row_Of_Unique_ID(const QString& xcUnique_ID, const TvnListItem* xcLikely_Row);
 };

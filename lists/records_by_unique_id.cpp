@@ -15,6 +15,11 @@ constexpr std::size_t cLeast_Slots = 16;
 constexpr qsizetype cMost_Digits = 18;
 // Guesses of a place from the numbers before the rest is halved: ids that grew unevenly still cost few reads.
 constexpr int cMost_Guesses = 4;
+// Finds of many ids at once take samples of the list's numbers from this many on: a sample every so many places,
+// at most so many samples (64 KiB).
+constexpr std::size_t cLeast_Sampled_Finds = 32;
+constexpr std::size_t cLeast_Sample_Step = 256;
+constexpr std::size_t cMost_Samples = 4096;
 
 // A view and a record's id of the same text hash alike.
 template <class TUnique_ID>
@@ -105,10 +110,15 @@ TData_Work_Mother* F_Find_By_Number(const TvnRecords_By_Unique_ID::TRecords& xcR
         if (number == xcNumber) {
             return data;
         }
+        // Each place holds a greater number than the one before it, so the record lies no more places from the
+        // probe than the numbers are apart: ids that run on without gaps find it at the next probe.
+        const auto apart = static_cast<std::size_t>(number < xcNumber ? xcNumber - number : number - xcNumber);
         if (number < xcNumber) {
             low = probe + 1;
+            high = std::min(high, probe + 1 + std::min(apart, count));
         } else {
             high = probe;
+            low = std::max(low, probe - std::min(apart, probe));
         }
     }
     return nullptr;
@@ -188,6 +198,8 @@ void TvnRecords_By_Unique_ID::P_Clear()
     fCount = 0;
     fRead = nullptr;
     fIs_In_Order = fList != nullptr;
+    std::vector<TSample>().swap(fSamples);
+    fSampled_Size = 0;
 }
 
 TData_Work_Mother* TvnRecords_By_Unique_ID::F_Find(QStringView xcUnique_ID) const
@@ -197,6 +209,105 @@ TData_Work_Mother* TvnRecords_By_Unique_ID::F_Find(QStringView xcUnique_ID) cons
         return number < 0 ? nullptr : F_Find_In_Order(number);
     }
     return fSlots.empty() ? nullptr : fSlots[F_Slot_Of(xcUnique_ID)];
+}
+
+std::size_t TvnRecords_By_Unique_ID::F_Likely_Place(qint64 xcNumber) const
+{
+    const std::size_t size = fList->size();
+    if (fSamples.empty() || xcNumber < fSamples.front()._Number || xcNumber > fSamples.back()._Number) {
+        return size;
+    }
+    // The stretch between two samples that holds the number, then its place there as the numbers between them
+    // spread, no further from the stretch's first place than the numbers are apart (each place a greater number).
+    const auto after = std::upper_bound(fSamples.begin(), fSamples.end(), xcNumber,
+                                        [](qint64 xcValue, const TSample& xcSample) { return xcValue < xcSample._Number; });
+    const TSample& first = *std::prev(after);
+    if (after == fSamples.end() || xcNumber < first._Number || after->_Number <= first._Number ||
+        after->_Place <= first._Place) {
+        return std::min(first._Place, size);
+    }
+    const double share =
+        static_cast<double>(xcNumber - first._Number) / static_cast<double>(after->_Number - first._Number);
+    const auto spread = static_cast<std::size_t>(share * static_cast<double>(after->_Place - first._Place));
+    const auto apart = static_cast<std::size_t>(xcNumber - first._Number);
+    return std::min(first._Place + std::min(spread, apart), size);
+}
+
+void TvnRecords_By_Unique_ID::P_Sample() const
+{
+    const TRecords& list = *fList;
+    const std::size_t size = list.size();
+    // The list as sampled has kept its count and its newest record (an add changes the one, a delete the other).
+    if (size == 0 || (fSampled_Size == size && !fSamples.empty() && fSamples.back()._Number == F_Number_Of(list.back().get()))) {
+        return;
+    }
+    const std::size_t step = std::max(cLeast_Sample_Step, size / cMost_Samples);
+    fSamples.clear();
+    for (std::size_t place = 0; place < size; place += step) {
+        fSamples.push_back({F_Number_Of(list[place].get()), place});
+    }
+    if (fSamples.back()._Place != size - 1) {
+        fSamples.push_back({F_Number_Of(list.back().get()), size - 1});
+    }
+    fSampled_Size = size;
+}
+
+void TvnRecords_By_Unique_ID::P_Find_Each(std::span<const TvnCompact_Text* const> xcUnique_IDs,
+                                          std::span<TData_Work_Mother*> xvFound) const
+{
+    const std::size_t count = std::min(xcUnique_IDs.size(), xvFound.size());
+    // Where each record most likely is named, fetched for every id before any is read; then the records named
+    // there, fetched likewise; then each id found as F_Find finds it, in memory mostly fetched by then. A record
+    // read one after the other would keep the processor waiting on memory for each in turn.
+    std::vector<std::size_t> likely(count);
+    if (fIs_In_Order) {
+        const TRecords& list = *fList;
+        const std::size_t size = list.size();
+        // Few ids (a row placed by halving) are found one by one; many, guided by samples of the list's numbers,
+        // taken again only once the list has changed.
+        if (count >= cLeast_Sampled_Finds) {
+            P_Sample();
+        }
+        std::vector<qint64> numbers(count);
+        for (std::size_t index = 0; index < count; ++index) {
+            numbers[index] = F_Number_Of(*xcUnique_IDs[index]);
+            likely[index] = count >= cLeast_Sampled_Finds && numbers[index] >= 0 ? F_Likely_Place(numbers[index]) : size;
+            if (likely[index] < size) {
+                __builtin_prefetch(&list[likely[index]]);
+            }
+        }
+        for (std::size_t index = 0; index < count; ++index) {
+            if (likely[index] < size) {
+                __builtin_prefetch(list[likely[index]].get());
+            }
+        }
+        for (std::size_t index = 0; index < count; ++index) {
+            const qint64 number = numbers[index];
+            TData_Work_Mother* data = likely[index] < size ? list[likely[index]].get() : nullptr;
+            xvFound[index] = data != nullptr && F_Number_Of(data) == number ? data
+                             : number < 0                                   ? nullptr
+                                                                            : F_Find_In_Order(number);
+        }
+        return;
+    }
+    if (fSlots.empty()) {
+        std::fill_n(xvFound.begin(), count, nullptr);
+        return;
+    }
+    const std::size_t mask = F_Mask();
+    for (std::size_t index = 0; index < count; ++index) {
+        likely[index] = F_Hash(*xcUnique_IDs[index]) & mask;
+        __builtin_prefetch(&fTags[likely[index]]);
+        __builtin_prefetch(&fSlots[likely[index]]);
+    }
+    for (std::size_t index = 0; index < count; ++index) {
+        if (const TData_Work_Mother* data = fSlots[likely[index]]) {
+            __builtin_prefetch(data);
+        }
+    }
+    for (std::size_t index = 0; index < count; ++index) {
+        xvFound[index] = fSlots[F_Slot_Of(*xcUnique_IDs[index])];
+    }
 }
 
 bool TvnRecords_By_Unique_ID::F_Add_If_New(TData_Work_Mother* xcData)

@@ -17,9 +17,11 @@
 #include <QStringView>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 class TData_Work_Mother;
+class TvnCompact_Text;
 
 class TvnRecords_By_Unique_ID
 {
@@ -44,6 +46,9 @@ public:
     std::size_t F_Count() const;
     // The record named for the id; nullptr when none is.
     TData_Work_Mother* F_Find(QStringView xcUnique_ID) const;
+    // The records named for the ids, in their order (nullptr for an id none is named for), as F_Find finds each:
+    // many at once, so that their reads of memory overlap.
+    void P_Find_Each(std::span<const TvnCompact_Text* const> xcUnique_IDs, std::span<TData_Work_Mother*> xvFound) const;
     // Names the record for its id unless another record is named for it already; whether it was named. A record of
     // the list is added once it stands last in it (or last of the fill's read records).
     bool F_Add_If_New(TData_Work_Mother* xcData);
@@ -72,6 +77,18 @@ private:
     // F_Add_If_New in the table.
     bool F_Table_Add_If_New(TData_Work_Mother* xcData);
 
+    // The place of the record of the number that the samples guess; the list's size when they guess none.
+    std::size_t F_Likely_Place(qint64 xcNumber) const;
+    // Takes samples of the list's numbers, unless the list is as it was when they were last taken.
+    void P_Sample() const;
+
+    // A number of the list in order and its place.
+    struct TSample
+    {
+        qint64 _Number = 0;
+        std::size_t _Place = 0;
+    };
+
     const TRecords* fList = nullptr;
     const TRecords* fRead = nullptr;
     bool fIs_In_Order = false;
@@ -79,4 +96,8 @@ private:
     // The hash byte of each slot's id; 0 for an empty slot.
     std::vector<unsigned char> fTags;
     std::size_t fCount = 0;
+    // Samples of the list's numbers in order (P_Find_Each), taken when the list had that many records: only a
+    // guess of where a record lies, which is always read to be sure.
+    mutable std::vector<TSample> fSamples;
+    mutable std::size_t fSampled_Size = 0;
 };

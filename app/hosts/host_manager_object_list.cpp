@@ -14,6 +14,7 @@
 #include "controls/tool_bar.h"
 #include "controls/views/list_item.h"
 #include "controls/views/list_view.h"
+#include "controls/views/sort_key.h"
 #include "core/error_boundary.h"
 #include "core/globals.h"
 #include "core/program_executable.h"
@@ -183,7 +184,9 @@ void TvnHost_Manager_ObjectList::P_Prepare_ListView()
     list_View.P_Set_Row_Texts(
         [this](const QString& xcUnique_ID, int xcColumn) { return F_Row_Text(xcUnique_ID, xcColumn); });
     list_View.P_Set_Sort_Texts(
-        [this](QStringView xcUnique_ID, int xcColumn) { return F_Row_Sort_Text(xcUnique_ID, xcColumn); });
+        [this](TvnSort_Keys& xvKeys, int xcColumn, std::span<const TvnCompact_Text* const> xcUnique_IDs) {
+            P_Add_Row_Sort_Texts(xvKeys, xcColumn, xcUnique_IDs);
+        });
     list_View.P_Set_On_Item_Checked([this](QObject* xcSender, TvnListItem* xcListItem, bool xcIs_Checked) {
         P_on_Item_Checked(xcSender, xcListItem, xcIs_Checked);
     });
@@ -539,26 +542,46 @@ QString TvnHost_Manager_ObjectList::F_Row_Text(const QString& xcUnique_ID, int x
     return field != nullptr ? field->F_Text() : QString();
 }
 
-QAnyStringView TvnHost_Manager_ObjectList::F_Row_Sort_Text(QStringView xcUnique_ID, int xcColumn) const
+void TvnHost_Manager_ObjectList::P_Add_Row_Sort_Texts(TvnSort_Keys& xvKeys, int xcColumn,
+                                                      std::span<const TvnCompact_Text* const> xcUnique_IDs) const
 {
-    const TvnCompact_Text* field = F_Row_Field(xcUnique_ID, xcColumn);
-    if (field == nullptr) {
-        return {};
+    std::vector<TData_Work_Mother*> found(xcUnique_IDs.size());
+    P_Data_By_Unique_IDs(xcUnique_IDs, found);
+    // A text kept in a block of its own is fetched for every entry before the first is read.
+    std::vector<const TvnCompact_Text*> fields(found.size());
+    for (std::size_t index = 0; index < found.size(); ++index) {
+        fields[index] = F_Entry_Field(F_As_Host_Entry(found[index]), xcColumn);
+        if (fields[index] != nullptr) {
+            fields[index]->P_Prefetch();
+        }
     }
-    return field->F_Is_Latin1() ? QAnyStringView(field->F_Latin1(fSort_Text_Room)) : QAnyStringView(field->F_Utf16());
+    for (const TvnCompact_Text* field : fields) {
+        if (field == nullptr) {
+            xvKeys.P_Add_Text(QStringView());
+        } else if (field->F_Is_Latin1()) {
+            TvnCompact_Text::TRoom room;
+            xvKeys.P_Add_Text(field->F_Latin1(room));
+        } else {
+            xvKeys.P_Add_Text(field->F_Utf16());
+        }
+    }
 }
 
 const TvnCompact_Text* TvnHost_Manager_ObjectList::F_Row_Field(QStringView xcUnique_ID, int xcColumn) const
 {
-    const TData_Host_Manager* entry = F_As_Host_Entry(FF_Data_By_Unique_ID(xcUnique_ID));
-    if (entry == nullptr) {
+    return F_Entry_Field(F_As_Host_Entry(FF_Data_By_Unique_ID(xcUnique_ID)), xcColumn);
+}
+
+const TvnCompact_Text* TvnHost_Manager_ObjectList::F_Entry_Field(const TData_Host_Manager* xcEntry, int xcColumn)
+{
+    if (xcEntry == nullptr) {
         return nullptr;
     }
     switch (xcColumn) {
     case cSub_Item_IP:
-        return &entry->_IP;
+        return &xcEntry->_IP;
     case cSub_Item_Domain:
-        return &entry->_Domain;
+        return &xcEntry->_Domain;
     default:
         return nullptr;
     }

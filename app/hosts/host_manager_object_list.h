@@ -23,11 +23,13 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <span>
 
 class QObject;
 class TvnBasic_Action;
 class TvnButton_Font_Size;
 class TvnPanel_SpeedButton;
+class TvnSort_Keys;
 struct TRecord_Application_Protocol;
 
 class TvnHost_Manager_ObjectList : public TvnListView_ObjectList
@@ -102,11 +104,14 @@ public:
     // The text of the column of the row of the entry with the id: sub-item 0 the IP, sub-item 1 the domain; none
     // for the caption.
     QString F_Row_Text(const QString& xcUnique_ID, int xcColumn) const;
-    // The same text as the entry holds it, for a header sort's key: no text is made. A text the entry keeps in its
-    // field is read into room of the list's, valid until the next call.
-    QAnyStringView F_Row_Sort_Text(QStringView xcUnique_ID, int xcColumn) const;
-    // The entry's field shown in the column; nullptr for none.
+    // The same texts as the entries of the ids hold them, for a header sort's keys (TvnRow_View::TSort_Texts): no
+    // text is made, and the entries are read together.
+    void P_Add_Row_Sort_Texts(TvnSort_Keys& xvKeys, int xcColumn,
+                              std::span<const TvnCompact_Text* const> xcUnique_IDs) const;
+    // The field of the entry with the id shown in the column; nullptr for none.
     const TvnCompact_Text* F_Row_Field(QStringView xcUnique_ID, int xcColumn) const;
+    // The entry's field shown in the column; nullptr for none (or no entry).
+    static const TvnCompact_Text* F_Entry_Field(const TData_Host_Manager* xcEntry, int xcColumn);
     // Ignores every event.
     void PP_on_ObjectList_Event(const TRecord_Event& xcRecord_Event, TData_Work_Mother* xcData) override;
     // A copy of the entry with _Is_Use set.
@@ -203,8 +208,6 @@ private:
     QString fd_Host_File;
     // The counts being read ahead for the first load.
     std::unique_ptr<TvnHost_Counts_Ahead> fCounts_Ahead;
-    // Where F_Row_Sort_Text reads a text kept in an entry's field.
-    mutable TvnCompact_Text::TRoom fSort_Text_Room{};
     TvnHosts_File_Writer fHosts_File_Writer;
     TvnHosts_Rewrite_Pending fRewrite_Pending;
     // The hosts file holds the section as written from every entry the list holds or is still to load, so a change

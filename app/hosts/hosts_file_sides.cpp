@@ -13,7 +13,7 @@ namespace {
 // The bytes compared at each end of the file.
 constexpr qint64 cEnd_Bytes = 4096;
 // The bytes of a file read at once when its lines around the section are looked for.
-constexpr qint64 cRead_Piece_Bytes = qint64{1} << 20;
+constexpr qint64 cRead_Piece_Bytes = qint64{256} * 1024;
 
 bool F_Is_Same_Status(const struct stat& xcA, const struct stat& xcB)
 {

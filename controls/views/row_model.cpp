@@ -3,25 +3,13 @@
 #include "controls/views/row_view.h"
 #include "core/number_functions.h"
 
-#include <QVarLengthArray>
 #include <algorithm>
+#include <array>
+#include <deque>
 #include <functional>
+#include <span>
 
 namespace {
-
-// The id a place keeps while its row's data is to come, as a view into the place, or into the buffer for an id kept
-// in Latin-1.
-QStringView F_Kept_Unique_ID(const TvnCompact_Text& xcUnique_ID, QVarLengthArray<char16_t, 32>& xvBuffer)
-{
-    if (!xcUnique_ID.F_Is_Latin1()) {
-        return xcUnique_ID.F_Utf16();
-    }
-    TvnCompact_Text::TRoom room;
-    const QLatin1StringView latin1 = xcUnique_ID.F_Latin1(room);
-    xvBuffer.resize(latin1.size());
-    std::copy(latin1.begin(), latin1.end(), xvBuffer.begin());
-    return QStringView(xvBuffer.constData(), xvBuffer.size());
-}
 
 // How far from where it was last counted a row is looked for before the rows are counted again.
 constexpr int cNear_Places = 4;
@@ -437,38 +425,62 @@ void TvnRow_Model::P_Set_Is_Counted_Checked(int xcIndex, bool xcValue) const
 
 void TvnRow_Model::P_Add_Sort_Key(TvnSort_Keys& xvKeys, int xcIndex, int xcColumn) const
 {
-    const TvnRow_Place& place = F_Place_At(xcIndex);
-    // The order of TvnListItem::F_Text_Of: a given text, the serial caption, the record's text.
-    if (const TvnListItem* row = place.aItem()) {
-        if (const QString given = row->F_Given_Text(xcColumn); !given.isNull()) {
-            xvKeys.P_Add_Number_Text(given);
-            return;
+    P_Add_Sort_Keys(xvKeys, xcIndex, 1, xcColumn);
+}
+
+void TvnRow_Model::P_Add_Sort_Keys(TvnSort_Keys& xvKeys, int xcFirst, int xcCount, int xcColumn) const
+{
+    // The rows whose keys are their records' texts are gathered and their texts asked for a batch at a time, so
+    // that the giver reads many records together; a row keyed otherwise sends the batch before it first.
+    constexpr size_t cBatch = 256;
+    std::array<const TvnCompact_Text*, cBatch> batch{};
+    size_t gathered = 0;
+    // The ids of made rows of the batch, which their data objects keep as texts of their own.
+    std::deque<TvnCompact_Text> made_IDs;
+    const bool is_Giving = fView.aIs_Giving_Sort_Texts();
+    const auto send = [&] {
+        if (gathered > 0) {
+            fView.P_Add_Sort_Texts(xvKeys, xcColumn, std::span(batch.data(), gathered));
+            gathered = 0;
+            made_IDs.clear();
+        }
+    };
+    for (int index = xcFirst; index < xcFirst + xcCount; ++index) {
+        const TvnRow_Place& place = F_Place_At(index);
+        // The order of TvnListItem::F_Text_Of: a given text, the serial caption, the record's text.
+        if (const TvnListItem* row = place.aItem()) {
+            if (const QString given = row->F_Given_Text(xcColumn); !given.isNull()) {
+                send();
+                xvKeys.P_Add_Number_Text(given);
+                continue;
+            }
+        }
+        if (xcColumn == 0 && place.F_Is_Serial_Caption()) {
+            send();
+            const int serial = F_Serial_Of(place);
+            if (xvKeys.aKind() == TvnSort_Keys::TKind::Number) {
+                xvKeys.P_Add_Number(serial);
+            } else {
+                xvKeys.P_Add_Text(F_Number_With_Comma(serial, true));
+            }
+            continue;
+        }
+        if (xcColumn < 0 || xcColumn >= fColumn_Count) {
+            send();
+            xvKeys.P_Add_Text(QStringView());
+            continue;
+        }
+        if (!is_Giving) {
+            xvKeys.P_Add_Number_Text(fView.F_Made_Text(TvnListItem::F_Unique_ID_Of(place), xcColumn));
+            continue;
+        }
+        batch[gathered++] = place.F_Is_Data_To_Come() ? &place.aUnique_ID()
+                                                       : &made_IDs.emplace_back(TvnListItem::F_Unique_ID_Of(place));
+        if (gathered == cBatch) {
+            send();
         }
     }
-    if (xcColumn == 0 && place.F_Is_Serial_Caption()) {
-        const int serial = F_Serial_Of(place);
-        if (xvKeys.aKind() == TvnSort_Keys::TKind::Number) {
-            xvKeys.P_Add_Number(serial);
-        } else {
-            xvKeys.P_Add_Text(F_Number_With_Comma(serial, true));
-        }
-        return;
-    }
-    if (xcColumn < 0 || xcColumn >= fColumn_Count) {
-        xvKeys.P_Add_Text(QStringView());
-        return;
-    }
-    QVarLengthArray<char16_t, 32> buffer;
-    QString made_ID;
-    if (!place.F_Is_Data_To_Come()) {
-        made_ID = TvnListItem::F_Unique_ID_Of(place);
-    }
-    const QStringView unique_ID = place.F_Is_Data_To_Come() ? F_Kept_Unique_ID(place.aUnique_ID(), buffer) : made_ID;
-    if (fView.aIs_Giving_Sort_Texts()) {
-        xvKeys.P_Add_Text(fView.F_Sort_Text(unique_ID, xcColumn));
-    } else {
-        xvKeys.P_Add_Number_Text(fView.F_Made_Text(unique_ID.toString(), xcColumn));
-    }
+    send();
 }
 
 TvnSort_Keys TvnRow_Model::F_Sort_Keys(int xcColumn, TvnSort_Keys::TKind xcKind) const
@@ -477,9 +489,7 @@ TvnSort_Keys TvnRow_Model::F_Sort_Keys(int xcColumn, TvnSort_Keys::TKind xcKind)
     constexpr int cUnits_Each = 24;
     TvnSort_Keys keys(xcKind);
     keys.P_Reserve(F_Count(), cUnits_Each);
-    for (int index = 0; index < F_Count(); ++index) {
-        P_Add_Sort_Key(keys, index, xcColumn);
-    }
+    P_Add_Sort_Keys(keys, 0, F_Count(), xcColumn);
     return keys;
 }
 

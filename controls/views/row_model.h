@@ -81,8 +81,10 @@ public:
     // The row's key in the column, appended to the keys: in a number column the number its text shows (a serial
     // caption's number itself), in a text column its text folded in case. A text the row was given is read from
     // the row; a record's text from the record as the view's sort texts give it (TvnRow_View::P_Set_Sort_Texts),
-    // so that no text is made for it; a view without them makes the row's text.
+    // so that no text is made for it, many records' at once; a view without them makes the row's text.
     void P_Add_Sort_Key(TvnSort_Keys& xvKeys, int xcIndex, int xcColumn) const;
+    // The keys of that many rows from the first, in row order.
+    void P_Add_Sort_Keys(TvnSort_Keys& xvKeys, int xcFirst, int xcCount, int xcColumn) const;
     // Every row's key in the column, in row order.
     TvnSort_Keys F_Sort_Keys(int xcColumn, TvnSort_Keys::TKind xcKind) const;
 

@@ -16,8 +16,10 @@
 #include <QAnyStringView>
 #include <QList>
 #include <functional>
+#include <span>
 
 #include "controls/views/sort_key.h"
+#include "core/compact_text.h"
 
 class QHeaderView;
 class TvnListItem;
@@ -30,10 +32,12 @@ class TvnRow_View : public QAbstractItemView
 public:
     // The text a view makes for the column of the row of a record (by its id); a null text when it has none.
     using TRow_Texts = std::function<QString(const QString& xcUnique_ID, int xcColumn)>;
-    // The same text as the record holds it, for a header sort's key: a view into the record (or into room the giver
-    // keeps for a text the record holds in its field), read before the next call or change of the record; empty when
-    // it has none.
-    using TSort_Texts = std::function<QAnyStringView(QStringView xcUnique_ID, int xcColumn)>;
+    // The same texts as the records hold them, for a header sort's keys: for each id in turn (as the rows keep them),
+    // the text of its record in the column appended to the keys (TvnSort_Keys::P_Add_Text; an empty text for an id
+    // without a record or a record without the text). Many ids come at once, so that the giver may read their
+    // records together.
+    using TSort_Texts = std::function<void(TvnSort_Keys& xvKeys, int xcColumn,
+                                           std::span<const TvnCompact_Text* const> xcUnique_IDs)>;
 
     explicit TvnRow_View(QWidget* xcParent = nullptr);
     ~TvnRow_View() override;
@@ -109,7 +113,10 @@ public:
     QString F_Made_Text(const QString& xcUnique_ID, int xcColumn) const;
     void P_Set_Sort_Texts(TSort_Texts xcSort_Texts) { fSort_Texts = std::move(xcSort_Texts); }
     bool aIs_Giving_Sort_Texts() const { return static_cast<bool>(fSort_Texts); }
-    QAnyStringView F_Sort_Text(QStringView xcUnique_ID, int xcColumn) const { return fSort_Texts(xcUnique_ID, xcColumn); }
+    void P_Add_Sort_Texts(TvnSort_Keys& xvKeys, int xcColumn, std::span<const TvnCompact_Text* const> xcUnique_IDs) const
+    {
+        fSort_Texts(xvKeys, xcColumn, xcUnique_IDs);
+    }
 
 signals:
     void itemChanged(TvnListItem* xcRow, int xcColumn);
@@ -129,6 +136,9 @@ protected:
     int sizeHintForColumn(int xcColumn) const override;
     void updateGeometries() override;
     void rowsInserted(const QModelIndex& xcParent, int xcFirst, int xcLast) override;
+    // A change of many rows is the change of those the viewport shows: the base would measure every row of it.
+    void dataChanged(const QModelIndex& xcTop_Left, const QModelIndex& xcBottom_Right,
+                     const QList<int>& xcRoles = QList<int>()) override;
     void currentChanged(const QModelIndex& xcCurrent, const QModelIndex& xcPrevious) override;
 
 private:

@@ -287,6 +287,23 @@ void TvnRow_View::rowsInserted(const QModelIndex& xcParent, int xcFirst, int xcL
     }
 }
 
+void TvnRow_View::dataChanged(const QModelIndex& xcTop_Left, const QModelIndex& xcBottom_Right,
+                              const QList<int>& xcRoles)
+{
+    if (xcTop_Left.row() == xcBottom_Right.row() || xcTop_Left.model() != model() ||
+        xcBottom_Right.model() != model()) {
+        QAbstractItemView::dataChanged(xcTop_Left, xcBottom_Right, xcRoles);
+        return;
+    }
+    // The base joins the rectangle of every row of the range: a renumbering of a million rows would ask a million
+    // rows. The view opens no editor on its rows, so what the change asks of the view is to paint the rows it shows.
+    const int first = std::max(xcTop_Left.row(), F_Row_At_Y(0));
+    const int last = std::min(xcBottom_Right.row(), F_Row_At_Y(viewport()->height() - 1));
+    if (first <= last) {
+        QAbstractItemView::dataChanged(xcTop_Left.siblingAtRow(first), xcBottom_Right.siblingAtRow(last), xcRoles);
+    }
+}
+
 void TvnRow_View::scrollContentsBy(int xcDx, int /*xcDy*/)
 {
     if (xcDx != 0) {

@@ -2,16 +2,31 @@
 
 #include <QChar>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <numeric>
 
 namespace {
 
+// Each Latin-1 unit folded in case, looked up rather than asked of QChar: the keys of a large column fold every
+// unit of every text.
+const std::array<char16_t, 0x100>& F_Folded_Latin1()
+{
+    static const std::array<char16_t, 0x100> folded = [] {
+        std::array<char16_t, 0x100> units{};
+        for (char32_t unit = 0; unit < 0x100; ++unit) {
+            units[unit] = static_cast<char16_t>(QChar::toCaseFolded(unit));
+        }
+        return units;
+    }();
+    return folded;
+}
+
 char16_t F_Folded_Unit(char16_t xcUnit)
 {
-    if (xcUnit < 0x80) {
-        return xcUnit >= u'A' && xcUnit <= u'Z' ? static_cast<char16_t>(xcUnit + (u'a' - u'A')) : xcUnit;
+    if (xcUnit < 0x100) {
+        return F_Folded_Latin1()[xcUnit];
     }
     return static_cast<char16_t>(QChar::toCaseFolded(static_cast<char32_t>(xcUnit)));
 }
@@ -98,8 +113,28 @@ void TvnSort_Keys::P_Widen()
 
 void TvnSort_Keys::P_Append_Folded(QLatin1StringView xcText)
 {
-    for (const char character : xcText) {
-        P_Append_Unit(F_Folded_Unit(static_cast<unsigned char>(character)));
+    const std::array<char16_t, 0x100>& folded = F_Folded_Latin1();
+    qsizetype index = 0;
+    if (!fIs_Wide) {
+        // While every folded unit is Latin-1 the bytes are written in place, with no check of room each.
+        const size_t start = fBytes.size();
+        fBytes.resize(start + static_cast<size_t>(xcText.size()));
+        char* const bytes = fBytes.data() + start;
+        for (; index < xcText.size(); ++index) {
+            const char16_t unit = folded[static_cast<unsigned char>(xcText[index].toLatin1())];
+            if (unit >= 0x100) {
+                break;
+            }
+            bytes[index] = static_cast<char>(unit);
+        }
+        if (index == xcText.size()) {
+            return;
+        }
+        // A unit folds beyond Latin-1 (µ): the rest goes unit by unit, widening the block.
+        fBytes.resize(start + static_cast<size_t>(index));
+    }
+    for (; index < xcText.size(); ++index) {
+        P_Append_Unit(folded[static_cast<unsigned char>(xcText[index].toLatin1())]);
     }
 }
 
@@ -132,28 +167,32 @@ int TvnSort_Keys::F_Compare(int xcA, const TvnSort_Keys& xcOther, int xcB) const
 std::vector<int> TvnSort_Keys::F_Order(bool xcIs_Descending) const
 {
     const int count = F_Count();
-    std::vector<int> order(static_cast<size_t>(count));
-    std::iota(order.begin(), order.end(), 0);
-    // Each kind of key has a comparison of its own, so that none asks on each comparison.
-    const auto sort = [&order, count, xcIs_Descending](auto xcIs_Less) {
-        const auto is_Before = [&xcIs_Less, xcIs_Descending](int xcA, int xcB) {
-            return xcIs_Descending ? xcIs_Less(xcB, xcA) : xcIs_Less(xcA, xcB);
+    // Each key's index goes with the key's first units as one number (big-endian, the rest filled with 0, which no
+    // unit is below): numbers in that order are the keys in theirs, so most comparisons of the sort compare the
+    // numbers beside the indexes, and only equal numbers read the keys.
+    std::vector<TPrefixed> prefixed(static_cast<size_t>(count));
+    for (int index = 0; index < count; ++index) {
+        prefixed[static_cast<size_t>(index)] = {F_Prefix(index), index};
+    }
+    const auto sort = [&prefixed, count, xcIs_Descending](auto xcIs_Less) {
+        const auto is_Before = [&xcIs_Less, xcIs_Descending](const TPrefixed& xcA, const TPrefixed& xcB) {
+            const TPrefixed& first = xcIs_Descending ? xcB : xcA;
+            const TPrefixed& second = xcIs_Descending ? xcA : xcB;
+            return first._Prefix != second._Prefix ? first._Prefix < second._Prefix
+                                                   : xcIs_Less(first._Index, second._Index);
         };
         // Keys already in the order (as the rows stand for a list's first click on its number) keep it unsorted.
         int index = 1;
-        while (index < count && !is_Before(index, index - 1)) {
+        while (index < count && !is_Before(prefixed[static_cast<size_t>(index)], prefixed[static_cast<size_t>(index - 1)])) {
             ++index;
         }
         if (index < count) {
-            std::stable_sort(order.begin(), order.end(), is_Before);
+            std::stable_sort(prefixed.begin(), prefixed.end(), is_Before);
         }
     };
     if (fKind == TKind::Number) {
-        if (fIs_Number_64) {
-            sort([this](int xcA, int xcB) { return fNumbers_64[static_cast<size_t>(xcA)] < fNumbers_64[static_cast<size_t>(xcB)]; });
-        } else {
-            sort([this](int xcA, int xcB) { return fNumbers_32[static_cast<size_t>(xcA)] < fNumbers_32[static_cast<size_t>(xcB)]; });
-        }
+        // The number is the whole key.
+        sort([](int /*xcA*/, int /*xcB*/) { return false; });
     } else if (!fIs_Wide) {
         // Latin-1 units in order are their bytes in order, unsigned.
         sort([this](int xcA, int xcB) {
@@ -172,5 +211,33 @@ std::vector<int> TvnSort_Keys::F_Order(bool xcIs_Descending) const
             return F_Folded_Units(xcA).compare(F_Folded_Units(xcB), Qt::CaseInsensitive) < 0;
         });
     }
+    std::vector<int> order(static_cast<size_t>(count));
+    for (int index = 0; index < count; ++index) {
+        order[static_cast<size_t>(index)] = prefixed[static_cast<size_t>(index)]._Index;
+    }
     return order;
+}
+
+quint64 TvnSort_Keys::F_Prefix(int xcIndex) const
+{
+    if (fKind == TKind::Number) {
+        // The sign bit turned over: the numbers from the least to the greatest as unsigned numbers.
+        return static_cast<quint64>(F_Number(xcIndex)) ^ (quint64(1) << 63);
+    }
+    quint64 prefix = 0;
+    if (!fIs_Wide) {
+        const qsizetype size = std::min<qsizetype>(F_Size(xcIndex), 8);
+        const char* bytes = fBytes.data() + F_From(xcIndex);
+        for (qsizetype at = 0; at < size; ++at) {
+            prefix |= quint64(static_cast<unsigned char>(bytes[at])) << (56 - 8 * at);
+        }
+    } else if (fIs_Plain) {
+        const qsizetype size = std::min<qsizetype>(F_Size(xcIndex), 4);
+        const char16_t* units = fUnits.data() + F_From(xcIndex);
+        for (qsizetype at = 0; at < size; ++at) {
+            prefix |= quint64(units[at]) << (48 - 16 * at);
+        }
+    }
+    // Texts with surrogates compare without case unit pair by unit pair: their keys are compared whole.
+    return prefix;
 }

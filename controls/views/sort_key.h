@@ -41,6 +41,15 @@ public:
     std::vector<int> F_Order(bool xcIs_Descending) const;
 
 private:
+    // A key's index in a sort, with the key's first units as a number that orders as the keys do (F_Prefix).
+    struct TPrefixed
+    {
+        quint64 _Prefix = 0;
+        int _Index = 0;
+    };
+    // The key's first units, or its number, as one number: a greater number is a greater key; keys of the same
+    // number compare by what follows. 0 for every key that compares otherwise than by its units.
+    quint64 F_Prefix(int xcIndex) const;
     // Appends the text's units folded in case, each on its own; surrogates stay as they are.
     void P_Append_Folded(QLatin1StringView xcText);
     void P_Append_Folded(QStringView xcText);

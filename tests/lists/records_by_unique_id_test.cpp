@@ -2,7 +2,7 @@
 // records of its run back, so none is lost behind the hole), a second record of an id is refused or replaces the
 // first only when asked, and a record that is not the named one removes nothing. A list whose ids grow along it is
 // searched in place, whatever the steps between its ids, with a fill's records before it; the first record out of
-// that order has every record named in the table, found as before.
+// that order has every record named in the table, found as before. Many ids found at once find the same.
 
 #include "lists/records_by_unique_id.h"
 
@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <numeric>
 #include <memory>
 #include <random>
 #include <vector>
@@ -216,6 +218,76 @@ TEST(Records_By_Unique_ID, The_First_Id_Out_Of_Order_Names_Every_Record_In_The_T
         EXPECT_EQ(list._Table.F_Count(), xcCase._Is_New ? 5U : 4U) << xcCase._Name;
         list._Table.P_Clear();
         EXPECT_TRUE(list._Table.F_Is_In_Order()) << xcCase._Name;
+    }
+}
+
+// Many ids found at once (a header sort's) find exactly what each finds alone: in a list of ids running on without
+// gaps, with steps, with a long run then a jump (a list's entries imported at once, then added later), with a fill's
+// records before it, and in the table; ids of no record, texts that are no number and a second batch after the list
+// changed (its samples then no longer its own) among them.
+TEST(Records_By_Unique_ID, Ids_Found_Together_Find_What_Each_Finds_Alone)
+{
+    // The numbers made of 0 to 2999, in order, each once.
+    const auto numbers_Of = [](const std::function<qint64(qint64)>& xcNumber) {
+        std::vector<qint64> numbers(3000);
+        std::iota(numbers.begin(), numbers.end(), 0);
+        std::transform(numbers.begin(), numbers.end(), numbers.begin(), xcNumber);
+        std::sort(numbers.begin(), numbers.end());
+        numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+        return numbers;
+    };
+    const std::vector<qint64> running = numbers_Of([](qint64 xcIndex) { return 1387463400 + xcIndex; });
+    const std::vector<qint64> stepping =
+        numbers_Of([](qint64 xcIndex) { return 1000 + xcIndex * 7 + (xcIndex % 5) * (xcIndex % 3); });
+    const std::vector<qint64> jumping = numbers_Of(
+        [](qint64 xcIndex) { return xcIndex < 2990 ? 1387463400 + xcIndex : 1796000000 + xcIndex * 13; });
+    const auto find_Together = [](const TvnRecords_By_Unique_ID& xcTable, const std::vector<QString>& xcIDs) {
+        std::vector<TvnCompact_Text> texts(xcIDs.begin(), xcIDs.end());
+        std::vector<const TvnCompact_Text*> ids;
+        for (const TvnCompact_Text& text : texts) {
+            ids.push_back(&text);
+        }
+        std::vector<TData_Work_Mother*> found(ids.size(), reinterpret_cast<TData_Work_Mother*>(1));
+        xcTable.P_Find_Each(ids, found);
+        return found;
+    };
+    for (const auto& numbers : {running, stepping, jumping}) {
+        for (const std::size_t read : {std::size_t{0}, numbers.size() / 3}) {
+            for (const bool is_Table : {false, true}) {
+                TList_With_Fill list(F_IDs(numbers), read);
+                if (is_Table) {
+                    list.P_Append(QStringLiteral("host"));
+                }
+                ASSERT_EQ(list._Table.F_Is_In_Order(), !is_Table);
+                // Every id, one of no record after each, and texts that only read as a number, shuffled.
+                std::vector<QString> ids;
+                for (const qint64 number : numbers) {
+                    ids.push_back(QString::number(number));
+                    ids.push_back(QString::number(number + 1));
+                }
+                for (const char* text : {"0123", "", "-7", "12a", "99999999999999999999", "host"}) {
+                    ids.push_back(QString::fromLatin1(text));
+                }
+                std::shuffle(ids.begin(), ids.end(), std::mt19937(7));
+                for (int batch = 0; batch < 2; ++batch) {
+                    SCOPED_TRACE(testing::Message() << numbers.size() << " ids, read " << read
+                                                    << (is_Table ? ", in the table" : ", in order") << ", batch " << batch);
+                    const std::vector<TData_Work_Mother*> found = find_Together(list._Table, ids);
+                    for (std::size_t index = 0; index < ids.size(); ++index) {
+                        EXPECT_EQ(found[index], list._Table.F_Find(ids[index])) << qPrintable(ids[index]);
+                    }
+                    EXPECT_GE(ids.size() - static_cast<std::size_t>(std::count(found.begin(), found.end(), nullptr)),
+                              numbers.size() - 1)
+                        << "every record's id finds it";
+                    // The list changes between the batches: one record more at its end, its first gone.
+                    list.P_Append(QString::number(numbers.back() + 1000));
+                    ids.push_back(QString::number(numbers.back() + 1000));
+                    if (!is_Table) {
+                        list._List.erase(list._List.begin());
+                    }
+                }
+            }
+        }
     }
 }
 

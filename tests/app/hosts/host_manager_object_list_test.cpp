@@ -24,6 +24,9 @@
 #include <QDir>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +62,58 @@ TEST_F(Host_Manager_ObjectList, Loads_The_Table_Newest_First_With_Check_Boxes_An
                                            "1|10.0.0.1|a.example"}));
     EXPECT_EQ(F_View().topLevelItem(0)->text(0), QStringLiteral("3"));
     EXPECT_FALSE(QFile::exists(F_Hosts()));
+}
+
+// A header click orders the rows by the column's texts as shown, without case, equal texts keeping their order:
+// addresses whose parts differ in length, one address on many rows, domains that differ in case only or share a long
+// start, ids that run on and then jump (entries imported at once and added long after); the first click descending,
+// the next ascending. An entry added while sorted takes its place in that order and becomes the current row.
+TEST_F(Host_Manager_ObjectList, A_Header_Sort_Orders_Rows_By_Their_Texts_And_An_Add_While_Sorted_Takes_Its_Place)
+{
+    const QStringList addresses{"10.0.0.2", "10.0.0.10", "127.0.0.1", "10.0.0.1", "9.255.255.255", "127.0.0.1", "100.0.0.1"};
+    const QStringList domains{"Host.example", "host.EXAMPLE", "a-very-long-shared-start-#.example", "http://h#.example/",
+                              "b.example", "HOST.example"};
+    QStringList values;
+    for (int index = 0; index < 90; ++index) {
+        const qint64 id = index < 85 ? 1001 + index : 2000000000 + index;
+        const QString domain = QString(domains[index % domains.size()]).replace(QLatin1Char('#'), QString::number(index % 12));
+        values << QStringLiteral("(%1, '%2', '%3', %4)").arg(id).arg(addresses[index % addresses.size()], domain).arg(index % 2);
+    }
+    P_Load_Rows(values.join(QStringLiteral(", ")));
+    const QAbstractItemModel& model = *F_View().model();
+    // Each row's id and its text in the column, from the top.
+    const auto shown = [&](int xcColumn) {
+        std::vector<std::pair<QString, QString>> rows;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            rows.emplace_back(F_View().aRow_Model().F_Unique_ID(row), model.index(row, xcColumn).data().toString());
+        }
+        return rows;
+    };
+    const auto is_Before = [](bool xcIs_Descending) {
+        return [xcIs_Descending](const std::pair<QString, QString>& xcA, const std::pair<QString, QString>& xcB) {
+            const int compared = xcA.second.compare(xcB.second, Qt::CaseInsensitive);
+            return xcIs_Descending ? compared > 0 : compared < 0;
+        };
+    };
+    for (const int column : {1, 2}) {
+        for (const bool is_Descending : {true, false}) {
+            auto expected = shown(column);
+            std::stable_sort(expected.begin(), expected.end(), is_Before(is_Descending));
+            F_View().P_on_Column_Click(&F_View(), column);
+            EXPECT_EQ(shown(column), expected) << "column " << column << (is_Descending ? " descending" : " ascending");
+        }
+    }
+
+    ASSERT_TRUE(fList->F_Add_Entry({QStringLiteral("10.0.0.5"), QStringLiteral("HoSt.example")}));
+    const auto sorted = shown(2);
+    ASSERT_EQ(sorted.size(), 91U);
+    EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(), is_Before(false))) << "the domains stay in ascending order";
+    ASSERT_NE(F_View().currentItem(), nullptr);
+    EXPECT_EQ(F_View().currentItem()->text(1), QStringLiteral("10.0.0.5"));
+    const int current = F_View().indexOfTopLevelItem(F_View().currentItem());
+    ASSERT_GT(current, 0);
+    EXPECT_EQ(sorted[static_cast<size_t>(current) - 1].second.compare(QStringLiteral("host.example"), Qt::CaseInsensitive), 0)
+        << "the row goes below the rows of an equal text";
 }
 
 TEST_F(Host_Manager_ObjectList, Switching_A_Check_Box_Updates_The_Table_And_Rewrites_The_Hosts_File)

@@ -80,9 +80,11 @@ protected:
         fList->PP_First_Load();
     }
 
+    // The first rewrite made ready in parts, as the rows' paint starts it (whether or not they were painted yet).
     bool F_Wait_Ready() const
     {
-        return QTest::qWaitFor([this] { return fList->aIs_Prepared_For_Changes(); }, 20000);
+        fList->P_Prepare_For_Changes_In_Parts();
+        return QTest::qWaitFor([this] { return fList->aIs_Prepared_For_Changes(); }, 60000);
     }
 
     // The file a rewrite from the table writes over the file as it stood before.

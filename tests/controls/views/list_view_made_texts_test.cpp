@@ -437,12 +437,18 @@ TEST_F(List_View_Made_Texts, Records_Texts_Given_For_Sorting_Order_The_Rows_As_T
     for (const bool is_Giving_Sort_Texts : {false, true}) {
         SCOPED_TRACE(is_Giving_Sort_Texts ? "texts given for sorting" : "made texts");
         int asked = 0;
-        fView->P_Set_Sort_Texts(is_Giving_Sort_Texts ? TvnRow_View::TSort_Texts([&](QStringView xcUnique_ID, int xcColumn) {
-            ++asked;
-            const auto found = fDomains.constFind(xcUnique_ID.toString());
-            return xcColumn == 1 && found != fDomains.constEnd() ? QAnyStringView(*found) : QAnyStringView();
-        })
-                                                     : TvnRow_View::TSort_Texts());
+        fView->P_Set_Sort_Texts(is_Giving_Sort_Texts
+                                    ? TvnRow_View::TSort_Texts([&](TvnSort_Keys& xvKeys, int xcColumn,
+                                                                   std::span<const TvnCompact_Text* const> xcUnique_IDs) {
+                                          for (const TvnCompact_Text* unique_ID : xcUnique_IDs) {
+                                              ++asked;
+                                              const auto found = fDomains.constFind(unique_ID->F_Text());
+                                              xvKeys.P_Add_Text(xcColumn == 1 && found != fDomains.constEnd()
+                                                                    ? QAnyStringView(*found)
+                                                                    : QAnyStringView());
+                                          }
+                                      })
+                                    : TvnRow_View::TSort_Texts());
         P_Fill(ids);
         QStringList shown_IDs;
         for (int index = 0; index < fView->F_Count(); ++index) {

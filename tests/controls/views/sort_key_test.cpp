@@ -75,6 +75,18 @@ TEST(Sort_Key, Numbers_Compare_As_Numbers)
     }
 }
 
+// The indexes of the texts as a stable sort by the comparison without case orders them.
+std::vector<int> F_Stable_Order(const QStringList& xcTexts, bool xcIs_Descending)
+{
+    std::vector<int> order(static_cast<size_t>(xcTexts.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int xcA, int xcB) {
+        const int compared = xcTexts[xcA].compare(xcTexts[xcB], Qt::CaseInsensitive);
+        return xcIs_Descending ? compared > 0 : compared < 0;
+    });
+    return order;
+}
+
 }  // namespace
 
 // The order of a column of keys, as a stable sort by the comparison without case orders the texts, ascending and
@@ -93,13 +105,7 @@ TEST(Sort_Keys, A_Columns_Order_Is_The_Stable_Order_Of_Its_Texts_Without_Case)
         }
         for (const bool is_Descending : {false, true}) {
             SCOPED_TRACE(qPrintable(texts.join(QLatin1Char(' ')) + (is_Descending ? " descending" : " ascending")));
-            std::vector<int> expected(static_cast<size_t>(texts.size()));
-            std::iota(expected.begin(), expected.end(), 0);
-            std::stable_sort(expected.begin(), expected.end(), [&](int xcA, int xcB) {
-                const int compared = texts[xcA].compare(texts[xcB], Qt::CaseInsensitive);
-                return is_Descending ? compared > 0 : compared < 0;
-            });
-            EXPECT_EQ(keys.F_Order(is_Descending), expected);
+            EXPECT_EQ(keys.F_Order(is_Descending), F_Stable_Order(texts, is_Descending));
         }
     }
 }
@@ -114,4 +120,50 @@ TEST(Sort_Keys, Numbers_Beyond_32_Bits_Keep_Their_Order_With_The_Smaller_Ones)
     keys.P_Add_Number_Text(QStringLiteral(" 1,234 "));
     EXPECT_EQ(keys.F_Order(false), (std::vector<int>{5, 1, 4, 0, 3, 6, 7, 2}));
     EXPECT_EQ(keys.F_Order(true), (std::vector<int>{2, 7, 6, 0, 3, 4, 1, 5})) << "equal numbers keep their order";
+}
+
+// A column of many keys, most sharing their first units (addresses of one network with parts of one to three digits,
+// domains of one name with numbers of different digit counts, keys longer than the units compared first, equal
+// texts in other cases, texts that differ only after a NUL), orders as a stable sort by the comparison without case:
+// kept a byte a unit, widened by Korean, and with letters outside the basic plane.
+TEST(Sort_Keys, A_Large_Columns_Order_Is_The_Stable_Order_Of_Its_Texts_Without_Case)
+{
+    QStringList latin1;
+    for (int index = 0; index < 1500; ++index) {
+        latin1 << QStringLiteral("10.%1.%2.%3").arg(index % 3 * 100 + index % 7).arg(index % 11).arg(index % 256)
+               << QStringLiteral("host%1.example.com").arg(index * 37 % 2000)
+               << QStringLiteral("http://HOST%1.Example.com/").arg(index * 53 % 20000)
+               << QStringLiteral("a-very-long-common-name-%1.example.com").arg(index % 40);
+    }
+    latin1 << QStringLiteral("ab") << QString(QStringLiteral("ab") + QChar(0)) << QString(QStringLiteral("ab") + QChar(0) + QStringLiteral("x"))
+           << QString() << QStringLiteral("ÄBC.test") << QStringLiteral("äbc.TEST");
+    QStringList korean = latin1;
+    QStringList outside = latin1;
+    for (int index = 0; index < 300; ++index) {
+        korean << QStringLiteral("호스트%1.example.com").arg(index % 17);
+        outside << QStringLiteral("x\U00010400%1").arg(index % 13) << QStringLiteral("X\U00010428%1").arg(index % 13);
+    }
+    for (const QStringList& texts : {latin1, korean, outside}) {
+        TvnSort_Keys keys(TvnSort_Keys::TKind::Text);
+        for (const QString& text : texts) {
+            keys.P_Add_Text(text);
+        }
+        for (const bool is_Descending : {false, true}) {
+            SCOPED_TRACE(testing::Message() << texts.size() << " texts, " << (is_Descending ? "descending" : "ascending"));
+            EXPECT_EQ(keys.F_Order(is_Descending), F_Stable_Order(texts, is_Descending));
+        }
+    }
+}
+
+// The number column's texts as numbers: thousands separators and blanks dropped, an empty or unreadable text 0, and
+// numbers of different digit counts in the order of their values; equal values keep their order.
+TEST(Sort_Keys, A_Number_Columns_Texts_Order_By_Their_Values)
+{
+    const QStringList texts{"1,000", "200", "30", "", "9,999,999", "abc", " 12 ", "0", "1,000", "12", "4,000,000,000"};
+    TvnSort_Keys keys(TvnSort_Keys::TKind::Number);
+    for (const QString& text : texts) {
+        keys.P_Add_Number_Text(text);
+    }
+    EXPECT_EQ(keys.F_Order(true), (std::vector<int>{10, 4, 0, 8, 1, 2, 6, 9, 3, 5, 7}));
+    EXPECT_EQ(keys.F_Order(false), (std::vector<int>{3, 5, 7, 6, 9, 2, 1, 0, 8, 4, 10}));
 }
