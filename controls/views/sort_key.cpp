@@ -170,25 +170,33 @@ std::vector<int> TvnSort_Keys::F_Order(bool xcIs_Descending) const
     // Each key's index goes with the key's first units as one number (big-endian, the rest filled with 0, which no
     // unit is below): numbers in that order are the keys in theirs, so most comparisons of the sort compare the
     // numbers beside the indexes, and only equal numbers read the keys.
-    std::vector<TPrefixed> prefixed(static_cast<size_t>(count));
-    for (int index = 0; index < count; ++index) {
-        prefixed[static_cast<size_t>(index)] = {F_Prefix(index), index};
-    }
-    const auto sort = [&prefixed, count, xcIs_Descending](auto xcIs_Less) {
+    std::vector<TPrefixed> prefixed;
+    const auto sort = [this, &prefixed, count, xcIs_Descending](auto xcIs_Less) {
         const auto is_Before = [&xcIs_Less, xcIs_Descending](const TPrefixed& xcA, const TPrefixed& xcB) {
             const TPrefixed& first = xcIs_Descending ? xcB : xcA;
             const TPrefixed& second = xcIs_Descending ? xcA : xcB;
             return first._Prefix != second._Prefix ? first._Prefix < second._Prefix
                                                    : xcIs_Less(first._Index, second._Index);
         };
-        // Keys already in the order (as the rows stand for a list's first click on its number) keep it unsorted.
+        // Keys already in the order (as the rows stand for a list's first click on its number) keep it: that is
+        // found before any room is taken for the sort.
+        TPrefixed previous{count > 0 ? F_Prefix(0) : 0, 0};
         int index = 1;
-        while (index < count && !is_Before(prefixed[static_cast<size_t>(index)], prefixed[static_cast<size_t>(index - 1)])) {
-            ++index;
+        for (; index < count; ++index) {
+            const TPrefixed current{F_Prefix(index), index};
+            if (is_Before(current, previous)) {
+                break;
+            }
+            previous = current;
         }
-        if (index < count) {
-            std::stable_sort(prefixed.begin(), prefixed.end(), is_Before);
+        if (index >= count) {
+            return;
         }
+        prefixed.resize(static_cast<size_t>(count));
+        for (int at = 0; at < count; ++at) {
+            prefixed[static_cast<size_t>(at)] = {F_Prefix(at), at};
+        }
+        std::stable_sort(prefixed.begin(), prefixed.end(), is_Before);
     };
     if (fKind == TKind::Number) {
         // The number is the whole key.
@@ -212,6 +220,10 @@ std::vector<int> TvnSort_Keys::F_Order(bool xcIs_Descending) const
         });
     }
     std::vector<int> order(static_cast<size_t>(count));
+    if (prefixed.empty()) {
+        std::iota(order.begin(), order.end(), 0);
+        return order;
+    }
     for (int index = 0; index < count; ++index) {
         order[static_cast<size_t>(index)] = prefixed[static_cast<size_t>(index)]._Index;
     }
