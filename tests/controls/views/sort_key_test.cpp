@@ -167,3 +167,34 @@ TEST(Sort_Keys, A_Number_Columns_Texts_Order_By_Their_Values)
     EXPECT_EQ(keys.F_Order(true), (std::vector<int>{10, 4, 0, 8, 1, 2, 6, 9, 3, 5, 7}));
     EXPECT_EQ(keys.F_Order(false), (std::vector<int>{3, 5, 7, 6, 9, 2, 1, 0, 8, 4, 10}));
 }
+
+// Keys that already stand in the order asked for (as a list newest first stands for its number's first click) keep
+// it, equal keys included; a key out of place at either end still sorts the whole column; none and one key give their
+// own order.
+TEST(Sort_Keys, Keys_Already_In_Order_Keep_It_And_One_Out_Of_Place_Sorts_Them)
+{
+    struct TCase
+    {
+        const char* _What;
+        std::vector<qint64> _Numbers;
+        bool _Is_Descending;
+        std::vector<int> _Order;
+    };
+    const std::vector<TCase> cases{
+        {"no keys", {}, true, {}},
+        {"one key", {5}, false, {0}},
+        {"newest first, descending", {9, 7, 7, 3, -2}, true, {0, 1, 2, 3, 4}},
+        {"oldest first, ascending", {-2, 3, 7, 7, 9}, false, {0, 1, 2, 3, 4}},
+        {"newest first, ascending", {9, 7, 7, 3}, false, {3, 1, 2, 0}},
+        {"the last key out of place", {9, 7, 3, 8}, true, {0, 3, 1, 2}},
+        {"the first key out of place", {1, 9, 7, 3}, true, {1, 2, 3, 0}},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test._What);
+        TvnSort_Keys keys(TvnSort_Keys::TKind::Number);
+        for (const qint64 number : test._Numbers) {
+            keys.P_Add_Number(number);
+        }
+        EXPECT_EQ(keys.F_Order(test._Is_Descending), test._Order);
+    }
+}
