@@ -116,7 +116,7 @@ TvnHost_Counts_Ahead::TvnHost_Counts_Ahead(QString xcd_Database, int xcThreads)
             // A table that cannot be read here is read by the first load itself, which shows why it cannot.
             try {
                 auto read = std::make_unique<TRead>();
-                read->_Database.P_Open(d_Database);
+                read->_Database.P_Open_For_One_Pass(d_Database);
                 read->_Data_Version = F_Data_Version(read->_Database);
                 const std::optional<std::pair<qint64, qint64>> ids = F_Host_Entry_Id_Range(read->_Database);
                 if (!ids) {
@@ -127,7 +127,7 @@ TvnHost_Counts_Ahead::TvnHost_Counts_Ahead(QString xcd_Database, int xcThreads)
                 for (int thread = 1; thread < xcThreads; ++thread) {
                     helpers.push_back(std::async(std::launch::async, [d_Database, stretches] {
                         TvnSQLite_Database database;
-                        database.P_Open(d_Database);
+                        database.P_Open_For_One_Pass(d_Database);
                         return stretches->F_Count_Rest(database);
                     }));
                 }

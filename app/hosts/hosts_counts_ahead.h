@@ -3,7 +3,8 @@
 // the list's first load takes them instead of counting every row while the user waits for the rows. Reading is
 // all the threads do (where there are CPUs to spare, two threads, each on a connection of its own), stretch of ids
 // after stretch; the window's thread counts the stretches still left when it needs the counts, and takes the first
-// connection back with them.
+// connection back with them. The threads' connections keep a few pages each (a count reads every page once), so
+// that they hold no cache's room and do not grow their heaps beside the window's thread while it makes the window.
 
 #include "app/hosts/hosts_table.h"
 

@@ -147,6 +147,15 @@ void TvnSQLite_Database::P_Open(const QString& xcd_Database)
     P_Open_With(xcd_Database, SQLITE_OPEN_READWRITE);
 }
 
+void TvnSQLite_Database::P_Open_For_One_Pass(const QString& xcd_Database)
+{
+    // Enough for the path from the table's root to a leaf and the leaf read; every page read is then one the
+    // pass no longer needs.
+    constexpr int cOne_Pass_Cache_Pages = 16;
+    P_Open(xcd_Database);
+    P_Execute(QStringLiteral("PRAGMA cache_size=%1").arg(cOne_Pass_Cache_Pages));
+}
+
 void TvnSQLite_Database::P_Create(const QString& xcd_Database)
 {
     P_Open_With(xcd_Database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -319,4 +328,12 @@ std::unique_ptr<TvnSQLite_Statement> TvnSQLite_Database::F_Prepare_UTF16(const Q
 qint64 TvnSQLite_Database::F_Last_Insert_RowID() const
 {
     return sqlite3_last_insert_rowid(F_Open_Handle());
+}
+
+qint64 TvnSQLite_Database::F_Cache_Used() const
+{
+    int used = 0;
+    int highest = 0;
+    sqlite3_db_status(F_Open_Handle(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+    return used;
 }

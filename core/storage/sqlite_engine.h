@@ -64,6 +64,11 @@ public:
     // opens it alone.
     void P_Open(const QString& xcd_Database);
     void P_Create(const QString& xcd_Database);
+    // Opens an existing file for a read that visits each page once (a count over a whole table on a thread of its
+    // own): the connection keeps a few pages, not a cache that grows page by page to its full size. Such a read
+    // then neither holds that room nor grows its thread's heap page after page, each growth taking the process's
+    // memory map lock that the window's thread needs for its own page faults while it makes its first window.
+    void P_Open_For_One_Pass(const QString& xcd_Database);
     // Uses the other object's open connection (nothing when it has none), with the busy wait of a connection opened
     // now; the connection is closed when the last object that uses it closes it.
     void P_Share(const TvnSQLite_Database& xcOther);
@@ -77,6 +82,8 @@ public:
     std::unique_ptr<TvnSQLite_Statement> F_Prepare_UTF16(const QString& xcSQL);
 
     qint64 F_Last_Insert_RowID() const;
+    // The bytes the connection's page cache holds now.
+    qint64 F_Cache_Used() const;
 
     // Whether the open file is a database (an empty file is one, with no tables): false when SQLite finds another
     // kind of file. The file is read through the connection: nothing else opens it.
