@@ -270,7 +270,7 @@ void TvnDM::P_Init()
     fVelnor_Programs.P_Make();
     P_Add_Title_Text(gProgram_Name);
     P_Add_Title_Text(QStringLiteral("v. ") + F_Program_Version());
-    P_Create_System_Icon_Lists();
+    fIs_System_Icon_Lists_Wanted = true;
     P_Load_Sound_Datas();
     P_Create_Shell_Actions();
     P_Load_Basic_Configuration();
@@ -280,8 +280,23 @@ void TvnDM::P_Init()
     fAuto_Terminate.P_Make();
 }
 
-void TvnDM::P_Create_System_Icon_Lists()
+TvnImageList* TvnDM::aTemp_Small_ImageList() const
 {
+    P_Create_System_Icon_Lists();
+    return fTemp_Small_ImageList.get();
+}
+
+TvnImageList* TvnDM::aTemp_Large_ImageList() const
+{
+    P_Create_System_Icon_Lists();
+    return fTemp_Large_ImageList.get();
+}
+
+void TvnDM::P_Create_System_Icon_Lists() const
+{
+    if (!fIs_System_Icon_Lists_Wanted || fTemp_Small_ImageList) {
+        return;
+    }
     // The lists hold icon names only: a theme look-up waits until an icon is painted.
     const QStringList system_Icons = F_System_Image_Icon_Names();
     QStringList small_Icons = system_Icons;

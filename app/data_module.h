@@ -104,9 +104,10 @@ public:
     static QString F_Program_Name_n_Version(const QString& xcProgram_Name, qint64 xcVersion);
 
     // The desktop's icons of file types met so far (core/shell_functions.h) by their index, at 16 pixels followed by
-    // the shared image list's icons, and at 32 pixels; made by P_Init. Nothing in this program reads them.
-    TvnImageList* aTemp_Small_ImageList() const { return fTemp_Small_ImageList.get(); }
-    TvnImageList* aTemp_Large_ImageList() const { return fTemp_Large_ImageList.get(); }
+    // the shared image list's icons, and at 32 pixels; none before P_Init. Nothing in this program reads them: they
+    // are made at their first read, so that the start does not load the desktop's database of file types for them.
+    TvnImageList* aTemp_Small_ImageList() const;
+    TvnImageList* aTemp_Large_ImageList() const;
     // For a timer of the application's inactivity: plays the desktop's exclamation sound. No such timer runs here.
     void P_on_Timer_Application_Inactive();
 
@@ -128,7 +129,8 @@ private:
     void P_Ensure_Program_Folders();
     // The title change one minute after the start: the program name without the family word.
     void P_Shorten_Title_Once();
-    void P_Create_System_Icon_Lists();
+    // Makes the two lists of system icons once, after P_Init.
+    void P_Create_System_Icon_Lists() const;
     // Fills goList_For_Board_Column.
     void P_Create_Board_Columns();
 
@@ -144,8 +146,9 @@ private:
     // The services the data module makes, in the order it makes them (the constructor's, then P_Prepare's with
     // P_Init's); each global named here is an alias of its member.
     std::unique_ptr<TvnShell_Actions> fShell_Actions;
-    std::unique_ptr<TvnImageList> fTemp_Small_ImageList;
-    std::unique_ptr<TvnImageList> fTemp_Large_ImageList;
+    bool fIs_System_Icon_Lists_Wanted = false;
+    mutable std::unique_ptr<TvnImageList> fTemp_Small_ImageList;
+    mutable std::unique_ptr<TvnImageList> fTemp_Large_ImageList;
     std::unique_ptr<TvnTimer> fvnTimer_For_Auto_Execute_In_Each_Second;
     TOwned_Service<TvnCreate_Table> fCreate_Table;
     TOwned_Service<TvnProgram_Info> fProgram_Info;

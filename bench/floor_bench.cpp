@@ -36,9 +36,10 @@
 //                        entry at the largest count against the smallest (target 1.1)
 // longest gap, idle      the event loop's longest gap from the rows painted to 8 s after them (the fill and what
 //                        the program does once it stands included); floor: the same-design window's; target 50 ms
-// first add, switch, edit, delete   made at once when the rows are painted, each timed to the hosts file showing
-//                        it; floor: the same change once the program is ready for changes (another process); target
-//                        1.5
+// first add, switch, edit, delete   made at once when the rows are painted, each timed to the rewrite of the hosts
+//                        file that shows it, told by how often the change's lines stand there against before it (the
+//                        bench's reading of the file not timed); floor: the same change once the program is ready for
+//                        changes (another process); target 1.5
 // sort number, IP, domain  a header click on the column, to the rows painted; floor: an index sort over keys made
 //                        once in the compact window
 // add while sorted       one add with the rows sorted by domain, to the file; floor: the same add before the sorts

@@ -19,6 +19,8 @@
 #include "app/hosts/host_manager_object_list.h"
 #include "app/hosts/main_window.h"
 #include "bench/bench_child.h"
+#include "bench/bench_program.h"
+#include "bench/hosts_file_seen.h"
 #include "bench/program_start.h"
 #include "bench/program_work.h"
 #include "controls/memo.h"
@@ -120,24 +122,31 @@ QStringList F_Start_n_First_Changes(TProgram_Start& xvProgram, const QString& xc
 int F_Run(const QString& xcRoot, const QStringList& xcArguments)
 {
     QStringList results;
+    // The changes to the hosts file are told from its bytes before them: read before the program starts, so that
+    // nothing of the bench's falls between the rows painted and the first change.
+    std::optional<THosts_File_Seen> file;
+    if (xcArguments.contains(QStringLiteral("--early-changes")) ||
+        xcArguments.contains(QStringLiteral("--late-changes")) || xcArguments.contains(QStringLiteral("--delete-all"))) {
+        file.emplace(F_Hosts_File(xcRoot));
+    }
     {
         TProgram_Start program;
         TvnHost_Manager_ObjectList& hosts = program.aHosts();
         const auto wait_Ready = [&] { P_Process_Events_Until([&] { return hosts.aIs_Prepared_For_Changes(); }); };
         if (xcArguments.contains(QStringLiteral("--early-changes"))) {
-            results = F_Changes_To_File(program, QStringLiteral("early"));
+            results = F_Changes_To_File(program, *file, QStringLiteral("early"));
         } else if (xcArguments.contains(QStringLiteral("--late-changes"))) {
             wait_Ready();
-            results = F_Changes_To_File(program, QStringLiteral("late"));
+            results = F_Changes_To_File(program, *file, QStringLiteral("late"));
             if (xcArguments.contains(QStringLiteral("--sort"))) {
-                results += F_Sorts(program);
+                results += F_Sorts(program, *file);
             }
         } else if (const std::optional<QString> folder = F_Option(xcArguments, QStringLiteral("--backup"))) {
             wait_Ready();
             results = F_Backup(program, *folder);
         } else if (xcArguments.contains(QStringLiteral("--delete-all"))) {
             wait_Ready();
-            results = F_Delete_All(program);
+            results = F_Delete_All(program, *file);
         } else {
             results = F_Start_n_First_Changes(program, xcRoot, xcArguments);
         }

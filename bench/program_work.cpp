@@ -4,6 +4,7 @@
 #include "app/hosts/hosts_file_text.h"
 #include "bench/bench_child.h"
 #include "bench/bench_support.h"
+#include "bench/hosts_file_seen.h"
 #include "bench/program_start.h"
 #include "controls/views/list_item.h"
 #include "controls/views/list_view.h"
@@ -12,10 +13,8 @@
 #include "services/backup_service.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <functional>
-#include <sys/stat.h>
 
 namespace {
 
@@ -27,51 +26,6 @@ double F_Since_ms(qint64 xcStart_ns)
 QString F_Result(const QString& xcName, double xcValue)
 {
     return QStringLiteral("%1 %2").arg(xcName).arg(xcValue, 0, 'f', 3);
-}
-
-// The file's identity and time: a rewrite (a new file renamed over it, or its bytes replaced) changes it.
-struct TFile_Stamp
-{
-    ino_t _Inode = 0;
-    qint64 _Modified_ns = 0;
-    qint64 _Size = -1;
-    bool operator==(const TFile_Stamp&) const = default;
-};
-
-TFile_Stamp F_Stamp(const QByteArray& xcd_File)
-{
-    struct stat status{};
-    if (stat(xcd_File.constData(), &status) != 0) {
-        return {};
-    }
-    return {status.st_ino, static_cast<qint64>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec,
-            static_cast<qint64>(status.st_size)};
-}
-
-// Runs the change, then spins the event loop until the hosts file, rewritten since, holds what the change makes;
-// the time from the change's call to that, in milliseconds.
-double F_Change_To_File_ms(const QString& xcd_Hosts, const std::function<void()>& xcChange,
-                           const std::function<bool(const QByteArray& xcBytes)>& xcIs_Shown)
-{
-    const QByteArray d_hosts = QFile::encodeName(xcd_Hosts);
-    TFile_Stamp seen = F_Stamp(d_hosts);
-    const qint64 start = F_Monotonic_ns();
-    xcChange();
-    bool is_Shown = false;
-    const auto check = [&] {
-        const TFile_Stamp now = F_Stamp(d_hosts);
-        if (now == seen) {
-            return false;
-        }
-        seen = now;
-        QFile file(xcd_Hosts);
-        is_Shown = file.open(QIODevice::ReadOnly) && xcIs_Shown(file.readAll());
-        return is_Shown;
-    };
-    if (!check()) {
-        P_Process_Events_Until(check);
-    }
-    return F_Since_ms(start);
 }
 
 // An entry's values, as the bench changes them.
@@ -101,73 +55,75 @@ TEntry_Values F_Entry_Of_Row(TvnHost_Manager_ObjectList& xvHosts, int xcRow)
     return {id, entry._IP, entry._Domain, entry._Is_Use};
 }
 
-// One add as the add dialog's OK runs it, to the file; a new index each run.
-double F_Add_To_File_ms(TvnHost_Manager_ObjectList& xvHosts, int xcIndex)
+// One add as the add dialog's OK runs it, to the file: its line once more there than before.
+double F_Add_To_File_ms(TvnHost_Manager_ObjectList& xvHosts, THosts_File_Seen& xvFile, int xcIndex)
 {
     const TData_Host_Manager added = F_Bench_Entry(xcIndex);
     const QByteArray line = TEntry_Values{QString(), added._IP, added._Domain, true}.F_File_Line();
-    return F_Change_To_File_ms(
-        xvHosts.ad_Host_File(), [&] { P_Add_Entry(xvHosts, xcIndex); },
-        [&](const QByteArray& xcBytes) { return xcBytes.contains(line); });
+    return xvFile.F_Change_To_File_ms([&] { P_Add_Entry(xvHosts, xcIndex); },
+                                      THosts_File_Seen::F_Lines_Counted({{line, 1}}));
 }
 
 }  // namespace
 
-QStringList F_Changes_To_File(TProgram_Start& xvProgram, const QString& xcPrefix)
+QStringList F_Changes_To_File(TProgram_Start& xvProgram, THosts_File_Seen& xvFile, const QString& xcPrefix)
 {
     TvnHost_Manager_ObjectList& hosts = xvProgram.aHosts();
-    const QString d_hosts = hosts.ad_Host_File();
+    if (hosts.ad_Host_File() != xvFile.ad_File()) {
+        qFatal("the hosts file read is not the program's: %s", qPrintable(xvFile.ad_File()));
+    }
     QStringList results;
-    results << F_Result(xcPrefix + QStringLiteral("_add_ms"), F_Add_To_File_ms(hosts, hosts.F_Count() + 1000000));
+    results << F_Result(xcPrefix + QStringLiteral("_add_ms"),
+                        F_Add_To_File_ms(hosts, xvFile, hosts.F_Count() + 1000000));
 
     // The switch of the second row, the edit of the third and the delete of the fourth: rows the first paint shows.
-    TEntry_Values switched = F_Entry_Of_Row(hosts, 1);
+    // Each row is taken as it stands after the change before. A switch or an edit puts the row's new line in the
+    // place of its old one.
+    const auto replaced = [](const TEntry_Values& xcOld, const TEntry_Values& xcNew) {
+        return THosts_File_Seen::F_Lines_Counted({{xcOld.F_File_Line(), -1}, {xcNew.F_File_Line(), 1}});
+    };
+    const TEntry_Values before_Switch = F_Entry_Of_Row(hosts, 1);
+    TEntry_Values switched = before_Switch;
     switched._Is_Use = !switched._Is_Use;
-    const QByteArray switched_Line = switched.F_File_Line();
     results << F_Result(xcPrefix + QStringLiteral("_switch_ms"),
-                        F_Change_To_File_ms(
-                            d_hosts,
+                        xvFile.F_Change_To_File_ms(
                             [&] {
                                 if (!hosts.F_Switch_Data(switched._Unique_ID, switched._Is_Use)) {
                                     qFatal("the switch was refused");
                                 }
                             },
-                            [&](const QByteArray& xcBytes) { return xcBytes.contains(switched_Line); }));
+                            replaced(before_Switch, switched)));
 
-    TEntry_Values edited = F_Entry_Of_Row(hosts, 2);
+    const TEntry_Values before_Edit = F_Entry_Of_Row(hosts, 2);
+    TEntry_Values edited = before_Edit;
     edited._Domain = QStringLiteral("edited%1.example.com").arg(edited._Unique_ID);
-    const QByteArray edited_Line = edited.F_File_Line();
     results << F_Result(xcPrefix + QStringLiteral("_edit_ms"),
-                        F_Change_To_File_ms(
-                            d_hosts,
+                        xvFile.F_Change_To_File_ms(
                             [&] {
                                 if (!hosts.F_Change_Entry(edited._Unique_ID, {edited._IP, edited._Domain})) {
                                     qFatal("the edit was refused");
                                 }
                             },
-                            [&](const QByteArray& xcBytes) { return xcBytes.contains(edited_Line); }));
+                            replaced(before_Edit, edited)));
 
     const TEntry_Values deleted = F_Entry_Of_Row(hosts, 3);
-    const QString deleted_ID = deleted._Unique_ID;
-    const QByteArray deleted_Line = deleted.F_File_Line();
     results << F_Result(xcPrefix + QStringLiteral("_delete_ms"),
-                        F_Change_To_File_ms(
-                            d_hosts,
+                        xvFile.F_Change_To_File_ms(
                             [&] {
-                                if (!hosts.F_Delete_Data(deleted_ID)) {
+                                if (!hosts.F_Delete_Data(deleted._Unique_ID)) {
                                     qFatal("the delete was refused");
                                 }
                             },
-                            [&](const QByteArray& xcBytes) { return !xcBytes.contains(deleted_Line); }));
+                            THosts_File_Seen::F_Lines_Counted({{deleted.F_File_Line(), -1}})));
     return results;
 }
 
-QStringList F_Sorts(TProgram_Start& xvProgram)
+QStringList F_Sorts(TProgram_Start& xvProgram, THosts_File_Seen& xvFile)
 {
     TvnHost_Manager_ObjectList& hosts = xvProgram.aHosts();
     TvnListView& view = *hosts.avnPV()->avnListView();
     QStringList results;
-    results << F_Result(QStringLiteral("add_unsorted_ms"), F_Add_To_File_ms(hosts, hosts.F_Count() + 2000000));
+    results << F_Result(QStringLiteral("add_unsorted_ms"), F_Add_To_File_ms(hosts, xvFile, hosts.F_Count() + 2000000));
     TPaint_Watch paints([&view](const QObject* xcWidget) { return xcWidget == view.viewport(); });
     for (const auto& [column, name] : {std::pair{0, "sort_number_ms"}, std::pair{1, "sort_ip_ms"},
                                        std::pair{2, "sort_domain_ms"}}) {
@@ -177,7 +133,7 @@ QStringList F_Sorts(TProgram_Start& xvProgram)
         const qint64 painted = paints.F_Wait_For_Paint();
         results << F_Result(QLatin1String(name), static_cast<double>(painted - start) / 1e6);
     }
-    results << F_Result(QStringLiteral("add_sorted_ms"), F_Add_To_File_ms(hosts, hosts.F_Count() + 3000000));
+    results << F_Result(QStringLiteral("add_sorted_ms"), F_Add_To_File_ms(hosts, xvFile, hosts.F_Count() + 3000000));
     return results;
 }
 
@@ -209,18 +165,18 @@ QStringList F_Backup(TProgram_Start& /*xvProgram*/, const QString& xcd_Folder)
             QStringLiteral("backup_files %1").arg(files.join(QLatin1Char('\t')))};
 }
 
-QStringList F_Delete_All(TProgram_Start& xvProgram)
+QStringList F_Delete_All(TProgram_Start& xvProgram, THosts_File_Seen& xvFile)
 {
     TvnHost_Manager_ObjectList& hosts = xvProgram.aHosts();
     auto* panel = dynamic_cast<TvnPanel_View*>(hosts.avnPV());
     if (panel == nullptr) {
         qFatal("the hosts list has no panel view");
     }
-    // The first entry's line goes with the rest.
+    // The first entry's line goes with the rest: no entry is left to hold it.
     const QByteArray first_Line = F_Entry_Of_Row(hosts, 0).F_File_Line();
-    const double deleted = F_Change_To_File_ms(
-        hosts.ad_Host_File(), [&] { panel->P_Delete_All_Without_Message(); },
-        [&](const QByteArray& xcBytes) { return !xcBytes.contains(first_Line); });
+    const double deleted = xvFile.F_Change_To_File_ms(
+        [&] { panel->P_Delete_All_Without_Message(); },
+        [&](const QByteArray& /*xcBefore*/, const QByteArray& xcAfter) { return !xcAfter.contains(first_Line); });
     if (hosts.F_Count() != 0) {
         qFatal("delete all left %d entries", hosts.F_Count());
     }

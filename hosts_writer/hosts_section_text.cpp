@@ -1,5 +1,6 @@
 #include "hosts_writer/hosts_section_text.h"
 
+#include <QByteArrayMatcher>
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -43,22 +44,61 @@ const char* const cLocalhost_Lines[] = {
     "::1 localhost",
 };
 
-// Where the line after the one that ends at xcFrom starts (after its LF or CR LF); -1 when the line does not end
-// there.
-qsizetype F_Next_Line(const QByteArray& xcFile, qsizetype xcFrom)
+QByteArrayView F_Bytes(QLatin1StringView xcText)
 {
-    if (xcFile.mid(xcFrom, 2) == "\r\n") {
-        return xcFrom + 2;
-    }
-    if (xcFile.mid(xcFrom, 1) == "\n") {
-        return xcFrom + 1;
-    }
-    return -1;
+    return {xcText.data(), xcText.size()};
 }
 
-bool F_Is_Line_Start(const QByteArray& xcFile, qsizetype xcAt)
+// One of the section's fixed lines found in bytes, or where a search for it goes on.
+struct TMarker_Line
 {
-    return xcAt == 0 || xcFile.at(xcAt - 1) == '\n';
+    bool _Is_Found = false;
+    // Found: where the line starts. Not found: where a search goes on once more bytes follow them.
+    qsizetype _At = 0;
+    // Found: where the line after it starts; the bytes' end when the line ends them.
+    qsizetype _Next_Line = -1;
+};
+
+// The one rule by which the section's lines are found: the first line from xcFrom on that is xcLine whole (at the
+// start of a line and ended by LF, CR LF or the end of the text) and whose next line starts with xcNext_Start.
+// Bytes that are only the text's first part (xcIs_Whole false) stop the search at a line whose end or next line
+// they do not hold yet: the bytes to come decide it.
+TMarker_Line F_Marker_Line(QByteArrayView xcBytes, qsizetype xcFrom, QByteArrayView xcLine, QByteArrayView xcNext_Start,
+                           bool xcIs_Whole)
+{
+    const QByteArrayMatcher line(xcLine);
+    for (qsizetype at = line.indexIn(xcBytes, xcFrom); at >= 0; at = line.indexIn(xcBytes, at + 1)) {
+        if (at > 0 && xcBytes.at(at - 1) != '\n') {
+            continue;
+        }
+        const qsizetype line_end = at + xcLine.size();
+        // The longest line end, and the next line's start after it.
+        if (!xcIs_Whole && line_end + 2 + xcNext_Start.size() > xcBytes.size()) {
+            return {false, at};
+        }
+        const QByteArrayView after = xcBytes.sliced(line_end);
+        const qsizetype next_line = after.isEmpty()            ? line_end
+                                    : after.startsWith("\r\n") ? line_end + 2
+                                    : after.startsWith('\n')   ? line_end + 1
+                                                               : -1;
+        if (next_line >= 0 && xcBytes.sliced(next_line).startsWith(xcNext_Start)) {
+            return {true, at, next_line};
+        }
+    }
+    // A line that starts later may still run on into bytes to come.
+    return {false, std::max(xcFrom, xcBytes.size() - xcLine.size() + 1)};
+}
+
+// The section's start: its dash line, followed by the "Added by" line.
+TMarker_Line F_Section_Start_Line(QByteArrayView xcBytes, qsizetype xcFrom, bool xcIs_Whole)
+{
+    return F_Marker_Line(xcBytes, xcFrom, F_Bytes(cDash_Line), F_Bytes(cAdded_By), xcIs_Whole);
+}
+
+// The section's end: its closing line, whatever follows it. Searched from the section's start on.
+TMarker_Line F_Section_Closing_Line(QByteArrayView xcBytes, qsizetype xcFrom, bool xcIs_Whole)
+{
+    return F_Marker_Line(xcBytes, xcFrom, F_Bytes(cClosing_Line), {}, xcIs_Whole);
 }
 
 // The lines, each ended by the line end.
@@ -69,26 +109,6 @@ QString F_Lines(const char* const* xcFirst, const char* const* xcLast)
         lines += QString::fromUtf8(*line) + cLine_End;
     }
     return lines;
-}
-
-// Where the bytes below the section start: after the line end of the first closing line that follows the
-// section's start (the end of the file when that line ends the file); -1 when there is none.
-qsizetype F_Hosts_Section_End(const QByteArray& xcFile, qsizetype xcStart)
-{
-    const QByteArrayView closing_line(cClosing_Line.data(), cClosing_Line.size());
-    for (qsizetype at = xcFile.indexOf(closing_line, xcStart); at >= 0; at = xcFile.indexOf(closing_line, at + 1)) {
-        const qsizetype line_end = at + closing_line.size();
-        if (!F_Is_Line_Start(xcFile, at)) {
-            continue;
-        }
-        if (line_end == xcFile.size()) {
-            return line_end;
-        }
-        if (const qsizetype next_line = F_Next_Line(xcFile, line_end); next_line > 0) {
-            return next_line;
-        }
-    }
-    return -1;
 }
 
 }  // namespace
@@ -142,17 +162,10 @@ QString F_Hosts_Section_Closing()
     return QString(cClosing_Line) + cLine_End;
 }
 
-qsizetype F_Hosts_Section_Start(const QByteArray& xcFile)
+qsizetype F_Hosts_Section_Start(QByteArrayView xcFile)
 {
-    const QByteArrayView dash_line(cDash_Line.data(), cDash_Line.size());
-    const QByteArrayView added_by(cAdded_By.data(), cAdded_By.size());
-    for (qsizetype at = xcFile.indexOf(dash_line); at >= 0; at = xcFile.indexOf(dash_line, at + 1)) {
-        const qsizetype next_line = F_Next_Line(xcFile, at + dash_line.size());
-        if (F_Is_Line_Start(xcFile, at) && next_line > 0 && xcFile.mid(next_line, added_by.size()) == added_by) {
-            return at;
-        }
-    }
-    return -1;
+    const TMarker_Line start = F_Section_Start_Line(xcFile, 0, true);
+    return start._Is_Found ? start._At : -1;
 }
 
 QByteArray F_Hosts_Bytes_Above_Section(const QByteArray& xcFile)
@@ -167,18 +180,21 @@ QByteArray F_Hosts_Bytes_Above_Section(const QByteArray& xcFile)
 
 QByteArray F_Hosts_Bytes_Below_Section(const QByteArray& xcFile)
 {
-    const qsizetype start = F_Hosts_Section_Start(xcFile);
-    const qsizetype end = start < 0 ? -1 : F_Hosts_Section_End(xcFile, start);
-    return end < 0 ? QByteArray() : xcFile.mid(end);
+    const TMarker_Line start = F_Section_Start_Line(xcFile, 0, true);
+    if (!start._Is_Found) {
+        return {};
+    }
+    const TMarker_Line closing = F_Section_Closing_Line(xcFile, start._At, true);
+    return closing._Is_Found ? xcFile.sliced(closing._Next_Line) : QByteArray();
 }
 
 QByteArray F_Hosts_Section_Time_Bytes(const QByteArray& xcFile)
 {
-    const qsizetype start = F_Hosts_Section_Start(xcFile);
-    if (start < 0) {
+    const TMarker_Line start = F_Section_Start_Line(xcFile, 0, true);
+    if (!start._Is_Found) {
         return {};
     }
-    const qsizetype from = xcFile.indexOf('\n', start) + 1 + cAdded_By.size();
+    const qsizetype from = start._Next_Line + cAdded_By.size();
     qsizetype to = xcFile.indexOf('\n', from);
     if (to < 0) {
         to = xcFile.size();
@@ -213,57 +229,6 @@ TvnHosts_Sides_Finder::TSides TvnHosts_Sides_Finder::F_End()
     return std::move(fSides);
 }
 
-std::optional<qsizetype> TvnHosts_Sides_Finder::F_Start_Found(bool xcIs_End)
-{
-    // As F_Hosts_Section_Start, over the bytes from the file's start.
-    const QByteArrayView dash_line(cDash_Line.data(), cDash_Line.size());
-    const QByteArrayView added_by(cAdded_By.data(), cAdded_By.size());
-    for (qsizetype at = fHeld.indexOf(dash_line, fSearch_At); at >= 0; at = fHeld.indexOf(dash_line, at + 1)) {
-        // The dash line's end and the "Added by" after it.
-        if (!xcIs_End && at + dash_line.size() + 2 + added_by.size() > fHeld.size()) {
-            fSearch_At = at;
-            return std::nullopt;
-        }
-        const qsizetype next_line = F_Next_Line(fHeld, at + dash_line.size());
-        if (F_Is_Line_Start(fHeld, at) && next_line > 0 && fHeld.mid(next_line, added_by.size()) == added_by) {
-            return at;
-        }
-    }
-    fSearch_At = std::max<qsizetype>(fSearch_At, fHeld.size() - dash_line.size() + 1);
-    return -1;
-}
-
-std::optional<qsizetype> TvnHosts_Sides_Finder::F_End_Found(bool xcIs_End)
-{
-    // As F_Hosts_Section_End, over the bytes held: they start at the section's dash line or after it, never at a
-    // closing line of their first byte.
-    const QByteArrayView closing_line(cClosing_Line.data(), cClosing_Line.size());
-    for (qsizetype at = fHeld.indexOf(closing_line, std::max<qsizetype>(fSearch_At, 1)); at >= 0;
-         at = fHeld.indexOf(closing_line, at + 1)) {
-        const qsizetype line_end = at + closing_line.size();
-        // The line end after it.
-        if (!xcIs_End && line_end + 2 > fHeld.size()) {
-            P_Drop_Held(at - 1);
-            fSearch_At = 1;
-            return std::nullopt;
-        }
-        if (fHeld.at(at - 1) != '\n') {
-            continue;
-        }
-        if (line_end == fHeld.size()) {
-            return line_end;
-        }
-        if (const qsizetype next_line = F_Next_Line(fHeld, line_end); next_line > 0) {
-            return next_line;
-        }
-    }
-    // Only the bytes that may still begin a closing line are kept, with the one before them.
-    const qsizetype dropped = std::max<qsizetype>(0, fHeld.size() - closing_line.size());
-    P_Drop_Held(dropped);
-    fSearch_At = dropped > 0 ? 1 : fSearch_At;
-    return -1;
-}
-
 void TvnHosts_Sides_Finder::P_Drop_Held(qsizetype xcCount)
 {
     // The rest moves to the front of the room, which stays for the next piece: no new room is taken a piece.
@@ -275,21 +240,28 @@ void TvnHosts_Sides_Finder::P_Drop_Held(qsizetype xcCount)
 void TvnHosts_Sides_Finder::P_Find(bool xcIs_End)
 {
     if (fPhase == TPhase::ph_Above) {
-        const std::optional<qsizetype> start = F_Start_Found(xcIs_End);
-        if (!start || *start < 0) {
+        // Every byte from the file's start is held: the search goes on where it stopped.
+        const TMarker_Line start = F_Section_Start_Line(fHeld, fSearch_At, xcIs_End);
+        if (!start._Is_Found) {
+            fSearch_At = start._At;
             return;
         }
-        fSides._Above = fHeld.left(*start);
-        P_Drop_Held(*start);
+        fSides._Above = fHeld.left(start._At);
+        P_Drop_Held(start._At);
         fSearch_At = 1;
         fPhase = TPhase::ph_Section;
     }
     if (fPhase == TPhase::ph_Section) {
-        const std::optional<qsizetype> end = F_End_Found(xcIs_End);
-        if (!end || *end < 0) {
+        // The bytes held start at the section's dash line, or at the byte before a line that may still be its
+        // closing line; the search starts after that first byte.
+        const TMarker_Line closing = F_Section_Closing_Line(fHeld, fSearch_At, xcIs_End);
+        if (!closing._Is_Found) {
+            // Only the bytes where the search goes on are kept, with the one before them.
+            P_Drop_Held(closing._At - 1);
+            fSearch_At = 1;
             return;
         }
-        fSides._Below = fHeld.sliced(*end);
+        fSides._Below = fHeld.sliced(closing._Next_Line);
         fHeld.clear();
         fPhase = TPhase::ph_Below;
     }

@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <optional>
 
 // The 22 lines of the sample comment block that stand above the section when there is no hosts file yet.
 QString F_Hosts_Sample_Comment_Block();
@@ -31,9 +30,10 @@ void P_Append_Hosts_Line(QByteArray& xvBytes, bool xcIs_Use, QByteArrayView xcIP
 // blanks.
 void P_Blank_Control_Characters(QString& xvText, qsizetype xcFrom);
 
-// Where the program's section starts in the bytes of a hosts file: its dash line at the start of a line, followed by
-// the "Added by" line; -1 when there is none (yet).
-qsizetype F_Hosts_Section_Start(const QByteArray& xcFile);
+// Where the program's section starts in the bytes of a hosts file: its dash line, a whole line, followed by the
+// "Added by" line; -1 when there is none (yet). The section ends after the first closing line, a whole line, that
+// follows. TvnHosts_Sides_Finder finds both by the same rule.
+qsizetype F_Hosts_Section_Start(QByteArrayView xcFile);
 
 // The bytes of an existing hosts file above the program's section: all of them when it has no section yet, ended
 // by a line end.
@@ -67,10 +67,6 @@ private:
     // Looks for the section's start, then for its closing line, as far as the bytes held tell; at the file's end
     // they tell all.
     void P_Find(bool xcIs_End);
-    // Where the section starts in the bytes held, -1 for not here; nothing while the bytes after a dash line are
-    // still to come.
-    std::optional<qsizetype> F_Start_Found(bool xcIs_End);
-    std::optional<qsizetype> F_End_Found(bool xcIs_End);
     // Drops so many of the bytes held, from the first on.
     void P_Drop_Held(qsizetype xcCount);
 

@@ -629,8 +629,9 @@ void TvnHost_Manager_ObjectList::PP_After_Change()
     if (splice && (lines ? fHosts_File_Writer.F_Save_Prepared_Splice(*splice, *lines)
                          : fHosts_File_Writer.F_Save_Spliced(*splice))) {
         // A splice follows the table only when the file did before it: until the check of the file's section
-        // has found so, the rewrite stays noted as pending.
-        if (fIs_Waiting_To_Prepare && !lines) {
+        // has found so, the rewrite stays noted as pending. (Prepared lines are spliced only once nothing waits
+        // to prepare: PP_Before_Table_Change.)
+        if (fIs_Waiting_To_Prepare) {
             fIs_Spliced_Unchecked = true;
         } else {
             fRewrite_Pending.P_Clear();

@@ -191,8 +191,7 @@ std::optional<THosts_Section_Lines_Place> F_Hosts_Section_Lines_Place(QByteArray
         return std::nullopt;
     }
     // The head's lines, whatever its time text: the section starts right after the lines above.
-    const QByteArray start = QByteArray::fromRawData(xcFirst_Bytes.data(), xcFirst_Bytes.size());
-    if (F_Hosts_Section_Start(start) != xcAbove.size()) {
+    if (F_Hosts_Section_Start(xcFirst_Bytes) != xcAbove.size()) {
         return std::nullopt;
     }
     const auto head_Lines = F_Hosts_Section_Head(QString()).count(QLatin1Char('\n'));

@@ -11,6 +11,7 @@
 #include "tests/app/data_module_fixture.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -73,6 +74,27 @@ TEST_F(TData_Module_Test, InitMakesTheSmallIconListOfTheFileTypesAndTheSharedIco
     EXPECT_EQ(small->F_Icon_Name(types + 139), shared->F_Icon_Name(139));
     EXPECT_FALSE(large->F_Pixmap(text_Index).isNull());
     EXPECT_EQ(large->F_Pixmap(text_Index).size(), QSize(32, 32));
+}
+
+TEST_F(TData_Module_Test, TheIconListsAreMadeAtTheirFirstReadWithTheTypesMetUntilThen)
+{
+    TvnDM& dm = F_Create_DM();
+    dm.P_Init();
+    // A type the program meets for the first time after its start, before anything reads the lists: the start did
+    // not make them.
+    const int types_At_Init = static_cast<int>(F_System_Image_Icon_Names().size());
+    int later_Index = 0;
+    for (const char* file : {"scene.blend", "painting.kra", "image.xcf", "book.mobi", "sheet.gnumeric"}) {
+        later_Index = std::max(later_Index, F_System_ImageIndex(QString::fromLatin1(file), true));
+    }
+    ASSERT_GE(later_Index, types_At_Init) << "every one of these types was met before";
+    const TvnImageList* large = dm.aTemp_Large_ImageList();
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(large->F_Count(), later_Index + 1);
+    EXPECT_EQ(large->F_Icon_Name(later_Index), F_System_Image_Icon_Name(later_Index));
+    // Made once: a later read gives the same lists.
+    EXPECT_EQ(dm.aTemp_Large_ImageList(), large);
+    EXPECT_EQ(dm.aTemp_Small_ImageList()->F_Count(), large->F_Count() + F_vnImageList_Mother()->F_Count());
 }
 
 // Records the desktop sounds asked for.

@@ -18,6 +18,8 @@
 
 #include "app/hosts/hosts_file_mark.h"
 #include "app/hosts/hosts_file_text.h"
+#include "controls/views/list_item.h"
+#include "controls/views/list_view.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -42,11 +44,16 @@ const QByteArray cOther_Line = "10.7.7.7 other.example\n";
 class Hosts_List_Splice : public Hosts_List_Fixture
 {
 protected:
-    // Entries 1 to cCount, ids 1001 on, every third switched off; the hosts file written from them after a whole
-    // load, so that it holds their section as written.
-    void P_Seed_n_Write(int xcCount = cCount)
+    // Entries 1 to cCount, ids 1001 on, every third switched off, then the statement given run on the table; the
+    // hosts file written from them after a whole load, so that it holds their section as written.
+    void P_Seed_n_Write(int xcCount = cCount, const QString& xcThen = QString())
     {
         P_Seed_Entries(xcCount);
+        if (!xcThen.isEmpty()) {
+            TvnSQLite query;
+            query.P_Set_d_Database(gd_Program_Database);
+            query.P_Execute(xcThen);
+        }
         ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), cSystem_Lines));
         fList->P_Set_Slice_Sizes(cWhole, cWhole);
         fList->P_on_Action_Refresh(nullptr);
@@ -237,6 +244,77 @@ TEST_F(Hosts_List_Splice, Changes_One_After_Another_During_The_Fill_Each_Follow_
     changes(*fList);
     EXPECT_TRUE(fList->aIs_Filling());
     EXPECT_EQ(vntest::F_Read_File(F_Hosts()), whole_File);
+}
+
+TEST_F(Hosts_List_Splice, Entries_That_Share_A_Line_Each_Keep_Their_Own_Place_In_The_File)
+{
+    // The oldest entries, still to come while the first slices run, hold the lines of the newest, shown first; the
+    // two newest hold the same line one under the other. A change of one of them must change its own line and no
+    // other alike, wherever those stand: during the fill, and once the section was checked and the places noted.
+    // Then the first changes as a user makes them once the rows show: an add on top that takes a line the file
+    // already holds, a switch of the row below it, an edit of the next, a delete of the one after, each row taken
+    // as it stands after the change before.
+    const QString same_Lines = QStringLiteral(
+        "UPDATE vnHost_Manager SET (_IP, _Domain, _Is_Use) = (SELECT n._IP, n._Domain, n._Is_Use FROM vnHost_Manager n "
+        "WHERE n._Unique_ID = CASE WHEN vnHost_Manager._Unique_ID <= 1008 THEN %1 + 1001 - vnHost_Manager._Unique_ID "
+        "ELSE %1 END) WHERE _Unique_ID <= 1008 OR _Unique_ID = %1 - 1;")
+                                   .arg(1000 + cCount);
+    const auto row_ID = [this](int xcRow) {
+        return fList->avnPV()->avnListView()->F_Item(xcRow)->aData()->_Unique_ID;
+    };
+    const auto values_Of = [this](const QString& xcID) {
+        return *static_cast<const TData_Host_Manager*>(fList->FF_Data_By_Unique_ID(xcID));
+    };
+    for (const bool is_During_Fill : {true, false}) {
+        const std::string phase = is_During_Fill ? "during the fill" : "once the places are noted";
+        P_Seed_n_Write(cCount, same_Lines);
+        {
+            const QByteArray file = vntest::F_Read_File(F_Hosts());
+            const TData_Host_Manager newest = values_Of(cNewest_ID);
+            const QByteArray newest_Line = '\n' + F_Hosts_Entry_Line_Bytes(newest);
+            ASSERT_EQ(file.count(newest_Line), 3) << "the newest line stands three times, twice one under the other";
+        }
+        if (is_During_Fill) {
+            fList->P_Set_Slice_Sizes(cFirst_Rows, cSlice_Rows);
+            fList->PP_First_Load();
+            P_Run_Fill_Partly();
+        } else {
+            P_Load_n_Prepare();
+            ASSERT_TRUE(fList->aHosts_File_Writer().aHas_Line_Places());
+        }
+        const QString shown[] = {row_ID(0), row_ID(1), row_ID(2)};
+        const TData_Host_Manager newest = values_Of(shown[0]);
+        const TData_Host_Manager third = values_Of(shown[2]);
+        const std::function<bool()> changes[] = {
+            [&] { return fList->F_Add_Entry({newest._IP, newest._Domain}); },
+            [&] { return fList->F_Switch_Data(row_ID(1), !values_Of(row_ID(1))._Is_Use); },
+            [&] { return fList->F_Change_Entry(row_ID(2), {third._IP, third._Domain}); },
+            [&] { return fList->F_Delete_Data(row_ID(3)); },
+            [&] { return fList->F_Delete_Data(row_ID(0)); },
+            [&] { return fList->F_Switch_Data(row_ID(1), !values_Of(row_ID(1))._Is_Use); },
+        };
+        int step = 0;
+        for (const std::function<bool()>& change : changes) {
+            ++step;
+            ASSERT_TRUE(change()) << phase << ", step " << step;
+            if (step == 1) {
+                // The add stands on top, the rows shown before it below it in their order.
+                EXPECT_EQ(row_ID(1), shown[0]) << phase;
+                EXPECT_EQ(row_ID(2), shown[1]) << phase;
+                EXPECT_EQ(row_ID(3), shown[2]) << phase;
+            }
+            const QByteArray file = vntest::F_Read_File(F_Hosts());
+            EXPECT_EQ(file, F_Rewrite_From_Table(file)) << phase << ", step " << step;
+        }
+        EXPECT_EQ(fList->aIs_Filling(), is_During_Fill) << phase << ": spliced without waiting for the fill";
+        if (is_During_Fill) {
+            P_Run_Fill_To_Its_End();
+            fList->P_Prepare_For_Changes();
+            EXPECT_FALSE(fList->aRewrite_Pending().aIs_Noted()) << "the check found the file";
+            const QByteArray file = vntest::F_Read_File(F_Hosts());
+            EXPECT_EQ(file, F_Rewrite_From_Table(file)) << "after the fill";
+        }
+    }
 }
 
 TEST_F(Hosts_List_Splice, A_Change_Is_Not_Spliced_Into_A_File_That_Is_Behind_The_Table)
