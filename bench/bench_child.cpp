@@ -90,13 +90,19 @@ void P_Process_Events_Until(const std::function<bool()>& xcCondition)
     }
 }
 
-QString F_Argument(const QStringList& xcArguments, const QString& xcName)
+std::optional<QString> F_Option(const QStringList& xcArguments, const QString& xcName)
 {
     const qsizetype at = xcArguments.indexOf(xcName);
-    if (at < 0 || at + 1 >= xcArguments.size()) {
+    return at < 0 || at + 1 >= xcArguments.size() ? std::nullopt : std::optional(xcArguments.at(at + 1));
+}
+
+QString F_Argument(const QStringList& xcArguments, const QString& xcName)
+{
+    const std::optional<QString> value = F_Option(xcArguments, xcName);
+    if (!value) {
         qFatal("missing argument %s", qPrintable(xcName));
     }
-    return xcArguments.at(at + 1);
+    return *value;
 }
 
 void P_Write_Results(const QString& xcd_File, const QStringList& xcLines)

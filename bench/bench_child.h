@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -60,6 +61,8 @@ void P_Process_Events_For_ms(int xcDuration_ms);
 
 // The child's arguments after the program name: "--name value" pairs; a missing one ends the child.
 QString F_Argument(const QStringList& xcArguments, const QString& xcName);
+// The value after --name when given, else none.
+std::optional<QString> F_Option(const QStringList& xcArguments, const QString& xcName);
 
 // Writes the figures, "name value" a line, to the file the driver named; a failure ends the child.
 void P_Write_Results(const QString& xcd_File, const QStringList& xcLines);

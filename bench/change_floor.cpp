@@ -4,13 +4,15 @@
 // hosts file's bytes as the program last wrote them, over a copy beside the hosts file. The copy was written by an
 // earlier process (the driver makes it once, then each run's switch), as the hosts file the program's first change
 // replaces was: a write of the same file just before the timed one would hand the timed one the pages it had just
-// freed, which the program's first change never finds.
+// freed, which the program's first change never finds. With --idle-ms the add waits that long first, as the
+// program's first add waits out its idle time: the disk's first flush after a quiet spell carries what every other
+// process wrote meanwhile, and both adds must meet the same.
 //
 // With --delete-all, the floor of delete all instead: every row deleted with one DELETE, the file made small again
 // with VACUUM, then the program's atomic write of the hosts file's bytes as the program's delete all wrote them
 // (--emptied), over the hosts file with every entry, as the program's delete all replaces it.
 //
-//   change_floor --database <file> --hosts <file> --results <file>
+//   change_floor --database <file> --hosts <file> --results <file> [--idle-ms <ms>]
 //   change_floor --delete-all --database <file> --hosts <file> --emptied <file> --results <file>
 //
 // The results: the add and the switch, or delete all, in milliseconds.
@@ -21,6 +23,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
+#include <chrono>
+#include <optional>
+#include <thread>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -123,6 +128,9 @@ int main(int argc, char** argv)
     P_Execute(handle, "PRAGMA legacy_file_format=off;");
     // An id of this process's own, after every seeded one.
     const QByteArray id = QByteArray::number(2000000000LL + getpid());
+    if (const std::optional<QString> idle = F_Option(arguments, QStringLiteral("--idle-ms"))) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(idle->toLongLong()));
+    }
 
     qint64 start = F_Monotonic_ns();
     P_Run(handle, "INSERT INTO vnHost_Manager (_Unique_ID, _IP, _Domain, _Is_Use) VALUES (?, ?, ?, '1')",

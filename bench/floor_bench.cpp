@@ -560,12 +560,16 @@ std::optional<TFill_Cost> F_Measure_Count(QTextStream& xvOut, int xcCount, int x
             // The floor changes a copy of the table as the program left it: its rows must not stand in the
             // program's own table, behind the hosts file the program wrote, at the next run's start.
             const QString d_floor_Database = d_database + QStringLiteral(".floor");
+            // The copy is on the disk before the floor starts, as the program's table is: the floor's first commit
+            // must not write it out. The floor's add waits the idle time the program's add waited.
             P_Copy_Over(d_database, d_floor_Database);
-            const TChild_Run change_Floor = F_Run_Child(
-                QStringLiteral("change_floor"),
-                {QStringLiteral("--database"), d_floor_Database, QStringLiteral("--hosts"),
-                 changed._Values.value(QStringLiteral("hosts"))},
-                d_results);
+            P_Sync_File(d_floor_Database);
+            QStringList floor_Arguments{QStringLiteral("--database"), d_floor_Database, QStringLiteral("--hosts"),
+                                        changed._Values.value(QStringLiteral("hosts"))};
+            if (is_Program_Start) {
+                floor_Arguments << QStringLiteral("--idle-ms") << QString::number(is_Empty ? 0 : cIdle_ms);
+            }
+            const TChild_Run change_Floor = F_Run_Child(QStringLiteral("change_floor"), floor_Arguments, d_results);
             add._Program.push_back(changed.F_Number(QStringLiteral("add_ms")));
             add._Floor_Samples.push_back(change_Floor.F_Number(QStringLiteral("add_ms")));
             switched._Program.push_back(changed.F_Number(QStringLiteral("switch_ms")));

@@ -45,12 +45,6 @@ double F_Since_ms(qint64 xcStart_ns)
     return static_cast<double>(F_Monotonic_ns() - xcStart_ns) / 1e6;
 }
 
-std::optional<QString> F_Option(const QStringList& xcArguments, const QString& xcName)
-{
-    const qsizetype at = xcArguments.indexOf(xcName);
-    return at < 0 || at + 1 >= xcArguments.size() ? std::nullopt : std::optional(xcArguments.at(at + 1));
-}
-
 // The start, its first add and switch and the file tab.
 QStringList F_Start_n_First_Changes(TProgram_Start& xvProgram, const QString& xcRoot, const QStringList& xcArguments)
 {
