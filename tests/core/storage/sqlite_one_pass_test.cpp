@@ -43,7 +43,7 @@ TEST(SQLite_One_Pass, ACountOverTheWholeTableKeepsAFewPagesWhereAPlainConnection
     EXPECT_LT(one_Pass.F_Cache_Used(), 128 * 1024);
 }
 
-TEST(SQLite_One_Pass, AFileThatIsNoDatabaseIsRefusedAsAPlainOpenRefusesIt)
+TEST(SQLite_One_Pass, AMissingFileIsRefusedAsAPlainOpenRefusesIt)
 {
     const QString d_Missing = vntest::F_Temp_Folder() + QStringLiteral("missing.wdb");
     TvnSQLite_Database one_Pass;
