@@ -310,6 +310,10 @@ void TvnHost_Manager_ObjectList::PP_After_Fill_In_Slices()
 void TvnHost_Manager_ObjectList::P_Prepare_For_Changes()
 {
     P_Prepare_For_Changes_In_Parts();
+    if (const std::function<void()> after_Sides = std::exchange(fAfter_Sides_Noted, nullptr)) {
+        fHosts_File_Writer.P_Note_File_Sides();
+        after_Sides();
+    }
     if (fSection_Check) {
         P_Check_Section_Part(TvnHosts_Section_Check::TClock::time_point::max());
     }
@@ -320,7 +324,7 @@ void TvnHost_Manager_ObjectList::P_Prepare_For_Changes()
 
 void TvnHost_Manager_ObjectList::P_Prepare_For_Changes_In_Parts()
 {
-    if (!fIs_Waiting_To_Prepare || fSection_Check || fPrepared_Lines) {
+    if (!fIs_Waiting_To_Prepare || fSection_Check || fPrepared_Lines || fAfter_Sides_Noted) {
         return;
     }
     // Every entry is loaded first (the fill's end prepares, through PP_After_Fill_In_Slices).
@@ -333,9 +337,29 @@ void TvnHost_Manager_ObjectList::P_Prepare_For_Changes_In_Parts()
     // is checked in parts; meanwhile a change is spliced, as during the fill, and the check starts over.
     if (fIs_File_As_Entries) {
         P_Start_Section_Check();
-    } else {
-        P_End_Section_Check(false);
+        return;
     }
+    // A file this program did not write as it stands (a copy restored, another program's edit) may hold them all
+    // the same: it is checked once its lines around the section are read, unless the table changed since the file
+    // was last written.
+    if (fRewrite_Pending.aIs_Noted()) {
+        P_End_Section_Check(false);
+        return;
+    }
+    P_After_File_Sides([this] { P_Start_Section_Check(); });
+}
+
+void TvnHost_Manager_ObjectList::P_After_File_Sides(std::function<void()> xvNext)
+{
+    fAfter_Sides_Noted = std::move(xvNext);
+    if (fHosts_File_Writer.F_Start_Noting_File_Sides([this] {
+            if (const std::function<void()> next = std::exchange(fAfter_Sides_Noted, nullptr)) {
+                next();
+            }
+        })) {
+        return;
+    }
+    std::exchange(fAfter_Sides_Noted, nullptr)();
 }
 
 void TvnHost_Manager_ObjectList::P_Start_Section_Check()
@@ -381,8 +405,8 @@ void TvnHost_Manager_ObjectList::P_Check_Section_Part(TvnHosts_Section_Check::TC
         fSection_Check_Timer->start();
         return;
     }
-    // The file read must be the one that still stands as written.
-    const bool is_Found = *is_Section_Of && fHosts_File_Writer.F_Is_File_As_Written();
+    // The file read must be the one that still stands as its lines around the section were noted.
+    const bool is_Found = *is_Section_Of && fHosts_File_Writer.F_Note_Checked_Section();
     if (is_Found) {
         if (std::optional<TvnHosts_Line_Places> places = fSection_Check->F_Take_Line_Places()) {
             fHosts_File_Writer.P_Set_Line_Places(std::move(*places));
@@ -396,6 +420,7 @@ void TvnHost_Manager_ObjectList::P_End_Section_Check(bool xcIs_Section_Of)
     P_Stop_Section_Check();
     if (xcIs_Section_Of) {
         fIs_Waiting_To_Prepare = false;
+        fIs_File_As_Entries = true;
         if (std::exchange(fIs_Spliced_Unchecked, false)) {
             // The changes spliced meanwhile went into a file that followed the table: nothing is behind.
             fRewrite_Pending.P_Clear();
@@ -443,12 +468,8 @@ void TvnHost_Manager_ObjectList::P_Prepare_Lines_Part(TvnHosts_Section_Check::TC
     }
     // The file's lines around the section are noted first, for the first change or the pending rewrite: when they
     // must be read, in parts their reading's end goes on.
-    if (is_In_Parts && fHosts_File_Writer.F_Start_Noting_File_Sides([this] {
-            if (std::exchange(fIs_Waiting_For_Sides, false)) {
-                P_End_Prepared_Lines();
-            }
-        })) {
-        fIs_Waiting_For_Sides = true;
+    if (is_In_Parts) {
+        P_After_File_Sides([this] { P_End_Prepared_Lines(); });
         return;
     }
     fHosts_File_Writer.P_Note_File_Sides();
@@ -457,7 +478,6 @@ void TvnHost_Manager_ObjectList::P_Prepare_Lines_Part(TvnHosts_Section_Check::TC
 
 void TvnHost_Manager_ObjectList::P_End_Prepared_Lines()
 {
-    fIs_Waiting_For_Sides = false;
     if (!fPrepared_Lines || !fIs_Waiting_To_Prepare) {
         return;
     }
@@ -494,7 +514,7 @@ void TvnHost_Manager_ObjectList::P_Stop_Section_Check()
 {
     fSection_Check.reset();
     fPrepared_Lines.reset();
-    fIs_Waiting_For_Sides = false;
+    fAfter_Sides_Noted = nullptr;
     if (fSection_Check_Timer) {
         fSection_Check_Timer->stop();
     }

@@ -21,6 +21,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -187,10 +188,13 @@ private:
     // Every line is made and the file's lines around the section noted (or found not to be had): the rewrite left
     // pending is written, else the first rewrite is ready.
     void P_End_Prepared_Lines();
-    // Stops the check or the making of the lines, and drops the lines made.
+    // Runs what follows once the file's lines around the section are noted: at once when they are, else at the end
+    // of their reading, on its own thread meanwhile (a stop drops what waits).
+    void P_After_File_Sides(std::function<void()> xvNext);
     // Writes the file from the lines made for it, for a rewrite an earlier run left pending; else rewrites it from
     // every entry.
     void P_Write_Pending_Rewrite();
+    // Stops the check or the making of the lines, and drops the lines made.
     void P_Stop_Section_Check();
     // A rewrite that waited for the privileged writer ended: the note cleared when it was written, the file
     // rewritten again when the list changed meanwhile, else the file tab reloaded.
@@ -226,8 +230,9 @@ private:
     std::unique_ptr<QTimer> fSection_Check_Timer;
     std::chrono::nanoseconds fSection_Check_Part = std::chrono::milliseconds(8);
     bool fIs_Waiting_To_Prepare = false;
-    // Every line is made, and the reading of the file's lines around the section is waited for.
-    bool fIs_Waiting_For_Sides = false;
+    // What waits for the reading of the file's lines around the section: the check of a file that this program did
+    // not write as it stands, or the end of the lines made for the first change.
+    std::function<void()> fAfter_Sides_Noted;
     // A change was spliced into the file as last written before the check found that its section holds the
     // entries' lines: the pending note stays until it does, so that a table changed behind the file (by another
     // program, since the file was written) still has the file rewritten, at once when the check fails, or at the

@@ -287,8 +287,16 @@ void TvnHosts_File_Writer::P_on_Administrator_Write_End(const TRecord_Hosts_Writ
 
 std::unique_ptr<TvnHosts_File_Writer::TWritten_Section> TvnHosts_File_Writer::F_Written_Section() const
 {
+    if (!fMark.F_Is_As_Written(fd_Host_File)) {
+        return nullptr;
+    }
+    return F_Noted_Section();
+}
+
+std::unique_ptr<TvnHosts_File_Writer::TWritten_Section> TvnHosts_File_Writer::F_Noted_Section() const
+{
     std::optional<TvnHosts_File_Sides::TSides> sides = fSides.F_Unchanged_Sides(fd_Host_File);
-    if (!sides || !fMark.F_Is_As_Written(fd_Host_File)) {
+    if (!sides) {
         return nullptr;
     }
     auto written = std::make_unique<TWritten_Section>();
@@ -582,14 +590,26 @@ void TvnHosts_File_Writer::P_Release_Replaced_File(std::unique_ptr<QFile> xvFile
 std::unique_ptr<TvnHosts_Section_Check> TvnHosts_File_Writer::F_Start_Section_Check() const
 {
     try {
-        std::unique_ptr<TWritten_Section> written = F_Written_Section();
-        if (!written) {
+        std::unique_ptr<TWritten_Section> noted = F_Noted_Section();
+        if (!noted) {
             return nullptr;
         }
-        return std::make_unique<TvnHosts_Section_Check>(std::move(written->_File), written->_Lines);
+        return std::make_unique<TvnHosts_Section_Check>(std::move(noted->_File), noted->_Lines);
     } catch (const EvnError&) {
         return nullptr;
     }
+}
+
+bool TvnHosts_File_Writer::F_Note_Checked_Section()
+{
+    const std::optional<TvnHosts_File_Sides::TSides> sides = fSides.F_Unchanged_Sides(fd_Host_File);
+    if (!sides) {
+        return false;
+    }
+    if (!fMark.F_Is_As_Written(fd_Host_File)) {
+        fMark.P_Note_Written(fd_Host_File, {sides->_Above.size(), sides->_Below.size()});
+    }
+    return fMark.F_Is_As_Written(fd_Host_File);
 }
 
 QString TvnHosts_File_Writer::F_Failure_Text(const EvnError& xcError, const QString& xcd_File) const

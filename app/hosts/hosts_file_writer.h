@@ -107,9 +107,13 @@ public:
     // Whether the file stands as this writer, or one before it, last wrote it from every entry.
     bool F_Is_File_As_Written() const { return fMark.F_Is_As_Written(fd_Host_File); }
     // A check, in parts, that the file's section holds exactly the records' lines (hosts_section_check.h), begun
-    // when the file stands so (the lines around it noted first, P_Note_File_Sides); none when it does not. The file
-    // must still stand so when the check ends.
+    // when the lines around the section are noted for the file as it stands (P_Note_File_Sides): a file written
+    // from every entry, or any other with the program's section (a copy restored, another program's edit); none
+    // when they are not noted or the file holds no section.
     std::unique_ptr<TvnHosts_Section_Check> F_Start_Section_Check() const;
+    // The check found the section holding exactly the records' lines: when the file still stands as its lines around
+    // the section were noted, it counts from now on as written from every entry, and takes splices. Whether it does.
+    bool F_Note_Checked_Section();
 
     // The entries' records were all made anew (a load): the places of the lines of the old ones are dropped.
     void P_Forget_Line_Places() { fLine_Places.reset(); }
@@ -160,9 +164,10 @@ private:
     // The privileged writer's end, told from the event loop.
     void P_on_Administrator_Write_End(const TRecord_Hosts_Write& xcWrite);
     void P_Show_Failure(const EvnError& xcError, const QString& xcd_File = QString()) const;
-    // The file as last written from every entry, open, with its size, the lines around its section and where the
-    // entries' lines stand (found from the bytes at its ends alone: the file is neither mapped nor read whole);
-    // nullptr when it does not stand so.
+    // The file, open, with its size, the lines around its section and where the entries' lines stand (found from
+    // the bytes at its ends alone: the file is neither mapped nor read whole), when it stands as its lines around the
+    // section were noted; nullptr when it does not. The written section asks as well that the file stands as last
+    // written from every entry.
     struct TWritten_Section
     {
         std::unique_ptr<QFile> _File;
@@ -170,6 +175,7 @@ private:
         TvnHosts_File_Sides::TSides _Sides;
         THosts_Section_Lines_Place _Lines;
     };
+    std::unique_ptr<TWritten_Section> F_Noted_Section() const;
     std::unique_ptr<TWritten_Section> F_Written_Section() const;
     // Bytes of an open file, from one offset to another.
     struct TBytes_Range

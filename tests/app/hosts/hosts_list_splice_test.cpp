@@ -10,7 +10,9 @@
 // entry writes; a file changed by another program meanwhile is rewritten from every entry. A file that does not
 // hold the entries' lines (a table changed behind the file) has every line made in parts instead, the newest first,
 // and a rewrite still pending from a run that ended before it is made once they are; a change meanwhile writes the
-// file a rewrite from the table writes. A change spliced before the check found the section keeps the rewrite
+// file a rewrite from the table writes. A file this program did not write as it stands (a copy restored over it, a
+// line put above its section) is checked alike once its lines around the section are read, and takes splices when
+// its section holds the entries' lines. A change spliced before the check found the section keeps the rewrite
 // noted as pending until it does: a table changed behind the file then has the file rewritten once the check ends.
 // The section is found by the bytes at the file's two ends, however long the lines kept around it.
 
@@ -398,15 +400,42 @@ TEST_F(Hosts_List_Splice, A_Change_While_The_Section_Is_Checked_In_Parts_Writes_
     // Several batches of records, checked one batch a turn.
     constexpr int cMany = 5000;
     const QString middle_ID = QString::number(1000 + cMany / 2);
+    // What another program did to the file.
+    enum class TOutside
+    {
+        // Nothing: the file stands as written.
+        o_None,
+        // A line put above the section while the check runs: the check finds a file no longer as it read it.
+        o_Above_During_Check,
+        // Before the load, a copy of the file restored over it, or a line put above the section: the file is not as
+        // written, yet its section holds every entry's line. It is checked once its lines around the section are
+        // read, and takes splices once found so; a change before is written from every entry.
+        o_Copy_Before_Load,
+        o_Above_Before_Load,
+        // Before the load, an entry's line changed in the section: the file does not hold the entries' lines, and
+        // every line is made in parts (the newest first) for the first change; a change meanwhile is written from
+        // every entry.
+        o_In_Section_Before_Load,
+    };
     struct TCheck_Case
     {
         const char* _Name;
         // None: no change during the check.
         std::function<bool(TvnHost_Manager_ObjectList&)> _Change;
-        bool _Is_Changed_Outside;
-        // Changed outside before the load: the file holds no lines of the entries, and every line is made in
-        // parts (the newest first) in place of the check; a change meanwhile is written from every entry.
-        bool _Is_Before_Load = false;
+        TOutside _Outside = TOutside::o_None;
+    };
+    const auto change_Outside = [this](TOutside xcOutside) {
+        QByteArray bytes = vntest::F_Read_File(F_Hosts());
+        switch (xcOutside) {
+        case TOutside::o_None: return;
+        case TOutside::o_Copy_Before_Load: ASSERT_TRUE(F_Replace_Hosts(bytes)); return;
+        case TOutside::o_Above_During_Check:
+        case TOutside::o_Above_Before_Load: P_Change_Outside(); return;
+        case TOutside::o_In_Section_Before_Load:
+            ASSERT_TRUE(bytes.contains(" h91.example\n"));
+            ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), bytes.replace(" h91.example\n", " h91.other.example\n")));
+            return;
+        }
     };
     const auto add = [](TvnHost_Manager_ObjectList& xvList) {
         return xvList.F_Add_Entry({QStringLiteral("10.1.1.1"), QStringLiteral("new.example")});
@@ -419,33 +448,39 @@ TEST_F(Hosts_List_Splice, A_Change_While_The_Section_Is_Checked_In_Parts_Writes_
     };
     const auto delete_Oldest = [](TvnHost_Manager_ObjectList& xvList) { return xvList.F_Delete_Data("1001"); };
     const TCheck_Case cases[] = {
-        {"no change", nullptr, false},
-        {"the file changed outside alone", nullptr, true},
-        {"an add", add, false},
-        {"a switch of a middle row", switch_Middle, false},
-        {"an edit of a middle row", edit_Middle, false},
-        {"a delete of the oldest row", delete_Oldest, false},
-        {"an add, the file changed outside", add, true},
-        {"a switch, the file changed outside", switch_Middle, true},
-        {"no change, the file changed before the load", nullptr, true, true},
-        {"an add, the file changed before the load", add, true, true},
-        {"an edit of a middle row, the file changed before the load", edit_Middle, true, true},
-        {"a delete of the oldest row, the file changed before the load", delete_Oldest, true, true},
+        {"no change", nullptr},
+        {"the file changed outside alone", nullptr, TOutside::o_Above_During_Check},
+        {"an add", add},
+        {"a switch of a middle row", switch_Middle},
+        {"an edit of a middle row", edit_Middle},
+        {"a delete of the oldest row", delete_Oldest},
+        {"an add, the file changed outside", add, TOutside::o_Above_During_Check},
+        {"a switch, the file changed outside", switch_Middle, TOutside::o_Above_During_Check},
+        {"no change, a copy of the file restored before the load", nullptr, TOutside::o_Copy_Before_Load},
+        {"an add, a copy of the file restored before the load", add, TOutside::o_Copy_Before_Load},
+        {"no change, a line put above the section before the load", nullptr, TOutside::o_Above_Before_Load},
+        {"a switch of a middle row, a line put above the section before the load", switch_Middle,
+         TOutside::o_Above_Before_Load},
+        {"no change, a line of the section changed before the load", nullptr, TOutside::o_In_Section_Before_Load},
+        {"an add, a line of the section changed before the load", add, TOutside::o_In_Section_Before_Load},
+        {"an edit of a middle row, a line of the section changed before the load", edit_Middle,
+         TOutside::o_In_Section_Before_Load},
+        {"a delete of the oldest row, a line of the section changed before the load", delete_Oldest,
+         TOutside::o_In_Section_Before_Load},
     };
     for (const TCheck_Case& c : cases) {
+        const bool is_Before_Load = c._Outside != TOutside::o_None && c._Outside != TOutside::o_Above_During_Check;
         // The same after a whole load.
         P_Seed_n_Write(cMany);
-        if (c._Is_Changed_Outside) {
-            P_Change_Outside();
-        }
+        change_Outside(c._Outside);
         if (c._Change) {
             ASSERT_TRUE(c._Change(*fList)) << c._Name;
         }
         const QByteArray whole_File = vntest::F_Read_File(F_Hosts());
 
         P_Seed_n_Write(cMany);
-        if (c._Is_Before_Load) {
-            P_Change_Outside();
+        if (is_Before_Load) {
+            change_Outside(c._Outside);
         }
         P_Use_List(std::make_unique<TvnHost_Manager_ObjectList>());
         fList->P_Set_Slice_Sizes(cWhole, cWhole);
@@ -455,8 +490,8 @@ TEST_F(Hosts_List_Splice, A_Change_While_The_Section_Is_Checked_In_Parts_Writes_
         QCoreApplication::processEvents();
         ASSERT_FALSE(fList->aIs_Prepared_For_Changes())
             << c._Name << ": the check, or the making of the lines for the first change, takes more than one turn";
-        if (c._Is_Changed_Outside && !c._Is_Before_Load) {
-            P_Change_Outside();
+        if (c._Outside == TOutside::o_Above_During_Check) {
+            change_Outside(c._Outside);
         }
         if (c._Change) {
             ASSERT_TRUE(c._Change(*fList)) << c._Name;
@@ -466,9 +501,15 @@ TEST_F(Hosts_List_Splice, A_Change_While_The_Section_Is_Checked_In_Parts_Writes_
             QCoreApplication::processEvents();
         }
         ASSERT_TRUE(fList->aIs_Prepared_For_Changes()) << c._Name;
-        // A file as written holds the lines, and so does one rewritten from every entry: their places are known. A
-        // file changed outside and not written since does not.
-        EXPECT_EQ(fList->aHosts_File_Writer().aHas_Line_Places(), !c._Is_Changed_Outside || c._Change) << c._Name;
+        // A file found to hold the lines, as written or not, holds them, and so does one rewritten from every entry:
+        // their places are known. A file changed outside under the check, or in its section, and not written since
+        // does not; the first change is then written from the lines made for it.
+        const bool is_Found = c._Outside == TOutside::o_None || c._Outside == TOutside::o_Copy_Before_Load ||
+                              c._Outside == TOutside::o_Above_Before_Load;
+        EXPECT_EQ(fList->aHosts_File_Writer().aHas_Line_Places(), is_Found || c._Change) << c._Name;
+        EXPECT_EQ(fList->aHas_Prepared_Lines(), !is_Found && !c._Change) << c._Name;
+        EXPECT_EQ(fList->aHosts_File_Writer().F_Is_File_As_Written(), is_Found || c._Change)
+            << c._Name << ": a file found to hold the lines is noted as written";
         // The next change follows the first, spliced or written from every entry alike.
         ASSERT_TRUE(fList->F_Switch_Data(QString::number(1000 + cMany), false)) << c._Name;
         const QByteArray file = vntest::F_Read_File(F_Hosts());
