@@ -1,5 +1,6 @@
 #include "app/hosts/hosts_counts_ahead.h"
 
+#include "app/hosts/hosts_id_stretches.h"
 #include "core/storage/sqlite_engine.h"
 
 #include <QScopeGuard>
@@ -10,7 +11,7 @@
 #include <vector>
 
 namespace {
-// The table is counted in this many stretches of ids at most, each taken by whichever thread is free first.
+// The table is counted in about this many stretches of ids, each taken by whichever thread is free first.
 constexpr int cMost_Stretches = 32;
 
 // The count of changes that other connections have made to the database, as this connection sees it.
@@ -30,17 +31,11 @@ THost_Entry_Counts operator+(const THost_Entry_Counts& xcLeft, const THost_Entry
 // the counts.
 struct TvnHost_Counts_Ahead::TStretches
 {
-    // From the smallest to the largest id, in equal stretches; the last one takes what is left over.
-    void P_Set(qint64 xcFirst, qint64 xcLast)
+    void P_Set(std::vector<std::pair<qint64, qint64>> xvStretches)
     {
         {
             const std::lock_guard lock(_Mutex);
-            _First = xcFirst;
-            _Last = xcLast;
-            // Reckoned without overflow whatever the ends' signs.
-            const quint64 width = static_cast<quint64>(xcLast) - static_cast<quint64>(xcFirst);
-            _Count = width >= static_cast<quint64>(cMost_Stretches) ? cMost_Stretches : 1;
-            _Step = width / static_cast<quint64>(_Count);
+            _Stretches = std::move(xvStretches);
             _Is_Known = true;
         }
         _Known.notify_all();
@@ -61,13 +56,10 @@ struct TvnHost_Counts_Ahead::TStretches
     {
         std::unique_lock lock(_Mutex);
         _Known.wait(lock, [this] { return _Is_Known; });
-        if (_Next >= _Count) {
+        if (_Next >= _Stretches.size()) {
             return std::nullopt;
         }
-        const int index = _Next++;
-        const qint64 first = static_cast<qint64>(static_cast<quint64>(_First) + _Step * static_cast<quint64>(index));
-        const qint64 last = index == _Count - 1 ? _Last : static_cast<qint64>(static_cast<quint64>(first) + _Step - 1);
-        return std::pair{first, last};
+        return _Stretches[_Next++];
     }
 
     // Counts stretch after stretch until none is left.
@@ -83,12 +75,9 @@ struct TvnHost_Counts_Ahead::TStretches
     std::mutex _Mutex;
     std::condition_variable _Known;
     bool _Is_Known = false;
-    qint64 _First = 0;
-    qint64 _Last = 0;
-    quint64 _Step = 0;
-    // Nothing to take until the ends are known.
-    int _Count = 0;
-    int _Next = 0;
+    // Nothing to take until they are known.
+    std::vector<std::pair<qint64, qint64>> _Stretches;
+    size_t _Next = 0;
 };
 
 struct TvnHost_Counts_Ahead::TRead
@@ -122,7 +111,7 @@ TvnHost_Counts_Ahead::TvnHost_Counts_Ahead(QString xcd_Database, int xcThreads)
                 if (!ids) {
                     return read;
                 }
-                stretches->P_Set(ids->first, ids->second);
+                stretches->P_Set(F_Host_Id_Stretches(read->_Database, ids->first, ids->second, cMost_Stretches));
                 std::vector<std::future<THost_Entry_Counts>> helpers;
                 for (int thread = 1; thread < xcThreads; ++thread) {
                     helpers.push_back(std::async(std::launch::async, [d_Database, stretches] {

@@ -84,6 +84,29 @@ std::optional<std::pair<qint64, qint64>> F_Host_Entry_Id_Range(TvnSQLite_Databas
     return std::pair{statement->F_Column_Int64(0), statement->F_Column_Int64(1)};
 }
 
+std::optional<THost_Ids_Between> F_Host_Ids_Between(TvnSQLite_Database& xvDatabase, qint64 xcFirst, qint64 xcLast,
+                                                    int xcRows)
+{
+    const QString ids =
+        QStringLiteral("SELECT _Unique_ID FROM %1 WHERE _Unique_ID BETWEEN %2 AND %3 ORDER BY _Unique_ID")
+            .arg(cHost_Manager_Table)
+            .arg(xcFirst)
+            .arg(xcLast);
+    const auto statement = xvDatabase.F_Prepare(
+        QStringLiteral("SELECT (%1 LIMIT 1), (%1 DESC LIMIT 1), (%1 LIMIT 1 OFFSET %2), (%1 DESC LIMIT 1 OFFSET %2)")
+            .arg(ids)
+            .arg(xcRows));
+    if (!statement->F_Step() || !statement->F_Is_Column_Integer(0)) {
+        return std::nullopt;
+    }
+    THost_Ids_Between between{statement->F_Column_Int64(0), statement->F_Column_Int64(1), {}, {}};
+    if (statement->F_Is_Column_Integer(2)) {
+        between._Rows_After_First = statement->F_Column_Int64(2);
+        between._Rows_Before_Last = statement->F_Column_Int64(3);
+    }
+    return between;
+}
+
 THost_Entry_Counts F_Count_Host_Entries_Between(TvnSQLite_Database& xvDatabase, qint64 xcFirst, qint64 xcLast)
 {
     return F_Count_Host_Entries_Where(

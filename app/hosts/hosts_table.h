@@ -36,6 +36,18 @@ struct THost_Entry_Counts
 THost_Entry_Counts F_Count_Host_Entries(TvnSQLite_Database& xvDatabase);
 // The smallest and the largest _Unique_ID of the table; nothing when it is empty.
 std::optional<std::pair<qint64, qint64>> F_Host_Entry_Id_Range(TvnSQLite_Database& xvDatabase);
+// Where the entries whose _Unique_ID lies from xcFirst to xcLast stand: the smallest and the largest id there, and
+// the ids xcRows entries above the smallest and below the largest (nothing when there are not that many more).
+struct THost_Ids_Between
+{
+    qint64 _First = 0;
+    qint64 _Last = 0;
+    std::optional<qint64> _Rows_After_First;
+    std::optional<qint64> _Rows_Before_Last;
+};
+// Nothing when no entry's id lies there. Read by a few lookups of the key, without reading the rows between.
+std::optional<THost_Ids_Between> F_Host_Ids_Between(TvnSQLite_Database& xvDatabase, qint64 xcFirst, qint64 xcLast,
+                                                    int xcRows);
 // Both counts of the entries whose _Unique_ID lies from xcFirst to xcLast, read in one pass over them.
 THost_Entry_Counts F_Count_Host_Entries_Between(TvnSQLite_Database& xvDatabase, qint64 xcFirst, qint64 xcLast);
 // Every entry of the table in _Unique_ID order, each handed over as soon as it is read.
