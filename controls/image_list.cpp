@@ -1,5 +1,7 @@
 #include "controls/image_list.h"
 
+#include "controls/icon_theme_cache.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QIconEngine>
@@ -112,6 +114,10 @@ QStringList F_Shared_Icon_Names()
     return names;
 }
 
+// Whether the program named the icon theme: Qt's own loader then looks the names up in the theme's folders (a
+// desktop's theme may come with the desktop's own loader).
+bool is_Theme_Named_Here = false;
+
 // Without an icon theme of the desktop (a bare session, the tests) the icons come from Adwaita in the data
 // folders; a theme of the desktop keeps Adwaita as its fallback.
 void P_Prepare_Icon_Theme()
@@ -131,17 +137,23 @@ void P_Prepare_Icon_Theme()
     QIcon::setThemeSearchPaths(paths);
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) {
         QIcon::setThemeName(QStringLiteral("Adwaita"));
+        is_Theme_Named_Here = true;
     } else {
         QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
     }
 }
 
-// The theme's icon under the name or its symbolic forms (Adwaita keeps many icons only as symbolic pictures).
+// The theme's icon under the name or its symbolic forms (Adwaita keeps many icons only as symbolic pictures). A
+// form the theme's icon caches surely lack is not looked up: the look-up of a missing name walks every inherited
+// theme, and the first such walk reads hicolor's large index.
 QIcon F_Theme_Icon(const QString& xcName)
 {
     P_Prepare_Icon_Theme();
     for (const QString& name : {xcName, xcName + QStringLiteral("-symbolic"),
                                 xcName + QStringLiteral("-symbolic.symbolic")}) {
+        if (is_Theme_Named_Here && F_Is_Surely_Missing_From_Theme(name)) {
+            continue;
+        }
         const QIcon icon = QIcon::fromTheme(name);
         if (!icon.isNull()) {
             return icon;
