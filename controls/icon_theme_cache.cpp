@@ -299,12 +299,22 @@ const TTheme_Folders& F_Current_Folders()
     return folders;
 }
 
+bool is_Theme_Named = false;
+
 }  // namespace
+
+void P_Note_Icon_Theme_Named()
+{
+    is_Theme_Named = true;
+}
 
 bool F_Is_Surely_Missing_From_Theme(const QString& xcName)
 {
+    if (!is_Theme_Named || xcName.isEmpty()) {
+        return false;
+    }
     const TTheme_Folders& folders = F_Current_Folders();
-    if (xcName.isEmpty() || !folders.fIs_Known) {
+    if (!folders.fIs_Known) {
         return false;
     }
     // The name and its shorter forms: a look-up may fall back from "a-b-c" to "a-b" and "a".
@@ -324,4 +334,9 @@ bool F_Is_Surely_Missing_From_Theme(const QString& xcName)
         }
     }
     return true;
+}
+
+QIcon F_Icon_From_Theme(const QString& xcName)
+{
+    return F_Is_Surely_Missing_From_Theme(xcName) ? QIcon() : QIcon::fromTheme(xcName);
 }

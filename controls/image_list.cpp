@@ -114,10 +114,6 @@ QStringList F_Shared_Icon_Names()
     return names;
 }
 
-// Whether the program named the icon theme: Qt's own loader then looks the names up in the theme's folders (a
-// desktop's theme may come with the desktop's own loader).
-bool is_Theme_Named_Here = false;
-
 // Without an icon theme of the desktop (a bare session, the tests) the icons come from Adwaita in the data
 // folders; a theme of the desktop keeps Adwaita as its fallback.
 void P_Prepare_Icon_Theme()
@@ -137,7 +133,7 @@ void P_Prepare_Icon_Theme()
     QIcon::setThemeSearchPaths(paths);
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) {
         QIcon::setThemeName(QStringLiteral("Adwaita"));
-        is_Theme_Named_Here = true;
+        P_Note_Icon_Theme_Named();
     } else {
         QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
     }
@@ -151,10 +147,7 @@ QIcon F_Theme_Icon(const QString& xcName)
     P_Prepare_Icon_Theme();
     for (const QString& name : {xcName, xcName + QStringLiteral("-symbolic"),
                                 xcName + QStringLiteral("-symbolic.symbolic")}) {
-        if (is_Theme_Named_Here && F_Is_Surely_Missing_From_Theme(name)) {
-            continue;
-        }
-        const QIcon icon = QIcon::fromTheme(name);
+        const QIcon icon = F_Icon_From_Theme(name);
         if (!icon.isNull()) {
             return icon;
         }

@@ -134,6 +134,7 @@ protected:
         QIcon::setThemeSearchPaths({fd_Root + QStringLiteral("/themes")});
         QIcon::setFallbackSearchPaths({fd_Root + QStringLiteral("/pixmaps")});
         QIcon::setThemeName(QStringLiteral("Velnor-Cache"));
+        P_Note_Icon_Theme_Named();
     }
 
     void TearDown() override
@@ -203,6 +204,10 @@ TEST_F(IconThemeCache, A_Name_Told_Missing_Is_One_The_Theme_Look_Up_Does_Not_Fin
         const QString text = QString::fromUtf8(name);
         if (F_Is_Surely_Missing_From_Theme(text)) {
             EXPECT_TRUE(QIcon::fromTheme(text).isNull()) << name;
+        }
+        EXPECT_EQ(F_Icon_From_Theme(text).isNull(), QIcon::fromTheme(text).isNull()) << name;
+        if (!QIcon::fromTheme(text).isNull()) {
+            EXPECT_EQ(F_Icon_From_Theme(text).name(), QIcon::fromTheme(text).name()) << name;
         }
     }
     EXPECT_EQ(F_Is_Surely_Missing_From_Theme(QStringLiteral("velnor-drawing")),
