@@ -1,5 +1,7 @@
 #include "controls/image_list.h"
 
+#include "controls/icon_theme_cache.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QIconEngine>
@@ -131,18 +133,21 @@ void P_Prepare_Icon_Theme()
     QIcon::setThemeSearchPaths(paths);
     if (QIcon::themeName().isEmpty() || QIcon::themeName() == QLatin1String("hicolor")) {
         QIcon::setThemeName(QStringLiteral("Adwaita"));
+        P_Note_Icon_Theme_Named();
     } else {
         QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
     }
 }
 
-// The theme's icon under the name or its symbolic forms (Adwaita keeps many icons only as symbolic pictures).
+// The theme's icon under the name or its symbolic forms (Adwaita keeps many icons only as symbolic pictures). A
+// form the theme's icon caches surely lack is not looked up: the look-up of a missing name walks every inherited
+// theme, and the first such walk reads hicolor's large index.
 QIcon F_Theme_Icon(const QString& xcName)
 {
     P_Prepare_Icon_Theme();
     for (const QString& name : {xcName, xcName + QStringLiteral("-symbolic"),
                                 xcName + QStringLiteral("-symbolic.symbolic")}) {
-        const QIcon icon = QIcon::fromTheme(name);
+        const QIcon icon = F_Icon_From_Theme(name);
         if (!icon.isNull()) {
             return icon;
         }

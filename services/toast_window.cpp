@@ -1,5 +1,6 @@
 #include "services/toast_window.h"
 
+#include "controls/icon_theme_cache.h"
 #include "controls/image_list.h"
 #include "controls/vcl_colors.h"
 #include "core/error_boundary.h"
@@ -108,7 +109,7 @@ QToolButton* TvnToast_Window::F_New_Caption_Button(const QString& xcName, const 
 {
     auto* button = new QToolButton(this);
     button->setObjectName(QStringLiteral("vnButton_") + xcName);
-    button->setIcon(QIcon::fromTheme(xcIcon_Name));
+    button->setIcon(F_Icon_From_Theme(xcIcon_Name));
     button->setToolTip(F_Word(xcHint_Word_ID));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
