@@ -213,10 +213,12 @@ QStringList F_Parent_Themes(const QString& xcTheme, const QStringList& xcSearch_
 bool F_Reads_Svg_Icons()
 {
     const auto is_Svg_Engine = [](const QJsonObject& xcMeta_Data) {
-        if (!xcMeta_Data.value(QStringLiteral("IID")).toString().contains(QLatin1String("QIconEngineFactoryInterface"))) {
+        const QString iid = xcMeta_Data.value(QStringLiteral("IID")).toString();
+        if (!iid.contains(QLatin1String("QIconEngineFactoryInterface"))) {
             return false;
         }
-        const QJsonArray keys = xcMeta_Data.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray();
+        const QJsonArray keys =
+            xcMeta_Data.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray();
         for (const QJsonValue& key : keys) {
             if (key.toString().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
                 return true;
@@ -243,13 +245,13 @@ bool F_Reads_Svg_Icons()
 // The caches of every folder of the current theme's look-up, made again when the theme or its paths change.
 struct TTheme_Folders
 {
-    QString fKey;
-    bool fIs_Built = false;
+    QString _Key;
+    bool _Is_Built = false;
     // Every theme folder holds a valid cache.
-    bool fIs_Known = false;
-    std::vector<std::unique_ptr<TIcon_Cache_File>> fCaches;
-    QStringList fFallback_Folders;
-    bool fIs_Svg_Read = false;
+    bool _Is_Known = false;
+    std::vector<std::unique_ptr<TIcon_Cache_File>> _Caches;
+    QStringList _Fallback_Folders;
+    bool _Is_Svg_Read = false;
 };
 
 const TTheme_Folders& F_Current_Folders()
@@ -260,15 +262,15 @@ const TTheme_Folders& F_Current_Folders()
     const QChar separator(QLatin1Char('\n'));
     const QString key = QIcon::themeName() + separator + QIcon::fallbackThemeName() + separator +
                         d_Search_Paths.join(separator) + separator + separator + d_Fallback_Paths.join(separator);
-    if (folders.fIs_Built && folders.fKey == key) {
+    if (folders._Is_Built && folders._Key == key) {
         return folders;
     }
     folders = TTheme_Folders();
-    folders.fKey = key;
-    folders.fIs_Built = true;
-    folders.fFallback_Folders = d_Fallback_Paths;
+    folders._Key = key;
+    folders._Is_Built = true;
+    folders._Fallback_Folders = d_Fallback_Paths;
     static const bool is_Svg_Read = F_Reads_Svg_Icons();
-    folders.fIs_Svg_Read = is_Svg_Read;
+    folders._Is_Svg_Read = is_Svg_Read;
     QStringList themes;
     for (const QString& theme : {QIcon::themeName(), QIcon::fallbackThemeName(), QStringLiteral("hicolor")}) {
         if (!theme.isEmpty() && !themes.contains(theme)) {
@@ -292,40 +294,41 @@ const TTheme_Folders& F_Current_Folders()
             if (!cache->aIs_Valid()) {
                 return folders;
             }
-            folders.fCaches.push_back(std::move(cache));
+            folders._Caches.push_back(std::move(cache));
         }
     }
-    folders.fIs_Known = true;
+    folders._Is_Known = true;
     return folders;
 }
 
-bool is_Theme_Named = false;
+bool gIs_Theme_Named = false;
 
 }  // namespace
 
 void P_Note_Icon_Theme_Named()
 {
-    is_Theme_Named = true;
+    gIs_Theme_Named = true;
 }
 
 bool F_Is_Surely_Missing_From_Theme(const QString& xcName)
 {
-    if (!is_Theme_Named || xcName.isEmpty()) {
+    if (!gIs_Theme_Named || xcName.isEmpty()) {
         return false;
     }
     const TTheme_Folders& folders = F_Current_Folders();
-    if (!folders.fIs_Known) {
+    if (!folders._Is_Known) {
         return false;
     }
     // The name and its shorter forms: a look-up may fall back from "a-b-c" to "a-b" and "a".
-    for (QString form = xcName; !form.isEmpty(); form.truncate(qMax<qsizetype>(form.lastIndexOf(QLatin1Char('-')), 0))) {
+    for (QString form = xcName; !form.isEmpty();
+         form.truncate(qMax<qsizetype>(form.lastIndexOf(QLatin1Char('-')), 0))) {
         const QByteArray name = form.toUtf8();
-        for (const auto& cache : folders.fCaches) {
-            if (cache->F_Holds(name, folders.fIs_Svg_Read)) {
+        for (const auto& cache : folders._Caches) {
+            if (cache->F_Holds(name, folders._Is_Svg_Read)) {
                 return false;
             }
         }
-        for (const QString& d_Folder : folders.fFallback_Folders) {
+        for (const QString& d_Folder : folders._Fallback_Folders) {
             for (const char* extension : {".png", ".svg", ".xpm"}) {
                 if (QFile::exists(d_Folder + QLatin1Char('/') + form + QLatin1String(extension))) {
                     return false;

@@ -149,8 +149,9 @@ protected:
         const QByteArray inherits = xcParent.isEmpty() ? QByteArray() : "Inherits=" + xcParent.toUtf8() + "\n";
         ASSERT_TRUE(vntest::F_Write_File(fd_Theme + QStringLiteral("/index.theme"),
                                          "[Icon Theme]\nName=Velnor-Cache\n" + inherits +
-                                             "Directories=16x16/actions,scalable/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n"
-                                             "\n[scalable/actions]\nSize=16\nType=Scalable\n"));
+                                             "Directories=16x16/actions,scalable/actions\n\n"
+                                             "[16x16/actions]\nSize=16\nType=Fixed\n\n"
+                                             "[scalable/actions]\nSize=16\nType=Scalable\n"));
     }
 
     void P_Add_Picture(const QString& xcName, const QColor& xcColor)
