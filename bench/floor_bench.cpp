@@ -80,6 +80,7 @@
 // file first. Every child runs offscreen (QT_QPA_PLATFORM=offscreen unless set); the runs take turns, program and
 // floors, so that a busy moment of the machine falls on both. Targets are the largest ratios the program aims at.
 
+#include "app/hosts/hosts_rewrite_pending.h"
 #include "bench/bench_child.h"
 #include "bench/bench_program.h"
 
@@ -549,7 +550,7 @@ std::optional<TFill_Cost> F_Measure_Count(QTextStream& xvOut, int xcCount, int x
                 figure->_Program.push_back(program.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
                 figure->_Floor_Samples.push_back(floor.F_Since_Start_ms(QStringLiteral("rows_painted_ns")));
             }
-            if (QFile::exists(d_pending_Note)) {
+            if (TvnHosts_Rewrite_Pending::F_Is_Noted_In(d_pending_Note)) {
                 qFatal("the rewrite left pending was not written");
             }
         }

@@ -137,7 +137,7 @@ TEST_F(Hosts_List_File_Sides, A_Rewrite_Left_Pending_Is_Written_Whatever_The_Fil
     for (const TState_Case& state : cStates) {
         P_Start(state._State, true);
         ASSERT_TRUE(F_Wait_Ready()) << state._What;
-        EXPECT_FALSE(QFile::exists(F_Hosts_Rewrite_Pending_File())) << state._What;
+        EXPECT_FALSE(TvnHosts_Rewrite_Pending::F_Is_Noted_In(F_Hosts_Rewrite_Pending_File())) << state._What;
         P_Expect_Rewrite_From_Table(state._What);
         ASSERT_TRUE(fList->F_Delete_Data(QStringLiteral("2500")));
         P_Expect_Rewrite_From_Table(state._What);

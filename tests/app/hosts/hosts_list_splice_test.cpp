@@ -20,6 +20,7 @@
 
 #include "app/hosts/hosts_file_mark.h"
 #include "app/hosts/hosts_file_text.h"
+#include "app/hosts/hosts_rewrite_pending.h"
 #include "controls/views/list_item.h"
 #include "controls/views/list_view.h"
 
@@ -716,7 +717,7 @@ TEST_F(Hosts_List_Splice, A_Change_Spliced_During_The_Fill_Keeps_The_Rewrite_Pen
         ASSERT_TRUE(fList->aIs_Filling()) << c._Name << ": the switch was spliced";
         // A run that ended now would have the next start rewrite the file.
         EXPECT_TRUE(fList->aRewrite_Pending().aIs_Noted()) << c._Name;
-        EXPECT_TRUE(QFile::exists(F_Hosts_Rewrite_Pending_File())) << c._Name;
+        EXPECT_TRUE(TvnHosts_Rewrite_Pending::F_Is_Noted_In(F_Hosts_Rewrite_Pending_File())) << c._Name;
         P_Run_Fill_To_Its_End();
         // As the rows' paint does.
         fList->P_Prepare_For_Changes_In_Parts();
@@ -725,7 +726,7 @@ TEST_F(Hosts_List_Splice, A_Change_Spliced_During_The_Fill_Keeps_The_Rewrite_Pen
         }
         ASSERT_TRUE(fList->aIs_Prepared_For_Changes()) << c._Name;
         EXPECT_FALSE(fList->aRewrite_Pending().aIs_Noted()) << c._Name;
-        EXPECT_FALSE(QFile::exists(F_Hosts_Rewrite_Pending_File())) << c._Name;
+        EXPECT_FALSE(TvnHosts_Rewrite_Pending::F_Is_Noted_In(F_Hosts_Rewrite_Pending_File())) << c._Name;
         // Without another change, the file is the one a rewrite from the table writes.
         const QByteArray file = vntest::F_Read_File(F_Hosts());
         EXPECT_EQ(file.contains(" behind.example\n"), c._Is_Behind) << c._Name;

@@ -396,7 +396,7 @@ protected:
                 return;
             }
             // A rewrite left pending is made once every entry is loaded: the file then is the table's.
-            const bool is_Pending = QFile::exists(F_Hosts_Rewrite_Pending_File());
+            const bool is_Pending = TvnHosts_Rewrite_Pending::F_Is_Noted_In(F_Hosts_Rewrite_Pending_File());
             if (fWas_Pending && !is_Pending && !F_Check_File()) {
                 return;
             }

@@ -14,10 +14,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -60,7 +63,7 @@ TEST_F(Hosts_Rewrite_Pending, AChangeTheFileMissedIsWrittenAtTheNextStart)
     ASSERT_TRUE(QDir(F_Etc()).removeRecursively());
     P_Switch_A_Off();
     EXPECT_EQ(F_Stored(QStringLiteral("_Is_Use"), 1), QStringList{QStringLiteral("0")});
-    EXPECT_TRUE(QFileInfo::exists(F_Hosts_Rewrite_Pending_File()));
+    EXPECT_TRUE(TvnHosts_Rewrite_Pending::F_Is_Noted_In(F_Hosts_Rewrite_Pending_File()));
 
     // The file can be written again when the program starts next.
     ASSERT_TRUE(QDir().mkpath(F_Etc()));
@@ -69,7 +72,7 @@ TEST_F(Hosts_Rewrite_Pending, AChangeTheFileMissedIsWrittenAtTheNextStart)
 
     EXPECT_FALSE(F_Is_A_In_Force()) << F_Hosts_Text().toStdString();
     EXPECT_TRUE(F_Hosts_Text().contains(QStringLiteral("127.0.0.1 localhost")));
-    EXPECT_FALSE(QFileInfo::exists(F_Hosts_Rewrite_Pending_File()));
+    EXPECT_FALSE(TvnHosts_Rewrite_Pending::F_Is_Noted_In(F_Hosts_Rewrite_Pending_File()));
     EXPECT_FALSE(fList->aHosts_File_Writer().aIs_File_Behind());
 }
 
@@ -85,7 +88,7 @@ TEST_F(Hosts_Rewrite_Pending, AFileThatStillCannotBeWrittenIsShownBehindAgainAft
     P_Restart();
 
     EXPECT_TRUE(fList->aHosts_File_Writer().aIs_File_Behind());
-    EXPECT_TRUE(QFileInfo::exists(F_Hosts_Rewrite_Pending_File()));
+    EXPECT_TRUE(TvnHosts_Rewrite_Pending::F_Is_Noted_In(F_Hosts_Rewrite_Pending_File()));
 }
 
 TEST_F(Hosts_Rewrite_Pending, AStartWithNothingPendingWritesNothingAndAWrittenChangeLeavesNoNote)
@@ -93,11 +96,89 @@ TEST_F(Hosts_Rewrite_Pending, AStartWithNothingPendingWritesNothingAndAWrittenCh
     P_Load_A();
     P_Switch_A_Off();
     EXPECT_FALSE(F_Is_A_In_Force());
-    EXPECT_FALSE(QFileInfo::exists(F_Hosts_Rewrite_Pending_File()));
+    EXPECT_FALSE(TvnHosts_Rewrite_Pending::F_Is_Noted_In(F_Hosts_Rewrite_Pending_File()));
 
     ASSERT_TRUE(vntest::F_Write_File(F_Hosts(), "edited by hand\n"));
     P_Restart();
     EXPECT_EQ(F_Hosts_Text(), QStringLiteral("edited by hand\n"));
+}
+
+// The note by itself: whatever an earlier run left (no note, an earlier build's empty one, a note marked either way,
+// one with other bytes) reads as it must, and a note made and cleared stays one file, marked pending again in place.
+TEST(Hosts_Rewrite_Pending_Note, ItsMarksReadAsLeftAndItIsRewrittenInPlace)
+{
+    struct TLeft_Case
+    {
+        const char* _Name;
+        std::optional<QByteArray> _Left;
+        bool _Is_Noted;
+    };
+    const TLeft_Case cases[] = {
+        {"no note", std::nullopt, false},
+        {"an empty note", QByteArray(), true},
+        {"a note marked pending", QByteArrayLiteral("pending\n"), true},
+        {"a note marked written", QByteArrayLiteral("written\n"), false},
+        {"a note marked written, with more after it", QByteArrayLiteral("written\nwritten\n"), true},
+        {"a note cut short", QByteArrayLiteral("writ"), true},
+    };
+    for (const TLeft_Case& c : cases) {
+        const QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString d_note = folder.filePath(QStringLiteral("data/hosts.rewrite-pending"));
+        if (c._Left) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(d_note).absolutePath()));
+            ASSERT_TRUE(vntest::F_Write_File(d_note, *c._Left)) << c._Name;
+        }
+        TvnHosts_Rewrite_Pending note(d_note);
+        EXPECT_EQ(note.aIs_Noted(), c._Is_Noted) << c._Name;
+        EXPECT_EQ(TvnHosts_Rewrite_Pending::F_Is_Noted_In(d_note), c._Is_Noted) << c._Name;
+
+        note.P_Clear();
+        note.P_Note();
+        EXPECT_TRUE(note.aIs_Noted()) << c._Name;
+        EXPECT_TRUE(TvnHosts_Rewrite_Pending(d_note).aIs_Noted()) << c._Name << ": the next start sees it";
+        note.P_Clear();
+        EXPECT_FALSE(note.aIs_Noted()) << c._Name;
+        EXPECT_FALSE(TvnHosts_Rewrite_Pending(d_note).aIs_Noted()) << c._Name;
+        EXPECT_EQ(vntest::F_Read_File(d_note), QByteArrayLiteral("written\n")) << c._Name;
+
+        // Marked pending again over the same file, and read so by the next start.
+        const auto inode = [&] {
+            struct stat status{};
+            return ::stat(QFile::encodeName(d_note).constData(), &status) == 0 ? status.st_ino : 0;
+        };
+        const ino_t kept = inode();
+        ASSERT_NE(kept, 0U) << c._Name;
+        note.P_Note();
+        EXPECT_EQ(inode(), kept) << c._Name;
+        EXPECT_EQ(vntest::F_Read_File(d_note), QByteArrayLiteral("pending\n")) << c._Name;
+        EXPECT_TRUE(TvnHosts_Rewrite_Pending(d_note).aIs_Noted()) << c._Name;
+    }
+}
+
+// A run that ends between a table change and its rewrite, after an earlier change was written (its note kept and
+// marked written), leaves the note marked pending again: the next start writes the change the file missed.
+TEST_F(Hosts_Rewrite_Pending, AChangeMissedAfterAWrittenOneIsWrittenAtTheNextStart)
+{
+    P_Load_Rows(QStringLiteral("(101, '10.0.0.1', 'a.example', 1), (102, '10.0.0.2', 'b.example', 1)"));
+    ASSERT_TRUE(fList->F_Switch_Data(QStringLiteral("102"), false));
+    ASSERT_TRUE(QFileInfo::exists(F_Hosts_Rewrite_Pending_File())) << "the note is kept";
+    EXPECT_FALSE(TvnHosts_Rewrite_Pending::F_Is_Noted_In(F_Hosts_Rewrite_Pending_File()));
+    ASSERT_TRUE(F_Is_A_In_Force());
+    const QByteArray written = vntest::F_Read_File(F_Hosts());
+
+    // The table's change is made; the run ends before the file follows it.
+    fList->PP_Before_Table_Change();
+    TvnSQLite query;
+    query.P_Set_d_Database(gd_Program_Database);
+    query.P_Execute(QStringLiteral("UPDATE vnHost_Manager SET _Is_Use = 0 WHERE _Unique_ID = 101;"));
+    EXPECT_TRUE(TvnHosts_Rewrite_Pending::F_Is_Noted_In(F_Hosts_Rewrite_Pending_File()));
+    EXPECT_EQ(vntest::F_Read_File(F_Hosts()), written);
+    P_Restart();
+
+    EXPECT_FALSE(F_Is_A_In_Force()) << F_Hosts_Text().toStdString();
+    EXPECT_FALSE(TvnHosts_Rewrite_Pending::F_Is_Noted_In(F_Hosts_Rewrite_Pending_File()));
+    EXPECT_FALSE(fList->aHosts_File_Writer().aIs_File_Behind());
 }
 
 // A start with a pending rewrite over a file that lacks the entries' lines makes every line in parts, the window
@@ -155,7 +236,7 @@ TEST_F(Hosts_Rewrite_Pending, APendingRewriteIsWrittenFromTheLinesMadeInParts)
         }
         EXPECT_TRUE(fList->aIs_Prepared_For_Changes()) << c._Name;
         EXPECT_FALSE(fList->aRewrite_Pending().aIs_Noted()) << c._Name;
-        EXPECT_FALSE(QFileInfo::exists(F_Hosts_Rewrite_Pending_File())) << c._Name;
+        EXPECT_FALSE(TvnHosts_Rewrite_Pending::F_Is_Noted_In(F_Hosts_Rewrite_Pending_File())) << c._Name;
         EXPECT_FALSE(fList->aHosts_File_Writer().aIs_File_Behind()) << c._Name;
         QList<const TData_Host_Manager*> entries;
         for (int index = 0; index < fList->F_Count(); ++index) {

@@ -15,7 +15,6 @@
 #include "tests/support/without_root_rights.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -53,7 +52,7 @@ protected:
     static QString F_Line_B(bool xcIs_Use) { return vntest::F_Hosts_Line("10.0.0.2", "b.example", xcIs_Use); }
     static vntest::TFake_Platform& F_Writer() { return vntest::F_Fake_Platform(); }
     bool F_Is_Behind() const { return fList->aHosts_File_Writer().aIs_File_Behind(); }
-    static bool F_Is_Noted() { return QFileInfo::exists(F_Hosts_Rewrite_Pending_File()); }
+    static bool F_Is_Noted() { return TvnHosts_Rewrite_Pending::F_Is_Noted_In(F_Hosts_Rewrite_Pending_File()); }
 
     // The user switches the entry with Space on its row.
     void P_Switch(const QString& xcUnique_ID)

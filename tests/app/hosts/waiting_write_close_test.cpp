@@ -42,7 +42,7 @@ TEST_F(End_To_End_Waiting_Write, Closing_While_The_Password_Is_Asked_Says_So_And
               QStringList{QStringLiteral("still waiting for the password\r\n") + F_Hosts_File()});
     EXPECT_EQ(gvnHost_Manager_ObjectList, nullptr);
     EXPECT_EQ(vntest::F_Fake_Platform().F_Waiting_Hosts_Writes(), 0) << "the run ended with the program";
-    EXPECT_TRUE(QFileInfo::exists(F_Hosts_Rewrite_Pending_File())) << "the next start writes the change";
+    EXPECT_TRUE(TvnHosts_Rewrite_Pending::F_Is_Noted_In(F_Hosts_Rewrite_Pending_File())) << "the next start writes the change";
     EXPECT_EQ(vntest::F_Read_File(F_Hosts_File()), system_Lines);
     EXPECT_EQ(F_Table_Rows(), QStringList{QStringLiteral("10.0.0.1|a.example|0")});
     QFile::setPermissions(d_etc, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
