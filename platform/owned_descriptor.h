@@ -19,6 +19,13 @@ public:
         F_Close();
         fDescriptor = xcDescriptor;
     }
+    // Gives the one it holds up to the caller, who closes it; -1 when none.
+    int F_Let_Go()
+    {
+        const int descriptor = fDescriptor;
+        fDescriptor = -1;
+        return descriptor;
+    }
     // Closes it now; the errno of a failed close, else 0.
     int F_Close()
     {

@@ -19,9 +19,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -35,6 +37,8 @@ const QString cOther_Text = QStringLiteral("저장하지 못했습니다 : %1\r\
 const QString cWord_Write_Protected = QStringLiteral("WD2720");
 const QString cWord_Disk_Full = QStringLiteral("WD2721");
 const QString cWord_Busy = QStringLiteral("WD2722");
+// How long the window stays without another splice before the file the last one replaced is closed.
+constexpr std::chrono::milliseconds cQuiet_Before_Release(250);
 
 // Where the old bytes of a file are kept before it is rewritten in place: the program's data folder; nothing
 // while that folder is not known, so the file is then never rewritten in place.
@@ -575,13 +579,36 @@ void TvnHosts_File_Writer::P_on_Sides_Reading_End()
 
 void TvnHosts_File_Writer::P_Release_Replaced_File(std::unique_ptr<QFile> xvFile)
 {
-    // A descriptor of its own keeps the file until the thread closes it; the last release's end is waited for.
+    // A descriptor of its own keeps the file once the splice's is closed.
     const int descriptor = ::dup(xvFile->handle());
     xvFile.reset();
-    fReplaced_File_Release.reset();
+    P_Release_Kept_File();
     if (descriptor < 0) {
         return;
     }
+    fKept_Replaced_File.P_Hold(descriptor);
+    if (!fKept_File_Timer) {
+        fKept_File_Timer = std::make_unique<QTimer>();
+        fKept_File_Timer->setSingleShot(true);
+        fKept_File_Timer->setInterval(cQuiet_Before_Release);
+        fKept_File_Timer->callOnTimeout([this] {
+            P_Guard([this] { P_Release_Kept_File(); }, QStringLiteral("TvnHosts_File_Writer.P_Release_Kept_File"));
+        });
+    }
+    fKept_File_Timer->start();
+}
+
+void TvnHosts_File_Writer::P_Release_Kept_File()
+{
+    if (fKept_File_Timer) {
+        fKept_File_Timer->stop();
+    }
+    const int descriptor = fKept_Replaced_File.F_Let_Go();
+    if (descriptor < 0) {
+        return;
+    }
+    // The last release's end is waited for: one closing at a time.
+    fReplaced_File_Release.reset();
     fReplaced_File_Release = std::make_unique<TvnWork_Thread>(
         [descriptor](const TvnWork_Thread::TPost&) { ::close(descriptor); }, [](std::exception_ptr) {},
         QStringLiteral("TvnHosts_File_Writer.P_Release_Replaced_File"));

@@ -24,6 +24,7 @@
 #include "app/hosts/hosts_section_check.h"
 #include "core/host_types.h"
 #include "hosts_writer/hosts_write_request.h"
+#include "platform/owned_descriptor.h"
 #include "platform/privileged_hosts_write.h"
 
 #include <QByteArray>
@@ -36,6 +37,7 @@
 #include <optional>
 #include <utility>
 
+class QTimer;
 class TvnHosts_File_Pieces;
 class TvnHosts_Prepared_Lines;
 class TvnWork_Thread;
@@ -201,9 +203,13 @@ private:
     QString F_Rights_Text(const QString& xcCause) const;
     QString F_Cause_Text(const QString& xcCause) const;
 
-    // Closes the file that a splice replaced on a thread of its own: a large file's pages are freed when its last
-    // descriptor closes, which takes milliseconds that the change need not wait for.
+    // Keeps the file that a splice replaced open until the window is quiet, then closes it on a thread of its own: a
+    // large file's pages and blocks are freed when its last descriptor closes, which takes milliseconds that no change
+    // should wait for or write beside. The file kept for the change before goes at once (on that thread, once this
+    // change's write is done), so that no more than one is ever kept.
     void P_Release_Replaced_File(std::unique_ptr<QFile> xvFile);
+    // Closes the kept file on the thread, after the last one closed there; nothing when none is kept.
+    void P_Release_Kept_File();
 
     // Waits for the reading of the lines around the section under way, and notes what it found unless the lines
     // noted changed since it began.
@@ -220,7 +226,10 @@ private:
     std::shared_ptr<TSides_Reading> fSides_Read;
     std::unique_ptr<TvnWork_Thread> fSides_Reading;
     std::function<void()> fOn_Sides_Noted;
-    // The closing of the file the last splice replaced.
+    // The file the last splice replaced, kept open until the window is quiet, the timer that waits for that, and the
+    // closing of the file kept before it.
+    TvnOwned_Descriptor fKept_Replaced_File;
+    std::unique_ptr<QTimer> fKept_File_Timer;
     std::unique_ptr<TvnWork_Thread> fReplaced_File_Release;
     // Where the section's lines stand, while it holds one for each record.
     std::optional<TvnHosts_Line_Places> fLine_Places;
