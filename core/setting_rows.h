@@ -5,19 +5,29 @@
 
 #include "core/enum_names.h"
 #include "core/storage/settings_store.h"
+#include "core/storage/sqlite_savepoint.h"
 
 #include <QString>
 #include <QTime>
 #include <concepts>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
-// The settings table of one configuration record.
+// The settings table of one configuration record. The store's reads and writes are one transaction: the rows a
+// first start inserts, or a save updates, reach the file together with one sync, not one sync each. What is not
+// kept when the store goes is undone.
 class TSetting_Store
 {
 public:
-    explicit TSetting_Store(TEnum_DB_Type xcDB_Type) { fStore.P_Set_DB_Type(xcDB_Type); }
+    explicit TSetting_Store(TEnum_DB_Type xcDB_Type);
+
+    // Keeps what the writes wrote; raises the engine's error, as a write does, when the file cannot take it.
+    void P_Keep() { fTogether->P_Keep(); }
+    // Keeps the rows the reads inserted; a file that cannot take them now (busy) keeps its defaults for a later
+    // load, as a read that cannot insert does.
+    void P_Keep_Defaults();
 
     // A read inserts the key's row when it is missing. A stored text that is no decimal integer, or no name of
     // the enumeration, reads as the default.
@@ -58,6 +68,7 @@ public:
 
 private:
     TvnSQLite_INI fStore;
+    std::optional<TvnSQLite_Savepoint> fTogether;
 };
 
 template <class TRecord>
@@ -111,6 +122,7 @@ void P_Load_Setting_Rows(const std::vector<TSetting_Row<TRecord>>& xcRows, TEnum
             row._Load(store, xvRecord);
         }
     }
+    store.P_Keep_Defaults();
 }
 
 template <class TRecord>
@@ -123,4 +135,5 @@ void P_Save_Setting_Rows(const std::vector<TSetting_Row<TRecord>>& xcRows, TEnum
             row._Save(store, xcRecord);
         }
     }
+    store.P_Keep();
 }

@@ -330,6 +330,11 @@ qint64 TvnSQLite_Database::F_Last_Insert_RowID() const
     return sqlite3_last_insert_rowid(F_Open_Handle());
 }
 
+bool TvnSQLite_Database::F_Is_In_Transaction() const
+{
+    return sqlite3_get_autocommit(F_Open_Handle()) == 0;
+}
+
 qint64 TvnSQLite_Database::F_Cache_Used() const
 {
     int used = 0;

@@ -82,6 +82,8 @@ public:
     std::unique_ptr<TvnSQLite_Statement> F_Prepare_UTF16(const QString& xcSQL);
 
     qint64 F_Last_Insert_RowID() const;
+    // Whether a transaction is open on the connection (begun and not yet ended).
+    bool F_Is_In_Transaction() const;
     // The bytes the connection's page cache holds now.
     qint64 F_Cache_Used() const;
 

@@ -1,0 +1,21 @@
+#include "core/setting_rows.h"
+
+#include "core/errors.h"
+
+#include <QDebug>
+
+TSetting_Store::TSetting_Store(TEnum_DB_Type xcDB_Type)
+{
+    fStore.P_Set_DB_Type(xcDB_Type);
+    fTogether.emplace(fStore.aDatabase());
+}
+
+void TSetting_Store::P_Keep_Defaults()
+{
+    try {
+        fTogether->P_Keep();
+    } catch (const ESQLite_Error& error) {
+        qWarning().noquote() << "The settings' defaults could not be kept in" << fStore.ad_Database() << ":"
+                             << error.aMessage();
+    }
+}
