@@ -15,7 +15,7 @@ void TSetting_Store::P_Keep_Defaults()
     try {
         fTogether->P_Keep();
     } catch (const ESQLite_Error& error) {
-        qWarning().noquote() << "The settings' defaults could not be kept in" << fStore.ad_Database() << ":"
-                             << error.aMessage();
+        qWarning().noquote() << "The settings file" << fStore.ad_Database()
+                             << "could not keep the defaults read from it:" << error.aMessage();
     }
 }
